@@ -1,0 +1,53 @@
+# Entry points for newcomers and CI. See README.md.
+BUILD       ?= build
+BUILD_ASAN  ?= build-asan
+BUILD_FUZZ  ?= build-fuzz
+CMAKE_FLAGS ?=
+PROGRAM_DIR  = $(BUILD)/programma
+
+.PHONY: all deps configure build run test test-main test-asan test-fuzz bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD)
+
+# Starts the program on the demo program folder assembled by the build.
+run: build
+	@if [ -x $(PROGRAM_DIR)/vardo ]; then \
+	  cd $(PROGRAM_DIR) && exec ./vardo; \
+	else \
+	  echo "The windows are not built yet: showing the demo catalogue with vardo-cli."; \
+	  $(PROGRAM_DIR)/vardo-cli catalogue check $(PROGRAM_DIR)/rudarivu.dat && \
+	  $(PROGRAM_DIR)/vardo-cli brands $(PROGRAM_DIR)/rudarivu.dat; \
+	fi
+
+# Every test: the main build, the libraries again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz corpora (plus a short fuzzing run).
+test: test-main test-asan test-fuzz
+
+test-main: build
+	ctest --test-dir $(BUILD) --output-on-failure
+
+test-asan: deps
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDO_LIBS_ONLY=ON -DVARDO_SANITIZE=ON -DVARDO_BENCH=OFF
+	cmake --build $(BUILD_ASAN)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -L 'catalogue|programmer|cli'
+
+test-fuzz: deps
+	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDO_LIBS_ONLY=ON -DVARDO_FUZZ=ON -DVARDO_BENCH=OFF
+	cmake --build $(BUILD_FUZZ)
+	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -L fuzz
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace vardo {
+
+// Digits and the upper-case letters A to Z: what survives in a search key.
+inline const QString ALFABETO_RICERCA = QStringLiteral("1234567890QWERTYUIOPASDFGHJKLZXCVBNM");
+
+enum class Confronto { Binario, Testo };
+
+// The characters of testo that occur in ammessi, in order, duplicates kept.
+QString Filtra_Caratteri(const QString &testo, const QString &ammessi);
+
+// Replaces occurrences of trova from position inizio (1-based); conteggio -1
+// replaces all. Text produced by a replacement is never searched again.
+QString Sostituisci(const QString &testo, const QString &trova, const QString &sostituto,
+                    qint32 inizio = 1, qint32 conteggio = -1,
+                    Confronto confronto = Confronto::Binario);
+
+// The digits that stand before the first "-".
+QString Cifre_Fino_Al_Trattino(const QString &testo);
+
+// modo "carattere": every non-digit, updating Posizione_Lettere ("inizio" /
+// "fine"); modo "numero": every digit; any other modo: empty.
+QString Estrai_Parte(const QString &testo, const QString &modo, QString &Posizione_Lettere);
+
+// Every character that is neither a digit nor ";".
+QString Togli_Cifre(const QString &testo);
+
+}  // namespace vardo

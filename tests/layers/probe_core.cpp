@@ -1,0 +1,2 @@
+#include <QString>
+QString probe() { return QStringLiteral("core"); }

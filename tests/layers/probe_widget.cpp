@@ -1,0 +1,2 @@
+#include <QLabel>
+QLabel *probe() { return nullptr; }
