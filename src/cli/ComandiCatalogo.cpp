@@ -1,6 +1,439 @@
-#include "cli/Comandi.h"
+// catalogue build | dump | check | generate: the maker's tools for the
+// catalogue file. A catalogue is edited as CSV and built into rudarivu.dat;
+// nothing is written unless the whole file is sound and loads back.
 
-// Placeholder until this command group lands.
+#include "cli/Comandi.h"
+#include "cli/Csv.h"
+
+#include "catalogue/Cp1252.h"
+#if __has_include("catalogue/Generatore.h")
+#include "catalogue/Generatore.h"
+#define VARDO_GENERATORE 1
+#endif
+#include "catalogue/Rudarivu.h"
+#include "catalogue/ScritturaRudarivu.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <limits>
+#include <optional>
+
 namespace vardo::cli {
-int comandoCatalogue(const QStringList &) { err() << "vardo-cli: this command is not available yet\n"; return ESITO_INPUT; }
+namespace {
+
+constexpr std::array<Campo, NUMERO_CAMPI> CAMPI = {
+    Campo::Marca, Campo::Modello, Campo::Telecomando, Campo::Tipo, Campo::Num_Voci,
+    Campo::Nome_Immagine, Campo::Pirm_Plus_Codice, Campo::Pirm_Codice,
+    Campo::Quarn_Tv_Codice, Campo::Quarn_Plus_Codice, Campo::Pirm_Tv,
+};
+
+bool intero(Campo campo) { return campo == Campo::Tipo || campo == Campo::Num_Voci; }
+
+QString *testoDi(VoceCatalogo &voce, Campo campo)
+{
+    switch (campo) {
+    case Campo::Marca: return &voce.Marca;
+    case Campo::Modello: return &voce.Modello;
+    case Campo::Telecomando: return &voce.Telecomando;
+    case Campo::Nome_Immagine: return &voce.Nome_Immagine;
+    case Campo::Pirm_Plus_Codice: return &voce.Pirm_Plus_Codice;
+    case Campo::Pirm_Codice: return &voce.Pirm_Codice;
+    case Campo::Quarn_Tv_Codice: return &voce.Quarn_Tv_Codice;
+    case Campo::Quarn_Plus_Codice: return &voce.Quarn_Plus_Codice;
+    case Campo::Pirm_Tv: return &voce.Pirm_Tv;
+    case Campo::Tipo:
+    case Campo::Num_Voci: break;
+    }
+    return nullptr;
 }
+
+int erroreUso(const QString &messaggio)
+{
+    err() << "vardo-cli catalogue: " << messaggio << " (see vardo-cli --help)\n";
+    return ESITO_INPUT;
+}
+
+int erroreFile(const QString &messaggio)
+{
+    err() << "vardo-cli: " << messaggio << '\n';
+    return ESITO_INPUT;
+}
+
+// "catalogo.csv, line 12, column 2 (Modello)": where a person has to look.
+QString posizione(const QString &file, qint32 riga, qint32 colonna)
+{
+    QString testo = QStringLiteral("%1, line %2").arg(file).arg(riga);
+    if (colonna > 0) {
+        testo += QStringLiteral(", column %1").arg(colonna);
+        if (colonna <= NUMERO_CAMPI)
+            testo += QStringLiteral(" (%1)").arg(nomeCampo(CAMPI[colonna - 1]));
+    }
+    return testo;
+}
+
+// A signed 16-bit integer written in decimal: an optional minus and digits,
+// nothing else. Surrounding spaces are tolerated, as a spreadsheet may add them.
+std::optional<qint16> intero16(const QString &valore)
+{
+    const QString t = valore.trimmed();
+    if (t.isEmpty() || t.size() > 7)
+        return std::nullopt;
+    qint32 segno = 1;
+    qsizetype i = 0;
+    if (t[0] == u'-') {
+        segno = -1;
+        i = 1;
+    }
+    if (i >= t.size())
+        return std::nullopt;
+    qint32 v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9')
+            return std::nullopt;
+        v = v * 10 + (t[i].unicode() - u'0');
+    }
+    v *= segno;
+    if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(v);
+}
+
+// Only the spaces at both ends, as every reader of the catalogue trims.
+QStringView senzaSpazi(QStringView s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    return s.sliced(a, b - a);
+}
+
+// Writes the bytes through a temporary file in the destination folder, so an
+// existing file is replaced only by a complete new one.
+bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore)
+{
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
+        return false;
+    }
+    if (file.write(dati) != dati.size() || !file.commit()) {
+        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+struct Sorgente {
+    QString nome;
+    QString testo;
+    QVector<VoceCatalogo> voci;
+    QVector<qint32> righe;               // line of each entry's record
+    QVector<bool> numVociVuoto;          // Num_Voci cell left empty
+};
+
+// The line on which a cell starts, found by reading the records again: kept out
+// of the main pass so that a large CSV costs one line number per entry.
+qint32 rigaCella(const Sorgente &s, qint32 voce, qint32 colonna)
+{
+    LettoreCsv lettore(s.testo);
+    RecordCsv record;
+    lettore.prossimo(record);  // header
+    for (qint32 i = 0; i <= voce && lettore.prossimo(record); ++i) {
+        if (i == voce && colonna >= 1 && colonna <= record.righe.size())
+            return record.righe[colonna - 1];
+    }
+    return s.righe.value(voce);
+}
+
+int leggiSorgente(const QString &percorso, Sorgente &s)
+{
+    s.nome = QFileInfo(percorso).fileName();
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return erroreFile(QStringLiteral("cannot read %1: %2").arg(percorso, file.errorString()));
+    const QByteArray byte = file.readAll();
+    file.close();
+
+    qint32 rigaErrata = 0;
+    if (!decodificaUtf8(byte, s.testo, rigaErrata))
+        return erroreFile(posizione(s.nome, rigaErrata, 0) + QStringLiteral(": not valid UTF-8"));
+
+    LettoreCsv lettore(s.testo);
+    RecordCsv record;
+    if (!lettore.prossimo(record)) {
+        if (lettore.fallito())
+            return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna)
+                              + QStringLiteral(": ") + lettore.errore().messaggio);
+        return erroreFile(QStringLiteral("%1: empty file, a header row is needed").arg(s.nome));
+    }
+    for (int c = 0; c < NUMERO_CAMPI; ++c) {
+        const QString atteso = nomeCampo(CAMPI[c]);
+        if (c >= record.campi.size())
+            return erroreFile(posizione(s.nome, record.riga, c + 1)
+                              + QStringLiteral(": header lacks the column %1").arg(atteso));
+        if (record.campi[c].trimmed() != atteso)
+            return erroreFile(posizione(s.nome, record.righe[c], c + 1)
+                              + QStringLiteral(": header names '%1' where '%2' is expected")
+                                    .arg(record.campi[c], atteso));
+    }
+    if (record.campi.size() > NUMERO_CAMPI)
+        return erroreFile(posizione(s.nome, record.righe[NUMERO_CAMPI], NUMERO_CAMPI + 1)
+                          + QStringLiteral(": header has more than %1 columns").arg(NUMERO_CAMPI));
+
+    while (lettore.prossimo(record)) {
+        if (record.campi.size() != NUMERO_CAMPI) {
+            const qint32 colonna = qint32(qMin(record.campi.size(), qsizetype(NUMERO_CAMPI))) + 1;
+            const qint32 riga = record.campi.size() > NUMERO_CAMPI ? record.righe[NUMERO_CAMPI]
+                                                                   : record.righe.last();
+            return erroreFile(posizione(s.nome, riga, colonna)
+                              + QStringLiteral(": %1 columns where %2 are expected")
+                                    .arg(record.campi.size())
+                                    .arg(NUMERO_CAMPI));
+        }
+        VoceCatalogo voce;
+        bool vuoto = false;
+        for (int c = 0; c < NUMERO_CAMPI; ++c) {
+            const Campo campo = CAMPI[c];
+            const QString &valore = record.campi[c];
+            if (!intero(campo)) {
+                *testoDi(voce, campo) = valore;
+                continue;
+            }
+            if (campo == Campo::Num_Voci && valore.trimmed().isEmpty()) {
+                vuoto = true;
+                continue;
+            }
+            const std::optional<qint16> numero = intero16(valore);
+            if (!numero)
+                return erroreFile(posizione(s.nome, record.righe[c], c + 1)
+                                  + QStringLiteral(": '%1' is not a whole number from -32768 to 32767")
+                                        .arg(valore));
+            (campo == Campo::Tipo ? voce.Tipo : voce.Num_Voci) = *numero;
+        }
+        s.voci.append(voce);
+        s.righe.append(record.riga);
+        s.numVociVuoto.append(vuoto);
+    }
+    if (lettore.fallito())
+        return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna)
+                          + QStringLiteral(": ") + lettore.errore().messaggio);
+    if (s.voci.isEmpty())
+        return erroreFile(QStringLiteral("%1: no entries after the header; a catalogue needs at least one")
+                              .arg(s.nome));
+    return ESITO_OK;
+}
+
+// Empty Num_Voci cells: the block length at the first entry of a block, 0
+// elsewhere (never read there). Given values are kept as written, so a dump of
+// any catalogue builds back to the same bytes.
+void completaNumVoci(Sorgente &s)
+{
+    QVector<VoceCatalogo> calcolate = s.voci;
+    Calcola_Num_Voci(calcolate);
+    for (qsizetype i = 0; i < s.voci.size(); ++i) {
+        if (s.numVociVuoto[i])
+            s.voci[i].Num_Voci = calcolate[i].Num_Voci;
+    }
+}
+
+// A block whose Num_Voci reaches past the last entry would be refused at load:
+// name the cell here, where the line is still known.
+int controllaBlocchi(const Sorgente &s)
+{
+    const qint64 n = s.voci.size();
+    const int colonna = int(Campo::Num_Voci) + 1;
+    for (qint64 i = 0; i < n; ++i) {
+        if (i > 0 && senzaSpazi(s.voci[i].Marca) == senzaSpazi(s.voci[i - 1].Marca))
+            continue;
+        const qint64 ultima = i + qint64(s.voci[i].Num_Voci) - 1;
+        if (ultima > n - 1)
+            return erroreFile(posizione(s.nome, rigaCella(s, qint32(i), colonna), colonna)
+                              + QStringLiteral(": the block of '%1' starts here with %2 entries and would"
+                                               " end at entry %3, past the last entry %4")
+                                    .arg(senzaSpazi(s.voci[i].Marca))
+                                    .arg(s.voci[i].Num_Voci)
+                                    .arg(ultima)
+                                    .arg(n - 1));
+    }
+    return ESITO_OK;
+}
+
+// Composes the file and loads it back: what is written is what the program accepts.
+int componiEVerifica(const QVector<VoceCatalogo> &voci, const Sorgente *sorgente, QByteArray &dati)
+{
+    const EsitoScrittura esito = Componi_Rudarivu(voci, dati);
+    if (!esito.ok) {
+        if (sorgente && esito.voce >= 0 && esito.voce < sorgente->voci.size()) {
+            const qint32 colonna = qint32(esito.campo) + 1;
+            return erroreFile(posizione(sorgente->nome, rigaCella(*sorgente, esito.voce, colonna), colonna)
+                              + QStringLiteral(": ") + esito.errore);
+        }
+        return erroreFile(esito.errore);
+    }
+    Rudarivu prova;
+    const EsitoLettura letto = Leggi_Rudarivu_Dati(dati, prova);
+    if (!letto.ok)
+        return erroreFile(QStringLiteral("the catalogue would not load: ") + letto.errore);
+    return ESITO_OK;
+}
+
+int build(const QStringList &args)
+{
+    if (args.size() != 2)
+        return erroreUso(QStringLiteral("build takes FILE.csv OUT.dat"));
+    Sorgente s;
+    if (const int e = leggiSorgente(args[0], s); e != ESITO_OK)
+        return e;
+    completaNumVoci(s);
+    if (const int e = controllaBlocchi(s); e != ESITO_OK)
+        return e;
+    QByteArray dati;
+    if (const int e = componiEVerifica(s.voci, &s, dati); e != ESITO_OK)
+        return e;
+    QString errore;
+    if (!scriviFile(args[1], dati, errore))
+        return erroreFile(errore);
+    return ESITO_OK;
+}
+
+int carica(const QString &percorso, Rudarivu &catalogo)
+{
+    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo);
+    if (!esito.ok)
+        return erroreFile(esito.errore);
+    return ESITO_OK;
+}
+
+int dump(const QStringList &args)
+{
+    if (args.size() != 1)
+        return erroreUso(QStringLiteral("dump takes FILE.dat"));
+    Rudarivu catalogo;
+    if (const int e = carica(args[0], catalogo); e != ESITO_OK)
+        return e;
+    QString riga;
+    for (int c = 0; c < NUMERO_CAMPI; ++c) {
+        if (c)
+            riga += u',';
+        riga += nomeCampo(CAMPI[c]);
+    }
+    out() << riga << '\n';
+    for (qint32 i = 0; i < catalogo.N(); ++i) {
+        riga.clear();
+        for (int c = 0; c < NUMERO_CAMPI; ++c) {
+            const Campo campo = CAMPI[c];
+            if (c)
+                riga += u',';
+            if (campo == Campo::Tipo) {
+                riga += QString::number(catalogo.Tipo(i));
+            } else if (campo == Campo::Num_Voci) {
+                riga += QString::number(catalogo.Num_Voci(i));
+            } else {
+                // As stored: only the padding goes, leading spaces stay, so that
+                // building the dump gives back the same bytes.
+                QByteArrayView byte = catalogo.grezzo(campo, i);
+                while (!byte.isEmpty() && byte.back() == ' ')
+                    byte.chop(1);
+                riga += campoCsv(decodificaCp1252(byte));
+            }
+        }
+        out() << riga << '\n';
+    }
+    out().flush();
+    return ESITO_OK;
+}
+
+int check(const QStringList &args)
+{
+    if (args.size() != 1)
+        return erroreUso(QStringLiteral("check takes FILE.dat"));
+    Rudarivu catalogo;
+    if (const int e = carica(args[0], catalogo); e != ESITO_OK)
+        return e;
+    qint64 blocchi = 0, immagini = 0, rinvii = 0;
+    QString marcaPrecedente;
+    for (qint32 i = 0; i < catalogo.N(); ++i) {
+        const QString marca = catalogo.Marca(i);
+        if (i == 0 || marca != marcaPrecedente)
+            ++blocchi;
+        marcaPrecedente = marca;
+        if (catalogo.Tipo(i) == 0)
+            ++immagini;
+        else if (catalogo.Modello(i).contains(QLatin1String("->")))
+            ++rinvii;  // as the search and the resolution treat it, whatever its Tipo
+    }
+    out() << "entries\t" << catalogo.N() << '\n'
+          << "brand blocks\t" << blocchi << '\n'
+          << "picture entries\t" << immagini << '\n'
+          << "redirect entries\t" << rinvii << '\n';
+    return ESITO_OK;
+}
+
+int generate(const QStringList &args)
+{
+    std::optional<qint32> voci;
+    std::optional<quint32> seme;
+    QString uscita;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if ((a == QLatin1String("--entries") || a == QLatin1String("--seed")) && i + 1 < args.size()) {
+            bool ok = false;
+            const QString valore = args[++i];
+            if (a == QLatin1String("--entries")) {
+                const qint32 n = valore.toInt(&ok);
+                if (!ok || n < 1)
+                    return erroreUso(QStringLiteral("--entries takes a whole number of at least 1"));
+                voci = n;
+            } else {
+                const quint32 s = valore.toUInt(&ok);
+                if (!ok)
+                    return erroreUso(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
+                seme = s;
+            }
+        } else if (a.startsWith(QLatin1String("--")) || !uscita.isEmpty()) {
+            return erroreUso(QStringLiteral("generate takes --entries N --seed S OUT.dat"));
+        } else {
+            uscita = a;
+        }
+    }
+    if (!voci || !seme || uscita.isEmpty())
+        return erroreUso(QStringLiteral("generate takes --entries N --seed S OUT.dat"));
+#ifndef VARDO_GENERATORE
+    return erroreFile(QStringLiteral("generate is not available yet"));
+#else
+    QByteArray dati;
+    if (const int e = componiEVerifica(Genera_Catalogo(*voci, *seme), nullptr, dati); e != ESITO_OK)
+        return e;
+    QString errore;
+    if (!scriviFile(uscita, dati, errore))
+        return erroreFile(errore);
+    return ESITO_OK;
+#endif
+}
+
+}  // namespace
+
+int comandoCatalogue(const QStringList &args)
+{
+    if (args.isEmpty())
+        return erroreUso(QStringLiteral("build, dump, check or generate?"));
+    const QString sotto = args.first();
+    const QStringList resto = args.mid(1);
+    if (sotto == QLatin1String("build"))
+        return build(resto);
+    if (sotto == QLatin1String("dump"))
+        return dump(resto);
+    if (sotto == QLatin1String("check"))
+        return check(resto);
+    if (sotto == QLatin1String("generate"))
+        return generate(resto);
+    return erroreUso(QStringLiteral("unknown catalogue command '%1'").arg(sotto));
+}
+
+}  // namespace vardo::cli
