@@ -33,7 +33,8 @@ struct RisultatoRicerca {
 };
 
 // Precomputed filtered model keys; optional, results are identical to the
-// plain scan. Build it once per catalogue and keep it beside the catalogue.
+// plain scan. Build it once per catalogue and keep it beside the catalogue; an
+// index handed in with another catalogue is ignored (the plain scan runs).
 class IndiceModelli;
 std::shared_ptr<const IndiceModelli> Costruisci_Indice(const Rudarivu &catalogo);
 
@@ -46,5 +47,9 @@ RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
 // The messages of the search, worded as the user sees them.
 QString messaggioLimite();
 QString messaggioNonTrovato(const QString &numeroAssistenza);
+// The brand window's refusals before a search: no brand line selected, and the
+// all-brands line with an empty model text (title "ATTENZIONE").
+QString messaggioNessunaMarca();
+QString messaggioTutteSenzaModello();
 
 }  // namespace vardo

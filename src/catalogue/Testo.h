@@ -12,8 +12,10 @@ enum class Confronto { Binario, Testo };
 // The characters of testo that occur in ammessi, in order, duplicates kept.
 QString Filtra_Caratteri(const QString &testo, const QString &ammessi);
 
-// Replaces occurrences of trova from position inizio (1-based); conteggio -1
-// replaces all. Text produced by a replacement is never searched again.
+// Replaces occurrences of trova from position inizio (1-based, values below 1
+// count as 1); conteggio -1 (or any negative value) replaces all, 0 none, a
+// positive value at most that many. Text produced by a replacement is never
+// searched again; the part before inizio is kept.
 QString Sostituisci(const QString &testo, const QString &trova, const QString &sostituto,
                     qint32 inizio = 1, qint32 conteggio = -1,
                     Confronto confronto = Confronto::Binario);

@@ -1,0 +1,100 @@
+#include "catalogue/Risoluzione.h"
+
+#include <array>
+
+namespace vardo {
+
+namespace {
+
+struct TipoDispositivo {
+    const char *testo;
+    bool vintra;
+    EtichettaVintra etichetta;
+};
+
+constexpr std::array<TipoDispositivo, 14> TIPI = {{
+    {"TELEVISORE", true, EtichettaVintra::TV},
+    {"TELECOMANDO TV", true, EtichettaVintra::TV},
+    {"VIDEORECORDER", false, EtichettaVintra::SAT},
+    {"TELECOMANDO VCR", false, EtichettaVintra::SAT},
+    {"COMBI", true, EtichettaVintra::SAT},
+    {"TELECOM. COMBI", true, EtichettaVintra::SAT},
+    {"SAT", true, EtichettaVintra::SAT},
+    {"TELECOMANDO SAT", true, EtichettaVintra::SAT},
+    {"DVD", false, EtichettaVintra::SAT},
+    {"TELECOMANDO DVD", false, EtichettaVintra::SAT},
+    {"DIGIT. TERRESTRE", true, EtichettaVintra::SAT},
+    {"AUX", true, EtichettaVintra::SAT},
+    {"DIGIT. TERRESTRE", true, EtichettaVintra::SAT},
+    {"SAT", true, EtichettaVintra::SAT},
+}};
+
+const TipoDispositivo *tipoDi(qint16 tipo)
+{
+    return (tipo >= 1 && tipo <= 14) ? &TIPI[tipo - 1] : nullptr;
+}
+
+QString codiceQuarn(const QString &codice)
+{
+    return codice == QLatin1String("-") ? NON_DISP : codice;
+}
+
+}  // namespace
+
+QString testoTipo(qint16 tipo)
+{
+    const TipoDispositivo *t = tipoDi(tipo);
+    return t ? QString::fromLatin1(t->testo) : QString();
+}
+
+QString messaggioReindirizzamento()
+{
+    return QStringLiteral("Il Parametro richiesto corrisponde ad una marca\nDevi tornare indietro");
+}
+
+RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoRiga, qint32 voce,
+                                 const QString &marcaSelModelli, bool vintraSupportatoAttuale)
+{
+    RisultatoModello r;
+    if (testoRiga.contains(QLatin1String("->"))) {
+        r.reindirizzamento = true;
+        return r;
+    }
+    r.marca = marcaSelModelli;
+    r.modello = testoRiga;
+
+    bool vintra = vintraSupportatoAttuale;
+    const TipoDispositivo *tipo = tipoDi(catalogo.Tipo(voce));
+    if (tipo) {
+        r.tipo = QString::fromLatin1(tipo->testo);
+        r.vintraSupportato = tipo->vintra;
+        vintra = tipo->vintra;
+    }
+
+    r.quarnTv = codiceQuarn(catalogo.Quarn_Tv_Codice(voce));
+    r.quarnPlus = codiceQuarn(catalogo.Quarn_Plus_Codice(voce));
+
+    // Only a type of the table names a Vintra code label; an entry of any other
+    // type leaves both labels as they are.
+    if (!tipo)
+        return r;
+    r.etichettaVintra = tipo->etichetta;
+    const QString telecomando = catalogo.Telecomando(voce);
+    if (vintra) {
+        const QString candidati[] = {
+            catalogo.Quarn_Plus_Codice(voce), catalogo.Quarn_Tv_Codice(voce), catalogo.Pirm_Codice(voce),
+            catalogo.Pirm_Plus_Codice(voce), telecomando,
+        };
+        for (const QString &c : candidati) {
+            if (c != QLatin1String("-")) {
+                r.codiceVintra = c;
+                break;
+            }
+        }
+    } else if (telecomando != QLatin1String("-")) {
+        r.codiceVintra = telecomando;
+    }
+    return r;
+}
+
+}  // namespace vardo

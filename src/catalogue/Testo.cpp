@@ -1,0 +1,87 @@
+#include "catalogue/Testo.h"
+
+namespace vardo {
+
+namespace {
+
+bool cifra(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+}  // namespace
+
+QString Filtra_Caratteri(const QString &testo, const QString &ammessi)
+{
+    QString risultato;
+    risultato.reserve(testo.size());
+    for (QChar c : testo)
+        if (ammessi.contains(c))
+            risultato.append(c);
+    return risultato;
+}
+
+QString Sostituisci(const QString &testo, const QString &trova, const QString &sostituto,
+                    qint32 inizio, qint32 conteggio, Confronto confronto)
+{
+    if (trova == sostituto || trova.isEmpty() || conteggio == 0)
+        return testo;
+    const Qt::CaseSensitivity cs = confronto == Confronto::Testo ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QString risultato = testo;
+    qint32 fatte = 0;
+    qsizetype p = risultato.indexOf(trova, qMax<qsizetype>(inizio, 1) - 1, cs);
+    while (p >= 0) {
+        risultato.replace(p, trova.size(), sostituto);
+        ++fatte;
+        if (conteggio > 0 && fatte >= conteggio)
+            break;
+        // Resume after the inserted text, so a replacement that contains the
+        // searched text cannot feed itself.
+        p = risultato.indexOf(trova, p + sostituto.size(), cs);
+    }
+    return risultato;
+}
+
+QString Cifre_Fino_Al_Trattino(const QString &testo)
+{
+    QString risultato;
+    for (QChar c : testo) {
+        if (c == u'-')
+            break;
+        if (cifra(c))
+            risultato.append(c);
+    }
+    return risultato;
+}
+
+QString Estrai_Parte(const QString &testo, const QString &modo, QString &Posizione_Lettere)
+{
+    QString risultato;
+    if (modo == QLatin1String("carattere")) {
+        for (qsizetype k = 0; k < testo.size(); ++k) {
+            if (cifra(testo[k]))
+                continue;
+            risultato.append(testo[k]);
+            if (k == 0)
+                Posizione_Lettere = QStringLiteral("inizio");
+            else if (k == testo.size() - 1)
+                Posizione_Lettere = QStringLiteral("fine");
+        }
+    } else if (modo == QLatin1String("numero")) {
+        for (QChar c : testo)
+            if (cifra(c))
+                risultato.append(c);
+    }
+    return risultato;
+}
+
+QString Togli_Cifre(const QString &testo)
+{
+    QString risultato;
+    for (QChar c : testo)
+        if (!cifra(c) && c != u';')
+            risultato.append(c);
+    return risultato;
+}
+
+}  // namespace vardo
