@@ -1,0 +1,258 @@
+#include "programmer/Esecuzioni.h"
+
+#include "programmer/FileDati.h"
+#include "programmer/Protocollo.h"
+
+#include <algorithm>
+
+namespace vardo {
+
+namespace {
+
+// The progress bar is 16-bit signed; a count past its range stays at the top.
+qint16 a16(qint64 v) { return qint16(std::clamp<qint64>(v, 0, 32767)); }
+
+void avanza(Interfaccia &ui) { ui.impostaValore(a16(qint64(ui.valore()) + 1)); }
+
+void preparaBarra(Interfaccia &ui, qint64 lunghezza, int blocco)
+{
+    ui.impostaMassimo(a16((lunghezza - 1) / blocco + 3));
+    ui.mostraBarra(true);
+    ui.impostaValore(0);
+}
+
+// Every kind 1 and kind 3 run ends with the bar hidden, whichever way it ends.
+class BarraNascosta {
+public:
+    explicit BarraNascosta(Interfaccia &ui) : m_ui(ui) {}
+    ~BarraNascosta() { m_ui.mostraBarra(false); }
+    BarraNascosta(const BarraNascosta &) = delete;
+    BarraNascosta &operator=(const BarraNascosta &) = delete;
+
+private:
+    Interfaccia &m_ui;
+};
+
+QString numeroSezione(int i) { return QString::number(i + 1); }
+
+QString cartellaBase(const QString &cartellaFile) { return conBarra(cartellaFile) + QStringLiteral("ZV"); }
+
+QString estensione(int tipo) { return QString::fromLatin1(dialetto(tipo)->estensione); }
+
+}  // namespace
+
+Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quint8 dimensione, qint32 lunghezza,
+                    const QByteArray &dati, quint16 *contatorePunti)
+{
+    if (dimensione == 0)
+        return Esito::FileNonTrovato;
+    qint32 offset = 0;
+    quint16 indirizzo = inizio;
+    int fallimenti = 0;
+    Esito esito = Esito::Successo;
+    while (offset < lunghezza && fallimenti < 2) {
+        if (contatorePunti) {
+            if (*contatorePunti < 5) {
+                ui.impostaStato(ui.testoStato() + u'.');
+                ++*contatorePunti;
+            } else {
+                QString testo = ui.testoStato();
+                testo.chop(5);
+                ui.impostaStato(testo);
+                *contatorePunti = 0;
+            }
+        }
+        esito = scriviBlocco(c, indirizzo, dimensione, dati, offset);
+        if (esito != Esito::Successo) {
+            ++fallimenti;
+            continue;
+        }
+        indirizzo = quint16(indirizzo + dimensione);
+        offset += dimensione;
+        avanza(ui);
+        fallimenti = 0;
+    }
+    return esito;
+}
+
+Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const Collegamento &c, Esito codice)
+{
+    const Risultato<quint16> indirizzo = leggiIndirizzoConfigurazione(c, codice);
+    if (!indirizzo.ok())
+        return {indirizzo.esito, {}};
+    Risultato<BloccoConfigurazione> r;
+    r.valore.indirizzo = indirizzo.valore;
+    for (int i = 0; i < 64; i += 16) {
+        const Risultato<QByteArray> memoria = leggiMemoria(c, quint16(indirizzo.valore + i), 17, codice);
+        if (!memoria.ok())
+            return {memoria.esito, {}};
+        r.valore.byte.append(memoria.valore.left(16));
+    }
+    return r;
+}
+
+Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
+                     const QString &cartellaFile)
+{
+    BarraNascosta barra(ui);
+    const Risultato<std::array<quint16, 4>> indirizzi = leggiIndirizziSezioni(c);
+    if (!indirizzi.ok())
+        return Esito::FileNonTrovato;
+
+    quint8 dimensione = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SezioneProgramma &s = selezione[std::size_t(i)];
+        if (!s.scelta)
+            continue;
+        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) + QStringLiteral(" in corso"));
+        ui.cedi();
+        const std::optional<QByteArray> file = leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(1));
+        if (!file)
+            return Esito::FileNonTrovato;
+        const Risultato<quint8> blocco = leggiDimensioneBlocco(c);
+        if (!blocco.ok())
+            return Esito::ErroreCancellazione;
+        dimensione = blocco.valore;
+        preparaBarra(ui, file->size(), dimensione);
+        quint16 punti = 0;
+        if (scriviBlocchi(c, ui, indirizzi.valore[std::size_t(i)], dimensione, qint32(file->size()), *file,
+                          &punti) != Esito::Successo)
+            return Esito::ErroreProgrammazione;
+    }
+
+    const Risultato<BloccoConfigurazione> configurazione = leggiBloccoConfigurazione(c, Esito::ErroreVersione);
+    if (!configurazione.ok())
+        return configurazione.esito;
+    QByteArray blocco = configurazione.valore.byte;
+    for (int i = 0; i < 4; ++i) {
+        if (!selezione[std::size_t(i)].scelta)
+            continue;
+        blocco[2 * i + 2] = char(0x80);
+        blocco[2 * i + 3] = char(i);
+    }
+    if (scriviBlocchi(c, ui, configurazione.valore.indirizzo, dimensione, qint32(blocco.size()), blocco) !=
+        Esito::Successo)
+        return Esito::FileNonTrovato;
+    return Esito::Successo;
+}
+
+Esito aggiornaTelecomando(const Collegamento &c, Interfaccia &ui, const QByteArray &bloccoAggiornamento)
+{
+    const QString didascalia = QStringLiteral("Aggiornamento telecomando in corso");
+    auto passo = [&](int punti) {
+        ui.impostaStato(punti == 0 ? didascalia : didascalia + u' ' + QString(punti, u'.'));
+    };
+    auto comeAggiornamento = [](Esito e) { return e == Esito::ErroreVersione ? e : Esito::ErroreDelta; };
+
+    passo(0);
+    if (!interroga4(c).ok())
+        return Esito::ErroreDelta;
+    passo(1);
+    if (!interroga7(c).ok())
+        return Esito::ErroreDelta;
+    passo(2);
+    const Risultato<quint8> dimensione = leggiDimensioneBlocco(c);
+    if (!dimensione.ok())
+        return Esito::ErroreDelta;
+    passo(3);
+    // Without a whole update block there is nothing to send: the step fails
+    // rather than write a short or empty block.
+    if (bloccoAggiornamento.size() != DIMENSIONE_AGGIORNAMENTO)
+        return Esito::ErroreDelta;
+    const Esito scrittura = scriviBlocchi(c, ui, INDIRIZZO_AGGIORNAMENTO, dimensione.valore,
+                                          DIMENSIONE_AGGIORNAMENTO, bloccoAggiornamento);
+    if (scrittura != Esito::Successo)
+        return comeAggiornamento(scrittura);
+    passo(4);
+    const Risultato<BloccoConfigurazione> configurazione = leggiBloccoConfigurazione(c, Esito::ErroreVersione);
+    if (!configurazione.ok())
+        return comeAggiornamento(configurazione.esito);
+    passo(5);
+    QByteArray blocco = configurazione.valore.byte;
+    blocco[52] = char(0x31);
+    const Esito riscrittura =
+        scriviBlocchi(c, ui, configurazione.valore.indirizzo, dimensione.valore, qint32(blocco.size()), blocco);
+    return riscrittura == Esito::Successo ? Esito::Successo : comeAggiornamento(riscrittura);
+}
+
+Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
+                     const QString &cartellaFile)
+{
+    for (int i = 0; i < 4; ++i) {
+        const SezioneProgramma &s = selezione[std::size_t(i)];
+        if (!s.scelta)
+            continue;
+        const quint16 base = baseSezioneTipo2(i);
+        const std::optional<QByteArray> file = leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(2));
+        if (!file)
+            return Esito::FileNonTrovato;
+        const QByteArray immagine = sezioneTipo2(*file);
+
+        ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) + QStringLiteral(" in corso"));
+        ui.cedi();
+        if (!cancella(c, base) || !cancella(c, quint16(base + 0x200)))
+            return Esito::ErroreCancellazione;
+
+        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) + QStringLiteral(" in corso"));
+        for (int p = 0; p < 16; ++p) {
+            bool scritto = false;
+            for (int tentativo = 0; tentativo < 3 && !scritto; ++tentativo)
+                scritto = scriviPezzo(c, quint16(base + 64 * p), immagine, 64 * p);
+            if (!scritto)
+                return Esito::ErroreProgrammazione;
+        }
+    }
+    return Esito::Successo;
+}
+
+Esito scriviImmagine(const Collegamento &c, Interfaccia &ui, const QByteArray &immagine, quint16 origine)
+{
+    preparaBarra(ui, immagine.size(), BLOCCO_TIPO3);
+    ui.cedi();
+    quint16 indirizzo = origine;
+    for (qint32 offset = 0; offset <= immagine.size() - 1; offset += BLOCCO_TIPO3) {
+        if (scriviBloccoTipo3(c, indirizzo, immagine, offset) != Esito::Successo)
+            return Esito::ErroreProgrammazione;
+        avanza(ui);
+        ui.cedi();
+        indirizzo = quint16(indirizzo + BLOCCO_TIPO3);
+    }
+    return Esito::Successo;
+}
+
+Esito programmaTipo3(const Collegamento &c, const Attesa &attesa, const Selezione &selezione,
+                     const QString &cartellaFile)
+{
+    Interfaccia &ui = attesa.interfaccia;
+    BarraNascosta barra(ui);
+
+    Esito esito = sincronizza(c, attesa);
+    if (esito != Esito::Successo)
+        return esito;
+    StatoTipo3 stato;
+    esito = leggiStatoTipo3(c, stato);
+    if (esito != Esito::Successo)
+        return esito;
+    const ImmagineTipo3 immagine = immagineTipo3(cartellaFile, stato.nomi, selezione, stato.origine);
+    if (immagine.esito != Esito::Successo)
+        return immagine.esito;
+    esito = sincronizza(c, attesa);
+    if (esito != Esito::Successo)
+        return esito;
+
+    if (attesa.lingua == 0)
+        ui.impostaStato(QStringLiteral("Programmazione in corso ..."));
+    else if (attesa.lingua == 1)
+        ui.impostaStato(QStringLiteral("Programming in progress ..."));
+    ui.abilitaAnnulla(false);
+
+    if (scriviImmagine(c, ui, immagine.immagine, stato.origine) != Esito::Successo)
+        return Esito::ErroreProgrammazione;
+    QByteArray configurazione = stato.configurazione;
+    configurazione[0] = char(immagine.configurazione0);
+    if (scriviConfigurazione(c, configurazione) != Esito::Successo)
+        return Esito::ErroreProgrammazione;
+    return chiudiTipo3(c);
+}
+
+}  // namespace vardo

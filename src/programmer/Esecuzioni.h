@@ -1,0 +1,64 @@
+#pragma once
+
+#include "programmer/Esito.h"
+#include "programmer/Interfaccia.h"
+#include "programmer/Rilevamento.h"
+#include "programmer/SezioneProgramma.h"
+#include "programmer/Trasporto.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vardo {
+
+// ---- kind 1 ------------------------------------------------------------------
+
+// Writes `lunghezza` bytes of `dati` in blocks of `dimensione` from `inizio`,
+// trying each block at most twice and advancing the progress bar per block.
+// With a dot counter the status line gains a dot per attempt, up to five,
+// then returns to its bare caption. 0, or 1 when a block failed twice.
+[[nodiscard]] Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quint8 dimensione,
+                                  qint32 lunghezza, const QByteArray &dati, quint16 *contatorePunti = nullptr);
+
+struct BloccoConfigurazione {
+    quint16 indirizzo = 0;
+    QByteArray byte;  // 64 bytes
+};
+
+// The 64-byte configuration block of a kind 1 remote, or `codice` on failure.
+[[nodiscard]] Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const Collegamento &c, Esito codice);
+
+// 0, 1, 3, 4 or 10. Hides the progress bar before it returns.
+[[nodiscard]] Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
+                                   const QString &cartellaFile);
+
+inline constexpr int DIMENSIONE_AGGIORNAMENTO = 64;
+inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
+
+// The update of a kind 1 remote of major version 0: 0, 10 or 14. An update
+// block that is not exactly 64 bytes is never sent: that step fails.
+[[nodiscard]] Esito aggiornaTelecomando(const Collegamento &c, Interfaccia &ui, const QByteArray &blocco);
+
+// ---- kind 2 ------------------------------------------------------------------
+
+[[nodiscard]] constexpr quint16 baseSezioneTipo2(int i) { return quint16(0xE000 + 0x400 * i); }
+
+// 0, 1, 3 or 4.
+[[nodiscard]] Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
+                                   const QString &cartellaFile);
+
+// ---- kind 3 ------------------------------------------------------------------
+
+inline constexpr int BLOCCO_TIPO3 = 32;
+
+// Writes the image at the origin in 32-byte blocks, never retrying: 0 or 3.
+[[nodiscard]] Esito scriviImmagine(const Collegamento &c, Interfaccia &ui, const QByteArray &immagine,
+                                   quint16 origine);
+
+// Reads the remote's state, rebuilds the whole image and writes it with the
+// configuration: 0, 1, 2, 3, 9, 12, 13, 14 or 16. Nothing is written unless
+// every file was found and the image fits. Hides the progress bar at the end.
+[[nodiscard]] Esito programmaTipo3(const Collegamento &c, const Attesa &attesa, const Selezione &selezione,
+                                   const QString &cartellaFile);
+
+}  // namespace vardo

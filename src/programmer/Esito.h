@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace vardo {
+
+// The one-byte result of every programmer operation. The window shows the
+// matching text of messaggiEsito in its status line.
+enum class Esito : quint8 {
+    Successo = 0,                  // a programming run ended well
+    FileNonTrovato = 1,            // a data file is missing; generic failure of some kind 1 commands
+    TelecomandoAssente = 2,        // no remote synchronised within the budget
+    ErroreProgrammazione = 3,      // a write was not acknowledged
+    ErroreCancellazione = 4,       // kind 2 erase, or kind 1 block size, not acknowledged
+    ErroreFineMessaggi = 5,        // the end-of-messages frame was not acknowledged
+    LetturaEseguita = 6,           // a read ended well
+    ProgrammatoreNonCollegato = 7, // no programmer found
+    ErroreAggiornamento = 8,       // the kind 1 update failed
+    Annullata = 9,                 // the user cancelled a synchronisation
+    ErroreVersione = 10,           // identification failed; kind 1 configuration block unreadable
+    ErroreDati = 11,               // produced by no operation
+    ErroreConfigurazione = 12,     // kind 3 configuration unreadable
+    ErroreOrigine = 13,            // kind 3 origin unreadable
+    ErroreDelta = 14,              // kind 3 sizes unreadable; a failed kind 1 update step
+    ErroreModelli = 15,            // a kind 3 section name unreadable (never reaches the user)
+    TroppiDati = 16,               // the kind 3 image does not fit its page
+    ErroreFirmware = 17,           // produced by no operation
+};
+
+inline constexpr int NUMERO_ESITI = 18;
+
+[[nodiscard]] constexpr int codice(Esito e) { return static_cast<int>(e); }
+
+// The status line text of a result code (Italian whatever the interface
+// language). Codes past the table give an empty text.
+[[nodiscard]] QString messaggiEsito(Esito esito);
+[[nodiscard]] QString messaggiEsito(int codice);
+
+// A value read from the remote beside the result code; `valore` is meaningful
+// only when `esito` is Successo.
+template <typename T>
+struct Risultato {
+    Esito esito = Esito::Successo;
+    T valore{};
+    [[nodiscard]] bool ok() const { return esito == Esito::Successo; }
+};
+
+}  // namespace vardo

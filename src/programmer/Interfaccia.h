@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace vardo {
+
+// What a programming or reading run needs from the window that started it:
+// the status line, the cancel button, the progress bar and a yield. The result
+// window implements it over its controls; InterfacciaTesto serves the terminal
+// and the tests.
+class Interfaccia {
+public:
+    virtual ~Interfaccia() = default;
+
+    virtual QString testoStato() const = 0;
+    virtual void impostaStato(const QString &testo) = 0;
+
+    virtual bool annullaAbilitato() const = 0;
+    virtual void abilitaAnnulla(bool abilitato) = 0;
+
+    // The progress bar's `max` and `value` are signed 16-bit, like the control.
+    virtual qint16 massimo() const = 0;
+    virtual void impostaMassimo(qint16 massimo) = 0;
+    virtual qint16 valore() const = 0;
+    virtual void impostaValore(qint16 valore) = 0;
+    virtual bool barraVisibile() const = 0;
+    virtual void mostraBarra(bool visibile) = 0;
+
+    // Lets pending window events run (a window calls
+    // QCoreApplication::processEvents); this is how a cancel click reaches a
+    // waiting synchronisation.
+    virtual void cedi() = 0;
+};
+
+}  // namespace vardo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "programmer/DispositivoHid.h"
+#include "programmer/Esito.h"
+#include "programmer/Interfaccia.h"
+#include "programmer/SezioneProgramma.h"
+
+#include <QString>
+
+namespace vardo {
+
+// The file in the data folder that holds the 64-byte block written by the
+// update of kind 1 remotes of major version 0.
+inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
+
+// PROGRAMMA: checks the programmer, detects the remote and runs the
+// programming of its kind with the chosen sections, whose files lie in
+// cartellaFile. annullaRichiesto is the program-wide cancel request. Returns
+// a result code of the table (0 on success).
+[[nodiscard]] Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
+                                         const Selezione &selezione, const QString &cartellaFile,
+                                         int lingua = 0);
+
+// LEGGI: fills `sezioni` (made fresh here) with the names the remote holds.
+// 6 on success; otherwise 1, 2, 5, 7, 9, 10, 12, 13 or 14.
+[[nodiscard]] Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
+                                     Selezione &sezioni, int lingua = 0);
+
+// ANNULLA: the waiting synchronisation, or the next one, ends with 9.
+void richiediAnnullamento(bool &annullaRichiesto);
+
+}  // namespace vardo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "programmer/Esito.h"
+#include "programmer/Interfaccia.h"
+#include "programmer/SezioneProgramma.h"
+#include "programmer/Trasporto.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace vardo {
+
+// Settings of a synchronisation: where it shows itself, where the cancel
+// request arrives, and the codes it returns.
+struct Attesa {
+    Interfaccia &interfaccia;
+    bool &annullaRichiesto;  // the program-wide cancel request
+    Esito codiceTimeout = Esito::TelecomandoAssente;
+    Esito codiceAnnulla = Esito::Annullata;
+    int lingua = 0;  // 0 Italian, 1 English, anything else leaves the status line alone
+};
+
+inline constexpr int BUDGET_SINCRONIZZAZIONE = 2000;  // 20000 / the frame time-out of 10 ms
+inline constexpr int SERIE_SINCRONIZZAZIONE = 10;
+
+// Waits until the remote acknowledges ten times in a row: 0, the time-out
+// code after 2000 failed exchanges, or the cancel code.
+[[nodiscard]] Esito sincronizza(const Collegamento &c, const Attesa &attesa);
+
+struct Identificativo {
+    QString testo;
+    quint8 major = 0;
+    quint8 minor = 0;
+};
+
+// 0 with the identification, or 10 (no valid answer, or characters 4-5 and
+// 7-8 of the text are not digits).
+[[nodiscard]] Risultato<Identificativo> leggiIdentificativo(const Collegamento &c, int tentativo);
+
+// The version numbers of an identification text; false when characters 4-5
+// or 7-8 are not two digits each.
+[[nodiscard]] bool leggiVersione(const QString &testo, Identificativo &id);
+
+struct Rilevamento {
+    int tipoTelecomando = 0;  // 1, 2 or 3
+    Identificativo identificativo;
+};
+
+// Synchronises and identifies the remote (two attempts, each with its own
+// synchronisation): 0 with the kind, or the code of the failed step.
+[[nodiscard]] Risultato<Rilevamento> rilevaTipo(const Collegamento &c, const Attesa &attesa);
+
+struct StatoTipo3 {
+    QByteArray configurazione;          // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty
+    quint16 origine = 0;                // start of the code image
+    std::array<quint16, 4> dimensioni{};
+    Selezione nomi;                     // the section names read back
+};
+
+// Reads configuration, origin, sizes and names into stato (what was read
+// stays there when a later step fails): 0, 12, 13 or 14.
+[[nodiscard]] Esito leggiStatoTipo3(const Collegamento &c, StatoTipo3 &stato);
+
+// Mask bit of section i (0..3) in byte 0 of a kind 3 configuration.
+[[nodiscard]] constexpr quint8 mascheraSezione(int i) { return quint8(8u << i); }
+
+}  // namespace vardo
