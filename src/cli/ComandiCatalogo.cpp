@@ -6,10 +6,7 @@
 #include "cli/Csv.h"
 
 #include "catalogue/Cp1252.h"
-#if __has_include("catalogue/Generatore.h")
 #include "catalogue/Generatore.h"
-#define VARDO_GENERATORE 1
-#endif
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
 
@@ -404,9 +401,6 @@ int generate(const QStringList &args)
     }
     if (!voci || !seme || uscita.isEmpty())
         return erroreUso(QStringLiteral("generate takes --entries N --seed S OUT.dat"));
-#ifndef VARDO_GENERATORE
-    return erroreFile(QStringLiteral("generate is not available yet"));
-#else
     QByteArray dati;
     if (const int e = componiEVerifica(Genera_Catalogo(*voci, *seme), nullptr, dati); e != ESITO_OK)
         return e;
@@ -414,7 +408,6 @@ int generate(const QStringList &args)
     if (!scriviFile(uscita, dati, errore))
         return erroreFile(errore);
     return ESITO_OK;
-#endif
 }
 
 }  // namespace
