@@ -1,0 +1,45 @@
+#pragma once
+
+#include "programmer/DispositivoHid.h"
+
+#include <QString>
+#include <memory>
+
+class QFile;
+
+namespace vardo {
+
+// The real programmer, reached through hidapi. Never nullptr: when hidapi
+// cannot start, apri() simply finds nothing.
+std::unique_ptr<DispositivoHid> creaDispositivoHidapi();
+
+// Wraps any report-level device and appends every report that crosses the
+// wire to a trace file, one line per report:
+//   OUT 00 06 00 0A 01 A5 01 00 00   (the 9 bytes written, report id first)
+//   IN A5 00 00 00 00 00 00 00       (the 8 payload bytes read)
+// Only reports that really went out or came in are written: a failed write
+// or a read that timed out leaves no line. A trace that cannot be opened
+// leaves the traffic untouched.
+class DispositivoTracciato : public DispositivoHid {
+public:
+    // Owns the wrapped device.
+    DispositivoTracciato(std::unique_ptr<DispositivoHid> interno, const QString &percorsoTraccia);
+    // Borrows the wrapped device, which must outlive this one and every
+    // channel it opened.
+    DispositivoTracciato(DispositivoHid &interno, const QString &percorsoTraccia);
+    ~DispositivoTracciato() override;
+
+    std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
+
+    // One trace line, without the line end; exposed for tools that print
+    // traffic in the same form.
+    static QString rigaUscita(const ReportUscita &report);
+    static QString rigaIngresso(const ReportIngresso &report);
+
+private:
+    std::unique_ptr<DispositivoHid> posseduto;
+    DispositivoHid &interno;
+    std::shared_ptr<QFile> traccia;
+};
+
+}  // namespace vardo

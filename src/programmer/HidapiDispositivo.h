@@ -1,0 +1,27 @@
+#pragma once
+
+#include "programmer/DispositivoHid.h"
+
+#include <string>
+
+namespace vardo {
+
+// The programmer reached through hidapi (hidraw on Linux, the system HID
+// services on Windows and macOS). Every apri() looks the device up afresh, so
+// plugging or unplugging between two exchanges is noticed by the next one;
+// the last path that opened is tried first, and its identity checked, to spare
+// a full enumeration per exchange.
+class HidapiDispositivo : public DispositivoHid {
+public:
+    // Host-side limit for a read whose caller asked to wait forever: longer
+    // than the longest frame time-out the programmer applies (3000 ms) plus
+    // the transfer.
+    static constexpr int ATTESA_MASSIMA_MS = 5000;
+
+    std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
+
+private:
+    std::string ultimoPercorso;
+};
+
+}  // namespace vardo

@@ -1,0 +1,318 @@
+#include "programmer/Simulatore.h"
+
+#include "programmer/SimulatoreRemoto.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace vardo {
+
+namespace {
+
+const QByteArray FRAME_SINCRONIZZAZIONE = QByteArray::fromHex("06000A01A501");
+const QByteArray FRAME_FINE = QByteArray::fromHex("0603E8016401");
+const QByteArray INTESTAZIONE_FILE = "VARDOSIM 1";
+
+std::uint8_t u8(const QByteArray &b, int i) { return static_cast<std::uint8_t>(b[i]); }
+
+bool superato(const std::optional<int> &soglia, int conteggio) { return soglia && conteggio >= *soglia; }
+
+}  // namespace
+
+struct Simulatore::Stato {
+    sim::Remoto remoto;
+    Guasti guasti;
+
+    // The programmer's side.
+    QByteArray frameInCorso;
+    std::deque<ReportIngresso> coda;
+    std::optional<std::uint8_t> annunciato;
+    int frame = 0;
+    int reportScritti = 0;
+    int reportLetti = 0;
+    int sincronizzazioni = 0;
+    int scrittureAccettate = 0;
+    bool rifiutoFatto = false;
+    std::map<std::uint8_t, int> annunciPerValore;
+    std::uint32_t seme = 0x2545F491;
+
+    // Each unplug makes a new "connection"; channels opened before it stay dead
+    // even after the programmer comes back, like a handle to a removed device.
+    int generazione = 0;
+    bool eraScollegato = false;
+
+    bool scollegato()
+    {
+        bool ora = guasti.scollegato ||
+                   (superato(guasti.scollegaDopo, frame) && coda.empty() && frameInCorso.isEmpty());
+        if (ora && !eraScollegato) {
+            ++generazione;
+            // The programmer loses power: half-received frames, queued answers
+            // and a pending announcement go with it.
+            frameInCorso.clear();
+            coda.clear();
+            annunciato.reset();
+        }
+        eraScollegato = ora;
+        return ora;
+    }
+
+    void ricevi(const ReportUscita &report)
+    {
+        ++reportScritti;
+        if (frameInCorso.isEmpty() && report[1] == 0)
+            return;   // a zero length byte starts no frame
+        const int lunghezza = frameInCorso.isEmpty() ? report[1] : u8(frameInCorso, 0);
+        const int quanti = std::min<int>(8, lunghezza - static_cast<int>(frameInCorso.size()));
+        frameInCorso.append(reinterpret_cast<const char *>(report.data() + 1), quanti);
+        if (frameInCorso.size() == lunghezza) {
+            const QByteArray f = frameInCorso;
+            frameInCorso.clear();
+            elabora(f);
+        }
+    }
+
+    void elabora(const QByteArray &f)
+    {
+        const int precedenti = frame++;
+        const int t = u8(f, f.size() - 1);
+        QByteArray risposta = rispondi(f, precedenti);
+        risposta = risposta.left(t);
+        risposta.append(QByteArray(t - risposta.size(), 0));
+        if (superato(guasti.spazzaturaDopo, precedenti))
+            risposta = spazzatura(risposta);
+
+        int report = t / 8 + 1;
+        if (superato(guasti.rispostaCortaDopo, precedenti))
+            --report;
+        risposta.append(QByteArray(report * 8 - risposta.size(), 0));
+        for (int i = 0; i < report; ++i) {
+            ReportIngresso r{};
+            std::copy_n(risposta.constData() + 8 * i, 8, reinterpret_cast<char *>(r.data()));
+            coda.push_back(r);
+        }
+    }
+
+    bool remotoPresente(int precedenti) const
+    {
+        return remoto.tipo != 0 && !superato(guasti.silenzioDopo, precedenti);
+    }
+
+    QByteArray rispondi(const QByteArray &f, int precedenti)
+    {
+        if (f == FRAME_SINCRONIZZAZIONE) {
+            annunciato.reset();
+            ++sincronizzazioni;
+            if (!remotoPresente(precedenti))
+                return {};
+            if (guasti.rompiSerieOgni && *guasti.rompiSerieOgni > 0 &&
+                sincronizzazioni % *guasti.rompiSerieOgni == 0)
+                return {};
+            return QByteArray(1, '\xA5');
+        }
+        if (f == FRAME_FINE) {
+            annunciato.reset();
+            if (!remotoPresente(precedenti) || remoto.tipo == 3)
+                return {};
+            return QByteArray(1, 100);
+        }
+        if (f.size() == 6 && u8(f, 3) == 1)
+            return annuncio(f, precedenti);
+
+        const std::optional<std::uint8_t> annuncioPrecedente = annunciato;
+        annunciato.reset();
+        if (!remotoPresente(precedenti))
+            return {};
+        const sim::Voce *voce = sim::trovaVoce(remoto.tipo, f);
+        if (!voce)
+            return {};
+        const std::uint8_t atteso = static_cast<std::uint8_t>(f.size() - voce->annuncioMeno);
+        const std::optional<sim::Comando> c = sim::decodifica(f, voce->forma);
+        if (!c || annuncioPrecedente != atteso || u8(f, 3) != atteso)
+            return rifiuto(f);
+
+        if (voce->scrittura && scritturaRifiutata())
+            return rifiuto(f);
+        std::optional<QByteArray> r = voce->esegui(remoto, *c);
+        if (!r)
+            return rifiuto(f);
+        if (voce->scrittura)
+            ++scrittureAccettate;
+        if (guasti.checksumErrataComando == c->codice &&
+            (!guasti.checksumErrataIndirizzo || *guasti.checksumErrataIndirizzo == c->indirizzo)) {
+            // The last byte the run asked for carries the check of every
+            // judged answer; bumping it makes the answer fail.
+            r->append(QByteArray(std::max<int>(0, c->t - static_cast<int>(r->size())), 0));
+            if (c->t > 0)
+                (*r)[c->t - 1] = static_cast<char>(u8(*r, c->t - 1) + 1);
+        }
+        return *r;
+    }
+
+    QByteArray annuncio(const QByteArray &f, int precedenti)
+    {
+        if (!remotoPresente(precedenti))
+            return {};
+        const std::uint8_t valore = u8(f, 4);
+        annunciato = valore;
+        std::uint8_t eco = valore;
+        if (guasti.ecoErrataAnnuncio == valore && annunciPerValore[valore]++ >= guasti.ecoErrataSalta)
+            eco = static_cast<std::uint8_t>(valore + 1);
+        return QByteArray(1, static_cast<char>(eco));
+    }
+
+    bool scritturaRifiutata()
+    {
+        if (!guasti.scritturaRifiutataBlocco || scrittureAccettate != *guasti.scritturaRifiutataBlocco)
+            return false;
+        if (guasti.scritturaRifiutataSempre)
+            return true;
+        if (rifiutoFatto)
+            return false;
+        rifiutoFatto = true;
+        return true;
+    }
+
+    // A refusal must fail whatever check the run applies: not 0xA5, not 100,
+    // not the frame's checksum, and a non-zero byte 0 over a zero check byte
+    // so that no summed check passes.
+    static QByteArray rifiuto(const QByteArray &f)
+    {
+        const std::uint8_t checksumFrame = u8(f, f.size() - 2);
+        return QByteArray(1, static_cast<char>(checksumFrame == 0x5A ? 0x3C : 0x5A));
+    }
+
+    QByteArray spazzatura(const QByteArray &buona)
+    {
+        QByteArray r(buona.size(), 0);
+        for (auto &b : r) {
+            seme = seme * 1664525u + 1013904223u;
+            b = static_cast<char>(seme >> 24);
+        }
+        // Garbage never passes by chance: byte 0 is not the right answer and
+        // the last byte is not the sum of those before it.
+        if (!r.isEmpty() && r[0] == buona[0])
+            r[0] = static_cast<char>(~u8(r, 0));
+        if (r.size() >= 2 && u8(r, r.size() - 1) == sim::somma(r, 0, r.size() - 1))
+            r[r.size() - 1] = static_cast<char>(u8(r, r.size() - 1) + 1);
+        return r;
+    }
+};
+
+class Simulatore::Canale : public CanaleHid {
+public:
+    Canale(std::shared_ptr<Simulatore::Stato> s, int generazione)
+        : s(std::move(s)), generazione(generazione)
+    {
+    }
+
+    bool scrivi(const ReportUscita &report) override
+    {
+        if (morto())
+            return false;
+        s->ricevi(report);
+        return true;
+    }
+
+    int leggi(ReportIngresso &report, int) override
+    {
+        if (morto())
+            return -1;
+        if (s->coda.empty())
+            return 0;   // the time-out passes at once: nothing here is real time
+        report = s->coda.front();
+        s->coda.pop_front();
+        ++s->reportLetti;
+        return 8;
+    }
+
+private:
+    bool morto() { return s->scollegato() || s->generazione != generazione; }
+
+    std::shared_ptr<Simulatore::Stato> s;
+    int generazione;
+};
+
+Simulatore::Simulatore(int tipo) : d(std::make_shared<Stato>())
+{
+    d->remoto = sim::Remoto::nuovo(tipo);
+}
+
+Simulatore::~Simulatore() = default;
+
+std::unique_ptr<CanaleHid> Simulatore::apri(std::uint16_t vendorId, std::uint16_t productId)
+{
+    if (vendorId != VENDOR_ID || productId != PRODUCT_ID)
+        return nullptr;
+    // Answers nobody read before the previous handle closed are gone, as with
+    // a real HID device; a frame half written keeps its place in the programmer.
+    d->coda.clear();
+    if (d->scollegato())
+        return nullptr;
+    return std::make_unique<Canale>(d, d->generazione);
+}
+
+Simulatore::Guasti &Simulatore::guasti() { return d->guasti; }
+
+void Simulatore::impostaIdentificativo(const QString &testo) { d->remoto.impostaIdentificativo(testo); }
+
+QString Simulatore::identificativo() const { return QString::fromLatin1(d->remoto.identificativo); }
+
+int Simulatore::tipo() const { return d->remoto.tipo; }
+
+QByteArray Simulatore::memoria() const { return d->remoto.memoria; }
+
+bool Simulatore::salva(const QString &percorso) const
+{
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray testo = INTESTAZIONE_FILE + '\n';
+    testo += "tipo " + QByteArray::number(d->remoto.tipo) + '\n';
+    testo += "identificativo " + d->remoto.identificativo.toHex().toUpper() + "\n\n";
+    file.write(testo);
+    file.write(d->remoto.memoria);
+    return file.commit();
+}
+
+bool Simulatore::carica(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray tutto = file.readAll();
+    const qsizetype fineIntestazione = tutto.indexOf("\n\n");
+    if (fineIntestazione < 0 || tutto.size() - (fineIntestazione + 2) != sim::DIMENSIONE_MEMORIA)
+        return false;
+    const QList<QByteArray> righe = tutto.left(fineIntestazione).split('\n');
+    if (righe.size() != 3 || righe[0] != INTESTAZIONE_FILE || !righe[1].startsWith("tipo ") ||
+        !righe[2].startsWith("identificativo "))
+        return false;
+    bool ok = false;
+    const int tipo = righe[1].mid(5).toInt(&ok);
+    const QByteArray esa = righe[2].mid(15);
+    const QByteArray id = QByteArray::fromHex(esa);
+    if (!ok || tipo < 0 || tipo > 3 || esa.size() != 16 || id.size() != 8 || id.toHex().toUpper() != esa.toUpper())
+        return false;
+
+    d->remoto.tipo = tipo;
+    d->remoto.identificativo = id;
+    d->remoto.memoria = tutto.mid(fineIntestazione + 2);
+    return true;
+}
+
+bool Simulatore::caricaSezione(int sezione, const QByteArray &contenuto)
+{
+    return d->remoto.caricaSezione(sezione, contenuto);
+}
+
+QString Simulatore::nomeSezione(int sezione) const { return d->remoto.nomeSezione(sezione); }
+
+int Simulatore::frameRicevuti() const { return d->frame; }
+int Simulatore::reportScritti() const { return d->reportScritti; }
+int Simulatore::reportLetti() const { return d->reportLetti; }
+
+}  // namespace vardo
