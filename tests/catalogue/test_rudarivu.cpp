@@ -1,0 +1,318 @@
+#include "support/Fixture.h"
+
+#include "catalogue/Cp1252.h"
+#include "catalogue/Generatore.h"
+#include "catalogue/Ricerca.h"
+#include "catalogue/Rudarivu.h"
+#include "catalogue/ScritturaRudarivu.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vardo;
+
+namespace {
+
+// Three entries, two brands: the base that the malformed files are cut from.
+QVector<VoceCatalogo> treVoci()
+{
+    return {
+        fixture::modello(QStringLiteral("ALFA"), QStringLiteral("M1"), 1, QStringLiteral("T1")),
+        fixture::modello(QStringLiteral("ALFA"), QStringLiteral("M2"), 2),
+        fixture::modello(QStringLiteral("BETA"), QStringLiteral("M3"), 3),
+    };
+}
+
+// A catalogue already in place, to show that a refused file leaves it alone.
+Rudarivu catalogoPrecedente()
+{
+    return fixture::catalogo({fixture::modello(QStringLiteral("GIA"), QStringLiteral("CARICATO"), 7)});
+}
+
+}  // namespace
+
+class TestRudarivu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valido_letturaDiOgniCampo()
+    {
+        VoceCatalogo v = fixture::modello(QStringLiteral("  ALFA"), QStringLiteral("KDL-32 "), 12,
+                                          QStringLiteral("ZV-12"), QStringLiteral(" - "), QStringLiteral("   "),
+                                          QStringLiteral("QT9"), QStringLiteral("QP8"));
+        v.Nome_Immagine = QStringLiteral("a.jpg");
+        v.Pirm_Tv = QStringLiteral("OLD");
+        const QVector<VoceCatalogo> voci = {v, fixture::immagine(QStringLiteral("ALFA"), QStringLiteral("12345678"),
+                                                                 QStringLiteral("X"))};
+        const QByteArray dati = fixture::file(voci);
+        QCOMPARE(dati.size(), 110 + 183 * 2);
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu_Dati(dati, c).ok);
+        QCOMPARE(c.N(), 2);
+        QCOMPARE(c.Ultima_Voce(), 1);
+        QCOMPARE(c.Marca(0), QStringLiteral("ALFA"));
+        QCOMPARE(c.Modello(0), QStringLiteral("KDL-32"));
+        QCOMPARE(c.Telecomando(0), QStringLiteral("ZV-12"));
+        QCOMPARE(c.Tipo(0), qint16(12));
+        QCOMPARE(c.Num_Voci(0), qint16(2));
+        QCOMPARE(c.Nome_Immagine(0), QStringLiteral("a.jpg"));
+        QCOMPARE(c.Pirm_Plus_Codice(0), QStringLiteral("-"));  // hyphen between spaces: no code
+        QCOMPARE(c.Pirm_Codice(0), QString());                 // spaces only: the empty text
+        QCOMPARE(c.Quarn_Tv_Codice(0), QStringLiteral("QT9"));
+        QCOMPARE(c.Quarn_Plus_Codice(0), QStringLiteral("QP8"));
+        QCOMPARE(c.Pirm_Tv(0), QStringLiteral("OLD"));
+        QCOMPARE(c.Tipo(1), qint16(0));
+        QCOMPARE(c.Nome_Immagine(1), QStringLiteral("12345678"));
+        // Padded bytes are kept as stored; trimming happens on reading.
+        QCOMPARE(c.grezzo(Campo::Modello, 0).size(), 40);
+        QVERIFY(c.grezzo(Campo::Modello, 0).startsWith("KDL-32 "));
+        // Out-of-range indices read as nothing rather than past the buffer.
+        QCOMPARE(c.Modello(2), QString());
+        QCOMPARE(c.Tipo(-1), qint16(0));
+    }
+
+    void valido_unaVoceE293Byte()
+    {
+        const QByteArray dati = fixture::file({fixture::modello(QStringLiteral("SOLA"), QStringLiteral("X"), 1)});
+        QCOMPARE(dati.size(), 293);
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu_Dati(dati, c).ok);
+        const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
+        QCOMPARE(marche.size(), 2);
+        QCOMPARE(marche[1].testo, QStringLiteral("SOLA"));
+    }
+
+    void valido_byteDopoLUltimoArrayIgnorati()
+    {
+        QByteArray dati = fixture::file(treVoci());
+        dati.append("coda qualsiasi \x01\x02", 17);
+        Rudarivu c;
+        const EsitoLettura esito = Leggi_Rudarivu_Dati(dati, c);
+        QVERIFY2(esito.ok, qPrintable(esito.errore));
+        QCOMPARE(c.N(), 3);
+        QCOMPARE(c.Modello(2), QStringLiteral("M3"));
+    }
+
+    void cp1252_decodifica()
+    {
+        QByteArray dati = fixture::file({fixture::modello(QStringLiteral("X"), QStringLiteral("X"), 1)});
+        // Marca elements start at byte 10.
+        dati[10] = char(0xE8);
+        dati[11] = char(0x80);
+        dati[12] = char(0x9F);
+        dati[13] = char(0x81);
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu_Dati(dati, c).ok);
+        QCOMPARE(c.Marca(0), QStringLiteral("è€Ÿ\u0081"));
+    }
+
+    void cp1252_ogniByteAndataERitorno()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString testo = decodificaCp1252(QByteArrayView(&byte, 1));
+            QCOMPARE(testo.size(), 1);
+            QByteArray indietro;
+            QVERIFY(codificaCp1252(testo, indietro));
+            QCOMPARE(indietro, QByteArray(1, byte));
+        }
+        QByteArray nessuno;
+        QVERIFY(!codificaCp1252(QStringLiteral("a中"), nessuno));
+        QVERIFY(nessuno.isEmpty());
+    }
+
+    void malformato_data()
+    {
+        QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<QStringList>("parole");  // every word must appear in the error
+
+        const QByteArray base = fixture::file(treVoci());
+        const qint64 n = 3;
+        QTest::newRow("vuoto") << QByteArray() << QStringList{"too short", "Marca"};
+        for (int k = 0; k < NUMERO_CAMPI; ++k) {
+            const qint64 inizio = fixture::inizioRecord(k, n);
+            QTest::addRow("tronco nell'intestazione di %s", qPrintable(nomeCampo(Campo(k))))
+                << base.left(inizio + 5) << QStringList{"too short", nomeCampo(Campo(k))};
+        }
+        QTest::newRow("tronco dentro Marca") << base.left(10 + 30) << QStringList{"too short", "Marca"};
+        QTest::newRow("tronco nell'ultimo array") << base.left(base.size() - 1) << QStringList{"too short", "Pirm_Tv"};
+
+        QByteArray d = base;
+        fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Tipo), n), 2);
+        QTest::newRow("due dimensioni") << d << QStringList{"dimensions", "Tipo", "2"};
+
+        d = base;
+        fixture::scriviU32(d, fixture::inizioRecord(int(Campo::Pirm_Codice), n) + 6, 1);
+        QTest::newRow("limite inferiore 1") << d << QStringList{"lower bound", "Pirm_Codice"};
+
+        d = base;
+        fixture::scriviU32(d, fixture::inizioRecord(int(Campo::Pirm_Tv), n) + 2, 2);
+        QTest::newRow("conteggi diversi") << d << QStringList{"counts differ", "Pirm_Tv", "2", "3"};
+
+        QByteArray zero;
+        for (int k = 0; k < NUMERO_CAMPI; ++k)
+            zero.append("\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00", 10);
+        QTest::newRow("N = 0") << zero << QStringList{"no entries"};
+
+        d = base;
+        fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Num_Voci), n) + 10 + 2 * 2, 2);
+        QTest::newRow("blocco oltre la fine") << d << QStringList{"brand block", "BETA", "entry 2", "entry 3"};
+
+        d = base;
+        fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Num_Voci), n) + 10, 9);
+        QTest::newRow("primo blocco oltre la fine") << d << QStringList{"brand block", "ALFA", "entry 0"};
+
+        d = base;
+        fixture::scriviU32(d, 2, 0xFFFFFFFFu);
+        QTest::newRow("conteggio enorme nel primo array") << d << QStringList{"too short", "Marca", "4294967295"};
+
+        d = base;
+        fixture::scriviU32(d, fixture::inizioRecord(int(Campo::Modello), n) + 2, 4000000000u);
+        QTest::newRow("conteggio enorme nel secondo array") << d << QStringList{"too short", "Modello"};
+    }
+
+    void malformato()
+    {
+        QFETCH(QByteArray, dati);
+        QFETCH(QStringList, parole);
+        Rudarivu c = catalogoPrecedente();
+        const EsitoLettura esito = Leggi_Rudarivu_Dati(dati, c);
+        QVERIFY(!esito.ok);
+        for (const QString &parola : parole)
+            QVERIFY2(esito.errore.contains(parola), qPrintable(esito.errore + " lacks " + parola));
+        QCOMPARE(c.N(), 1);
+        QCOMPARE(c.Modello(0), QStringLiteral("CARICATO"));
+    }
+
+    void file_daDisco()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fixture::file(treVoci()));
+        f.close();
+        Rudarivu c;
+        const EsitoLettura esito = Leggi_Rudarivu(percorso, c);
+        QVERIFY2(esito.ok, qPrintable(esito.errore));
+        QCOMPARE(c.Modello(1), QStringLiteral("M2"));
+
+        // A missing file, a folder and a bad file name the path and keep the catalogue.
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\x01\x00", 2);
+        f.close();
+        for (const QString &cattivo : {dir.filePath(QStringLiteral("manca.dat")), dir.path(), percorso}) {
+            Rudarivu d = catalogoPrecedente();
+            const EsitoLettura e = Leggi_Rudarivu(cattivo, d);
+            QVERIFY(!e.ok);
+            QVERIFY2(e.errore.startsWith(cattivo), qPrintable(e.errore));
+            QCOMPARE(d.Modello(0), QStringLiteral("CARICATO"));
+        }
+    }
+
+    void scrittura_numVociPerBlocco()
+    {
+        // Blocks change on the trimmed brand, exactly and case-sensitively.
+        QVector<VoceCatalogo> voci;
+        for (const char *m : {"SONY", "SONY ", "sony", "SONY", "  SONY", "RCA"})
+            voci.append(fixture::modello(QString::fromLatin1(m), QStringLiteral("X"), 1));
+        Calcola_Num_Voci(voci);
+        QCOMPARE(voci[0].Num_Voci, qint16(2));
+        QCOMPARE(voci[2].Num_Voci, qint16(1));
+        QCOMPARE(voci[3].Num_Voci, qint16(2));
+        QCOMPARE(voci[5].Num_Voci, qint16(1));
+        Rudarivu c = fixture::catalogo(voci);
+        const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
+        QCOMPARE(marche.size(), 5);
+        QCOMPARE(marche[0].testo, TUTTE_LE_MARCHE);
+        const QList<qint32> inizi = {marche[0].voce, marche[1].voce, marche[2].voce, marche[3].voce, marche[4].voce};
+        QCOMPARE(inizi, (QList<qint32>{0, 0, 2, 3, 5}));
+        QCOMPARE(marche[3].testo, QStringLiteral("SONY"));
+    }
+
+    void scrittura_rifiuti_data()
+    {
+        QTest::addColumn<QVector<VoceCatalogo>>("voci");
+        QTest::addColumn<qint32>("voce");
+        QTest::addColumn<int>("campo");
+
+        VoceCatalogo ok = fixture::modello(QString(25, u'M'), QString(40, u'X'), 1);
+        ok.Pirm_Tv = QStringLiteral("OLD");
+        VoceCatalogo largo = ok;
+        largo.Pirm_Codice = QString(12, u'1');
+        QTest::newRow("testo troppo largo") << QVector<VoceCatalogo>{ok, largo} << 1 << int(Campo::Pirm_Codice);
+        VoceCatalogo estraneo = ok;
+        estraneo.Modello = QStringLiteral("TV 中");
+        QTest::newRow("carattere fuori da Windows-1252") << QVector<VoceCatalogo>{estraneo} << 0 << int(Campo::Modello);
+        QVector<VoceCatalogo> lungo(32768, ok);
+        QTest::newRow("blocco oltre 32767 voci") << lungo << 0 << int(Campo::Num_Voci);
+    }
+
+    void scrittura_rifiuti()
+    {
+        QFETCH(QVector<VoceCatalogo>, voci);
+        QFETCH(qint32, voce);
+        QFETCH(int, campo);
+        Calcola_Num_Voci(voci);
+        QByteArray dati("prima");
+        const EsitoScrittura esito = Componi_Rudarivu(voci, dati);
+        QVERIFY(!esito.ok);
+        QVERIFY(!esito.errore.isEmpty());
+        QCOMPARE(esito.voce, voce);
+        QCOMPARE(int(esito.campo), campo);
+        QCOMPARE(dati, QByteArray("prima"));
+    }
+
+    void scrittura_numVociOltreLaFineRifiutato()
+    {
+        QVector<VoceCatalogo> voci = treVoci();
+        Calcola_Num_Voci(voci);
+        voci[2].Num_Voci = 2;
+        QByteArray dati;
+        const EsitoScrittura esito = Componi_Rudarivu(voci, dati);
+        QVERIFY(!esito.ok);
+        QCOMPARE(esito.voce, 2);
+        QVERIFY(!Componi_Rudarivu({}, dati).ok);
+    }
+
+    void generatore_deterministicoECaricabile()
+    {
+        const QVector<VoceCatalogo> a = Genera_Catalogo(61000, 7);
+        QCOMPARE(a.size(), 61000);
+        QByteArray fa;
+        QByteArray fb;
+        QByteArray fc;
+        QVERIFY(Componi_Rudarivu(a, fa).ok);
+        QVERIFY(Componi_Rudarivu(Genera_Catalogo(61000, 7), fb).ok);
+        QVERIFY(Componi_Rudarivu(Genera_Catalogo(61000, 8), fc).ok);
+        QCOMPARE(fa, fb);
+        QVERIFY(fa != fc);
+        Rudarivu c;
+        const EsitoLettura esito = Leggi_Rudarivu_Dati(fa, c);
+        QVERIFY2(esito.ok, qPrintable(esito.errore));
+
+        int immagini = 0;
+        int rinvii = 0;
+        QSet<QString> forme;
+        for (qint32 i = 0; i < c.N(); ++i) {
+            immagini += c.Tipo(i) == 0;
+            rinvii += c.Modello(i).startsWith(QStringLiteral("->"));
+            const QString t = c.Telecomando(i);
+            for (const char *f : {"ZV-", "PIRM-", "QUARN-", "MEDIA", "+", "-SAT", ";"})
+                if (t.contains(QLatin1String(f)))
+                    forme.insert(QLatin1String(f));
+        }
+        QVERIFY(immagini > 0);
+        QVERIFY(rinvii > 0);
+        QCOMPARE(forme.size(), 7);
+        qint16 maggiore = 0;
+        for (const RigaMarca &m : Costruisci_Lista_Marche(c))
+            maggiore = qMax(maggiore, c.Num_Voci(m.voce));
+        QCOMPARE(maggiore, qint16(30000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRudarivu)
+#include "test_rudarivu.moc"
