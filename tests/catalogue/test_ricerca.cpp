@@ -1,0 +1,201 @@
+#include "support/Fixture.h"
+
+#include "catalogue/Generatore.h"
+#include "catalogue/Ricerca.h"
+
+#include <QTest>
+
+using namespace vardo;
+
+namespace {
+
+// Brand blocks: ALFA 0..5, BETA 6..7, beta 8, ALFA again 9.
+Rudarivu piccolo()
+{
+    using fixture::modello;
+    return fixture::catalogo({
+        modello("ALFA", "TV-32 LX", 1),
+        fixture::immagine("ALFA", "f1.jpg", "ZV-1"),
+        modello("ALFA", "AB-12CD", 2),
+        modello("ALFA", "->PHILIPS", 1),
+        modello("ALFA", "ab12", 1),
+        modello("ALFA", "--", 1),
+        modello("BETA", "XY 12", 3),
+        modello("BETA", "AB 999", 4),
+        modello("beta", "Z1", 5),
+        modello("ALFA", "AB12", 6),
+    });
+}
+
+QList<qint32> voci(const RisultatoRicerca &r)
+{
+    QList<qint32> v;
+    for (const RigaModello &riga : r.righe)
+        v.append(riga.voce);
+    return v;
+}
+
+bool uguali(const RisultatoRicerca &a, const RisultatoRicerca &b)
+{
+    if (a.limiteRaggiunto != b.limiteRaggiunto || a.nonTrovato != b.nonTrovato || a.righe.size() != b.righe.size())
+        return false;
+    for (qsizetype k = 0; k < a.righe.size(); ++k)
+        if (a.righe[k].voce != b.righe[k].voce || a.righe[k].modello != b.righe[k].modello)
+            return false;
+    return true;
+}
+
+// n model entries spread over two brands whose model names all hold "77".
+Rudarivu moltiRisultati(int n)
+{
+    QVector<VoceCatalogo> v;
+    for (int k = 0; k < n; ++k)
+        v.append(fixture::modello(k < n / 2 ? QStringLiteral("UNO") : QStringLiteral("DUE"),
+                                  QStringLiteral("M77-%1").arg(k), 1));
+    v.insert(3, fixture::immagine(QStringLiteral("UNO"), QStringLiteral("x.jpg"), QStringLiteral("77")));
+    return fixture::catalogo(v);
+}
+
+}  // namespace
+
+class TestRicerca : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listaMarche()
+    {
+        const QVector<RigaMarca> m = Costruisci_Lista_Marche(piccolo());
+        QStringList testi;
+        QList<qint32> inizi;
+        for (const RigaMarca &r : m) {
+            testi.append(r.testo);
+            inizi.append(r.voce);
+        }
+        QCOMPARE(testi, (QStringList{TUTTE_LE_MARCHE, "ALFA", "BETA", "beta", "ALFA"}));
+        QCOMPARE(inizi, (QList<qint32>{0, 0, 6, 8, 9}));
+    }
+
+    void cerca_data()
+    {
+        QTest::addColumn<int>("riga");  // line of the brand list
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QList<qint32>>("attese");
+
+        QTest::newRow("marca, testo vuoto: modelli del blocco, niente foto") << 1 << "" << QList<qint32>{0, 2, 3, 4};
+        QTest::newRow("minuscole nella ricerca") << 1 << "ab 12" << QList<qint32>{2};
+        QTest::newRow("secondo blocco della stessa marca") << 4 << "AB" << QList<qint32>{9};
+        QTest::newRow("marca con solo maiuscole diverse") << 2 << "" << QList<qint32>{6, 7};
+        QTest::newRow("tutte: punteggiatura ignorata") << 0 << "AB 12" << QList<qint32>{2, 9};
+        QTest::newRow("tutte: minuscole memorizzate cadono") << 0 << "12" << QList<qint32>{2, 4, 6, 9};
+        QTest::newRow("rinvio trovato dalla marca") << 0 << "philips" << QList<qint32>{3};
+        QTest::newRow("solo punteggiatura: chiave vuota") << 0 << " - " << QList<qint32>{0, 2, 3, 4, 6, 7, 8, 9};
+        QTest::newRow("le foto non si elencano") << 0 << "FOTO" << QList<qint32>{};
+        QTest::newRow("non trovato nel blocco") << 2 << "LX" << QList<qint32>{};
+        QTest::newRow("corrispondenza in fondo alla chiave") << 0 << "LX" << QList<qint32>{0};
+        QTest::newRow("accenti non contano") << 0 << "èZ1" << QList<qint32>{8};
+    }
+
+    void cerca()
+    {
+        QFETCH(int, riga);
+        QFETCH(QString, testo);
+        QFETCH(QList<qint32>, attese);
+        const Rudarivu c = piccolo();
+        const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
+        const auto indice = Costruisci_Indice(c);
+        const RisultatoRicerca lineare = Cerca_Modelli(c, marche[riga], testo);
+        const RisultatoRicerca veloce = Cerca_Modelli(c, marche[riga], testo, indice.get());
+        QCOMPARE(voci(lineare), attese);
+        QVERIFY(uguali(lineare, veloce));
+        QCOMPARE(lineare.nonTrovato, attese.isEmpty());
+        QVERIFY(!lineare.limiteRaggiunto);
+        for (const RigaModello &r : lineare.righe)
+            QCOMPARE(r.modello, c.Modello(r.voce));
+    }
+
+    void limite_data()
+    {
+        QTest::addColumn<int>("modelli");
+        QTest::addColumn<bool>("tutte");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<bool>("limite");
+        QTest::newRow("1001 in tutte") << 1001 << true << 1000 << true;
+        QTest::newRow("esattamente 1000 in tutte") << 1000 << true << 1000 << false;
+        QTest::newRow("1500 in tutte") << 1500 << true << 1000 << true;
+        QTest::newRow("una marca non ha limite") << 2400 << false << 1200 << false;
+    }
+
+    void limite()
+    {
+        QFETCH(int, modelli);
+        QFETCH(bool, tutte);
+        QFETCH(int, righe);
+        QFETCH(bool, limite);
+        const Rudarivu c = moltiRisultati(modelli);
+        const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
+        const RigaMarca &marca = tutte ? marche[0] : marche[1];
+        const auto indice = Costruisci_Indice(c);
+        for (const QString &testo : {QStringLiteral("77"), QString()}) {
+            const RisultatoRicerca lineare = Cerca_Modelli(c, marca, testo);
+            QCOMPARE(lineare.righe.size(), righe);
+            QCOMPARE(lineare.limiteRaggiunto, limite);
+            QVERIFY(lineare.righe.constLast().voce < c.N());
+            QVERIFY(uguali(lineare, Cerca_Modelli(c, marca, testo, indice.get())));
+        }
+    }
+
+    // The key index must list exactly what the plain scan lists, limit included.
+    void indiceEquivalente_data()
+    {
+        QTest::addColumn<quint32>("seme");
+        QTest::newRow("seme 1") << 1u;
+        QTest::newRow("seme 2") << 2u;
+    }
+
+    void indiceEquivalente()
+    {
+        QFETCH(quint32, seme);
+        const QVector<VoceCatalogo> voci = Genera_Catalogo(12000, seme);
+        const Rudarivu c = fixture::catalogo(voci);
+        const auto indice = Costruisci_Indice(c);
+        const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
+
+        QStringList query = {QString(), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("12"),
+                             QStringLiteral("ZZZZZQ"), QStringLiteral("a-b"), QStringLiteral("-")};
+        // Pieces of stored names, so most queries hit something.
+        for (qint32 i = 5; i < c.N(); i += 997) {
+            const QString m = c.Modello(i);
+            query.append(m.left(3));
+            query.append(m.mid(2, 4).toLower());
+        }
+        int conLimite = 0;
+        for (const QString &q : std::as_const(query)) {
+            for (qsizetype r = 0; r < marche.size(); r += (r < 3 ? 1 : 7)) {
+                const RisultatoRicerca lineare = Cerca_Modelli(c, marche[r], q);
+                const RisultatoRicerca veloce = Cerca_Modelli(c, marche[r], q, indice.get());
+                conLimite += lineare.limiteRaggiunto;
+                QVERIFY2(uguali(lineare, veloce), qPrintable(QStringLiteral("line %1 query '%2'").arg(r).arg(q)));
+            }
+        }
+        QVERIFY(conLimite > 0);
+
+        // An index built for another catalogue is not trusted.
+        const Rudarivu altro = piccolo();
+        const RigaMarca tutte = Costruisci_Lista_Marche(altro)[0];
+        QVERIFY(uguali(Cerca_Modelli(altro, tutte, QStringLiteral("AB"), indice.get()),
+                       Cerca_Modelli(altro, tutte, QStringLiteral("AB"))));
+    }
+
+    void messaggi()
+    {
+        QCOMPARE(messaggioNonTrovato(QStringLiteral("333 1234567")),
+                 QStringLiteral("Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp "
+                                "333 1234567 contentente informazioni quali marca, modello e l'immagine del "
+                                "telecomando originale"));
+        QCOMPARE(messaggioLimite(), QStringLiteral("La selezione effettuata contiene un numero troppo elevato di "
+                                                   "modelli\n   Ne verranno elencati i primi 1000"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRicerca)
+#include "test_ricerca.moc"
