@@ -1,0 +1,305 @@
+// vardo-cli catalogue build / dump / check / generate, driven as a maker would
+// drive them: through arguments, files, output and exit status.
+
+#include "catalogue/Rudarivu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray INTESTAZIONE =
+    "Marca,Modello,Telecomando,Tipo,Num_Voci,Nome_Immagine,Pirm_Plus_Codice,Pirm_Codice,"
+    "Quarn_Tv_Codice,Quarn_Plus_Codice,Pirm_Tv\n";
+
+struct Esito {
+    int codice = -1;
+    QByteArray uscita;
+    QByteArray errore;
+};
+
+Esito esegui(const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(QStringLiteral(VARDO_CLI), argomenti);
+    Esito e;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return e;
+    e.codice = p.exitCode();
+    e.uscita = p.readAllStandardOutput();
+    e.errore = p.readAllStandardError();
+    return e;
+}
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(dati), dati.size());
+}
+
+}  // namespace
+
+class TestCatalogoCli : public QObject {
+    Q_OBJECT
+
+private:
+    QString percorso(const QString &nome) const { return m_dir.filePath(nome); }
+    QTemporaryDir m_dir;
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void cleanup()
+    {
+        QDir d(m_dir.path());
+        for (const QString &f : d.entryList(QDir::Files))
+            d.remove(f);
+    }
+
+    // Quoting, Windows-1252 letters, leading spaces, a value filling its field
+    // exactly and a brand differing only in case; the file is in the canonical
+    // form dump writes, so dump must give it back byte for byte.
+    void costruzioneEDumpSiInvertono()
+    {
+        const QByteArray csv = INTESTAZIONE
+            + "PHILIPS,\"32PFL,3000\",\"a \"\"b\"\"\nc\",1,2,,-,-,123,ZV-1234,TV\n"
+              "PHILIPS,  LEAD,ZV-12,0,0,PH01.JPG,-,-,-,-,\n"
+              "SONY,KDL-32\xE2\x82\xAC \xC3\xA9,-,2,1,,PIRM-123SAT, -,,-,OLD\n"
+              "sony,->PHILIPS,-,1,1,,-,-,-,-,\n"
+              "SHARP,0123456789012345678901234567890123456789,-,7,1,ABCD.JPG,-,-,-,-,\n";
+        scrivi(percorso("a.csv"), csv);
+        Esito e = esegui({"catalogue", "build", percorso("a.csv"), percorso("a.dat")});
+        QCOMPARE(e.codice, 0);
+        QVERIFY2(e.errore.isEmpty(), e.errore.constData());
+
+        const QByteArray dat = leggi(percorso("a.dat"));
+        QCOMPARE(dat.size(), 110 + 183 * 5);
+        vardo::Rudarivu r;
+        QVERIFY(vardo::Leggi_Rudarivu(percorso("a.dat"), r).ok);
+        QCOMPARE(r.Modello(0), QStringLiteral("32PFL,3000"));
+        QCOMPARE(r.Telecomando(0), QStringLiteral("a \"b\"\nc"));
+        QCOMPARE(r.Modello(2), QStringLiteral("KDL-32\u20AC \u00E9"));
+        QCOMPARE(r.grezzo(vardo::Campo::Modello, 2).first(9), QByteArrayView("KDL-32\x80 \xE9"));
+        QCOMPARE(r.grezzo(vardo::Campo::Modello, 1).first(6), QByteArrayView("  LEAD"));
+        QCOMPARE(r.Tipo(4), qint16(7));
+
+        e = esegui({"catalogue", "dump", percorso("a.dat")});
+        QCOMPARE(e.codice, 0);
+        QCOMPARE(e.uscita, csv);
+
+        // The same catalogue typed the way a spreadsheet saves it: byte order
+        // mark, CRLF, empty Num_Voci, blank lines at the end.
+        QByteArray foglio = csv;
+        foglio.replace("\n", "\r\n");
+        foglio.replace("\"\"\r\nc\"", "\"\"\nc\"");  // the break inside quotes is data
+        foglio.replace("1,2,,-,-,123", "1,,,-,-,123");
+        foglio.replace("2,1,,PIRM", "2,,,PIRM");
+        scrivi(percorso("b.csv"), "\xEF\xBB\xBF" + foglio + "\r\n\r\n");
+        e = esegui({"catalogue", "build", percorso("b.csv"), percorso("b.dat")});
+        QCOMPARE(e.codice, 0);
+        QCOMPARE(leggi(percorso("b.dat")), dat);
+    }
+
+    void numVociVuotiCalcolatiDatiConservati_data()
+    {
+        QTest::addColumn<QStringList>("celle");
+        QTest::addColumn<QList<qint16>>("attesi");
+        // Brands A, A, B, A: the second run of A is a block of its own.
+        QTest::newRow("all empty") << QStringList{"", "", "", ""} << QList<qint16>{2, 0, 1, 1};
+        QTest::newRow("all given") << QStringList{"2", "7", "1", "1"} << QList<qint16>{2, 7, 1, 1};
+        QTest::newRow("mixed") << QStringList{"1", "-3", "", " "} << QList<qint16>{1, -3, 1, 1};
+    }
+    void numVociVuotiCalcolatiDatiConservati()
+    {
+        QFETCH(QStringList, celle);
+        QFETCH(QList<qint16>, attesi);
+        const char *marche[] = {"A", "A ", "B", "A"};
+        QByteArray csv = INTESTAZIONE;
+        for (int i = 0; i < 4; ++i)
+            csv += QByteArray(marche[i]) + ",M" + QByteArray::number(i) + ",-,1," + celle[i].toUtf8()
+                + ",,-,-,-,-,\n";
+        scrivi(percorso("n.csv"), csv);
+        const Esito e = esegui({"catalogue", "build", percorso("n.csv"), percorso("n.dat")});
+        QVERIFY2(e.codice == 0, e.errore.constData());
+        vardo::Rudarivu r;
+        QVERIFY(vardo::Leggi_Rudarivu(percorso("n.dat"), r).ok);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(r.Num_Voci(i), attesi[i]);
+    }
+
+    void csvErratiRifiutatiSenzaScrivere_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("colonna");  // 0: the message need not name one
+
+        const QByteArray buona = "A,M1,-,1,,,-,-,-,-,\n";
+        QTest::newRow("model one too wide") << INTESTAZIONE + buona
+                + "A,0123456789012345678901234567890123456789X,-,1,,,-,-,-,-,\n" << 3 << 2;
+        QTest::newRow("picture name too wide")
+            << INTESTAZIONE + "A,,-,0,,ABCDE.JPG,-,-,-,-,\n" << 2 << 6;
+        QTest::newRow("Chinese character")
+            << INTESTAZIONE + buona + "A,M2,\xE4\xB8\xAD,1,,,-,-,-,-,\n" << 3 << 3;
+        QTest::newRow("emoji in a brand")
+            << INTESTAZIONE + "\xF0\x9F\x98\x80,M1,-,1,,,-,-,-,-,\n" << 2 << 1;
+        QTest::newRow("Tipo not a number") << INTESTAZIONE + "A,M1,-,TV,,,-,-,-,-,\n" << 2 << 4;
+        QTest::newRow("Tipo beyond 16 bits") << INTESTAZIONE + "A,M1,-,32768,,,-,-,-,-,\n" << 2 << 4;
+        QTest::newRow("Num_Voci with a fraction") << INTESTAZIONE + "A,M1,-,1,1.5,,-,-,-,-,\n" << 2 << 5;
+        QTest::newRow("ten columns") << INTESTAZIONE + buona + "A,M2,-,1,,,-,-,-,-\n" << 3 << 11;
+        QTest::newRow("twelve columns") << INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,,\n" << 2 << 12;
+        QTest::newRow("header misspelt")
+            << QByteArray(INTESTAZIONE).replace("Modello", "Model") + buona << 1 << 2;
+        QTest::newRow("header short")
+            << QByteArray(INTESTAZIONE).replace(",Pirm_Tv", "") + buona << 1 << 11;
+        QTest::newRow("block past the end") << INTESTAZIONE + "A,M1,-,1,3,,-,-,-,-,\nA,M2,-,1,,,-,-,-,-,\n"
+                                            << 2 << 5;
+        // A line break inside quotes moves every later line number.
+        QTest::newRow("line count after a quoted line break")
+            << INTESTAZIONE + "A,\"M\n1\",-,1,,,-,-,-,-,\nA,M2,-,x,,,-,-,-,-,\n" << 4 << 4;
+        QTest::newRow("quote never closed") << INTESTAZIONE + buona + "A,M2,\"-,1,,,-,-,-,-,\n" << 3 << 3;
+        QTest::newRow("quote inside a bare field") << INTESTAZIONE + "A,32\" TV,-,1,,,-,-,-,-,\n" << 2 << 2;
+        QTest::newRow("not UTF-8") << INTESTAZIONE + buona + "A,M\xE9,-,1,,,-,-,-,-,\n" << 3 << 0;
+        QTest::newRow("header only") << INTESTAZIONE << 0 << 0;
+    }
+    void csvErratiRifiutatiSenzaScrivere()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(int, riga);
+        QFETCH(int, colonna);
+        scrivi(percorso("x.csv"), csv);
+
+        // Once with no output yet, once over an earlier catalogue that must survive.
+        for (const bool esisteva : {false, true}) {
+            const QByteArray prima = "earlier catalogue";
+            if (esisteva)
+                scrivi(percorso("out.dat"), prima);
+            const Esito e = esegui({"catalogue", "build", percorso("x.csv"), percorso("out.dat")});
+            QCOMPARE(e.codice, 2);
+            const QString messaggio = QString::fromUtf8(e.errore);
+            if (riga > 0)
+                QVERIFY2(messaggio.contains(QRegularExpression(QStringLiteral("line %1\\b").arg(riga))),
+                         e.errore.constData());
+            if (colonna > 0)
+                QVERIFY2(messaggio.contains(QRegularExpression(QStringLiteral("column %1\\b").arg(colonna))),
+                         e.errore.constData());
+            QCOMPARE(QFile::exists(percorso("out.dat")), esisteva);
+            if (esisteva)
+                QCOMPARE(leggi(percorso("out.dat")), prima);
+            QDir d(m_dir.path());
+            QCOMPARE(d.entryList(QDir::Files | QDir::Hidden),
+                     esisteva ? QStringList({"out.dat", "x.csv"}) : QStringList({"x.csv"}));
+        }
+    }
+
+    void checkContaVociBlocchiImmaginiRinvii()
+    {
+        scrivi(percorso("c.csv"), INTESTAZIONE
+                                      + "A,M1,-,1,,,-,-,-,-,\n"
+                                        "A,->B,PH; ZV-1,0,,PH.JPG,-,-,-,-,\n"  // a picture, not a redirect
+                                        "A,QQ,-,0,,PH.JPG,-,-,-,-,\n"
+                                        "B,->A,-,1,,,-,-,-,-,\n"
+                                        "B,X->Y,-,14,,,-,-,-,-,\n"
+                                        "A,M2,-,3,,,-,-,-,-,\n");
+        QCOMPARE(esegui({"catalogue", "build", percorso("c.csv"), percorso("c.dat")}).codice, 0);
+        const Esito e = esegui({"catalogue", "check", percorso("c.dat")});
+        QCOMPARE(e.codice, 0);
+        QCOMPARE(e.uscita, QByteArray("entries\t6\nbrand blocks\t3\npicture entries\t2\nredirect entries\t2\n"));
+    }
+
+    void fileDanneggiatiRifiutati_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<int>("taglio");  // bytes kept of a sound one-entry file; -1: no file
+        for (const char *c : {"check", "dump"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 truncated").arg(c))) << QString(c) << 200;
+            QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(c))) << QString(c) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(c))) << QString(c) << -1;
+        }
+    }
+    void fileDanneggiatiRifiutati()
+    {
+        QFETCH(QString, comando);
+        QFETCH(int, taglio);
+        scrivi(percorso("s.csv"), INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,\n");
+        QCOMPARE(esegui({"catalogue", "build", percorso("s.csv"), percorso("s.dat")}).codice, 0);
+        QCOMPARE(esegui({"catalogue", comando, percorso("s.dat")}).codice, 0);
+        const QByteArray sano = leggi(percorso("s.dat"));
+        QFile::remove(percorso("s.dat"));
+        if (taglio >= 0)
+            scrivi(percorso("s.dat"), sano.left(taglio));
+        const Esito e = esegui({"catalogue", comando, percorso("s.dat")});
+        QCOMPARE(e.codice, 2);
+        QVERIFY(e.uscita.isEmpty());
+        QVERIFY(e.errore.contains("s.dat"));
+    }
+
+    void generateRipetibile()
+    {
+        const auto genera = [this](const char *seme, const QString &nome) {
+            return esegui({"catalogue", "generate", "--entries", "500", "--seed", seme, percorso(nome)}).codice;
+        };
+        QCOMPARE(genera("7", "g1.dat"), 0);
+        QCOMPARE(genera("7", "g2.dat"), 0);
+        QCOMPARE(genera("8", "g3.dat"), 0);
+        const QByteArray g1 = leggi(percorso("g1.dat"));
+        QCOMPARE(g1.size(), 110 + 183 * 500);
+        QCOMPARE(leggi(percorso("g2.dat")), g1);
+        QVERIFY(leggi(percorso("g3.dat")) != g1);
+        const Esito e = esegui({"catalogue", "check", percorso("g1.dat")});
+        QCOMPARE(e.codice, 0);
+        QVERIFY(e.uscita.startsWith("entries\t500\n"));
+
+        // Its dump builds back to the same bytes.
+        const Esito d = esegui({"catalogue", "dump", percorso("g1.dat")});
+        QCOMPARE(d.codice, 0);
+        scrivi(percorso("g.csv"), d.uscita);
+        QCOMPARE(esegui({"catalogue", "build", percorso("g.csv"), percorso("g4.dat")}).codice, 0);
+        QCOMPARE(leggi(percorso("g4.dat")), g1);
+    }
+
+    void argomentiErrati_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::newRow("no subcommand") << QStringList{"catalogue"};
+        QTest::newRow("unknown subcommand") << QStringList{"catalogue", "merge", "a", "b"};
+        QTest::newRow("build without output") << QStringList{"catalogue", "build", "a.csv"};
+        QTest::newRow("generate without seed") << QStringList{"catalogue", "generate", "--entries", "5", "o.dat"};
+        QTest::newRow("generate zero entries")
+            << QStringList{"catalogue", "generate", "--entries", "0", "--seed", "1", "o.dat"};
+    }
+    void argomentiErrati()
+    {
+        QFETCH(QStringList, argomenti);
+        const Esito e = esegui(argomenti);
+        QCOMPARE(e.codice, 2);
+        QVERIFY(e.errore.contains("vardo-cli"));
+    }
+
+    // The demo catalogue holds every code form and quoting case the maker uses;
+    // it must build, and its dump must build back to the same bytes.
+    void catalogoDemoSiInverte()
+    {
+        const QString sorgente = QStringLiteral(VARDO_SOURCE_DIR "/demo/catalogo.csv");
+        Esito e = esegui({"catalogue", "build", sorgente, percorso("demo.dat")});
+        QVERIFY2(e.codice == 0, e.errore.constData());
+        e = esegui({"catalogue", "dump", percorso("demo.dat")});
+        QCOMPARE(e.codice, 0);
+        scrivi(percorso("demo.csv"), e.uscita);
+        QCOMPARE(esegui({"catalogue", "build", percorso("demo.csv"), percorso("demo2.dat")}).codice, 0);
+        QCOMPARE(leggi(percorso("demo2.dat")), leggi(percorso("demo.dat")));
+        QCOMPARE(esegui({"catalogue", "dump", percorso("demo2.dat")}).uscita, e.uscita);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogoCli)
+#include "test_catalogo_cli.moc"
