@@ -1,9 +1,191 @@
 #include "cli/Comandi.h"
 
-// Placeholder until this command group lands.
+#include "catalogue/Codice.h"
+#include "catalogue/Ricerca.h"
+#include "catalogue/Risoluzione.h"
+#include "catalogue/Rudarivu.h"
+#include "catalogue/StatoProgramma.h"
+
+#include <QtGlobal>
+
 namespace vardo::cli {
-int comandoBrands(const QStringList &) { err() << "vardo-cli: this command is not available yet\n"; return ESITO_INPUT; }
-int comandoSearch(const QStringList &) { err() << "vardo-cli: this command is not available yet\n"; return ESITO_INPUT; }
-int comandoResolve(const QStringList &) { err() << "vardo-cli: this command is not available yet\n"; return ESITO_INPUT; }
-int comandoCode(const QStringList &) { err() << "vardo-cli: this command is not available yet\n"; return ESITO_INPUT; }
+
+namespace {
+
+bool carica(const QString &percorso, Rudarivu &catalogo)
+{
+    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo);
+    if (!esito.ok)
+        err() << "vardo-cli: " << esito.errore << '\n';
+    return esito.ok;
 }
+
+int uso(const char *riga)
+{
+    err() << "usage: vardo-cli " << riga << '\n';
+    return ESITO_INPUT;
+}
+
+bool numero(const QString &testo, qint64 &valore)
+{
+    bool ok = false;
+    valore = testo.toLongLong(&ok);
+    return ok;
+}
+
+QString sino(bool v)
+{
+    return v ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+}  // namespace
+
+int comandoBrands(const QStringList &args)
+{
+    if (args.size() != 1)
+        return uso("brands FILE.dat");
+    Rudarivu catalogo;
+    if (!carica(args[0], catalogo))
+        return ESITO_INPUT;
+    for (const RigaMarca &riga : Costruisci_Lista_Marche(catalogo))
+        out() << riga.testo << '\t' << riga.voce << '\n';
+    return ESITO_OK;
+}
+
+int comandoSearch(const QStringList &args)
+{
+    const char *const USO = "search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]";
+    if (args.size() < 2)
+        return uso(USO);
+    QStringList resto = args.mid(1);
+    const QString scelta = resto.takeFirst();
+    QString valore;
+    if (scelta != QLatin1String("--all")) {
+        if ((scelta != QLatin1String("--brand") && scelta != QLatin1String("--brand-name")) || resto.isEmpty())
+            return uso(USO);
+        valore = resto.takeFirst();
+    }
+    const QString testoModello = resto.join(u' ');
+
+    Rudarivu catalogo;
+    if (!carica(args[0], catalogo))
+        return ESITO_INPUT;
+    const QVector<RigaMarca> marche = Costruisci_Lista_Marche(catalogo);
+    qsizetype riga = -1;
+    if (scelta == QLatin1String("--all")) {
+        riga = 0;
+    } else if (scelta == QLatin1String("--brand")) {
+        qint64 n = -1;
+        if (!numero(valore, n) || n < 0 || n >= marche.size()) {
+            err() << "vardo-cli: brand line '" << valore << "' is not a line of the brand list (0 to "
+                  << marche.size() - 1 << ")\n";
+            return ESITO_INPUT;
+        }
+        riga = qsizetype(n);
+    } else {
+        for (qsizetype k = 0; k < marche.size() && riga < 0; ++k)
+            if (marche[k].testo == valore)
+                riga = k;
+        if (riga < 0) {
+            err() << messaggioNessunaMarca() << '\n';
+            return ESITO_RIFIUTO;
+        }
+    }
+    // As in the brand window: the all-brands line needs some model text (its
+    // length counts, not its trimmed length).
+    if (marche[riga].testo == TUTTE_LE_MARCHE && testoModello.isEmpty()) {
+        err() << messaggioTutteSenzaModello() << '\n';
+        return ESITO_RIFIUTO;
+    }
+    const RisultatoRicerca r = Cerca_Modelli(catalogo, marche[riga], testoModello);
+    for (const RigaModello &m : r.righe)
+        out() << m.voce << '\t' << m.modello << '\n';
+    if (r.limiteRaggiunto)
+        err() << messaggioLimite() << '\n';
+    if (r.nonTrovato) {
+        err() << messaggioNonTrovato(qEnvironmentVariable("VARDO_SUPPORT_NUMBER")) << '\n';
+        return ESITO_RIFIUTO;
+    }
+    return ESITO_OK;
+}
+
+int comandoResolve(const QStringList &args)
+{
+    if (args.size() != 2)
+        return uso("resolve FILE.dat ENTRY");
+    Rudarivu catalogo;
+    if (!carica(args[0], catalogo))
+        return ESITO_INPUT;
+    qint64 voce = -1;
+    if (!numero(args[1], voce) || voce < 0 || voce > catalogo.Ultima_Voce()) {
+        err() << "vardo-cli: entry '" << args[1] << "' is not an entry of the catalogue (0 to "
+              << catalogo.Ultima_Voce() << ")\n";
+        return ESITO_INPUT;
+    }
+    const qint32 i = qint32(voce);
+    // What the model window hands over: the line's text and, after the click
+    // on the line, the brand of that entry.
+    const QString riga = catalogo.Modello(i);
+    // The result says whether the flag is written at all, so one start value
+    // is enough to tell "unchanged" apart.
+    const RisultatoModello r = Risolvi_Modello(catalogo, riga, i, catalogo.Marca(i), false);
+    if (r.reindirizzamento) {
+        err() << messaggioReindirizzamento() << '\n';
+        return ESITO_RIFIUTO;
+    }
+    const char *const QUARN[] = {"F_Modello", "F_Modello_NewQuarn", "F_Modello_BestQuarn"};
+    const char *const VINTRA[] = {"F_Modello_Vintra", "F_Modello_BestVintra"};
+    auto comuni = [&](const char *finestra) {
+        out() << finestra << "\tEt_Marca\t" << r.marca << '\n';
+        out() << finestra << "\tEt_Modello\t" << r.modello << '\n';
+        if (r.tipo)
+            out() << finestra << "\tEt_Tipo\t" << *r.tipo << '\n';
+    };
+    for (const char *f : QUARN) {
+        comuni(f);
+        out() << f << "\tEt_Quarn_Tv_Codice\t" << r.quarnTv << '\n';
+        for (const char *etichetta : {"Et_Quarn_Plus_Codice", "Et_Full_Quarn_Codice", "Et_New_Quarn_Codice"})
+            out() << f << '\t' << etichetta << '\t' << r.quarnPlus << '\n';
+    }
+    for (const char *f : VINTRA) {
+        comuni(f);
+        if (r.codiceVintra)
+            out() << f << '\t' << (r.etichettaVintra == EtichettaVintra::TV ? "Et_Codice_TV" : "Et_Codice_SAT")
+                  << '\t' << *r.codiceVintra << '\n';
+    }
+    out() << "Vintra_Supportato\t" << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged"))
+          << '\n';
+    return ESITO_OK;
+}
+
+int comandoCode(const QStringList &args)
+{
+    if (args.isEmpty())
+        return uso("code TEXT");
+    const QString codice = args.join(u' ');
+    // Run from both start values of the flag: equal outcomes mean the flag was
+    // written, different ones that it was left as it was.
+    StatoProgramma statoNo;
+    StatoProgramma statoSi;
+    statoSi.Vintra_Supportato = true;
+    QString testo = codice;
+    QString testoSi = codice;
+    const bool semplice = Scomponi_Codice(testo, statoNo);
+    Scomponi_Codice(testoSi, statoSi);
+    if (semplice)
+        out() << "plain\t" << testo << '\n';
+    else
+        out() << "parts\n";
+    for (int k = 0; k < 4; ++k) {
+        const CoppiaCodice &c = statoNo.PartiCodice.coppie[size_t(k)];
+        if (!c.tipo.isEmpty())
+            out() << k + 1 << '\t' << c.tipo << '\t' << c.codice << '\n';
+    }
+    out() << "Vintra_Supportato\t"
+          << (statoNo.Vintra_Supportato == statoSi.Vintra_Supportato ? sino(statoNo.Vintra_Supportato)
+                                                                        : QStringLiteral("unchanged"))
+          << '\n';
+    return ESITO_OK;
+}
+
+}  // namespace vardo::cli
