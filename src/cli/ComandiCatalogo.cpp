@@ -17,6 +17,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace vardo::cli {
 namespace {
@@ -183,6 +184,12 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
         return erroreFile(posizione(s.nome, record.righe[NUMERO_CAMPI], NUMERO_CAMPI + 1)
                           + QStringLiteral(": header has more than %1 columns").arg(NUMERO_CAMPI));
 
+    // One record a line, nearly always: growing the vector by copying entries
+    // would cost more than reading them.
+    const qsizetype righe = s.testo.count(u'\n') + 1;
+    s.voci.reserve(righe);
+    s.righe.reserve(righe);
+    s.numVociVuoto.reserve(righe);
     while (lettore.prossimo(record)) {
         if (record.campi.size() != NUMERO_CAMPI) {
             const qint32 colonna = qint32(qMin(record.campi.size(), qsizetype(NUMERO_CAMPI))) + 1;
@@ -213,7 +220,7 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
                                         .arg(valore));
             (campo == Campo::Tipo ? voce.Tipo : voce.Num_Voci) = *numero;
         }
-        s.voci.append(voce);
+        s.voci.append(std::move(voce));
         s.righe.append(record.riga);
         s.numVociVuoto.append(vuoto);
     }
@@ -231,11 +238,13 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
 // any catalogue builds back to the same bytes.
 void completaNumVoci(Sorgente &s)
 {
-    QVector<VoceCatalogo> calcolate = s.voci;
-    Calcola_Num_Voci(calcolate);
+    QVector<qint16> dati(s.voci.size());
+    for (qsizetype i = 0; i < s.voci.size(); ++i)
+        dati[i] = s.voci[i].Num_Voci;
+    Calcola_Num_Voci(s.voci);
     for (qsizetype i = 0; i < s.voci.size(); ++i) {
-        if (s.numVociVuoto[i])
-            s.voci[i].Num_Voci = calcolate[i].Num_Voci;
+        if (!s.numVociVuoto[i])
+            s.voci[i].Num_Voci = dati[i];
     }
 }
 
