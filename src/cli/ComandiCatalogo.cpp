@@ -352,6 +352,9 @@ int dump(const QStringList &args)
         out() << riga << '\n';
     }
     out().flush();
+    // A dump redirected to a full disk must not pass for a complete one.
+    if (out().status() != QTextStream::Ok)
+        return erroreFile(QStringLiteral("cannot write the dump to standard output"));
     return ESITO_OK;
 }
 

@@ -243,6 +243,20 @@ private slots:
         QVERIFY(e.errore.contains("s.dat"));
     }
 
+    void dumpSuDiscoPienoFallisce()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("needs /dev/full");
+        scrivi(percorso("s.csv"), INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,\n");
+        QCOMPARE(esegui({"catalogue", "build", percorso("s.csv"), percorso("s.dat")}).codice, 0);
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(VARDO_CLI), {"catalogue", "dump", percorso("s.dat")});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(p.readAllStandardError().contains("standard output"));
+    }
+
     void generateRipetibile()
     {
         const auto genera = [this](const char *seme, const QString &nome) {
