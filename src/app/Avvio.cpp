@@ -1,0 +1,96 @@
+#include "app/Avvio.h"
+
+#include "app/Cursore.h"
+#include "app/Scrivania.h"
+#include "controls/Etichetta.h"
+#include "controls/Twips.h"
+#include "screens/Indice.h"
+#include "screens/Registro.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+
+namespace vardo {
+
+F_Main::F_Main(Contesto &contesto, const QString &cartellaDesktop)
+    : Finestra(contesto, 10905, 8565, QColor(0xC8, 0xFF, 0xFF))
+{
+    StatoProgramma &stato = m_contesto.stato;
+
+    p_italiano = new Etichetta(this);
+    posiziona(p_italiano, 1680, 2880, 1020, 645);
+    p_italiano->setToolTip(QStringLiteral("Versione Italiana"));
+    if (const auto cursore = Carica_Cursore(m_contesto.percorso(QStringLiteral("harrow.cur"))))
+        p_italiano->setCursor(*cursore);
+
+    Copia_Collegamento(sorgenteCollegamento(m_contesto.cartellaProgramma), cartellaDesktop);
+
+    // A file named img is not the picture folder.
+    stato.Immagini_Presenti = QFileInfo(m_contesto.percorso(QStringLiteral("img"))).isDir();
+
+    setCursor(Qt::WaitCursor);
+    Var_Carica = false;
+
+    sfondo = new QLabel(this);
+    sfondo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sfondo->setPixmap(QPixmap(m_contesto.percorso(QStringLiteral("main.jpg"))));
+    sfondo->setGeometry(rect());
+    sfondo->lower();
+    p_italiano->setPixmap(QPixmap(m_contesto.percorso(QStringLiteral("ita.gif"))));
+
+    stato.selTV = QStringLiteral("TV: ..........");
+    stato.selSAT = QStringLiteral("SAT: ..........");
+    stato.selTV2 = QStringLiteral("DVD/TV2: .........");
+    stato.selDDT = QStringLiteral("DDT: ..........");
+    stato.Famiglia_Quarn = true;
+
+    centra();
+    connect(p_italiano, &Etichetta::clic, this, &F_Main::p_italiano_Click);
+}
+
+void F_Main::showEvent(QShowEvent *evento)
+{
+    Finestra::showEvent(evento);
+    if (m_attivata)
+        return;
+    m_attivata = true;
+    // Once the window is on screen, and before the user can do anything.
+    QMetaObject::invokeMethod(this, &F_Main::attivazione, Qt::QueuedConnection);
+}
+
+void F_Main::attivazione()
+{
+    repaint();
+    const bool caricato = Carica();
+    unsetCursor();
+    emit attivata(caricato);
+}
+
+bool F_Main::Carica()
+{
+    const QString percorso = m_contesto.percorso(QStringLiteral("rudarivu.dat"));
+    const EsitoLettura esito = Leggi_Rudarivu(percorso, m_contesto.catalogo);
+    if (!esito.ok) {
+        // Nothing can be looked up without the catalogue: say why, then stop.
+        m_contesto.messaggio(this,
+                             QStringLiteral("Impossibile caricare il catalogo %1\n%2")
+                                 .arg(QDir::toNativeSeparators(percorso), esito.errore));
+        m_contesto.terminaProgramma(1);
+        return false;
+    }
+    Var_Carica = true;
+    return true;
+}
+
+void F_Main::p_italiano_Click()
+{
+    if (!Var_Carica)
+        return;
+    salvaPosizione();
+    hide();
+    m_contesto.registro->indice().show();
+}
+
+}  // namespace vardo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "screens/Registro.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vardo {
+
+class Contesto;
+class F_Help;
+class F_Main;
+
+// Stands in for the five result windows until they exist: the resolution is
+// kept (the model window has already written the program-wide state) and the
+// model window is shown again, so that the program never vanishes.
+class RisultatiProvvisori : public FinestreRisultato {
+public:
+    explicit RisultatiProvvisori(Registro &registro) : m_registro(registro) {}
+    void applica(const RisultatoModello &risultato) override { ultimo = risultato; }
+    void mostraIngresso(bool famigliaQuarn) override;
+
+    std::optional<RisultatoModello> ultimo;
+
+private:
+    Registro &m_registro;
+};
+
+// Creates each window on first use and keeps it until the program ends.
+class RegistroFinestre : public Registro {
+public:
+    explicit RegistroFinestre(Contesto &contesto);
+    ~RegistroFinestre() override;
+
+    F_Main &principale(const QString &cartellaDesktop);
+    F_Main *principaleSeEsiste() const { return m_principale.get(); }
+
+    F_Index &indice() override;
+    F_Vista_Telecomandi &vistaTelecomandi() override;
+    F_Sel_Marche &selMarche() override;
+    F_Sel_Modelli &selModelli() override;
+    F_Car &scheda(Gamma modello) override;
+    void mostraAiuto(Aiuto quale) override;
+    FinestreRisultato &risultati() override;
+    void apriSfoglia(qint32 primaVoce) override;
+
+    // The help window of that kind while it exists (open or just closed).
+    F_Help *aiuto(Aiuto quale) const;
+    bool esisteIndice() const { return m_indice != nullptr; }
+
+    // The result windows and the picture browser, when they are built.
+    void impostaFinestreRisultato(FinestreRisultato *finestre) { m_risultati = finestre; }
+    void impostaSfoglia(std::function<void(qint32)> apri) { m_sfoglia = std::move(apri); }
+    RisultatiProvvisori &provvisori() { return m_provvisori; }
+
+private:
+    Contesto &m_contesto;
+    std::unique_ptr<F_Main> m_principale;
+    std::unique_ptr<F_Index> m_indice;
+    std::unique_ptr<F_Vista_Telecomandi> m_vista;
+    std::unique_ptr<F_Sel_Marche> m_selMarche;
+    std::unique_ptr<F_Sel_Modelli> m_selModelli;
+    std::array<std::unique_ptr<F_Car>, 5> m_schede;
+    std::array<std::unique_ptr<F_Help>, 4> m_aiuti;
+    RisultatiProvvisori m_provvisori{*this};
+    FinestreRisultato *m_risultati = &m_provvisori;
+    std::function<void(qint32)> m_sfoglia;
+};
+
+}  // namespace vardo

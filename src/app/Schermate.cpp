@@ -1,0 +1,68 @@
+#include "app/Schermate.h"
+
+#include "app/Aiuto.h"
+#include "app/Applicazione.h"
+#include "app/Avvio.h"
+#include "controls/ComboSemplice.h"
+#include "screens/Indice.h"
+#include "screens/SchedeTecniche.h"
+#include "screens/SelezioneMarche.h"
+#include "screens/SelezioneModelli.h"
+#include "screens/VistaTelecomandi.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+namespace vardo {
+
+namespace {
+bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
+{
+    finestra.show();
+    QCoreApplication::processEvents();
+    return finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
+}
+}  // namespace
+
+bool Salva_Schermate(Applicazione &programma, const QString &cartella)
+{
+    Contesto &contesto = programma.contesto();
+    RegistroFinestre &registro = programma.registro();
+    contesto.osservaMessaggi = [](const QString &, const QString &) {};
+    contesto.osservaApertura = [](const QUrl &) {};
+    QDir().mkpath(cartella);
+
+    bool ok = salva(programma.principale(), cartella, QStringLiteral("F_Main"));
+    ok &= salva(registro.indice(), cartella, QStringLiteral("F_Index"));
+    ok &= salva(registro.vistaTelecomandi(), cartella, QStringLiteral("F_Vista_Telecomandi"));
+    const std::pair<Gamma, const char *> schede[] = {
+        {Gamma::BestQuarn, "F_car_BestQuarn"},   {Gamma::NewQuarn, "F_car_NewQuarn"},
+        {Gamma::FullQuarn, "F_car_FullQuarn"},   {Gamma::BestVintra, "F_car_BestVintra"},
+        {Gamma::NewVintra, "F_car_NewVintra"},
+    };
+    for (const auto &[gamma, nome] : schede) {
+        F_Car &scheda = registro.scheda(gamma);
+        ok &= salva(scheda, cartella, QString::fromLatin1(nome));
+        scheda.hide();
+    }
+
+    F_Sel_Marche &marche = registro.selMarche();
+    ok &= salva(marche, cartella, QStringLiteral("F_Sel_Marche"));
+    // A search in the first brand fills the model window.
+    marche.Lista_Marche->setListIndex(marche.Lista_Marche->conteggio() > 1 ? 1 : 0);
+    marche.Avvia_Ricerca();
+    ok &= salva(registro.selModelli(), cartella, QStringLiteral("F_Sel_Modelli"));
+
+    for (Aiuto quale : {Aiuto::SelMarche, Aiuto::SelModello, Aiuto::Modello, Aiuto::Sfoglia}) {
+        registro.mostraAiuto(quale);
+        F_Help *aiuto = registro.aiuto(quale);
+        ok &= aiuto && salva(*aiuto, cartella, datiAiuto(quale).nome);
+        if (aiuto)
+            aiuto->close();
+    }
+    return ok;
+}
+
+}  // namespace vardo

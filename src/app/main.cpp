@@ -1,0 +1,80 @@
+#include "app/Applicazione.h"
+#include "app/Avvio.h"
+#include "app/Schermate.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Ends the event loop once the start window has been exposed and the
+// catalogue loaded: the start-up measurement times exactly that.
+class UscitaDopoAvvio : public QObject {
+public:
+    explicit UscitaDopoAvvio(vardo::F_Main &principale) : m_principale(principale)
+    {
+        connect(&principale, &vardo::F_Main::attivata, this, [this](bool) {
+            m_caricato = true;
+            controlla();
+        });
+    }
+    void osserva() { m_principale.windowHandle()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Expose && m_principale.windowHandle()->isExposed()) {
+            m_esposta = true;
+            controlla();
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    void controlla()
+    {
+        if (m_caricato && m_esposta)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    vardo::F_Main &m_principale;
+    bool m_caricato = false;
+    bool m_esposta = false;
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication applicazione(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vardo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parametri;
+    const QCommandLineOption esci(QStringLiteral("esci-dopo-avvio"),
+                                  QStringLiteral("Quit once the start window is drawn and the catalogue loaded."));
+    const QCommandLineOption schermate(QStringLiteral("schermate"),
+                                       QStringLiteral("Save a picture of every window into <folder>, then quit."),
+                                       QStringLiteral("folder"));
+    parametri.addOptions({esci, schermate});
+    parametri.addHelpOption();
+    parametri.process(applicazione);
+
+    vardo::Applicazione programma;
+    vardo::F_Main &principale = programma.principale();
+
+    UscitaDopoAvvio uscita(principale);
+    if (parametri.isSet(schermate)) {
+        const QString cartella = parametri.value(schermate);
+        QObject::connect(&principale, &vardo::F_Main::attivata, &principale, [&programma, cartella](bool ok) {
+            if (ok)
+                QCoreApplication::exit(vardo::Salva_Schermate(programma, cartella) ? 0 : 1);
+        });
+    }
+
+    programma.avvia();
+    if (parametri.isSet(esci))
+        uscita.osserva();
+    return QApplication::exec();
+}

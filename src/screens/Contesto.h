@@ -1,0 +1,77 @@
+#pragma once
+
+#include "catalogue/Ricerca.h"
+#include "catalogue/Rudarivu.h"
+#include "catalogue/StatoProgramma.h"
+#include "screens/Testi.h"
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vardo {
+
+class Registro;
+
+inline const QString TITOLO_APPLICAZIONE = QStringLiteral("Rudarivu-Vardo");
+inline const QString TITOLO_FINESTRA = QStringLiteral("VARDO - Telecomandi Universali");
+
+// The settings of the program; none has a value of its own in the code.
+struct Impostazioni {
+    QString nomeAzienda;               // head of the index window's description
+    QString numeroAssistenza;          // support number of the brand window and messages
+    QString indirizzoAggiornamenti;    // update page, usually without a scheme
+    QString indirizzoSchemaBestQuarn;  // function-scheme pictures of the range view
+    QString indirizzoSchemaBestVintra;
+    QString programmatore;             // hidapi, simulato1..3, simulato-vuoto
+};
+
+// What every window shares: the program folder, the settings, the language,
+// the program-wide state, the catalogue and the window registry. The
+// application creates one and hands it to each window; tests make their own.
+//
+// Message boxes, opening an address or document, and ending the program go
+// through here, so that a test can watch them without a dialog that blocks,
+// a browser, or the end of its own process.
+class Contesto {
+public:
+    QString cartellaProgramma;
+    Lingua lingua = Lingua::Italiano;
+    Impostazioni impostazioni;
+    StatoProgramma stato;
+    Rudarivu catalogo;
+    std::shared_ptr<const IndiceModelli> indice;  // built once the catalogue is loaded
+    Registro *registro = nullptr;
+
+    // Test observers: when set, they take the place of the message box (which
+    // then does not appear), of the system's browser and of the program's end.
+    std::function<void(const QString &testo, const QString &titolo)> osservaMessaggi;
+    std::function<void(const QUrl &indirizzo)> osservaApertura;
+    std::function<void(int codice)> osservaFine;
+
+    // Numbered interface text in this program's language.
+    QString testo(int numero) const { return testoNumerato(numero, lingua); }
+    // A file of the program folder.
+    QString percorso(const QString &nome) const;
+
+    // The one way to show a message box: OK button only.
+    void messaggio(QWidget *padre, const QString &testo, const QString &titolo = TITOLO_APPLICAZIONE);
+    // Opens a web address in the system's browser; an address given without a
+    // scheme is taken as http. An empty address opens nothing.
+    void apriIndirizzo(const QString &indirizzo);
+    // Opens a document of the program folder with the system's viewer.
+    void apriDocumento(const QString &percorsoFile);
+    // Ends the program at once: the event loop stops and the windows go.
+    void terminaProgramma(int codice = 0);
+
+    // The address an update or scheme setting stands for.
+    static QUrl indirizzoCompleto(const QString &indirizzo);
+
+private:
+    void apri(const QUrl &indirizzo);
+};
+
+}  // namespace vardo

@@ -1,0 +1,104 @@
+#include "screens/Finestra.h"
+
+#include "controls/Etichetta.h"
+#include "controls/Pulsante.h"
+#include "controls/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <limits>
+
+namespace vardo {
+
+PuntatoreOccupato::PuntatoreOccupato() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+PuntatoreOccupato::~PuntatoreOccupato() { QApplication::restoreOverrideCursor(); }
+
+qint16 posizioneTwips(int pixel)
+{
+    // A window on a wide second screen lies beyond what 16 bits of twips can
+    // hold; clamping keeps the next window on screen instead of wrapping.
+    const long long t = static_cast<long long>(pixel) * TWIPS_PER_PIXEL;
+    return static_cast<qint16>(std::clamp<long long>(t, std::numeric_limits<qint16>::min(),
+                                                     std::numeric_limits<qint16>::max()));
+}
+
+Finestra::Finestra(Contesto &contesto, int larghezza, int altezza, const QColor &sfondo,
+                   const QString &titolo)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_contesto(contesto)
+{
+    setWindowTitle(titolo);
+    setFixedSize(dimensione(larghezza, altezza));
+    colori(this, sfondo);
+}
+
+void Finestra::prendiPosizione()
+{
+    move(px(m_contesto.stato.posLeft), px(m_contesto.stato.posTop));
+}
+
+void Finestra::salvaPosizione()
+{
+    m_contesto.stato.posTop = posizioneTwips(y());
+    m_contesto.stato.posLeft = posizioneTwips(x());
+}
+
+void Finestra::centra()
+{
+    const QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    QRect riquadro = frameGeometry();
+    riquadro.moveCenter(schermo->availableGeometry().center());
+    move(riquadro.topLeft());
+}
+
+void Finestra::closeEvent(QCloseEvent *evento)
+{
+    QWidget::closeEvent(evento);
+    if (m_chiusuraTermina)
+        m_contesto.terminaProgramma();
+}
+
+QLabel *Finestra::etichetta(const QString &testo, int x, int y, int larghezza, int altezza,
+                            const QFont &font, const QColor &testoColore, const QColor &sfondo)
+{
+    auto *controllo = new QLabel(testo, this);
+    posiziona(controllo, x, y, larghezza, altezza);
+    controllo->setFont(font);
+    colori(controllo, sfondo, testoColore);
+    return controllo;
+}
+
+QPushButton *Finestra::pulsante(const QString &testo, int x, int y, int larghezza, int altezza,
+                                const QFont &font)
+{
+    auto *controllo = new Pulsante(testo, this);
+    posiziona(controllo, x, y, larghezza, altezza);
+    controllo->setFont(font);
+    colori(controllo, QColor(0x80, 0x80, 0x80));
+    controllo->setAutoDefault(false);
+    return controllo;
+}
+
+Etichetta *Finestra::immagine(const QString &nomeFile, int x, int y, int larghezza, int altezza)
+{
+    auto *controllo = new Etichetta(this);
+    controllo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QPixmap figura(m_contesto.percorso(nomeFile));
+    controllo->setPixmap(figura);
+    if (larghezza >= 0 && altezza >= 0)
+        posiziona(controllo, x, y, larghezza, altezza);
+    else {
+        sposta(controllo, x, y);
+        controllo->resize(figura.isNull() ? QSize(0, 0) : figura.size());
+    }
+    return controllo;
+}
+
+}  // namespace vardo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "screens/Contesto.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace vardo {
+
+class Etichetta;
+
+// Shows the busy pointer for its lifetime.
+class PuntatoreOccupato {
+public:
+    PuntatoreOccupato();
+    ~PuntatoreOccupato();
+    PuntatoreOccupato(const PuntatoreOccupato &) = delete;
+    PuntatoreOccupato &operator=(const PuntatoreOccupato &) = delete;
+};
+
+// The frame every window of the program shares: a fixed client area in
+// twips, the caption, and the shared window position.
+class Finestra : public QWidget {
+    Q_OBJECT
+public:
+    // Main windows: fixed border without minimise and maximise buttons.
+    Finestra(Contesto &contesto, int larghezza, int altezza, const QColor &sfondo,
+              const QString &titolo = TITOLO_FINESTRA);
+
+    // Places the window at (posLeft, posTop).
+    void prendiPosizione();
+    // Stores the window's top and left into posTop and posLeft.
+    void salvaPosizione();
+    // Centres the window on its screen.
+    void centra();
+
+    // Whether closing through the frame ends the program (main windows do).
+    void impostaChiusuraTermina(bool termina) { m_chiusuraTermina = termina; }
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+    // Control builders; positions and sizes in twips.
+    QLabel *etichetta(const QString &testo, int x, int y, int larghezza, int altezza, const QFont &font,
+                      const QColor &testoColore = QColor(), const QColor &sfondo = QColor());
+    QPushButton *pulsante(const QString &testo, int x, int y, int larghezza, int altezza,
+                          const QFont &font);
+    // A picture drawn from its top-left corner; a missing or unreadable file
+    // leaves it empty.
+    Etichetta *immagine(const QString &nomeFile, int x, int y, int larghezza = -1, int altezza = -1);
+
+    Contesto &m_contesto;
+
+private:
+    bool m_chiusuraTermina = true;
+};
+
+// Clamps a position in pixels into the signed 16-bit twips of posTop and posLeft.
+qint16 posizioneTwips(int pixel);
+
+}  // namespace vardo

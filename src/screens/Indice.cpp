@@ -1,0 +1,131 @@
+#include "screens/Indice.h"
+
+#include "controls/Etichetta.h"
+#include "controls/Twips.h"
+#include "screens/Registro.h"
+#include "screens/VistaTelecomandi.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vardo {
+
+QString primoCampo(const QByteArray &testo)
+{
+    qsizetype i = 0;
+    while (i < testo.size() && testo[i] == ' ')
+        ++i;
+    qsizetype fine = 0;
+    if (i < testo.size() && testo[i] == '"') {
+        ++i;
+        fine = testo.indexOf('"', i);
+        if (fine < 0)
+            fine = testo.size();
+    } else {
+        fine = i;
+        while (fine < testo.size() && testo[fine] != ',' && testo[fine] != '\r' && testo[fine] != '\n')
+            ++fine;
+    }
+    // The file is the maker's own, in the Windows character set of its time;
+    // a date is plain ASCII in any case.
+    return QString::fromLatin1(testo.mid(i, fine - i));
+}
+
+QString Data_Aggiornamento(const QByteArray &testoVersione)
+{
+    return primoCampo(testoVersione).mid(10, 10);
+}
+
+QString descrizioneIndice(const QString &nomeAzienda)
+{
+    return nomeAzienda.toUpper() + QStringLiteral(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n')
+           + QStringLiteral("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.")
+           + QStringLiteral("\n\n")
+           + QStringLiteral("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
+                            "VOSTRO APPARATO. ")
+           + QStringLiteral("\n\n")
+           + QStringLiteral("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
+                            "ALL'INTERNO DEL RUDARIVU.")
+           + QStringLiteral("\n\n")
+           + QStringLiteral("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.")
+           + QStringLiteral("\n\n");
+}
+
+F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0xFF, 0xFF, 0x00))
+{
+    setFont(verdana(8.25));
+    immagine(QStringLiteral("logo-vardo.jpg"), 0, 0, 10905, 3225);
+
+    auto *label2 = etichetta(m_contesto.testo(135), 480, 3480, 2970, 270, verdana(8.25));
+    label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Ultimo_Aggiornamento = etichetta(QString(), 1320, 3720, 1395, 270, verdana(8.25, true));
+
+    immagine(QStringLiteral("Aggiornamento_Rudarivu.jpg"), 480, 4080, 3000, 3000);
+    Descrizione = etichetta(descrizioneIndice(m_contesto.impostazioni.nomeAzienda), 3840, 4080, 6810, 3075,
+                            verdana(8.25, true));
+    Descrizione->setWordWrap(true);
+    Descrizione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    etichetta(m_contesto.testo(136), 480, 7440, 7545, 345, verdana(12, true), QColor(0x80, 0x80, 0x00));
+
+    Label_Link = new Etichetta(m_contesto.testo(138), this);
+    posiziona(Label_Link, 7935, 7440, 1275, 345);
+    QFont collegamento = verdana(12, true);
+    collegamento.setUnderline(true);
+    Label_Link->setFont(collegamento);
+    colori(Label_Link, QColor(), QColor(0x00, 0x00, 0xFF));
+    Label_Link->setCursor(Qt::PointingHandCursor);
+
+    p_avanti = pulsante(m_contesto.testo(137), 1530, 7935, 1590, 375, verdana(9.75, true));
+    p_avanti->setDefault(true);
+    p_istruzioni = pulsante(m_contesto.testo(126), 4620, 7935, 1590, 375, verdana(9.75, true));
+    p_chiudi = pulsante(m_contesto.testo(128), 7605, 7935, 1590, 375, verdana(9.75, true));
+
+    prendiPosizione();
+
+    // Read once, at creation: a version text changed while the program runs is not read again.
+    QFile versione(m_contesto.percorso(QStringLiteral("versione.txt")));
+    if (versione.open(QIODevice::ReadOnly))
+        Ultimo_Aggiornamento->setText(Data_Aggiornamento(versione.read(4096)));
+
+    connect(p_avanti, &QPushButton::clicked, this, &F_Index::p_avanti_Click);
+    connect(p_istruzioni, &QPushButton::clicked, this, &F_Index::p_istruzioni_Click);
+    connect(p_chiudi, &QPushButton::clicked, this, [this] { m_contesto.terminaProgramma(); });
+    connect(Label_Link, &Etichetta::clic, this, &F_Index::Label_Link_Click);
+}
+
+void F_Index::keyPressEvent(QKeyEvent *evento)
+{
+    // AVANTI is the default button even when no button has the focus.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        p_avanti->click();
+        return;
+    }
+    Finestra::keyPressEvent(evento);
+}
+
+void F_Index::p_avanti_Click()
+{
+    salvaPosizione();
+    {
+        PuntatoreOccupato occupato;
+        m_contesto.registro->vistaTelecomandi().show();
+    }
+    hide();
+}
+
+void F_Index::p_istruzioni_Click()
+{
+    salvaPosizione();
+    m_contesto.apriDocumento(m_contesto.percorso(QStringLiteral("help/help.html")));
+}
+
+void F_Index::Label_Link_Click()
+{
+    m_contesto.apriIndirizzo(m_contesto.impostazioni.indirizzoAggiornamenti);
+    m_contesto.terminaProgramma();
+}
+
+}  // namespace vardo

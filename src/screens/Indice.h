@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/Finestra.h"
+
+class QPushButton;
+
+namespace vardo {
+
+// The catalogue date shown by the index window: characters 11 to 20 of the
+// first comma-separated field of the version text.
+QString Data_Aggiornamento(const QByteArray &testoVersione);
+// The first field of a comma-separated text: leading spaces skipped; a field
+// that opens with a double quote runs to the next one; otherwise to the first
+// comma or the end of the first line.
+QString primoCampo(const QByteArray &testo);
+// The description paragraph of the index window for the maker's company name.
+QString descrizioneIndice(const QString &nomeAzienda);
+
+// F_Index: the home window with the catalogue date, the update link and the
+// way on to the range view.
+class F_Index : public Finestra {
+    Q_OBJECT
+public:
+    explicit F_Index(Contesto &contesto);
+
+    QLabel *Ultimo_Aggiornamento = nullptr;
+    QLabel *Descrizione = nullptr;
+    Etichetta *Label_Link = nullptr;
+    QPushButton *p_avanti = nullptr;
+    QPushButton *p_istruzioni = nullptr;
+    QPushButton *p_chiudi = nullptr;
+
+    void p_avanti_Click();
+    void p_istruzioni_Click();
+    void Label_Link_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+};
+
+}  // namespace vardo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "catalogue/Risoluzione.h"
+
+#include <QtGlobal>
+
+namespace vardo {
+
+class F_Index;
+class F_Vista_Telecomandi;
+class F_Sel_Marche;
+class F_Sel_Modelli;
+class F_Car;
+
+// The four help windows.
+enum class Aiuto { SelMarche, SelModello, Modello, Sfoglia };
+
+// The five remotes of the range, each with its technical sheet.
+enum class Gamma { BestQuarn, NewQuarn, FullQuarn, BestVintra, NewVintra };
+
+// The five result windows as the model window and the picture detail see
+// them: a resolution is written into all of them, then the entry window of
+// the current family group is shown.
+class FinestreRisultato {
+public:
+    virtual ~FinestreRisultato() = default;
+    virtual void applica(const RisultatoModello &risultato) = 0;
+    // F_Modello_BestQuarn when famigliaQuarn, F_Modello_BestVintra otherwise.
+    virtual void mostraIngresso(bool famigliaQuarn) = 0;
+};
+
+// Every window the others open. Each is created on first use and then kept
+// until the program ends; help windows are created anew at each opening.
+class Registro {
+public:
+    virtual ~Registro() = default;
+    virtual F_Index &indice() = 0;
+    virtual F_Vista_Telecomandi &vistaTelecomandi() = 0;
+    virtual F_Sel_Marche &selMarche() = 0;
+    virtual F_Sel_Modelli &selModelli() = 0;
+    virtual F_Car &scheda(Gamma modello) = 0;
+    // Shows a help window at the shared window position, or brings forward
+    // the one that is still open.
+    virtual void mostraAiuto(Aiuto quale) = 0;
+    virtual FinestreRisultato &risultati() = 0;
+    // The picture browser for the brand block that starts at primaVoce.
+    virtual void apriSfoglia(qint32 primaVoce) = 0;
+};
+
+}  // namespace vardo

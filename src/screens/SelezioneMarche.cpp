@@ -1,0 +1,179 @@
+#include "screens/SelezioneMarche.h"
+
+#include "controls/ComboSemplice.h"
+#include "controls/Etichetta.h"
+#include "controls/Twips.h"
+#include "screens/Registro.h"
+#include "screens/SelezioneModelli.h"
+#include "screens/VistaTelecomandi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vardo {
+
+namespace {
+const QColor GIALLO(0xFF, 0xFF, 0x00);
+const QColor NERO(0, 0, 0);
+
+bool invio(const QKeyEvent *tasto)
+{
+    return tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
+}
+}  // namespace
+
+F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565, NERO)
+{
+    setFont(verdana(9.75));
+    auto *banda = etichetta(QString(), 0, 2520, 10905, 8565 - 2520, verdana(9.75), QColor(), GIALLO);
+    banda->lower();
+
+    immagine(QStringLiteral("logo-vardo.gif"), 7080, 240, 3270, 930);
+
+    Et_Marca_Sel = etichetta(m_contesto.testo(140), 360, 615, 3645, 345, verdana(9.75, true), GIALLO);
+    Lista_Marche = new ComboSemplice(this);
+    posiziona(Lista_Marche, 360, 975, 3645, 5900);
+    Lista_Marche->setFont(verdana(9.75));
+
+    etichetta(m_contesto.testo(141), 4815, 2280, 5280, 300, verdana(9.75, true), GIALLO);
+    Sel_Modello = new QLineEdit(this);
+    posiziona(Sel_Modello, 4815, 2640, 5280, 345);
+
+    auto *assistenza = etichetta(
+        QStringLiteral("Se il modello che cerchi non è presente nel Nostro elenco invia una richiesta al "
+                       "numero di whatsapp con Marca - Modello e Foto del telecomando originale in tuo "
+                       "possesso"),
+        4815, 3060, 5280, 960, verdana(9.75), NERO);
+    assistenza->setWordWrap(true);
+    assistenza->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Numero_Assistenza = etichetta(m_contesto.impostazioni.numeroAssistenza, 4815, 4080, 5280, 345,
+                                  verdana(9.75, true), NERO);
+
+    p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
+    p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
+    p_istruzioni = pulsante(m_contesto.testo(126), 6720, 6525, 1590, 375, verdana(9.75, true));
+
+    prendiPosizione();
+
+    // The brand list, built once: one line per brand block, in file order.
+    const QVector<RigaMarca> marche = Costruisci_Lista_Marche(m_contesto.catalogo);
+    Lista_Marche->elenco()->setUpdatesEnabled(false);
+    for (const RigaMarca &riga : marche)
+        Lista_Marche->aggiungi(riga.testo, riga.voce);
+    Lista_Marche->elenco()->setUpdatesEnabled(true);
+
+    // The window sees every key before its controls.
+    for (QWidget *figlio : findChildren<QWidget *>())
+        figlio->installEventFilter(this);
+
+    connect(Lista_Marche, &ComboSemplice::clicRiga, this, [this] {
+        Sel_Modello->setFocus();
+        Sel_Modello->clear();
+    });
+    connect(Lista_Marche, &ComboSemplice::doppioClicRiga, this, &F_Sel_Marche::Avvia_Ricerca);
+    connect(p_avanti, &QPushButton::clicked, this, &F_Sel_Marche::Avvia_Ricerca);
+    connect(p_indietro, &QPushButton::clicked, this, [this] {
+        hide();
+        F_Vista_Telecomandi &vista = m_contesto.registro->vistaTelecomandi();
+        vista.prendiPosizione();
+        vista.show();
+    });
+    connect(p_istruzioni, &QPushButton::clicked, this, [this] {
+        salvaPosizione();
+        m_contesto.registro->mostraAiuto(Aiuto::SelMarche);
+    });
+}
+
+bool F_Sel_Marche::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return Finestra::eventFilter(oggetto, evento);
+    auto *tasto = static_cast<QKeyEvent *>(evento);
+    if (invio(tasto)) {
+        if (!Sel_Modello->text().trimmed().isEmpty())
+            Avvia_Ricerca();
+        return true;
+    }
+    const QString maiuscolo = tasto->text().toUpper();
+    if (maiuscolo != tasto->text()) {
+        QKeyEvent sostituto(QEvent::KeyPress, tasto->key(), tasto->modifiers(), maiuscolo,
+                            tasto->isAutoRepeat(), ushort(tasto->count()));
+        QApplication::sendEvent(oggetto, &sostituto);
+        return true;
+    }
+    return Finestra::eventFilter(oggetto, evento);
+}
+
+std::optional<RigaMarca> F_Sel_Marche::marcaSelezionata() const
+{
+    const int riga = Lista_Marche->listIndex();
+    if (riga < 0)
+        return std::nullopt;
+    return RigaMarca{Lista_Marche->testoRiga(riga), Lista_Marche->numero(riga)};
+}
+
+void F_Sel_Marche::svuotaTesti()
+{
+    Sel_Modello->clear();
+    Lista_Marche->setText(QString());
+}
+
+void F_Sel_Marche::Avvia_Ricerca()
+{
+    m_contesto.stato.Prosegui = true;
+    Scelta_Modello();
+    if (m_contesto.stato.Immagini_Presenti)
+        m_contesto.registro->selModelli().Cmd_Sfoglia->setVisible(Lista_Marche->text() != TUTTE_LE_MARCHE);
+}
+
+void F_Sel_Marche::Scelta_Modello()
+{
+    const int ricordata = Lista_Marche->listIndex();
+    if (ricordata < 0) {
+        m_contesto.messaggio(this, QStringLiteral("Devi selezionare una Marca"), QStringLiteral("ATTENZIONE"));
+        return;
+    }
+    if (ricordata == 0 && Sel_Modello->text().isEmpty()) {
+        m_contesto.messaggio(this,
+                             QStringLiteral("Non è possibile effettuare la ricerca su tutte le Marche, senza "
+                                            "inserire un modello (o parte di esso)."),
+                             QStringLiteral("ATTENZIONE"));
+        return;
+    }
+    {
+        PuntatoreOccupato occupato;
+        Cerca_Modelli();
+        if (m_contesto.stato.Prosegui) {
+            salvaPosizione();
+            m_contesto.registro->selModelli().show();
+            hide();
+        }
+    }
+    Lista_Marche->setListIndex(ricordata);
+}
+
+void F_Sel_Marche::Cerca_Modelli()
+{
+    F_Sel_Modelli &modelli = m_contesto.registro->selModelli();
+    const int riga = Lista_Marche->listIndex();
+    const RigaMarca marca{Lista_Marche->text(), riga >= 0 ? Lista_Marche->numero(riga) : 0};
+    const RisultatoRicerca risultato =
+        vardo::Cerca_Modelli(m_contesto.catalogo, marca, Sel_Modello->text(), m_contesto.indice.get());
+
+    if (risultato.limiteRaggiunto)
+        m_contesto.messaggio(this, messaggioLimite());
+    modelli.mostraModelli(risultato.righe);
+
+    if (risultato.righe.isEmpty()) {
+        m_contesto.messaggio(this, messaggioNonTrovato(m_contesto.impostazioni.numeroAssistenza));
+        Sel_Modello->clear();
+        Lista_Marche->setText(QString());
+        m_contesto.stato.Prosegui = false;
+    }
+}
+
+}  // namespace vardo

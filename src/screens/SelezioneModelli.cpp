@@ -1,0 +1,144 @@
+#include "screens/SelezioneModelli.h"
+
+#include "catalogue/Risoluzione.h"
+#include "controls/Twips.h"
+#include "screens/Registro.h"
+#include "screens/SelezioneMarche.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vardo {
+
+namespace {
+const QColor GIALLO(0xFF, 0xFF, 0x00);
+const QColor NERO(0, 0, 0);
+}  // namespace
+
+bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce)
+{
+    if (primaVoce < 0 || primaVoce >= catalogo.N())
+        return false;
+    const qint32 fine = std::min<qint64>(qint64(primaVoce) + catalogo.Num_Voci(primaVoce), catalogo.N());
+    for (qint32 i = primaVoce; i < fine; ++i)
+        if (catalogo.Tipo(i) == 0)
+            return true;
+    return false;
+}
+
+F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 8565, NERO)
+{
+    setFont(verdana(9.75));
+    auto *banda = etichetta(QString(), 0, 2520, 10905, 8565 - 2520, verdana(9.75), QColor(), GIALLO);
+    banda->lower();
+
+    immagine(QStringLiteral("logo-vardo.gif"), 7080, 240, 3270, 930);
+
+    Et_Marca = etichetta(m_contesto.testo(142), 360, 615, 3645, 345, verdana(9.75, true), GIALLO);
+    Et_Marca->setAlignment(Qt::AlignCenter);
+    Lista_Modelli = new QListWidget(this);
+    posiziona(Lista_Modelli, 360, 975, 3645, 5900);
+    Lista_Modelli->setUniformItemSizes(true);
+    Lista_Modelli->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    Cmd_Sfoglia = pulsante(m_contesto.testo(143), 6600, 2640, 1590, 375, verdana(9.75, true));
+    p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
+    p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
+    p_avanti->setDefault(true);
+    p_istruzioni = pulsante(m_contesto.testo(126), 6720, 6525, 1590, 375, verdana(9.75, true));
+
+    prendiPosizione();
+    Cmd_Sfoglia->setVisible(m_contesto.stato.Immagini_Presenti);
+
+    connect(Lista_Modelli, &QListWidget::itemClicked, this, [this](QListWidgetItem *voce) {
+        Et_Marca->setText(m_contesto.catalogo.Marca(voce->data(Qt::UserRole).toInt()));
+    });
+    connect(Lista_Modelli, &QListWidget::itemDoubleClicked, this, [this] { Apri_Risultato(true); });
+    connect(p_avanti, &QPushButton::clicked, this, [this] { Apri_Risultato(false); });
+    connect(p_indietro, &QPushButton::clicked, this, [this] {
+        m_contesto.registro->selMarche().show();
+        hide();
+    });
+    connect(p_istruzioni, &QPushButton::clicked, this, [this] {
+        salvaPosizione();
+        m_contesto.registro->mostraAiuto(Aiuto::SelModello);
+    });
+    connect(Cmd_Sfoglia, &QPushButton::clicked, this, &F_Sel_Modelli::Cmd_Sfoglia_Click);
+}
+
+void F_Sel_Modelli::keyPressEvent(QKeyEvent *evento)
+{
+    // AVANTI is the default button, whichever control has the focus.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        p_avanti->click();
+        return;
+    }
+    Finestra::keyPressEvent(evento);
+}
+
+void F_Sel_Modelli::mostraModelli(const QVector<RigaModello> &righe)
+{
+    Lista_Modelli->setUpdatesEnabled(false);
+    Lista_Modelli->clear();
+    for (const RigaModello &riga : righe) {
+        auto *voce = new QListWidgetItem(riga.modello);
+        voce->setData(Qt::UserRole, riga.voce);
+        Lista_Modelli->addItem(voce);
+    }
+    Lista_Modelli->setUpdatesEnabled(true);
+    if (righe.isEmpty()) {
+        Et_Marca->clear();
+        return;
+    }
+    Lista_Modelli->setCurrentRow(0);
+    Et_Marca->setText(m_contesto.catalogo.Marca(righe.first().voce));
+}
+
+void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
+{
+    // Without a selected line there is nothing to resolve.
+    const QListWidgetItem *riga = Lista_Modelli->currentItem();
+    if (!riga || !riga->isSelected())
+        return;
+
+    StatoProgramma &stato = m_contesto.stato;
+    PuntatoreOccupato occupato;
+    stato.Prosegui = true;
+    const RisultatoModello risultato =
+        Risolvi_Modello(m_contesto.catalogo, riga->text(), riga->data(Qt::UserRole).toInt(),
+                        Et_Marca->text(), stato.Vintra_Supportato);
+    if (risultato.reindirizzamento) {
+        m_contesto.messaggio(this, messaggioReindirizzamento());
+        stato.Prosegui = false;
+        return;
+    }
+    if (risultato.vintraSupportato)
+        stato.Vintra_Supportato = *risultato.vintraSupportato;
+    FinestreRisultato &risultati = m_contesto.registro->risultati();
+    risultati.applica(risultato);
+
+    salvaPosizione();
+    if (!stato.Famiglia_Quarn && !stato.Vintra_Supportato) {
+        m_contesto.messaggio(
+            this, daDoppioClic
+                      ? QStringLiteral("Il modello selezionato non è supportato dal BesVintra")
+                      : QStringLiteral("Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra"));
+    }
+    hide();
+    risultati.mostraIngresso(stato.Famiglia_Quarn);
+}
+
+void F_Sel_Modelli::Cmd_Sfoglia_Click()
+{
+    const std::optional<RigaMarca> marca = m_contesto.registro->selMarche().marcaSelezionata();
+    const bool tutteLeMarche = !marca || marca->testo == TUTTE_LE_MARCHE;
+    if (tutteLeMarche || !Marca_Con_Immagini(m_contesto.catalogo, marca->voce)) {
+        m_contesto.messaggio(this, QStringLiteral("Per la Marca Selezionata non sono presenti immagini"));
+        return;
+    }
+    m_contesto.registro->apriSfoglia(marca->voce);
+}
+
+}  // namespace vardo

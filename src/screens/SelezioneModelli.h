@@ -1,0 +1,41 @@
+#pragma once
+
+#include "catalogue/Ricerca.h"
+#include "screens/Finestra.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace vardo {
+
+// Whether the brand block that starts at primaVoce holds a picture entry.
+bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce);
+
+// F_Sel_Modelli: the models a search found; choosing one resolves it and
+// opens the entry result window.
+class F_Sel_Modelli : public Finestra {
+    Q_OBJECT
+public:
+    explicit F_Sel_Modelli(Contesto &contesto);
+
+    QLabel *Et_Marca = nullptr;
+    QListWidget *Lista_Modelli = nullptr;
+    QPushButton *Cmd_Sfoglia = nullptr;
+    QPushButton *p_avanti = nullptr;
+    QPushButton *p_indietro = nullptr;
+    QPushButton *p_istruzioni = nullptr;
+
+    // Fills the model list with a search's lines: line 0 selected and its
+    // brand shown, or Et_Marca emptied when there are none.
+    void mostraModelli(const QVector<RigaModello> &righe);
+
+    // Opening the result; the message for a model the Vintra family does not
+    // support depends on whether a double-click or AVANTI asked.
+    void Apri_Risultato(bool daDoppioClic);
+    void Cmd_Sfoglia_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+};
+
+}  // namespace vardo
