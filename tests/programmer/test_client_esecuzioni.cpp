@@ -1,0 +1,469 @@
+// Programming and reading runs of the three kinds against the simulated
+// programmer: the wire where it is fixed, the status line, the progress bar
+// and the remote's memory afterwards.
+#include "programmer/FileDati.h"
+#include "programmer/InterfacciaTesto.h"
+#include "programmer/Programmatore.h"
+#include "programmer/Simulatore.h"
+#include "support/client_supporto.h"
+
+#include <QtTest>
+
+using namespace vardo;
+using vardo::prova::DispositivoRegistrato;
+
+namespace {
+
+// Base name padded to the head of a data file of the given kind.
+QByteArray testaFile(int tipo, const QByteArray &codice)
+{
+    const QByteArray nome = "ZV" + codice;
+    return tipo == 2 ? (nome + " TV PROVA").leftJustified(25, ' ') : nome.leftJustified(8, ' ');
+}
+
+QByteArray contenutoFile(int tipo, const QByteArray &codice, int lunghezza)
+{
+    QByteArray b = testaFile(tipo, codice);
+    for (int i = int(b.size()); i < lunghezza; ++i)
+        b.append(char((i * 13 + codice.toInt()) & 0xFF));
+    return b.left(lunghezza);
+}
+
+const char *estensione(int tipo) { return tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic"; }
+
+// The name a section holds after a run wrote ZV<codice> into it.
+QString nomeAtteso(int tipo, const QString &codice)
+{
+    return QString::fromLatin1(testaFile(tipo, codice.toLatin1())).trimmed();
+}
+
+Selezione scelta(const QStringList &codici)
+{
+    Selezione s;
+    for (int i = 0; i < 4; ++i)
+        s[std::size_t(i)] = SezioneProgramma{codici.value(i), !codici.value(i).isEmpty()};
+    return s;
+}
+
+class Banco {
+public:
+    explicit Banco(int tipo) : sim(tipo), registro(sim)
+    {
+        Q_ASSERT(dir.isValid());
+        QDir().mkpath(files());
+    }
+    QString files() const { return dir.path() + QStringLiteral("/Files"); }
+    void file(int tipo, const QByteArray &codice, int lunghezza)
+    {
+        QFile f(files() + "/ZV" + codice + estensione(tipo));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenutoFile(tipo, codice, lunghezza));
+    }
+    void aggiornamento(const QByteArray &blocco)
+    {
+        QFile f(files() + "/aggiornamento.bin");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(blocco);
+    }
+    Esito programma(const QStringList &codici)
+    {
+        return programmaTelecomando(registro, ui, annulla, scelta(codici), files());
+    }
+    Esito leggi(Selezione &letti) { return leggiTelecomando(registro, ui, annulla, letti); }
+    QByteArray memoria(int indirizzo, int n) const { return sim.memoria().mid(indirizzo, n); }
+
+    QTemporaryDir dir;
+    Simulatore sim;
+    DispositivoRegistrato registro;
+    InterfacciaTesto ui;
+    bool annulla = false;
+};
+
+// Block writes of a run: kind 1/2 command 3 frames, kind 3 command 1 frames
+// with 32 data bytes.
+QList<QByteArray> scrittureBlocco(const DispositivoRegistrato &r, int tipo)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &f : r.comandi(tipo == 3 ? 1 : 3))
+        if (tipo != 3 || f.size() == 42)
+            out.append(f);
+    return out;
+}
+
+QByteArray datiFrame(const QByteArray &f) { return f.mid(8, quint8(f[7])); }
+
+}  // namespace
+
+class TestClientEsecuzioni : public QObject {
+    Q_OBJECT
+private slots:
+    void programmaELeggi_data();
+    void programmaELeggi();
+    void tipo1BlocchiEPunti();
+    void tipo1Ritentativo();
+    void tipo1Aggiornamento_data();
+    void tipo1Aggiornamento();
+    void tipo2Guasti_data();
+    void tipo2Guasti();
+    void tipo3Immagine();
+    void tipo3TieneLeSezioniLette();
+    void tipo3NienteScritto_data();
+    void tipo3NienteScritto();
+    void tipo3PrimoBloccoRifiutato();
+    void ingressi_data();
+    void ingressi();
+    void letturaParziale_data();
+    void letturaParziale();
+};
+
+void TestClientEsecuzioni::programmaELeggi_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QStringList>("codici");
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        const QByteArray k = QByteArray::number(tipo);
+        QTest::newRow("kind " + k + ", all four") << tipo << QStringList{"1234", "5678", "42", "7"};
+        QTest::newRow("kind " + k + ", only DVD/TV2") << tipo << QStringList{"", "", "42", ""};
+    }
+}
+
+void TestClientEsecuzioni::programmaELeggi()
+{
+    QFETCH(int, tipo);
+    QFETCH(QStringList, codici);
+    Banco b(tipo);
+    for (const QString &c : codici)
+        if (!c.isEmpty())
+            b.file(tipo, c.toLatin1(), tipo == 3 ? 300 + c.size() * 40 : 150 + c.size() * 100);
+
+    QCOMPARE(b.programma(codici), Esito::Successo);
+    QVERIFY(!b.ui.annullaAbilitato());
+    QVERIFY(!b.ui.barraVisibile());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(b.sim.nomeSezione(i), codici[i].isEmpty() ? QString() : nomeAtteso(tipo, codici[i]));
+
+    Selezione letti;
+    QCOMPARE(b.leggi(letti), Esito::LetturaEseguita);
+    for (int i = 0; i < 4; ++i) {
+        // An empty kind 2 section is erased flash, whose 0xFF bytes pass the sum.
+        if (tipo != 2 || !codici[i].isEmpty())
+            QCOMPARE(letti[std::size_t(i)].codice, codici[i].isEmpty() ? QString() : nomeAtteso(tipo, codici[i]));
+        // Kind 1 reports names only; kinds 2 and 3 mark what they read.
+        if (tipo != 1)
+            QCOMPARE(letti[std::size_t(i)].scelta, !codici[i].isEmpty() || tipo == 2);
+    }
+}
+
+void TestClientEsecuzioni::tipo1BlocchiEPunti()
+{
+    Banco b(1);
+    b.file(1, "42", 65);    // three blocks of 32, the last with one byte
+    b.file(1, "7", 170);    // six blocks
+    const QByteArray configurazioneAl = b.memoria(0x0600, 64);
+
+    QCOMPARE(b.programma({"", "", "42", ""}), Esito::Successo);
+    QList<QByteArray> blocchi = scrittureBlocco(b.registro, 1);
+    QCOMPARE(blocchi.size(), 3 + 2);  // three data blocks, the configuration in two
+    QCOMPARE(datiFrame(blocchi[2]), contenutoFile(1, "42", 65).mid(64) + QByteArray(31, '\0'));
+    QCOMPARE(b.ui.massimo(), qint16(5));
+    QVERIFY(b.ui.barraMaiMostrata() && !b.ui.barraVisibile());
+    const QString c3 = QStringLiteral("Programmazione del blocco 3 in corso");
+    QCOMPARE(b.ui.storiaStato().mid(b.ui.storiaStato().indexOf(c3)), (QStringList{c3, c3 + ".", c3 + "..", c3 + "..."}));
+    // Only section 2's bytes of the configuration block change.
+    QByteArray attesa = configurazioneAl;
+    attesa[6] = char(0x80);
+    attesa[7] = 2;
+    QCOMPARE(b.memoria(0x0600, 64).toHex(), attesa.toHex());
+
+    Banco sei(1);
+    sei.file(1, "7", 170);
+    QCOMPARE(sei.programma({"7", "", "", ""}), Esito::Successo);
+    const QString c1 = QStringLiteral("Programmazione del blocco 1 in corso");
+    QCOMPARE(sei.ui.storiaStato().mid(sei.ui.storiaStato().indexOf(c1)),
+             (QStringList{c1, c1 + ".", c1 + "..", c1 + "...", c1 + "....", c1 + ".....", c1}));
+    QCOMPARE(sei.memoria(0x1000, 170), contenutoFile(1, "7", 170));
+}
+
+void TestClientEsecuzioni::tipo1Ritentativo()
+{
+    Banco b(1);
+    b.file(1, "7", 170);
+    b.sim.guasti().scritturaRifiutataBlocco = 1;
+    QCOMPARE(b.programma({"7", "", "", ""}), Esito::Successo);
+    const QList<QByteArray> blocchi = scrittureBlocco(b.registro, 1);
+    QCOMPARE(blocchi.size(), 7 + 2);
+    QCOMPARE(blocchi[1], blocchi[2]);  // the same block, sent again
+    // The dots move on the retry too: seven attempts end on one dot.
+    QCOMPARE(b.ui.storiaStato().last(), QStringLiteral("Programmazione del blocco 1 in corso."));
+    QCOMPARE(b.sim.nomeSezione(0), QStringLiteral("ZV7"));
+}
+
+void TestClientEsecuzioni::tipo1Aggiornamento_data()
+{
+    QTest::addColumn<QByteArray>("blocco");  // null: no file
+    QTest::addColumn<int>("esito");
+    QByteArray blocco;
+    for (int i = 0; i < 64; ++i)
+        blocco.append(char(0xC0 ^ i));
+    QTest::newRow("update block present") << blocco << 0;
+    QTest::newRow("no update file") << QByteArray() << 8;
+    QTest::newRow("update file one byte short") << blocco.left(63) << 8;
+}
+
+void TestClientEsecuzioni::tipo1Aggiornamento()
+{
+    QFETCH(QByteArray, blocco);
+    QFETCH(int, esito);
+    Banco b(1);
+    b.sim.impostaIdentificativo(QStringLiteral("QRN00A05"));
+    b.file(1, "42", 40);
+    if (!blocco.isNull())
+        b.aggiornamento(blocco);
+    const QByteArray prima = b.sim.memoria();
+
+    QCOMPARE(int(b.programma({"42", "", "", ""})), esito);
+    const QString a = QStringLiteral("Aggiornamento telecomando in corso");
+    const QStringList passi{a, a + " .", a + " ..", a + " ...", a + " ....", a + " ....."};
+    const QStringList storia = b.ui.storiaStato();
+    if (esito == 0) {
+        QCOMPARE(storia.mid(storia.indexOf(a), 6), passi);
+        QCOMPARE(b.memoria(0x0580, 64), blocco);
+        QCOMPARE(quint8(b.memoria(0x0600 + 52, 1)[0]), quint8(0x31));
+        QCOMPARE(b.sim.nomeSezione(0), QStringLiteral("ZV42"));
+    } else {
+        // The update stops before it writes anything; no section is written.
+        QCOMPARE(storia.mid(storia.indexOf(a)), passi.mid(0, 4));
+        QCOMPARE(b.sim.memoria(), prima);
+        QVERIFY(b.registro.comandi(3).isEmpty());
+    }
+}
+
+void TestClientEsecuzioni::tipo2Guasti_data()
+{
+    QTest::addColumn<QStringList>("codici");
+    QTest::addColumn<int>("comando");  // command whose answers fail at `indirizzo`
+    QTest::addColumn<int>("indirizzo");
+    QTest::addColumn<int>("esito");
+    QTest::addColumn<int>("tentativiPezzo");
+    QTest::newRow("section 3's file missing") << QStringList{"1234", "", "", "99"} << -1 << 0 << 1 << 0;
+    QTest::newRow("second half not erased") << QStringList{"1234", "", "", ""} << 2 << 0xE200 << 4 << 0;
+    QTest::newRow("a piece refused three times") << QStringList{"1234", "", "", ""} << 3 << 0xE040 << 3 << 3;
+}
+
+void TestClientEsecuzioni::tipo2Guasti()
+{
+    QFETCH(QStringList, codici);
+    QFETCH(int, comando);
+    QFETCH(int, indirizzo);
+    QFETCH(int, esito);
+    QFETCH(int, tentativiPezzo);
+    Banco b(2);
+    b.file(2, "1234", 600);
+    QVERIFY(b.sim.caricaSezione(0, contenutoFile(2, "5678", 1024)));
+    if (comando >= 0) {
+        b.sim.guasti().checksumErrataComando = quint8(comando);
+        b.sim.guasti().checksumErrataIndirizzo = quint16(indirizzo);
+    }
+    QCOMPARE(int(b.programma(codici)), esito);
+    if (esito == 1) {
+        QCOMPARE(b.memoria(0xE000, 1024), sezioneTipo2(contenutoFile(2, "1234", 600)));
+    } else if (esito == 4) {
+        QCOMPARE(b.memoria(0xE000, 512), QByteArray(512, '\xFF'));
+        QCOMPARE(b.registro.comandi(2).size(), 2);
+        QVERIFY(b.registro.comandi(3).isEmpty());
+    } else {
+        int tentativi = 0;
+        for (const QByteArray &f : b.registro.comandi(3))
+            tentativi += quint8(f[5]) == 0xE0 && quint8(f[6]) == 0x40;
+        QCOMPARE(tentativi, tentativiPezzo);
+        QCOMPARE(b.registro.comandi(3).size(), 1 + tentativiPezzo);  // stops at that piece
+    }
+}
+
+void TestClientEsecuzioni::tipo3Immagine()
+{
+    // An image of 33 bytes: two blocks, the second with one byte.
+    Banco b(3);
+    b.file(3, "5", 25);
+    QCOMPARE(b.programma({"", "", "", "5"}), Esito::Successo);
+    const QList<QByteArray> blocchi = scrittureBlocco(b.registro, 3);
+    QCOMPARE(blocchi.size(), 2);
+    QCOMPARE(datiFrame(blocchi[1]), contenutoFile(3, "5", 25).right(1) + QByteArray(31, '\0'));
+    QCOMPARE(datiFrame(blocchi[0]).left(8).toHex(), QByteArray("0000000000001900"));
+    QCOMPARE(b.ui.massimo(), qint16(4));
+    QCOMPARE(b.ui.valoreMassimoRaggiunto(), qint16(2));
+    QVERIFY(b.ui.barraMaiMostrata() && !b.ui.barraVisibile());
+    QCOMPARE(quint8(b.memoria(0x6000, 1)[0]), quint8(8 + 16 + 32));
+    QVERIFY(b.ui.storiaStato().contains(QStringLiteral("Programmazione in corso ...")));
+}
+
+void TestClientEsecuzioni::tipo3TieneLeSezioniLette()
+{
+    Banco b(3);
+    b.file(3, "100", 100);
+    b.file(3, "50", 50);
+    QVERIFY(b.sim.caricaSezione(0, contenutoFile(3, "100", 100)));
+    QVERIFY(b.sim.caricaSezione(1, contenutoFile(3, "77", 60)));
+    QCOMPARE(b.programma({"", "50", "", ""}), Esito::Successo);
+    const QByteArray scritto = datiFrame(scrittureBlocco(b.registro, 3)[0]);
+    QCOMPARE(scritto.left(8).toHex(), QByteArray("6400320000000000"));
+    QCOMPARE(quint8(b.memoria(0x6000, 1)[0]), quint8(32 + 64));
+    QCOMPARE(b.sim.nomeSezione(0), QStringLiteral("ZV100"));
+    QCOMPARE(b.sim.nomeSezione(1), QStringLiteral("ZV50"));
+    QCOMPARE(b.sim.nomeSezione(2), QString());
+}
+
+void TestClientEsecuzioni::tipo3NienteScritto_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<int>("esito");
+    QTest::newRow("a section read back has no file") << "letto" << 1;
+    QTest::newRow("image past its page") << "grande" << 16;
+    QTest::newRow("cancel during the second synchronisation") << "annulla" << 9;
+}
+
+void TestClientEsecuzioni::tipo3NienteScritto()
+{
+    QFETCH(QString, caso);
+    QFETCH(int, esito);
+    Banco b(3);
+    b.file(3, "50", 50);
+    QVERIFY(b.sim.caricaSezione(2, contenutoFile(3, caso == "letto" ? "66" : "50", 50)));
+    QStringList codici{"50", "", "", ""};
+    if (caso == "grande") {
+        for (const char *c : {"1001", "1002", "1003"})
+            b.file(3, c, 1300);
+        codici = QStringList{"1001", "1002", "", "1003"};
+    }
+    int didascalie = 0;
+    b.ui.allCambioStato = [&](const QString &t) {
+        if (t.startsWith(QStringLiteral("Sincronizzazione")) && ++didascalie == 3 && caso == "annulla")
+            richiediAnnullamento(b.annulla);
+    };
+    const QByteArray prima = b.sim.memoria();
+    QCOMPARE(int(b.programma(codici)), esito);
+    QCOMPARE(b.sim.memoria(), prima);
+    QVERIFY(scrittureBlocco(b.registro, 3).isEmpty());
+    QVERIFY(!b.annulla);
+    QVERIFY(!b.ui.barraVisibile());
+}
+
+void TestClientEsecuzioni::tipo3PrimoBloccoRifiutato()
+{
+    Banco b(3);
+    b.file(3, "50", 120);
+    const QByteArray configurazione = b.memoria(0x6000, 8);
+    b.sim.guasti().scritturaRifiutataBlocco = 0;
+    QCOMPARE(b.programma({"50", "", "", ""}), Esito::ErroreProgrammazione);
+    QCOMPARE(scrittureBlocco(b.registro, 3).size(), 1);  // never retried
+    for (const QByteArray &f : b.registro.comandi(1))
+        QVERIFY(!(quint8(f[5]) == 0x60 && quint8(f[6]) == 0x00));  // configuration not written
+    QCOMPARE(b.memoria(0x6000, 8), configurazione);
+    QVERIFY(!b.ui.barraVisibile());
+}
+
+void TestClientEsecuzioni::ingressi_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<int>("programma");
+    QTest::addColumn<int>("leggi");
+
+    QTest::newRow("programmer unplugged") << 1 << "scollegato" << 7 << 7;
+    QTest::newRow("no remote") << 0 << "" << 2 << 2;
+    QTest::newRow("cancel pending") << 2 << "annulla" << 9 << 9;
+    QTest::newRow("identification never valid") << 1 << "versione" << 10 << 10;
+    // Kind 1 announces 4 for the identification, the name request and the
+    // memory reads; 2 for the section addresses and the block size.
+    QTest::newRow("kind 1 names not echoed; memory read refused") << 1 << "eco 4 salta 1" << 10 << 1;
+    QTest::newRow("kind 1 block size not echoed") << 1 << "eco 2 salta 1" << 4 << 6;
+    QTest::newRow("kind 1 section addresses not echoed") << 1 << "eco 2 salta 0" << 1 << 6;
+    QTest::newRow("kind 1 configuration block unreadable") << 1 << "configurazione 1" << 10 << 6;
+    QTest::newRow("kind 1 configuration not written back") << 1 << "riscrittura" << 1 << 6;
+    QTest::newRow("kind 1 data file missing") << 1 << "file" << 1 << 6;
+    QTest::newRow("kind 1 end of messages") << 1 << "fine" << 5 << 6;
+    QTest::newRow("kind 2 end of messages") << 2 << "fine" << 5 << 5;
+    QTest::newRow("kind 3 configuration") << 3 << "eco 4 salta 1" << 12 << 12;
+    QTest::newRow("kind 3 origin") << 3 << "eco 2 salta 0" << 13 << 13;
+    QTest::newRow("kind 3 sizes") << 3 << "eco 4 salta 2" << 14 << 14;
+}
+
+void TestClientEsecuzioni::ingressi()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, caso);
+    QFETCH(int, programma);
+    QFETCH(int, leggi);
+
+    for (int comando = 0; comando < 2; ++comando) {
+        Banco b(tipo);
+        if (caso != "file")
+            b.file(tipo == 0 ? 1 : tipo, "42", 100);
+        Simulatore::Guasti &g = b.sim.guasti();
+        g.scollegato = caso == "scollegato";
+        b.annulla = caso == "annulla";
+        if (caso == "versione")
+            b.sim.impostaIdentificativo(QStringLiteral("QRNx1A05"));
+        if (caso == "configurazione 1")
+            g.checksumErrataComando = 1;  // the memory reads of the block
+        if (caso == "riscrittura")
+            g.scritturaRifiutataBlocco = 4, g.scritturaRifiutataSempre = true;
+        if (caso.startsWith("eco ")) {
+            const QStringList p = caso.split(' ');
+            g.ecoErrataAnnuncio = quint8(p[1].toInt());
+            g.ecoErrataSalta = p[3].toInt();
+        }
+        if (caso == "fine") {
+            // Count the frames of a clean run, then let the remote fall
+            // silent just before the last one, the end-of-messages frame.
+            Banco pulito(tipo);
+            pulito.file(tipo, "42", 100);
+            Selezione s;
+            QVERIFY(comando == 0 ? pulito.programma({"42", "", "", ""}) == Esito::Successo
+                                 : pulito.leggi(s) == Esito::LetturaEseguita);
+            g.silenzioDopo = pulito.sim.frameRicevuti() - 1;
+        }
+        const bool sincronizzazioneVista = caso != "scollegato";
+        if (comando == 0) {
+            QCOMPARE(int(b.programma({"42", "", "", ""})), programma);
+        } else {
+            Selezione letti;
+            QCOMPARE(int(b.leggi(letti)), leggi);
+        }
+        QCOMPARE(b.ui.storiaStato().contains(QStringLiteral("Sincronizzazione in corso."), Qt::CaseSensitive) ||
+                     (!b.ui.storiaStato().isEmpty() && b.ui.storiaStato().first().startsWith("Sincronizzazione")),
+                 sincronizzazioneVista);
+        QVERIFY(!b.annulla);
+    }
+}
+
+void TestClientEsecuzioni::letturaParziale_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("kind 2") << 2;
+    QTest::newRow("kind 3") << 3;
+}
+
+void TestClientEsecuzioni::letturaParziale()
+{
+    // A section whose name fails its check comes back empty; the read
+    // still succeeds.
+    QFETCH(int, tipo);
+    Banco b(tipo);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(b.sim.caricaSezione(i, contenutoFile(tipo, QByteArray::number(10 + i), tipo == 3 ? 40 : 200)));
+    // Kind 2 names are read at their section address; kind 3's second name
+    // at origin + 8 + the first section's size.
+    b.sim.guasti().checksumErrataComando = quint8(tipo == 2 ? 1 : 2);
+    b.sim.guasti().checksumErrataIndirizzo = quint16(tipo == 2 ? 0xE400 : 0x6100 + 8 + 40);
+    Selezione letti;
+    QCOMPARE(b.leggi(letti), Esito::LetturaEseguita);
+    for (int i = 0; i < 4; ++i) {
+        const bool letto = i != 1 || tipo == 3;
+        QCOMPARE(letti[std::size_t(i)].scelta, letto);
+        QCOMPARE(letti[std::size_t(i)].codice, letto ? nomeAtteso(tipo, QString::number(10 + i)) : QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestClientEsecuzioni)
+#include "test_client_esecuzioni.moc"
