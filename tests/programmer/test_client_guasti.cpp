@@ -1,0 +1,207 @@
+// One table of programmer and remote faults, run against every kind: each
+// run must end with a result code of its kind, without hanging, and leave
+// the sections written before the failure in place.
+#include "programmer/FileDati.h"
+#include "programmer/InterfacciaTesto.h"
+#include "programmer/Programmatore.h"
+#include "programmer/Simulatore.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace vardo;
+
+using Guasto = std::function<void(Simulatore::Guasti &)>;
+
+namespace {
+
+const QStringList CODICI{"11", "", "33", ""};
+
+QByteArray contenuto(int tipo, const QByteArray &codice)
+{
+    QByteArray b = "ZV" + codice;
+    b = tipo == 2 ? (b + " PROVA").leftJustified(25, ' ') : b.leftJustified(8, ' ');
+    for (int i = int(b.size()); i < 90 + codice.toInt(); ++i)
+        b.append(char(i * 31 + codice.toInt()));
+    return b;
+}
+
+const char *estensione(int tipo) { return tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic"; }
+
+QSet<int> esitiAmmessi(int tipo)
+{
+    switch (tipo) {
+    case 1: return {0, 1, 2, 3, 4, 5, 7, 8, 10};
+    case 2: return {0, 1, 2, 3, 4, 5, 7, 10};
+    default: return {0, 1, 2, 3, 7, 10, 12, 13, 14, 16};
+    }
+}
+
+struct Corsa {
+    int esito = -1;
+    int frame = 0;
+    bool s0 = false;  // chosen sections found written
+    bool s2 = false;
+};
+
+// Is section i (chosen) fully written in the remote's memory?
+bool scritta(const Simulatore &sim, int tipo, int i)
+{
+    const QByteArray file = contenuto(tipo, CODICI[i].toLatin1());
+    if (tipo == 1)
+        return sim.memoria().mid(0x1000 + 0x800 * i, file.size()) == file;
+    if (tipo == 2)
+        return sim.memoria().mid(0xE000 + 0x400 * i, 1024) == sezioneTipo2(file);
+    return sim.nomeSezione(i) == QStringLiteral("ZV") + CODICI[i];
+}
+
+Corsa esegui(int tipo, const QString &files, const Guasto &guasto)
+{
+    Simulatore sim(tipo);
+    if (tipo == 3)
+        sim.caricaSezione(1, contenuto(3, "22"));
+    guasto(sim.guasti());
+    InterfacciaTesto ui;
+    bool annulla = false;
+    Selezione s;
+    for (int i = 0; i < 4; ++i)
+        s[std::size_t(i)] = SezioneProgramma{CODICI[i], !CODICI[i].isEmpty()};
+    Corsa c;
+    c.esito = int(programmaTelecomando(sim, ui, annulla, s, files));
+    c.frame = sim.frameRicevuti();
+
+    const QString dove = QStringLiteral("kind %1, result %2").arg(tipo).arg(c.esito);
+    if (!esitiAmmessi(tipo).contains(c.esito))
+        QTest::qFail(qPrintable(QStringLiteral("unexpected result: ") + dove), __FILE__, __LINE__);
+    if (ui.barraVisibile())
+        QTest::qFail(qPrintable(QStringLiteral("progress bar left visible: ") + dove), __FILE__, __LINE__);
+    const bool s0 = scritta(sim, tipo, 0);
+    const bool s2 = scritta(sim, tipo, 2);
+    // Sections go in order (kinds 1 and 2). Kind 3 writes nothing before its
+    // image, which it writes whole, keeping the section the remote held; a
+    // write that fails half way (3) leaves a partial image by design.
+    const bool ordinato = tipo == 3 ? c.esito == 3 || (s0 == s2 && sim.nomeSezione(1) == "ZV22") : (s0 || !s2);
+    if (!ordinato || (c.esito == 0 && !(s0 && s2)))
+        QTest::qFail(qPrintable(QStringLiteral("sections out of order: ") + dove), __FILE__, __LINE__);
+    c.s0 = s0;
+    c.s2 = s2;
+    return c;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Guasto)
+
+class TestClientGuasti : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void guasti_data();
+    void guasti();
+    void aOgniScambio_data();
+    void aOgniScambio();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_files;
+};
+
+void TestClientGuasti::initTestCase()
+{
+    m_files = m_dir.path() + "/Files";
+    QVERIFY(QDir().mkpath(m_files));
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        for (const char *c : {"11", "22", "33"}) {
+            QFile f(m_files + "/ZV" + c + estensione(tipo));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenuto(tipo, c));
+        }
+}
+
+void TestClientGuasti::guasti_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<Guasto>("guasto");
+    QTest::addColumn<int>("esito");  // -1: any result of the kind
+
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        const QByteArray k = "kind " + QByteArray::number(tipo) + ": ";
+        QTest::newRow(k + "clean") << tipo << Guasto([](Simulatore::Guasti &) {}) << 0;
+        QTest::newRow(k + "no programmer") << tipo << Guasto([](Simulatore::Guasti &g) { g.scollegato = true; }) << 7;
+        QTest::newRow(k + "no answer") << tipo << Guasto([](Simulatore::Guasti &g) { g.silenzioDopo = 0; }) << 2;
+        QTest::newRow(k + "garbage from the start")
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.spazzaturaDopo = 0; }) << 2;
+        QTest::newRow(k + "short answers from the start")
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.rispostaCortaDopo = 0; }) << 2;
+        QTest::newRow(k + "every 10th sync frame dropped")
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.rompiSerieOgni = 10; }) << 2;
+        QTest::newRow(k + "write refused once")
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.scritturaRifiutataBlocco = 0; }) << (tipo == 3 ? 3 : 0);
+        QTest::newRow(k + "write refused always") << tipo << Guasto([](Simulatore::Guasti &g) {
+            g.scritturaRifiutataBlocco = 0;
+            g.scritturaRifiutataSempre = true;
+        }) << 3;
+        for (int eco : {2, 4, 5, 0x25, 0x26, 0x46, 0x0D})
+            QTest::newRow(k + "wrong echo of " + QByteArray::number(eco))
+                << tipo << Guasto([eco](Simulatore::Guasti &g) { g.ecoErrataAnnuncio = quint8(eco); }) << -1;
+        for (int comando : {0, 1, 2, 3, 4, 5, 6, 9, 10, 13, 100})
+            QTest::newRow(k + "bad check on command " + QByteArray::number(comando))
+                << tipo << Guasto([comando](Simulatore::Guasti &g) { g.checksumErrataComando = quint8(comando); })
+                << -1;
+    }
+}
+
+void TestClientGuasti::guasti()
+{
+    QFETCH(int, tipo);
+    QFETCH(Guasto, guasto);
+    QFETCH(int, esito);
+    const Corsa c = esegui(tipo, m_files, guasto);
+    if (esito >= 0)
+        QCOMPARE(c.esito, esito);
+}
+
+void TestClientGuasti::aOgniScambio_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("guasto");
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        for (const char *g : {"scollega", "silenzio", "spazzatura", "corta"})
+            QTest::newRow(QByteArray("kind ") + QByteArray::number(tipo) + ": " + g) << tipo << QString(g);
+}
+
+void TestClientGuasti::aOgniScambio()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, guasto);
+    const int frame = esegui(tipo, m_files, [](Simulatore::Guasti &) {}).frame;
+    QVERIFY(frame > 20);
+    QSet<int> visti;
+    Corsa prima;
+    for (int n = 0; n <= frame; ++n) {
+        const Corsa c = esegui(tipo, m_files, [&](Simulatore::Guasti &g) {
+            if (guasto == "scollega")
+                g.scollegaDopo = n;
+            else if (guasto == "silenzio")
+                g.silenzioDopo = n;
+            else if (guasto == "spazzatura")
+                g.spazzaturaDopo = n;
+            else
+                g.rispostaCortaDopo = n;
+        });
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("after %1 frames").arg(n)));
+        visti.insert(c.esito);
+        // The later the fault, the more is written: a section kept by an
+        // earlier fault is never lost to a later one.
+        if (tipo != 3 && ((prima.s0 && !c.s0) || (prima.s2 && !c.s2)))
+            QFAIL(qPrintable(QStringLiteral("section lost after %1 frames").arg(n)));
+        prima = c;
+    }
+    // A fault after the last frame changes nothing.
+    QVERIFY(visti.contains(0));
+    QVERIFY(visti.size() > 1);
+}
+
+QTEST_GUILESS_MAIN(TestClientGuasti)
+#include "test_client_guasti.moc"
