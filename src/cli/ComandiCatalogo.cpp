@@ -77,7 +77,7 @@ QString posizione(const QString &file, qint32 riga, qint32 colonna)
 std::optional<qint16> intero16(const QString &valore)
 {
     const QString t = valore.trimmed();
-    if (t.isEmpty() || t.size() > 7)
+    if (t.isEmpty())
         return std::nullopt;
     qint32 segno = 1;
     qsizetype i = 0;
@@ -92,6 +92,8 @@ std::optional<qint16> intero16(const QString &valore)
         if (t[i] < u'0' || t[i] > u'9')
             return std::nullopt;
         v = v * 10 + (t[i].unicode() - u'0');
+        if (v > 32768)
+            return std::nullopt;
     }
     v *= segno;
     if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())

@@ -118,6 +118,8 @@ private slots:
         QTest::newRow("all empty") << QStringList{"", "", "", ""} << QList<qint16>{2, 0, 1, 1};
         QTest::newRow("all given") << QStringList{"2", "7", "1", "1"} << QList<qint16>{2, 7, 1, 1};
         QTest::newRow("mixed") << QStringList{"1", "-3", "", " "} << QList<qint16>{1, -3, 1, 1};
+        QTest::newRow("largest") << QStringList{"0002", "32767", "", ""} << QList<qint16>{2, 32767, 1, 1};
+        QTest::newRow("smallest") << QStringList{"", "-32768", "", ""} << QList<qint16>{2, -32768, 1, 1};
     }
     void numVociVuotiCalcolatiDatiConservati()
     {
@@ -154,6 +156,7 @@ private slots:
             << INTESTAZIONE + "\xF0\x9F\x98\x80,M1,-,1,,,-,-,-,-,\n" << 2 << 1;
         QTest::newRow("Tipo not a number") << INTESTAZIONE + "A,M1,-,TV,,,-,-,-,-,\n" << 2 << 4;
         QTest::newRow("Tipo beyond 16 bits") << INTESTAZIONE + "A,M1,-,32768,,,-,-,-,-,\n" << 2 << 4;
+        QTest::newRow("Num_Voci below 16 bits") << INTESTAZIONE + "A,M1,-,1,-32769,,-,-,-,-,\n" << 2 << 5;
         QTest::newRow("Num_Voci with a fraction") << INTESTAZIONE + "A,M1,-,1,1.5,,-,-,-,-,\n" << 2 << 5;
         QTest::newRow("ten columns") << INTESTAZIONE + buona + "A,M2,-,1,,,-,-,-,-\n" << 3 << 11;
         QTest::newRow("twelve columns") << INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,,\n" << 2 << 12;
