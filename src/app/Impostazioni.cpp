@@ -22,7 +22,7 @@ Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString 
         // An unquoted value with commas comes back as a list: a company name
         // such as "Rossi, Bianchi & C." must survive whole.
         if (letto.typeId() == QMetaType::QStringList)
-            return letto.toStringList().join(QLatin1Char(','));
+            return letto.toStringList().join(QStringLiteral(", "));
         return letto.toString();
     };
     Impostazioni impostazioni;

@@ -25,12 +25,12 @@ void colori(QWidget *controllo, const QColor &sfondo, const QColor &testo)
 {
     QPalette tavolozza = controllo->palette();
     if (sfondo.isValid()) {
-        for (auto ruolo : {QPalette::Window, QPalette::Button, QPalette::Base})
+        for (auto ruolo : {QPalette::Window, QPalette::Button})
             tavolozza.setColor(ruolo, sfondo);
         controllo->setAutoFillBackground(true);
     }
     if (testo.isValid()) {
-        for (auto ruolo : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        for (auto ruolo : {QPalette::WindowText, QPalette::ButtonText})
             tavolozza.setColor(ruolo, testo);
     }
     controllo->setPalette(tavolozza);

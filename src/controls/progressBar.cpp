@@ -42,8 +42,36 @@ int progressBar::calcolaLarghezza(qint16 v, int larghezza, qint16 max)
     return quoziente < 0 ? 0 : static_cast<int>(quoziente);
 }
 
+QSize progressBar::dimensioniTwips()
+{
+    seguiPixel();
+    return {m_larghezza, m_altezza};
+}
+
+QSize progressBar::contorno()
+{
+    seguiPixel();
+    return {m_larghezzaContorno, m_altezzaContorno};
+}
+
+int progressBar::altezzaRiempimento()
+{
+    seguiPixel();
+    return m_altezzaRiempimento;
+}
+
+void progressBar::seguiPixel()
+{
+    if (size() == dimensione(m_larghezza, m_altezza))
+        return;
+    m_larghezza = twips(width());
+    m_altezza = twips(height());
+    disponi();
+}
+
 void progressBar::setValue(qint16 valore)
 {
+    seguiPixel();
     m_value = valore;
     m_larghezzaRiempimento = calcolaLarghezza(valore, m_larghezza, m_max);
     applicaGeometria();
@@ -60,12 +88,7 @@ void progressBar::dimensiona(int larghezza, int altezza)
 void progressBar::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
-    // A size set from outside in pixels; keep the exact twips of dimensiona().
-    if (evento->size() != dimensione(m_larghezza, m_altezza)) {
-        m_larghezza = twips(evento->size().width());
-        m_altezza = twips(evento->size().height());
-        disponi();
-    }
+    seguiPixel();
 }
 
 void progressBar::disponi()

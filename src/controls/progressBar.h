@@ -26,12 +26,12 @@ public:
 
     // Sets the control's size in twips (design size 9045 x 405).
     void dimensiona(int larghezza, int altezza);
-    QSize dimensioniTwips() const { return {m_larghezza, m_altezza}; }
+    QSize dimensioniTwips();
 
     // Geometry of the outline and of the fill, in twips.
-    QSize contorno() const { return {m_larghezzaContorno, m_altezzaContorno}; }
+    QSize contorno();
     int larghezzaRiempimento() const { return m_larghezzaRiempimento; }
-    int altezzaRiempimento() const { return m_altezzaRiempimento; }
+    int altezzaRiempimento();
 
     // Width of the fill for value v of a control W twips wide: v x W rounded
     // to the nearest integer (halves to even), divided by max truncating.
@@ -43,6 +43,9 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
+    // A size set in pixels from outside (a hidden widget gets its resize
+    // event only when shown) replaces the twips kept so far.
+    void seguiPixel();
     void disponi();
     void applicaGeometria();
 

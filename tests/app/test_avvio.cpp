@@ -1,0 +1,202 @@
+#include "support/Banco.h"
+
+#include "app/Cursore.h"
+#include "app/Scrivania.h"
+#include "controls/Etichetta.h"
+
+#include <QSignalSpy>
+
+using banco::Banco;
+
+class TestAvvio : public QObject {
+    Q_OBJECT
+private slots:
+    void caricaEImpostaLoStatoIniziale()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.crea();
+        // Whatever stood in the state before, the start window sets its values.
+        vardo::StatoProgramma &stato = b.contesto().stato;
+        stato.selTV = "x";
+        stato.selTV2 = "DVD/TV2: ..........";
+        stato.Famiglia_Quarn = false;
+        QSignalSpy attivata(&b.principale(), &vardo::F_Main::attivata);
+        b.applicazione->avvia();
+        QVERIFY(!b.principale().Var_Carica);  // the load waits for the first activation
+        QCoreApplication::processEvents();
+
+        QCOMPARE(attivata.count(), 1);
+        QCOMPARE(attivata.first().first().toBool(), true);
+        QVERIFY(b.principale().Var_Carica);
+        QCOMPARE(b.contesto().catalogo.N(), 7);
+        QCOMPARE(stato.selTV, QString("TV: .........."));
+        QCOMPARE(stato.selSAT, QString("SAT: .........."));
+        QCOMPARE(stato.selTV2, QString("DVD/TV2: ........."));
+        QCOMPARE(stato.selDDT, QString("DDT: .........."));
+        QVERIFY(stato.Famiglia_Quarn);
+        QVERIFY(b.messaggi.isEmpty());
+        QVERIFY(b.fini.isEmpty());
+        QVERIFY(b.principale().isVisible());
+        QVERIFY(!b.registro().esisteIndice());
+        QCOMPARE(b.principale().cursor().shape(), Qt::ArrowCursor);
+
+        // Showing the window again does not load a second time.
+        b.principale().hide();
+        b.principale().show();
+        QCoreApplication::processEvents();
+        QCOMPARE(attivata.count(), 1);
+    }
+
+    void catalogoIllegibile_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<bool>("presente");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("truncated") << QByteArray(150, 'x') << true;
+    }
+    void catalogoIllegibile()
+    {
+        QFETCH(QByteArray, contenuto);
+        QFETCH(bool, presente);
+        Banco b;
+        if (presente)
+            QVERIFY(b.scriviFile("rudarivu.dat", contenuto));
+        b.avvia();
+
+        QCOMPARE(b.messaggi.size(), 1);
+        const QStringList righe = b.messaggi.first().split('\n');
+        QCOMPARE(righe.size(), 2);
+        QVERIFY2(righe[0].contains(QDir::toNativeSeparators(b.percorso("rudarivu.dat"))), qPrintable(righe[0]));
+        QVERIFY2(!righe[1].trimmed().isEmpty(), "the reason is missing");
+        QCOMPARE(b.fini, QList<int>{1});
+        QVERIFY(!b.principale().Var_Carica);
+        // The flag leads nowhere without a catalogue.
+        b.principale().p_italiano_Click();
+        QVERIFY(!b.registro().esisteIndice());
+    }
+
+    void cartellaImmagini_data()
+    {
+        QTest::addColumn<int>("voce");  // 0 none, 1 folder, 2 file named img
+        QTest::addColumn<bool>("attesa");
+        QTest::newRow("no img") << 0 << false;
+        QTest::newRow("img folder") << 1 << true;
+        QTest::newRow("file named img") << 2 << false;
+    }
+    void cartellaImmagini()
+    {
+        QFETCH(int, voce);
+        QFETCH(bool, attesa);
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        if (voce == 1)
+            QVERIFY(QDir(b.cartella.path()).mkdir("img"));
+        if (voce == 2)
+            QVERIFY(b.scriviFile("img", "not a folder"));
+        b.avvia();
+        QCOMPARE(b.contesto().stato.Immagini_Presenti, attesa);
+    }
+
+    void bandieraApreLIndiceDoveEraLAvvio()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        b.principale().move(150, 90);
+        QTest::mouseClick(b.principale().p_italiano, Qt::LeftButton);
+
+        QVERIFY(!b.principale().isVisible());
+        QVERIFY(b.registro().esisteIndice());
+        vardo::F_Index &indice = b.registro().indice();
+        QVERIFY(indice.isVisible());
+        QCOMPARE(b.contesto().stato.posLeft, qint16(150 * 15));
+        QCOMPARE(b.contesto().stato.posTop, qint16(90 * 15));
+        QCOMPARE(indice.pos(), QPoint(150, 90));
+    }
+
+    void chiudereLAvvioTermina()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        b.principale().close();
+        QCOMPARE(b.fini, QList<int>{0});
+    }
+
+    void cursoreDellaBandiera()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        QFile demo(QStringLiteral(VARDO_SOURCE_DIR "/demo/programma/harrow.cur"));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        const QByteArray cur = demo.readAll();
+        QVERIFY(b.scriviFile("harrow.cur", cur));
+        b.avvia();
+        const QCursor puntatore = b.principale().p_italiano->cursor();
+        QCOMPARE(puntatore.shape(), Qt::BitmapCursor);
+        QCOMPARE(puntatore.hotSpot(), QPoint(1, 1));
+        QCOMPARE(puntatore.pixmap().size(), QSize(32, 32));
+    }
+
+    void cursoreNonValido_data()
+    {
+        QTest::addColumn<QByteArray>("dati");
+        QFile demo(QStringLiteral(VARDO_SOURCE_DIR "/demo/programma/harrow.cur"));
+        demo.open(QIODevice::ReadOnly);
+        const QByteArray cur = demo.readAll();
+        QByteArray icona = cur;
+        icona[2] = 1;  // an icon, not a cursor
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header only") << cur.left(6);
+        QTest::newRow("icon") << icona;
+        QTest::newRow("picture cut short") << cur.left(40);
+        QTest::newRow("text") << QByteArray("this is not a cursor at all, only text");
+    }
+    void cursoreNonValido()
+    {
+        QFETCH(QByteArray, dati);
+        QVERIFY(!vardo::Cursore_Da_Dati(dati).has_value());
+    }
+
+    void collegamentoSullaScrivania()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        QVERIFY(b.scriviFile("vardo.desktop", "[Desktop Entry]\nName=nuovo\n"));
+        QVERIFY(b.scriviFile("scrivania/vardo.desktop", "vecchio"));
+        b.desktop = b.percorso("scrivania");
+        b.avvia();
+        QFile copia(b.percorso("scrivania/vardo.desktop"));
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), QByteArray("[Desktop Entry]\nName=nuovo\n"));
+        QVERIFY(b.principale().Var_Carica);
+    }
+
+    void collegamentoMancanteNonFermaLAvvio()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        QVERIFY(QDir(b.cartella.path()).mkpath("scrivania"));
+        QVERIFY(QDir(b.cartella.path()).mkdir("img"));
+        b.desktop = b.percorso("scrivania");
+        b.avvia();
+        QVERIFY(QDir(b.percorso("scrivania")).isEmpty());
+        QVERIFY(b.contesto().stato.Immagini_Presenti);
+        QVERIFY(b.principale().Var_Carica);
+    }
+
+    void scrivaniaSconosciutaNonCopia()
+    {
+        QTemporaryDir cartella;
+        QFile sorgente(cartella.filePath("vardo.desktop"));
+        QVERIFY(sorgente.open(QIODevice::WriteOnly));
+        sorgente.close();
+        QVERIFY(!vardo::Copia_Collegamento(sorgente.fileName(), QString()));
+        QVERIFY(!vardo::Copia_Collegamento(sorgente.fileName(), cartella.filePath("manca")));
+    }
+};
+
+QTEST_MAIN(TestAvvio)
+#include "test_avvio.moc"
