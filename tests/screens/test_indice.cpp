@@ -1,0 +1,255 @@
+#include "../app/support/Banco.h"
+
+#include "screens/Indice.h"
+#include "screens/SchedeTecniche.h"
+#include "screens/SelezioneMarche.h"
+#include "screens/VistaTelecomandi.h"
+#include "controls/ComboSemplice.h"
+#include "controls/Etichetta.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using banco::Banco;
+
+class TestIndice : public QObject {
+    Q_OBJECT
+private slots:
+    void dataDelCatalogo_data()
+    {
+        QTest::addColumn<QByteArray>("versione");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("twenty characters") << QByteArray("Rudarivu: 15/12/2024\r\n") << "15/12/2024";
+        QTest::newRow("longer field shows ten") << QByteArray("Rudarivu: 15/12/2024 extra") << "15/12/2024";
+        QTest::newRow("fifteen characters") << QByteArray("ABCDEFGHIJ12345") << "12345";
+        QTest::newRow("ten characters") << QByteArray("ABCDEFGHIJ") << "";
+        QTest::newRow("comma before the twentieth") << QByteArray("ABCDEFGHIJ1234,67890") << "1234";
+        QTest::newRow("quoted field keeps commas") << QByteArray("\"ABCDEFGHIJ12,4/5678\",x") << "12,4/5678";
+        QTest::newRow("leading spaces skipped") << QByteArray("   ABCDEFGHIJ01/02/2025") << "01/02/2025";
+        QTest::newRow("first line only") << QByteArray("ABCDEFGHIJ\n01/02/2025") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void dataDelCatalogo()
+    {
+        QFETCH(QByteArray, versione);
+        QFETCH(QString, data);
+        QCOMPARE(vardo::Data_Aggiornamento(versione), data);
+
+        // The same through the window, which reads the file once at creation.
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        QVERIFY(b.scriviFile("versione.txt", versione));
+        b.avvia();
+        vardo::F_Index &indice = b.registro().indice();
+        QCOMPARE(indice.Ultimo_Aggiornamento->text(), data);
+    }
+
+    void senzaFileSiApreComunque()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        vardo::F_Index &indice = b.registro().indice();
+        indice.show();
+        QVERIFY(indice.isVisible());
+        QVERIFY(indice.Ultimo_Aggiornamento->text().isEmpty());
+    }
+
+    void descrizioneConLAzienda()
+    {
+        const QString testo = vardo::descrizioneIndice("Rossi srl");
+        QVERIFY(testo.startsWith("ROSSI SRL COMMERCIALIZZA I TELECOMANDI\nUNIVERSALI VARDO"));
+        QCOMPARE(testo.count("\n\n"), 4);
+        QVERIFY(testo.contains("TELECOMANDO  VARDO PER IL VOSTRO APPARATO. \n\nVARDO NON"));
+        QVERIFY(testo.contains("INOLTRE  SI RISERVA"));
+    }
+
+    void linguaDeiPulsanti_data()
+    {
+        QTest::addColumn<vardo::Lingua>("lingua");
+        QTest::addColumn<QString>("avanti");
+        QTest::addColumn<QString>("collegamento");
+        QTest::newRow("italian") << vardo::Lingua::Italiano << "AVANTI" << QString::fromUtf8("clicca qu\u00EC");
+        QTest::newRow("english") << vardo::Lingua::Inglese << "NEXT" << "click here";
+    }
+    void linguaDeiPulsanti()
+    {
+        QFETCH(vardo::Lingua, lingua);
+        QFETCH(QString, avanti);
+        QFETCH(QString, collegamento);
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia(lingua);
+        vardo::F_Index &indice = b.registro().indice();
+        QCOMPARE(indice.p_avanti->text(), avanti);
+        QCOMPARE(indice.Label_Link->text(), collegamento);
+        // Captions and the description stay Italian in both languages.
+        QCOMPARE(indice.windowTitle(), vardo::TITOLO_FINESTRA);
+        QVERIFY(indice.Descrizione->text().contains("COMMERCIALIZZA"));
+    }
+
+    void collegamentoApreETermina_data()
+    {
+        QTest::addColumn<QByteArray>("impostazione");
+        QTest::addColumn<QList<QUrl>>("aperti");
+        QTest::newRow("no scheme") << QByteArray("aggiornamenti=www.example.com/software.asp\n")
+                                   << QList<QUrl>{QUrl("http://www.example.com/software.asp")};
+        QTest::newRow("with scheme") << QByteArray("aggiornamenti=https://example.com/software.asp\n")
+                                     << QList<QUrl>{QUrl("https://example.com/software.asp")};
+        QTest::newRow("host with port") << QByteArray("aggiornamenti=\"example.com:8080/software.asp\"\n")
+                                        << QList<QUrl>{QUrl("http://example.com:8080/software.asp")};
+        QTest::newRow("not set") << QByteArray() << QList<QUrl>{};
+    }
+    void collegamentoApreETermina()
+    {
+        QFETCH(QByteArray, impostazione);
+        QFETCH(QList<QUrl>, aperti);
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        QVERIFY(b.scriviFile("vardo.ini", impostazione));
+        b.avvia();
+        vardo::F_Index &indice = b.registro().indice();
+        indice.show();
+        QTest::mouseClick(indice.Label_Link, Qt::LeftButton);
+        QCOMPARE(b.aperture, aperti);
+        QCOMPARE(b.fini, QList<int>{0});
+    }
+
+    void istruzioniAprendoLaGuida()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        vardo::F_Index &indice = b.registro().indice();
+        indice.show();
+        indice.move(70, 20);
+        QTest::mouseClick(indice.p_istruzioni, Qt::LeftButton);
+        QCOMPARE(b.aperture, QList<QUrl>{QUrl::fromLocalFile(b.percorso("help/help.html"))});
+        QVERIFY(indice.isVisible());
+        QVERIFY(b.fini.isEmpty());
+        QCOMPARE(b.contesto().stato.posLeft, qint16(70 * 15));
+    }
+
+    void chiudiTermina()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        vardo::F_Index &indice = b.registro().indice();
+        indice.show();
+        QTest::mouseClick(indice.p_chiudi, Qt::LeftButton);
+        QCOMPARE(b.fini, QList<int>{0});
+    }
+
+    void invioComeAvantiEIndietro()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        vardo::F_Index &indice = b.registro().indice();
+        indice.show();
+        indice.move(33, 44);
+        QTest::keyClick(&indice, Qt::Key_Return);
+        QVERIFY(!indice.isVisible());
+        vardo::F_Vista_Telecomandi &vista = b.registro().vistaTelecomandi();
+        QVERIFY(vista.isVisible());
+        QCOMPARE(b.contesto().stato.posLeft, qint16(33 * 15));
+
+        QTest::mouseClick(vista.p_indietro, Qt::LeftButton);
+        QVERIFY(!vista.isVisible());
+        QVERIFY(indice.isVisible());
+        QCOMPARE(indice.pos(), QPoint(33, 44));
+    }
+
+    void schede_data()
+    {
+        QTest::addColumn<int>("modello");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("programmazione");
+        QTest::newRow("BestQuarn") << int(vardo::Gamma::BestQuarn) << "BestQuarn"
+                                   << "MODALITA' DI PROGRAMMAZIONE:\nSolo con programmatore USB.\n\n";
+        QTest::newRow("NewVintra three lines") << int(vardo::Gamma::NewVintra) << "NewVintra"
+            << "MODALITA' DI PROGRAMMAZIONE:\n1) Programmazione USB\n2) Programmazione Manuale con: Tasti "
+               "Rosa.\n     Tasti Rosa (DTT/SAT) - AV0 e AV1 (TV).\n\nBANCHI";
+        QTest::newRow("FullQuarn") << int(vardo::Gamma::FullQuarn) << "FullQuarn"
+            << "MODALITA' DI PROGRAMMAZIONE:\n1) Programmazione USB\n2) Programmazione Manuale con Tasti Rosa.\n\n";
+    }
+    void schede()
+    {
+        QFETCH(int, modello);
+        QFETCH(QString, nome);
+        QFETCH(QString, programmazione);
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        vardo::F_Vista_Telecomandi &vista = b.registro().vistaTelecomandi();
+        vista.show();
+        QPushButton *pulsante = vista.findChildren<QPushButton *>().value(0);
+        for (QPushButton *p : vista.findChildren<QPushButton *>())
+            if (p->text() == nome)
+                pulsante = p;
+        QCOMPARE(pulsante->text(), nome);
+
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        vardo::F_Car &scheda = b.registro().scheda(vardo::Gamma(modello));
+        QVERIFY(scheda.isVisible());
+        QCOMPARE(scheda.Label1->text(), nome);
+        const QString testo = scheda.Descrizione->text();
+        QVERIFY2(testo.startsWith(programmazione), qPrintable(testo));
+        QVERIFY(testo.contains("\n\nNOTE PARTICOLARI\n"));
+        QCOMPARE(testo.count("\n\n"), 6);
+
+        // A second press shows the same window once; CHIUDI hides it, the next
+        // press shows it again, unchanged.
+        scheda.move(200, 200);
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        QCOMPARE(&b.registro().scheda(vardo::Gamma(modello)), &scheda);
+        QCOMPARE(scheda.pos(), QPoint(200, 200));
+        QTest::mouseClick(scheda.p_chiudi, Qt::LeftButton);
+        QVERIFY(!scheda.isVisible());
+        QVERIFY(vista.isVisible());
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        QVERIFY(scheda.isVisible());
+        QCOMPARE(scheda.Descrizione->text(), testo);
+    }
+
+    void schemiFunzioni()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        QVERIFY(b.scriviFile("vardo.ini", "schema_bestquarn=www.example.com/q.gif\n"
+                                          "schema_bestvintra=https://example.com/v.gif\n"));
+        b.avvia();
+        vardo::F_Vista_Telecomandi &vista = b.registro().vistaTelecomandi();
+        vista.show();
+        QTest::mouseClick(vista.c_Funzioni, Qt::LeftButton);
+        QTest::mouseClick(vista.c_Funzioni2, Qt::LeftButton);
+        QCOMPARE(b.aperture, (QList<QUrl>{QUrl("http://www.example.com/q.gif"), QUrl("https://example.com/v.gif")}));
+        QVERIFY(vista.isVisible());
+    }
+
+    void avantiSvuotaLaRicerca()
+    {
+        Banco b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        vardo::F_Vista_Telecomandi &vista = b.registro().vistaTelecomandi();
+        vista.show();
+        QTest::mouseClick(vista.p_avanti, Qt::LeftButton);
+        vardo::F_Sel_Marche &marche = b.registro().selMarche();
+        QVERIFY(marche.isVisible());
+        QVERIFY(!vista.isVisible());
+
+        marche.Lista_Marche->setListIndex(2);
+        QTest::keyClicks(marche.Sel_Modello, "VR");
+        QTest::mouseClick(marche.p_indietro, Qt::LeftButton);
+        QTest::mouseClick(vista.p_avanti, Qt::LeftButton);
+        QVERIFY(marche.Sel_Modello->text().isEmpty());
+        QVERIFY(marche.Lista_Marche->text().isEmpty());
+        QVERIFY(!marche.marcaSelezionata().has_value());
+    }
+};
+
+QTEST_MAIN(TestIndice)
+#include "test_indice.moc"
