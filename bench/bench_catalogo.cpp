@@ -29,7 +29,8 @@ extern char **environ;
 #define VARDO_POSIX 1
 #endif
 
-namespace {
+namespace
+{
 
 constexpr qint32 VOCI = 1000000;
 constexpr quint32 SEME = 42;
@@ -40,8 +41,14 @@ std::filesystem::path cartella()
 {
     return std::filesystem::temp_directory_path() / "vardo-bench";
 }
-std::string fileCatalogo() { return (cartella() / "rudarivu-1M-42.dat").string(); }
-std::string fileChiavi() { return (cartella() / "chiavi-1M-42.txt").string(); }
+std::string fileCatalogo()
+{
+    return (cartella() / "rudarivu-1M-42.dat").string();
+}
+std::string fileChiavi()
+{
+    return (cartella() / "chiavi-1M-42.txt").string();
+}
 
 // The catalogue file and the text file of its filtered model keys, made once
 // and reused by later runs.
@@ -160,8 +167,14 @@ void cercaTutte(benchmark::State &state, bool conIndice)
             state.SkipWithError("the query was expected to match nothing");
     }
 }
-void BM_Cerca_Tutte_NessunRisultato_Indice(benchmark::State &state) { cercaTutte(state, true); }
-void BM_Cerca_Tutte_NessunRisultato_Scansione(benchmark::State &state) { cercaTutte(state, false); }
+void BM_Cerca_Tutte_NessunRisultato_Indice(benchmark::State &state)
+{
+    cercaTutte(state, true);
+}
+void BM_Cerca_Tutte_NessunRisultato_Scansione(benchmark::State &state)
+{
+    cercaTutte(state, false);
+}
 BENCHMARK(BM_Cerca_Tutte_NessunRisultato_Indice)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cerca_Tutte_NessunRisultato_Scansione)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -211,10 +224,22 @@ void cercaMarca(benchmark::State &state, const char *query, bool conIndice)
         righe = vardo::Cerca_Modelli(c, marca, QString::fromLatin1(query), i).righe.size();
     state.counters["righe"] = double(righe);
 }
-void BM_Cerca_Marca30000_Indice_12(benchmark::State &state) { cercaMarca(state, "12", true); }
-void BM_Cerca_Marca30000_Indice_AB1(benchmark::State &state) { cercaMarca(state, "AB1", true); }
-void BM_Cerca_Marca30000_Indice_Vuoto(benchmark::State &state) { cercaMarca(state, "", true); }
-void BM_Cerca_Marca30000_Scansione_12(benchmark::State &state) { cercaMarca(state, "12", false); }
+void BM_Cerca_Marca30000_Indice_12(benchmark::State &state)
+{
+    cercaMarca(state, "12", true);
+}
+void BM_Cerca_Marca30000_Indice_AB1(benchmark::State &state)
+{
+    cercaMarca(state, "AB1", true);
+}
+void BM_Cerca_Marca30000_Indice_Vuoto(benchmark::State &state)
+{
+    cercaMarca(state, "", true);
+}
+void BM_Cerca_Marca30000_Scansione_12(benchmark::State &state)
+{
+    cercaMarca(state, "12", false);
+}
 BENCHMARK(BM_Cerca_Marca30000_Indice_12)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Cerca_Marca30000_Indice_AB1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Cerca_Marca30000_Indice_Vuoto)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -235,9 +260,9 @@ int misuraMemoria()
     rusage dopo{};
     getrusage(RUSAGE_SELF, &dopo);
 #ifdef __APPLE__
-    const double scala = 1.0 / (1024.0 * 1024.0);  // bytes
+    const double scala = 1.0 / (1024.0 * 1024.0); // bytes
 #else
-    const double scala = 1.0 / 1024.0;  // KiB
+    const double scala = 1.0 / 1024.0; // KiB
 #endif
     const double file = double(std::filesystem::file_size(fileCatalogo())) / (1024.0 * 1024.0);
     std::printf("file %.1f MiB; peak RSS before load %.1f MiB, after load %.1f MiB; growth %.1f MiB\n", file,
@@ -250,7 +275,7 @@ int misuraMemoria()
 #endif
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

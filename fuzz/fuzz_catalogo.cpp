@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray dati(reinterpret_cast<const char *>(data), qsizetype(size));
     if (!Leggi_Rudarivu_Dati(dati, catalogo).ok) {
         if (!catalogo.vuoto())
-            std::abort();  // a refused file must leave the catalogue as it was
+            std::abort(); // a refused file must leave the catalogue as it was
         return 0;
     }
     StatoProgramma stato;

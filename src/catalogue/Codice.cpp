@@ -4,9 +4,11 @@
 
 #include <QStringList>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 struct Lettere {
     const char16_t *lettere;
@@ -17,12 +19,11 @@ struct Lettere {
 // Longer letter groups come first only for reading; matching is on the whole
 // group, so order does not decide anything.
 constexpr Lettere TABELLA[] = {
-    {u"DVD", u"DVD", false}, {u"VCR", u"VCR", false}, {u"SAT", u"SAT", true},
-    {u"TUN", u"TV", true},   {u"RAD", u"TV", true},   {u"USB", u"SAT", true},
-    {u"DIS", u"DVD", false}, {u"MON", u"DVD", false}, {u"AUX", u"DDT", true},
-    {u"DDT", u"DDT", true},  {u"DTT", u"DDT", true},  {u"DV", u"DVD", false},
-    {u"VR", u"VCR", false},  {u"TV", u"TV", true},    {u"DT", u"DDT", true},
-    {u"ST", u"SAT", true},   {u"PC", u"DVD", false},
+    {u"DVD", u"DVD", false}, {u"VCR", u"VCR", false}, {u"SAT", u"SAT", true},  {u"TUN", u"TV", true},
+    {u"RAD", u"TV", true},   {u"USB", u"SAT", true},  {u"DIS", u"DVD", false}, {u"MON", u"DVD", false},
+    {u"AUX", u"DDT", true},  {u"DDT", u"DDT", true},  {u"DTT", u"DDT", true},  {u"DV", u"DVD", false},
+    {u"VR", u"VCR", false},  {u"TV", u"TV", true},    {u"DT", u"DDT", true},   {u"ST", u"SAT", true},
+    {u"PC", u"DVD", false},
 };
 
 // One part of a compound code names a second device: there a PC is the DDT.
@@ -38,7 +39,7 @@ const Lettere *cerca(const QString &lettere, bool composto)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 bool Scomponi_Codice(QString &codice, StatoProgramma &stato)
 {
@@ -46,7 +47,8 @@ bool Scomponi_Codice(QString &codice, StatoProgramma &stato)
     const QString numero = QStringLiteral("numero");
     const QString trattino = QStringLiteral("-");
 
-    const bool marchioFamiglia = codice.contains(QLatin1String("PIRM-")) || codice.contains(QLatin1String("QUARN"));
+    const bool marchioFamiglia =
+        codice.contains(QLatin1String("PIRM-")) || codice.contains(QLatin1String("QUARN"));
 
     QString testo = codice;
     for (const char *prefisso : {"ZV-", "PIRM-", "QUARN-", ";"})
@@ -109,4 +111,4 @@ bool Scomponi_Codice(QString &codice, StatoProgramma &stato)
     return false;
 }
 
-}  // namespace vardo
+} // namespace vardo

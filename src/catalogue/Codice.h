@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace vardo {
+namespace vardo
+{
 
 // Scomponi_Codice: true for a plain code (codice is replaced by its cleaned
 // form); false otherwise, with the recognised pairs written into
@@ -12,4 +13,4 @@ namespace vardo {
 // stato.Posizione_Lettere.
 bool Scomponi_Codice(QString &codice, StatoProgramma &stato);
 
-}  // namespace vardo
+} // namespace vardo

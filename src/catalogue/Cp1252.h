@@ -4,7 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace vardo {
+namespace vardo
+{
 
 // Windows-1252 is decoded with our own table: QStringConverter is not
 // guaranteed to know this code page on every platform we ship to. The five
@@ -20,4 +21,4 @@ bool codificaCp1252(const QString &testo, QByteArray &uscita);
 // The bytes of a fixed-width field without the spaces at both ends.
 QByteArrayView rifilaSpazi(QByteArrayView byte);
 
-}  // namespace vardo
+} // namespace vardo

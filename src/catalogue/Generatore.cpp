@@ -1,12 +1,15 @@
 #include "catalogue/Generatore.h"
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 // Our own generator and arithmetic: the standard distributions differ between
 // library implementations, and the catalogue must not.
-class Casuale {
+class Casuale
+{
 public:
     explicit Casuale(quint32 seme) : m_stato(0x9E3779B97F4A7C15ULL ^ seme) {}
 
@@ -41,8 +44,8 @@ private:
     quint64 m_stato;
 };
 
-const char *const SILLABE[] = {"SA", "NO", "PHI", "LI", "TO", "SHI", "BA", "GRU", "MAR", "KO",
-                               "TEL", "VI", "DE", "RA", "ZE", "NI", "THO", "SON", "AI", "WA"};
+const char *const SILLABE[] = {"SA",  "NO", "PHI", "LI", "TO", "SHI", "BA",  "GRU", "MAR", "KO",
+                               "TEL", "VI", "DE",  "RA", "ZE", "NI",  "THO", "SON", "AI",  "WA"};
 
 QString nomeMarca(Casuale &c, qint32 numero)
 {
@@ -61,10 +64,17 @@ QString nomeModello(Casuale &c)
 {
     QString s = c.lettere(c.tra(1, 3));
     switch (c.sotto(6)) {
-    case 0: s += QLatin1Char('-'); break;
-    case 1: s += QLatin1Char(' '); break;
-    case 2: s += QLatin1Char('.'); break;
-    default: break;
+    case 0:
+        s += QLatin1Char('-');
+        break;
+    case 1:
+        s += QLatin1Char(' ');
+        break;
+    case 2:
+        s += QLatin1Char('.');
+        break;
+    default:
+        break;
     }
     s += c.cifre(c.tra(2, 5));
     if (c.probabile(50))
@@ -88,16 +98,36 @@ QString codice(Casuale &c, int larghezza, int percentoNessuno)
     const QString sezione = QString::fromLatin1(SEZIONI[c.sotto(int(std::size(SEZIONI)))]);
     QString s;
     switch (c.sotto(12)) {
-    case 0: s = QStringLiteral("ZV-") + c.cifre(4); break;
-    case 1: s = QStringLiteral("PIRM-") + c.cifre(3) + sezione; break;
-    case 2: s = QStringLiteral("QUARN-") + c.cifre(4); break;
-    case 3: s = sezione + c.cifre(c.tra(3, 5)); break;
-    case 4: s = QStringLiteral("TV") + c.cifre(3) + QStringLiteral("-SAT") + c.cifre(3); break;
-    case 5: s = c.cifre(3) + QLatin1Char('+') + c.cifre(3); break;
-    case 6: s = QStringLiteral("MEDIA") + c.cifre(2) + QLatin1Char('-') + c.cifre(1); break;
-    case 7: s = c.cifre(2) + QLatin1Char('-') + c.cifre(6); break;
-    case 8: s = c.cifre(4) + QLatin1Char(';'); break;
-    default: s = c.cifre(c.tra(3, 5)); break;
+    case 0:
+        s = QStringLiteral("ZV-") + c.cifre(4);
+        break;
+    case 1:
+        s = QStringLiteral("PIRM-") + c.cifre(3) + sezione;
+        break;
+    case 2:
+        s = QStringLiteral("QUARN-") + c.cifre(4);
+        break;
+    case 3:
+        s = sezione + c.cifre(c.tra(3, 5));
+        break;
+    case 4:
+        s = QStringLiteral("TV") + c.cifre(3) + QStringLiteral("-SAT") + c.cifre(3);
+        break;
+    case 5:
+        s = c.cifre(3) + QLatin1Char('+') + c.cifre(3);
+        break;
+    case 6:
+        s = QStringLiteral("MEDIA") + c.cifre(2) + QLatin1Char('-') + c.cifre(1);
+        break;
+    case 7:
+        s = c.cifre(2) + QLatin1Char('-') + c.cifre(6);
+        break;
+    case 8:
+        s = c.cifre(4) + QLatin1Char(';');
+        break;
+    default:
+        s = c.cifre(c.tra(3, 5));
+        break;
     }
     if (s.size() > larghezza)
         s = c.cifre(qMin(4, larghezza));
@@ -107,7 +137,7 @@ QString codice(Casuale &c, int larghezza, int percentoNessuno)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 QVector<VoceCatalogo> Genera_Catalogo(qint32 voci, quint32 seme)
 {
@@ -140,7 +170,8 @@ QVector<VoceCatalogo> Genera_Catalogo(qint32 voci, quint32 seme)
                 v.Modello = QStringLiteral("FOTO ") + c.cifre(3);
                 v.Nome_Immagine = c.cifre(4) + QStringLiteral(".jpg");
                 v.Telecomando = codice(c, 15, 0) + QLatin1Char(' ') + codice(c, 15, 0);
-                v.Pirm_Plus_Codice = v.Pirm_Codice = v.Quarn_Tv_Codice = v.Quarn_Plus_Codice = QStringLiteral("-");
+                v.Pirm_Plus_Codice = v.Pirm_Codice = v.Quarn_Tv_Codice = v.Quarn_Plus_Codice =
+                    QStringLiteral("-");
             } else {
                 v.Tipo = qint16(c.tra(1, 14));
                 v.Modello = (c.probabile(1) && !marcaPrecedente.isEmpty())
@@ -162,4 +193,4 @@ QVector<VoceCatalogo> Genera_Catalogo(qint32 voci, quint32 seme)
     return catalogo;
 }
 
-}  // namespace vardo
+} // namespace vardo

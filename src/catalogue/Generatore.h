@@ -4,7 +4,8 @@
 
 #include <QVector>
 
-namespace vardo {
+namespace vardo
+{
 
 // A synthetic catalogue of `voci` entries, the same for the same seed on every
 // platform: brand blocks of varied size (one of 30,000 entries when there is
@@ -13,4 +14,4 @@ namespace vardo {
 // knows. Num_Voci is set; the result can go straight to Componi_Rudarivu.
 QVector<VoceCatalogo> Genera_Catalogo(qint32 voci, quint32 seme);
 
-}  // namespace vardo
+} // namespace vardo

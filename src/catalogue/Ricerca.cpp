@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 // Only ASCII digits and A-Z survive the search filter, and Windows-1252 maps
 // exactly those bytes to those characters, so filtering the raw bytes gives the
@@ -53,7 +55,7 @@ QByteArray chiaveRicerca(const QString &testo)
 
 struct Intervallo {
     qint32 primo = 0;
-    qint32 ultimo = -1;  // inclusive
+    qint32 ultimo = -1; // inclusive
     bool tutte = false;
 };
 
@@ -70,8 +72,8 @@ Intervallo intervalloDi(const Rudarivu &catalogo, const RigaMarca &marca)
     r.primo = marca.voce;
     // The loader has checked that every block ends within the catalogue; the
     // clamp only guards a brand line that is not a block start.
-    r.ultimo = qint32(qMin<qint64>(qint64(marca.voce) + catalogo.Num_Voci(marca.voce) - 1,
-                                   catalogo.Ultima_Voce()));
+    r.ultimo =
+        qint32(qMin<qint64>(qint64(marca.voce) + catalogo.Num_Voci(marca.voce) - 1, catalogo.Ultima_Voce()));
     return r;
 }
 
@@ -104,12 +106,13 @@ RisultatoRicerca scansione(const Rudarivu &catalogo, const Intervallo &intervall
     return r;
 }
 
-}  // namespace
+} // namespace
 
 // The filtered keys of every entry that the search can list (model entries with
 // a non-empty key), one after another in entry order, each followed by '\n',
 // which no key can hold, so a match never spans two keys.
-class IndiceModelli {
+class IndiceModelli
+{
 public:
     explicit IndiceModelli(const Rudarivu &catalogo)
         : m_origine(catalogo.grezzo(Campo::Modello, 0).data()), m_n(catalogo.N())
@@ -139,13 +142,16 @@ public:
         return catalogo.N() == m_n && catalogo.grezzo(Campo::Modello, 0).data() == m_origine;
     }
 
-    RisultatoRicerca cerca(const Rudarivu &catalogo, const Intervallo &intervallo, const QByteArray &query) const
+    RisultatoRicerca cerca(const Rudarivu &catalogo, const Intervallo &intervallo,
+                           const QByteArray &query) const
     {
         RisultatoRicerca r;
         if (intervallo.ultimo < intervallo.primo)
             return r;
-        const size_t a = size_t(std::lower_bound(m_voce.begin(), m_voce.end(), intervallo.primo) - m_voce.begin());
-        const size_t b = size_t(std::upper_bound(m_voce.begin(), m_voce.end(), intervallo.ultimo) - m_voce.begin());
+        const size_t a =
+            size_t(std::lower_bound(m_voce.begin(), m_voce.end(), intervallo.primo) - m_voce.begin());
+        const size_t b =
+            size_t(std::upper_bound(m_voce.begin(), m_voce.end(), intervallo.ultimo) - m_voce.begin());
         auto accetta = [&](size_t k) {
             if (intervallo.tutte && r.righe.size() >= LIMITE_ELENCO) {
                 r.limiteRaggiunto = true;
@@ -169,8 +175,10 @@ public:
             if (trovato == fine)
                 break;
             const qsizetype pos = trovato - base;
-            const size_t k = size_t(std::upper_bound(m_inizio.begin() + qsizetype(a), m_inizio.begin() + qsizetype(b),
-                                                     pos) - m_inizio.begin()) - 1;
+            const size_t k = size_t(std::upper_bound(m_inizio.begin() + qsizetype(a),
+                                                     m_inizio.begin() + qsizetype(b), pos) -
+                                    m_inizio.begin()) -
+                             1;
             if (!accetta(k))
                 break;
             da = base + m_inizio[k + 1];
@@ -183,7 +191,7 @@ private:
     qint32 m_n;
     QByteArray m_chiavi;
     std::vector<qint32> m_voce;
-    std::vector<qsizetype> m_inizio;  // one more than m_voce: the end of the last key
+    std::vector<qsizetype> m_inizio; // one more than m_voce: the end of the last key
 };
 
 std::shared_ptr<const IndiceModelli> Costruisci_Indice(const Rudarivu &catalogo)
@@ -211,7 +219,8 @@ RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
 {
     const Intervallo intervallo = intervalloDi(catalogo, marca);
     const QByteArray query = chiaveRicerca(testoModello);
-    RisultatoRicerca r = (indice && indice->appartiene(catalogo)) ? indice->cerca(catalogo, intervallo, query) : scansione(catalogo, intervallo, query);
+    RisultatoRicerca r = (indice && indice->appartiene(catalogo)) ? indice->cerca(catalogo, intervallo, query)
+                                                                  : scansione(catalogo, intervallo, query);
     r.nonTrovato = r.righe.isEmpty();
     return r;
 }
@@ -226,7 +235,8 @@ QString messaggioNonTrovato(const QString &numeroAssistenza)
 {
     return QStringLiteral("Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp ") +
            numeroAssistenza +
-           QStringLiteral(" contentente informazioni quali marca, modello e l'immagine del telecomando originale");
+           QStringLiteral(
+               " contentente informazioni quali marca, modello e l'immagine del telecomando originale");
 }
 
 QString messaggioNessunaMarca()
@@ -236,8 +246,9 @@ QString messaggioNessunaMarca()
 
 QString messaggioTutteSenzaModello()
 {
-    return QStringLiteral("Non è possibile effettuare la ricerca su tutte le Marche, senza inserire un modello "
-                          "(o parte di esso).");
+    return QStringLiteral(
+        "Non è possibile effettuare la ricerca su tutte le Marche, senza inserire un modello "
+        "(o parte di esso).");
 }
 
-}  // namespace vardo
+} // namespace vardo

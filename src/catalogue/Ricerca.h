@@ -6,7 +6,8 @@
 #include <QVector>
 #include <memory>
 
-namespace vardo {
+namespace vardo
+{
 
 inline const QString TUTTE_LE_MARCHE = QStringLiteral("(TUTTE LE MARCHE)");
 inline constexpr int LIMITE_ELENCO = 1000;
@@ -28,8 +29,8 @@ struct RigaModello {
 
 struct RisultatoRicerca {
     QVector<RigaModello> righe;
-    bool limiteRaggiunto = false;  // all-brands search stopped at LIMITE_ELENCO
-    bool nonTrovato = false;       // nothing listed: the caller shows the message and clears Prosegui
+    bool limiteRaggiunto = false; // all-brands search stopped at LIMITE_ELENCO
+    bool nonTrovato = false;      // nothing listed: the caller shows the message and clears Prosegui
 };
 
 // Precomputed filtered model keys; optional, results are identical to the
@@ -40,8 +41,7 @@ std::shared_ptr<const IndiceModelli> Costruisci_Indice(const Rudarivu &catalogo)
 
 // Cerca_Modelli over the brand line (its text decides the all-brands range,
 // its attached number the block) for the model text as typed.
-RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
-                               const QString &testoModello,
+RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca, const QString &testoModello,
                                const IndiceModelli *indice = nullptr);
 
 // The messages of the search, worded as the user sees them.
@@ -52,4 +52,4 @@ QString messaggioNonTrovato(const QString &numeroAssistenza);
 QString messaggioNessunaMarca();
 QString messaggioTutteSenzaModello();
 
-}  // namespace vardo
+} // namespace vardo

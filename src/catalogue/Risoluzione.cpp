@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 struct TipoDispositivo {
     const char *testo;
@@ -39,7 +41,7 @@ QString codiceQuarn(const QString &codice)
     return codice == QLatin1String("-") ? NON_DISP : codice;
 }
 
-}  // namespace
+} // namespace
 
 QString testoTipo(qint16 tipo)
 {
@@ -82,8 +84,11 @@ RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoR
     const QString telecomando = catalogo.Telecomando(voce);
     if (vintra) {
         const QString candidati[] = {
-            catalogo.Quarn_Plus_Codice(voce), catalogo.Quarn_Tv_Codice(voce), catalogo.Pirm_Codice(voce),
-            catalogo.Pirm_Plus_Codice(voce), telecomando,
+            catalogo.Quarn_Plus_Codice(voce),
+            catalogo.Quarn_Tv_Codice(voce),
+            catalogo.Pirm_Codice(voce),
+            catalogo.Pirm_Plus_Codice(voce),
+            telecomando,
         };
         for (const QString &c : candidati) {
             if (c != QLatin1String("-")) {
@@ -97,4 +102,4 @@ RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoR
     return r;
 }
 
-}  // namespace vardo
+} // namespace vardo

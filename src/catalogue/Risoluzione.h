@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-namespace vardo {
+namespace vardo
+{
 
 inline const QString NON_DISP = QStringLiteral("Non Disp.");
 
@@ -18,8 +19,8 @@ struct RisultatoModello {
     // Prosegui, and writes nothing else.
     bool reindirizzamento = false;
 
-    QString marca;    // Et_Marca of all five windows
-    QString modello;  // Et_Modello of all five windows
+    QString marca;   // Et_Marca of all five windows
+    QString modello; // Et_Modello of all five windows
 
     // Tipo 1..14: its caption and flag. Unset for any other Tipo: Et_Tipo is
     // not written and Vintra_Supportato keeps its value.
@@ -47,4 +48,4 @@ QString messaggioReindirizzamento();
 // Caption of a device type 1..14, empty for any other value.
 QString testoTipo(qint16 tipo);
 
-}  // namespace vardo
+} // namespace vardo

@@ -8,14 +8,17 @@
 #include <array>
 #include <limits>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<int, NUMERO_CAMPI> LARGHEZZE = {25, 40, 32, 2, 2, 8, 20, 11, 20, 20, 3};
 constexpr std::array<const char *, NUMERO_CAMPI> NOMI = {
-    "Marca", "Modello", "Telecomando", "Tipo", "Num_Voci", "Nome_Immagine",
-    "Pirm_Plus_Codice", "Pirm_Codice", "Quarn_Tv_Codice", "Quarn_Plus_Codice", "Pirm_Tv",
+    "Marca",           "Modello",           "Telecomando",      "Tipo",
+    "Num_Voci",        "Nome_Immagine",     "Pirm_Plus_Codice", "Pirm_Codice",
+    "Quarn_Tv_Codice", "Quarn_Plus_Codice", "Pirm_Tv",
 };
 constexpr qint64 INTESTAZIONE = 10;
 
@@ -27,7 +30,8 @@ quint16 leggiU16(const char *p)
 quint32 leggiU32(const char *p)
 {
     return quint32(static_cast<unsigned char>(p[0])) | (quint32(static_cast<unsigned char>(p[1])) << 8) |
-           (quint32(static_cast<unsigned char>(p[2])) << 16) | (quint32(static_cast<unsigned char>(p[3])) << 24);
+           (quint32(static_cast<unsigned char>(p[2])) << 16) |
+           (quint32(static_cast<unsigned char>(p[3])) << 24);
 }
 
 EsitoLettura fallito(const QString &errore)
@@ -35,7 +39,7 @@ EsitoLettura fallito(const QString &errore)
     return EsitoLettura{false, errore};
 }
 
-}  // namespace
+} // namespace
 
 int larghezzaCampo(Campo campo)
 {
@@ -61,15 +65,42 @@ QString Rudarivu::testo(Campo campo, qint32 i) const
     return decodificaCp1252(rifilaSpazi(grezzo(campo, i)));
 }
 
-QString Rudarivu::Marca(qint32 i) const { return testo(Campo::Marca, i); }
-QString Rudarivu::Modello(qint32 i) const { return testo(Campo::Modello, i); }
-QString Rudarivu::Telecomando(qint32 i) const { return testo(Campo::Telecomando, i); }
-QString Rudarivu::Nome_Immagine(qint32 i) const { return testo(Campo::Nome_Immagine, i); }
-QString Rudarivu::Pirm_Plus_Codice(qint32 i) const { return testo(Campo::Pirm_Plus_Codice, i); }
-QString Rudarivu::Pirm_Codice(qint32 i) const { return testo(Campo::Pirm_Codice, i); }
-QString Rudarivu::Quarn_Tv_Codice(qint32 i) const { return testo(Campo::Quarn_Tv_Codice, i); }
-QString Rudarivu::Quarn_Plus_Codice(qint32 i) const { return testo(Campo::Quarn_Plus_Codice, i); }
-QString Rudarivu::Pirm_Tv(qint32 i) const { return testo(Campo::Pirm_Tv, i); }
+QString Rudarivu::Marca(qint32 i) const
+{
+    return testo(Campo::Marca, i);
+}
+QString Rudarivu::Modello(qint32 i) const
+{
+    return testo(Campo::Modello, i);
+}
+QString Rudarivu::Telecomando(qint32 i) const
+{
+    return testo(Campo::Telecomando, i);
+}
+QString Rudarivu::Nome_Immagine(qint32 i) const
+{
+    return testo(Campo::Nome_Immagine, i);
+}
+QString Rudarivu::Pirm_Plus_Codice(qint32 i) const
+{
+    return testo(Campo::Pirm_Plus_Codice, i);
+}
+QString Rudarivu::Pirm_Codice(qint32 i) const
+{
+    return testo(Campo::Pirm_Codice, i);
+}
+QString Rudarivu::Quarn_Tv_Codice(qint32 i) const
+{
+    return testo(Campo::Quarn_Tv_Codice, i);
+}
+QString Rudarivu::Quarn_Plus_Codice(qint32 i) const
+{
+    return testo(Campo::Quarn_Plus_Codice, i);
+}
+QString Rudarivu::Pirm_Tv(qint32 i) const
+{
+    return testo(Campo::Pirm_Tv, i);
+}
 
 qint16 Rudarivu::Tipo(qint32 i) const
 {
@@ -99,18 +130,25 @@ struct LettoreRudarivu {
                 return fallito(QStringLiteral("file too short: the header of array %1 (array %2 of 11) "
                                               "starts at byte offset %3 and needs 10 bytes, but the file "
                                               "is %4 bytes long")
-                                   .arg(nome).arg(k + 1).arg(pos).arg(dimensione));
+                                   .arg(nome)
+                                   .arg(k + 1)
+                                   .arg(pos)
+                                   .arg(dimensione));
             const quint16 dimensioni = leggiU16(base + pos);
             const quint32 n = leggiU32(base + pos + 2);
             const qint32 limiteInferiore = qint32(leggiU32(base + pos + 6));
             if (dimensioni != 1)
                 return fallito(QStringLiteral("array %1 (header at byte offset %2): number of dimensions "
                                               "is %3, must be 1")
-                                   .arg(nome).arg(pos).arg(dimensioni));
+                                   .arg(nome)
+                                   .arg(pos)
+                                   .arg(dimensioni));
             if (limiteInferiore != 0)
                 return fallito(QStringLiteral("array %1 (header at byte offset %2): lower bound is %3, "
                                               "must be 0")
-                                   .arg(nome).arg(pos).arg(limiteInferiore));
+                                   .arg(nome)
+                                   .arg(pos)
+                                   .arg(limiteInferiore));
             // 64-bit arithmetic: a count near 4 billion times a width of 40 must
             // not wrap, and is refused here without allocating anything.
             const qint64 byteElementi = qint64(n) * LARGHEZZE[k];
@@ -118,8 +156,12 @@ struct LettoreRudarivu {
                 return fallito(QStringLiteral("file too short: array %1 announces %2 elements of %3 bytes "
                                               "at byte offset %4, which need %5 bytes up to offset %6, but "
                                               "the file is %7 bytes long")
-                                   .arg(nome).arg(n).arg(LARGHEZZE[k]).arg(pos + INTESTAZIONE)
-                                   .arg(byteElementi).arg(pos + INTESTAZIONE + byteElementi)
+                                   .arg(nome)
+                                   .arg(n)
+                                   .arg(LARGHEZZE[k])
+                                   .arg(pos + INTESTAZIONE)
+                                   .arg(byteElementi)
+                                   .arg(pos + INTESTAZIONE + byteElementi)
                                    .arg(dimensione));
             conteggio[k] = n;
             inizio[k] = pos + INTESTAZIONE;
@@ -129,8 +171,10 @@ struct LettoreRudarivu {
             if (conteggio[k] != conteggio[0])
                 return fallito(QStringLiteral("element counts differ: array %1 has %2 elements, array %3 "
                                               "has %4; all eleven arrays must have the same count")
-                                   .arg(QString::fromLatin1(NOMI[0])).arg(conteggio[0])
-                                   .arg(QString::fromLatin1(NOMI[k])).arg(conteggio[k]));
+                                   .arg(QString::fromLatin1(NOMI[0]))
+                                   .arg(conteggio[0])
+                                   .arg(QString::fromLatin1(NOMI[k]))
+                                   .arg(conteggio[k]));
         if (conteggio[0] == 0)
             return fallito(QStringLiteral("the catalogue has no entries (N = 0); at least 1 is required"));
         if (conteggio[0] > quint32(std::numeric_limits<qint32>::max()))
@@ -164,7 +208,10 @@ struct LettoreRudarivu {
             if (fine > c.m_n - 1)
                 return fallito(QStringLiteral("brand block '%1' starting at entry %2: Num_Voci is %3, so "
                                               "the block would end at entry %4, past the last entry %5")
-                                   .arg(decodificaCp1252(marca)).arg(i).arg(c.Num_Voci(i)).arg(fine)
+                                   .arg(decodificaCp1252(marca))
+                                   .arg(i)
+                                   .arg(c.Num_Voci(i))
+                                   .arg(fine)
                                    .arg(c.m_n - 1));
         }
         return EsitoLettura{true, {}};
@@ -191,7 +238,9 @@ EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo)
         const qint64 r = file.read(dati.data() + letti, dimensione - letti);
         if (r <= 0)
             return fallito(QStringLiteral("%1: read failed at byte offset %2: %3")
-                               .arg(percorso).arg(letti).arg(file.errorString()));
+                               .arg(percorso)
+                               .arg(letti)
+                               .arg(file.errorString()));
         letti += r;
     }
     EsitoLettura esito = LettoreRudarivu::leggi(std::move(dati), catalogo);
@@ -200,4 +249,4 @@ EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo)
     return esito;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -4,12 +4,22 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace vardo {
+namespace vardo
+{
 
 // The eleven parallel arrays of the catalogue, in file order.
 enum class Campo {
-    Marca, Modello, Telecomando, Tipo, Num_Voci, Nome_Immagine,
-    Pirm_Plus_Codice, Pirm_Codice, Quarn_Tv_Codice, Quarn_Plus_Codice, Pirm_Tv,
+    Marca,
+    Modello,
+    Telecomando,
+    Tipo,
+    Num_Voci,
+    Nome_Immagine,
+    Pirm_Plus_Codice,
+    Pirm_Codice,
+    Quarn_Tv_Codice,
+    Quarn_Plus_Codice,
+    Pirm_Tv,
 };
 inline constexpr int NUMERO_CAMPI = 11;
 
@@ -21,7 +31,8 @@ QString nomeCampo(Campo campo);
 // The in-memory catalogue. It keeps the file's bytes (columnar, Windows-1252)
 // and decodes a value when it is read, so a million entries cost little more
 // than the file itself. Read-only once loaded.
-class Rudarivu {
+class Rudarivu
+{
 public:
     bool vuoto() const { return m_n == 0; }
     qint32 N() const { return m_n; }
@@ -49,7 +60,7 @@ private:
     friend struct LettoreRudarivu;
     QByteArray m_dati;
     qint32 m_n = 0;
-    qsizetype m_inizio[NUMERO_CAMPI] = {};  // byte offset of element 0 of each array
+    qsizetype m_inizio[NUMERO_CAMPI] = {}; // byte offset of element 0 of each array
 };
 
 // Outcome of a load: ok, or a message saying which rule the file broke and
@@ -65,4 +76,4 @@ struct EsitoLettura {
 // The same on bytes already in memory (the fuzzer and the tests use it).
 [[nodiscard]] EsitoLettura Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo);
 
-}  // namespace vardo
+} // namespace vardo

@@ -5,24 +5,36 @@
 #include <cstring>
 #include <limits>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 const QString &testoDi(const VoceCatalogo &v, Campo campo)
 {
     switch (campo) {
-    case Campo::Marca: return v.Marca;
-    case Campo::Modello: return v.Modello;
-    case Campo::Telecomando: return v.Telecomando;
-    case Campo::Nome_Immagine: return v.Nome_Immagine;
-    case Campo::Pirm_Plus_Codice: return v.Pirm_Plus_Codice;
-    case Campo::Pirm_Codice: return v.Pirm_Codice;
-    case Campo::Quarn_Tv_Codice: return v.Quarn_Tv_Codice;
-    case Campo::Quarn_Plus_Codice: return v.Quarn_Plus_Codice;
-    case Campo::Pirm_Tv: return v.Pirm_Tv;
+    case Campo::Marca:
+        return v.Marca;
+    case Campo::Modello:
+        return v.Modello;
+    case Campo::Telecomando:
+        return v.Telecomando;
+    case Campo::Nome_Immagine:
+        return v.Nome_Immagine;
+    case Campo::Pirm_Plus_Codice:
+        return v.Pirm_Plus_Codice;
+    case Campo::Pirm_Codice:
+        return v.Pirm_Codice;
+    case Campo::Quarn_Tv_Codice:
+        return v.Quarn_Tv_Codice;
+    case Campo::Quarn_Plus_Codice:
+        return v.Quarn_Plus_Codice;
+    case Campo::Pirm_Tv:
+        return v.Pirm_Tv;
     case Campo::Tipo:
-    case Campo::Num_Voci: break;
+    case Campo::Num_Voci:
+        break;
     }
     static const QString vuoto;
     return vuoto;
@@ -40,7 +52,6 @@ void scriviU32(char *p, quint32 v)
         p[k] = char((v >> (8 * k)) & 0xFF);
 }
 
-
 // Trimming in this program means spaces only, exactly as the loader does it.
 QStringView rifila(const QString &s)
 {
@@ -53,7 +64,7 @@ QStringView rifila(const QString &s)
     return QStringView(s).sliced(a, b - a);
 }
 
-}  // namespace
+} // namespace
 
 void Calcola_Num_Voci(QVector<VoceCatalogo> &voci)
 {
@@ -90,15 +101,19 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
         const qsizetype lunghezza = i - primo;
         const qint16 dichiarato = voci[primo].Num_Voci;
         if (lunghezza > std::numeric_limits<qint16>::max()) {
-            esito.errore = QStringLiteral("brand block '%1' has %2 entries, more than Num_Voci can hold (32767)")
-                               .arg(rifila(voci[primo].Marca)).arg(lunghezza);
+            esito.errore =
+                QStringLiteral("brand block '%1' has %2 entries, more than Num_Voci can hold (32767)")
+                    .arg(rifila(voci[primo].Marca))
+                    .arg(lunghezza);
             esito.voce = qint32(primo);
             esito.campo = Campo::Num_Voci;
             return esito;
         }
         if (primo + dichiarato > n) {
             esito.errore = QStringLiteral("brand block '%1': Num_Voci %2 reaches past the last entry %3")
-                               .arg(rifila(voci[primo].Marca)).arg(dichiarato).arg(n - 1);
+                               .arg(rifila(voci[primo].Marca))
+                               .arg(dichiarato)
+                               .arg(n - 1);
             esito.voce = qint32(primo);
             esito.campo = Campo::Num_Voci;
             return esito;
@@ -133,14 +148,21 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
             if (!codificaCp1252(testo, codificato)) {
                 esito.errore = QStringLiteral("%1 of entry %2 ('%3') holds a character that Windows-1252 "
                                               "cannot store")
-                                   .arg(nomeCampo(campo)).arg(i).arg(testo);
+                                   .arg(nomeCampo(campo))
+                                   .arg(i)
+                                   .arg(testo);
                 esito.voce = qint32(i);
                 esito.campo = campo;
                 return esito;
             }
             if (codificato.size() > w) {
-                esito.errore = QStringLiteral("%1 of entry %2 ('%3') is %4 characters long, the field holds %5")
-                                   .arg(nomeCampo(campo)).arg(i).arg(testo).arg(codificato.size()).arg(w);
+                esito.errore =
+                    QStringLiteral("%1 of entry %2 ('%3') is %4 characters long, the field holds %5")
+                        .arg(nomeCampo(campo))
+                        .arg(i)
+                        .arg(testo)
+                        .arg(codificato.size())
+                        .arg(w);
                 esito.voce = qint32(i);
                 esito.campo = campo;
                 return esito;
@@ -153,4 +175,4 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
     return esito;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QVector>
 
-namespace vardo {
+namespace vardo
+{
 
 // One catalogue entry as plain values, for building catalogue files (the CLI's
 // build and generate commands, test fixtures).
@@ -26,9 +27,9 @@ struct VoceCatalogo {
 
 struct EsitoScrittura {
     bool ok = false;
-    QString errore;     // what is wrong
-    qint32 voce = -1;   // the entry at fault, -1 when none
-    Campo campo = Campo::Marca;  // the field at fault, when voce >= 0
+    QString errore;             // what is wrong
+    qint32 voce = -1;           // the entry at fault, -1 when none
+    Campo campo = Campo::Marca; // the field at fault, when voce >= 0
 };
 
 // Sets Num_Voci at the first entry of every brand block to the block's length
@@ -39,4 +40,4 @@ void Calcola_Num_Voci(QVector<VoceCatalogo> &voci);
 // text is wider than its field or holds a character Windows-1252 cannot hold.
 [[nodiscard]] EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &file);
 
-}  // namespace vardo
+} // namespace vardo

@@ -1,15 +1,17 @@
 #include "catalogue/Testo.h"
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 bool cifra(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-}  // namespace
+} // namespace
 
 QString Filtra_Caratteri(const QString &testo, const QString &ammessi)
 {
@@ -21,8 +23,8 @@ QString Filtra_Caratteri(const QString &testo, const QString &ammessi)
     return risultato;
 }
 
-QString Sostituisci(const QString &testo, const QString &trova, const QString &sostituto,
-                    qint32 inizio, qint32 conteggio, Confronto confronto)
+QString Sostituisci(const QString &testo, const QString &trova, const QString &sostituto, qint32 inizio,
+                    qint32 conteggio, Confronto confronto)
 {
     if (trova == sostituto || trova.isEmpty() || conteggio == 0)
         return testo;
@@ -84,4 +86,4 @@ QString Togli_Cifre(const QString &testo)
     return risultato;
 }
 
-}  // namespace vardo
+} // namespace vardo

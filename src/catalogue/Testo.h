@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace vardo {
+namespace vardo
+{
 
 // Digits and the upper-case letters A to Z: what survives in a search key.
 inline const QString ALFABETO_RICERCA = QStringLiteral("1234567890QWERTYUIOPASDFGHJKLZXCVBNM");
@@ -16,9 +17,8 @@ QString Filtra_Caratteri(const QString &testo, const QString &ammessi);
 // count as 1); conteggio -1 (or any negative value) replaces all, 0 none, a
 // positive value at most that many. Text produced by a replacement is never
 // searched again; the part before inizio is kept.
-QString Sostituisci(const QString &testo, const QString &trova, const QString &sostituto,
-                    qint32 inizio = 1, qint32 conteggio = -1,
-                    Confronto confronto = Confronto::Binario);
+QString Sostituisci(const QString &testo, const QString &trova, const QString &sostituto, qint32 inizio = 1,
+                    qint32 conteggio = -1, Confronto confronto = Confronto::Binario);
 
 // The digits that stand before the first "-".
 QString Cifre_Fino_Al_Trattino(const QString &testo);
@@ -30,4 +30,4 @@ QString Estrai_Parte(const QString &testo, const QString &modo, QString &Posizio
 // Every character that is neither a digit nor ";".
 QString Togli_Cifre(const QString &testo);
 
-}  // namespace vardo
+} // namespace vardo

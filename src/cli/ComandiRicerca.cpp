@@ -8,9 +8,11 @@
 
 #include <QtGlobal>
 
-namespace vardo::cli {
+namespace vardo::cli
+{
 
-namespace {
+namespace
+{
 
 bool carica(const QString &percorso, Rudarivu &catalogo)
 {
@@ -38,7 +40,7 @@ QString sino(bool v)
     return v ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-}  // namespace
+} // namespace
 
 int comandoBrands(const QStringList &args)
 {
@@ -61,7 +63,8 @@ int comandoSearch(const QStringList &args)
     const QString scelta = resto.takeFirst();
     QString valore;
     if (scelta != QLatin1String("--all")) {
-        if ((scelta != QLatin1String("--brand") && scelta != QLatin1String("--brand-name")) || resto.isEmpty())
+        if ((scelta != QLatin1String("--brand") && scelta != QLatin1String("--brand-name")) ||
+            resto.isEmpty())
             return uso(USO);
         valore = resto.takeFirst();
     }
@@ -150,11 +153,12 @@ int comandoResolve(const QStringList &args)
     for (const char *f : VINTRA) {
         comuni(f);
         if (r.codiceVintra)
-            out() << f << '\t' << (r.etichettaVintra == EtichettaVintra::TV ? "Et_Codice_TV" : "Et_Codice_SAT")
-                  << '\t' << *r.codiceVintra << '\n';
+            out() << f << '\t'
+                  << (r.etichettaVintra == EtichettaVintra::TV ? "Et_Codice_TV" : "Et_Codice_SAT") << '\t'
+                  << *r.codiceVintra << '\n';
     }
-    out() << "Vintra_Supportato\t" << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged"))
-          << '\n';
+    out() << "Vintra_Supportato\t"
+          << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged")) << '\n';
     return ESITO_OK;
 }
 
@@ -183,9 +187,9 @@ int comandoCode(const QStringList &args)
     }
     out() << "Vintra_Supportato\t"
           << (statoNo.Vintra_Supportato == statoSi.Vintra_Supportato ? sino(statoNo.Vintra_Supportato)
-                                                                        : QStringLiteral("unchanged"))
+                                                                     : QStringLiteral("unchanged"))
           << '\n';
     return ESITO_OK;
 }
 
-}  // namespace vardo::cli
+} // namespace vardo::cli

@@ -7,7 +7,8 @@
 
 using namespace vardo;
 
-namespace {
+namespace
+{
 
 // Brand blocks: ALFA 0..5, BETA 6..7, beta 8, ALFA again 9.
 Rudarivu piccolo()
@@ -37,7 +38,8 @@ QList<qint32> voci(const RisultatoRicerca &r)
 
 bool uguali(const RisultatoRicerca &a, const RisultatoRicerca &b)
 {
-    if (a.limiteRaggiunto != b.limiteRaggiunto || a.nonTrovato != b.nonTrovato || a.righe.size() != b.righe.size())
+    if (a.limiteRaggiunto != b.limiteRaggiunto || a.nonTrovato != b.nonTrovato ||
+        a.righe.size() != b.righe.size())
         return false;
     for (qsizetype k = 0; k < a.righe.size(); ++k)
         if (a.righe[k].voce != b.righe[k].voce || a.righe[k].modello != b.righe[k].modello)
@@ -56,9 +58,10 @@ Rudarivu moltiRisultati(int n)
     return fixture::catalogo(v);
 }
 
-}  // namespace
+} // namespace
 
-class TestRicerca : public QObject {
+class TestRicerca : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -77,18 +80,20 @@ private slots:
 
     void cerca_data()
     {
-        QTest::addColumn<int>("riga");  // line of the brand list
+        QTest::addColumn<int>("riga"); // line of the brand list
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QList<qint32>>("attese");
 
-        QTest::newRow("marca, testo vuoto: modelli del blocco, niente foto") << 1 << "" << QList<qint32>{0, 2, 3, 4};
+        QTest::newRow("marca, testo vuoto: modelli del blocco, niente foto")
+            << 1 << "" << QList<qint32>{0, 2, 3, 4};
         QTest::newRow("minuscole nella ricerca") << 1 << "ab 12" << QList<qint32>{2};
         QTest::newRow("secondo blocco della stessa marca") << 4 << "AB" << QList<qint32>{9};
         QTest::newRow("marca con solo maiuscole diverse") << 2 << "" << QList<qint32>{6, 7};
         QTest::newRow("tutte: punteggiatura ignorata") << 0 << "AB 12" << QList<qint32>{2, 9};
         QTest::newRow("tutte: minuscole memorizzate cadono") << 0 << "12" << QList<qint32>{2, 4, 6, 9};
         QTest::newRow("rinvio trovato dalla marca") << 0 << "philips" << QList<qint32>{3};
-        QTest::newRow("solo punteggiatura: chiave vuota") << 0 << " - " << QList<qint32>{0, 2, 3, 4, 6, 7, 8, 9};
+        QTest::newRow("solo punteggiatura: chiave vuota")
+            << 0 << " - " << QList<qint32>{0, 2, 3, 4, 6, 7, 8, 9};
         QTest::newRow("le foto non si elencano") << 0 << "FOTO" << QList<qint32>{};
         QTest::newRow("non trovato nel blocco") << 2 << "LX" << QList<qint32>{};
         QTest::newRow("corrispondenza in fondo alla chiave") << 0 << "LX" << QList<qint32>{0};
@@ -160,8 +165,13 @@ private slots:
         const auto indice = Costruisci_Indice(c);
         const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
 
-        QStringList query = {QString(), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("12"),
-                             QStringLiteral("ZZZZZQ"), QStringLiteral("a-b"), QStringLiteral("-")};
+        QStringList query = {QString(),
+                             QStringLiteral("1"),
+                             QStringLiteral("A"),
+                             QStringLiteral("12"),
+                             QStringLiteral("ZZZZZQ"),
+                             QStringLiteral("a-b"),
+                             QStringLiteral("-")};
         // Pieces of stored names, so most queries hit something.
         for (qint32 i = 5; i < c.N(); i += 997) {
             const QString m = c.Modello(i);
@@ -174,7 +184,8 @@ private slots:
                 const RisultatoRicerca lineare = Cerca_Modelli(c, marche[r], q);
                 const RisultatoRicerca veloce = Cerca_Modelli(c, marche[r], q, indice.get());
                 conLimite += lineare.limiteRaggiunto;
-                QVERIFY2(uguali(lineare, veloce), qPrintable(QStringLiteral("line %1 query '%2'").arg(r).arg(q)));
+                QVERIFY2(uguali(lineare, veloce),
+                         qPrintable(QStringLiteral("line %1 query '%2'").arg(r).arg(q)));
             }
         }
         QVERIFY(conLimite > 0);
@@ -188,12 +199,14 @@ private slots:
 
     void messaggi()
     {
-        QCOMPARE(messaggioNonTrovato(QStringLiteral("333 1234567")),
-                 QStringLiteral("Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp "
-                                "333 1234567 contentente informazioni quali marca, modello e l'immagine del "
-                                "telecomando originale"));
-        QCOMPARE(messaggioLimite(), QStringLiteral("La selezione effettuata contiene un numero troppo elevato di "
-                                                   "modelli\n   Ne verranno elencati i primi 1000"));
+        QCOMPARE(
+            messaggioNonTrovato(QStringLiteral("333 1234567")),
+            QStringLiteral("Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp "
+                           "333 1234567 contentente informazioni quali marca, modello e l'immagine del "
+                           "telecomando originale"));
+        QCOMPARE(messaggioLimite(),
+                 QStringLiteral("La selezione effettuata contiene un numero troppo elevato di "
+                                "modelli\n   Ne verranno elencati i primi 1000"));
     }
 };
 

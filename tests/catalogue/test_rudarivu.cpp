@@ -12,7 +12,8 @@
 
 using namespace vardo;
 
-namespace {
+namespace
+{
 
 // Three entries, two brands: the base that the malformed files are cut from.
 QVector<VoceCatalogo> treVoci()
@@ -30,21 +31,22 @@ Rudarivu catalogoPrecedente()
     return fixture::catalogo({fixture::modello(QStringLiteral("GIA"), QStringLiteral("CARICATO"), 7)});
 }
 
-}  // namespace
+} // namespace
 
-class TestRudarivu : public QObject {
+class TestRudarivu : public QObject
+{
     Q_OBJECT
 
 private slots:
     void valido_letturaDiOgniCampo()
     {
-        VoceCatalogo v = fixture::modello(QStringLiteral("  ALFA"), QStringLiteral("KDL-32 "), 12,
-                                          QStringLiteral("ZV-12"), QStringLiteral(" - "), QStringLiteral("   "),
-                                          QStringLiteral("QT9"), QStringLiteral("QP8"));
+        VoceCatalogo v = fixture::modello(
+            QStringLiteral("  ALFA"), QStringLiteral("KDL-32 "), 12, QStringLiteral("ZV-12"),
+            QStringLiteral(" - "), QStringLiteral("   "), QStringLiteral("QT9"), QStringLiteral("QP8"));
         v.Nome_Immagine = QStringLiteral("a.jpg");
         v.Pirm_Tv = QStringLiteral("OLD");
-        const QVector<VoceCatalogo> voci = {v, fixture::immagine(QStringLiteral("ALFA"), QStringLiteral("12345678"),
-                                                                 QStringLiteral("X"))};
+        const QVector<VoceCatalogo> voci = {
+            v, fixture::immagine(QStringLiteral("ALFA"), QStringLiteral("12345678"), QStringLiteral("X"))};
         const QByteArray dati = fixture::file(voci);
         QCOMPARE(dati.size(), 110 + 183 * 2);
         Rudarivu c;
@@ -57,8 +59,8 @@ private slots:
         QCOMPARE(c.Tipo(0), qint16(12));
         QCOMPARE(c.Num_Voci(0), qint16(2));
         QCOMPARE(c.Nome_Immagine(0), QStringLiteral("a.jpg"));
-        QCOMPARE(c.Pirm_Plus_Codice(0), QStringLiteral("-"));  // hyphen between spaces: no code
-        QCOMPARE(c.Pirm_Codice(0), QString());                 // spaces only: the empty text
+        QCOMPARE(c.Pirm_Plus_Codice(0), QStringLiteral("-")); // hyphen between spaces: no code
+        QCOMPARE(c.Pirm_Codice(0), QString());                // spaces only: the empty text
         QCOMPARE(c.Quarn_Tv_Codice(0), QStringLiteral("QT9"));
         QCOMPARE(c.Quarn_Plus_Codice(0), QStringLiteral("QP8"));
         QCOMPARE(c.Pirm_Tv(0), QStringLiteral("OLD"));
@@ -74,7 +76,8 @@ private slots:
 
     void valido_unaVoceE293Byte()
     {
-        const QByteArray dati = fixture::file({fixture::modello(QStringLiteral("SOLA"), QStringLiteral("X"), 1)});
+        const QByteArray dati =
+            fixture::file({fixture::modello(QStringLiteral("SOLA"), QStringLiteral("X"), 1)});
         QCOMPARE(dati.size(), 293);
         Rudarivu c;
         QVERIFY(Leggi_Rudarivu_Dati(dati, c).ok);
@@ -125,7 +128,7 @@ private slots:
     void malformato_data()
     {
         QTest::addColumn<QByteArray>("dati");
-        QTest::addColumn<QStringList>("parole");  // every word must appear in the error
+        QTest::addColumn<QStringList>("parole"); // every word must appear in the error
 
         const QByteArray base = fixture::file(treVoci());
         const qint64 n = 3;
@@ -136,7 +139,8 @@ private slots:
                 << base.left(inizio + 5) << QStringList{"too short", nomeCampo(Campo(k))};
         }
         QTest::newRow("tronco dentro Marca") << base.left(10 + 30) << QStringList{"too short", "Marca"};
-        QTest::newRow("tronco nell'ultimo array") << base.left(base.size() - 1) << QStringList{"too short", "Pirm_Tv"};
+        QTest::newRow("tronco nell'ultimo array")
+            << base.left(base.size() - 1) << QStringList{"too short", "Pirm_Tv"};
 
         QByteArray d = base;
         fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Tipo), n), 2);
@@ -157,7 +161,8 @@ private slots:
 
         d = base;
         fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Num_Voci), n) + 10 + 2 * 2, 2);
-        QTest::newRow("blocco oltre la fine") << d << QStringList{"brand block", "BETA", "entry 2", "entry 3"};
+        QTest::newRow("blocco oltre la fine")
+            << d << QStringList{"brand block", "BETA", "entry 2", "entry 3"};
 
         d = base;
         fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Num_Voci), n) + 10, 9);
@@ -165,7 +170,8 @@ private slots:
 
         d = base;
         fixture::scriviU32(d, 2, 0xFFFFFFFFu);
-        QTest::newRow("conteggio enorme nel primo array") << d << QStringList{"too short", "Marca", "4294967295"};
+        QTest::newRow("conteggio enorme nel primo array")
+            << d << QStringList{"too short", "Marca", "4294967295"};
 
         d = base;
         fixture::scriviU32(d, fixture::inizioRecord(int(Campo::Modello), n) + 2, 4000000000u);
@@ -227,7 +233,8 @@ private slots:
         const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
         QCOMPARE(marche.size(), 5);
         QCOMPARE(marche[0].testo, TUTTE_LE_MARCHE);
-        const QList<qint32> inizi = {marche[0].voce, marche[1].voce, marche[2].voce, marche[3].voce, marche[4].voce};
+        const QList<qint32> inizi = {marche[0].voce, marche[1].voce, marche[2].voce, marche[3].voce,
+                                     marche[4].voce};
         QCOMPARE(inizi, (QList<qint32>{0, 0, 2, 3, 5}));
         QCOMPARE(marche[3].testo, QStringLiteral("SONY"));
     }
@@ -242,10 +249,12 @@ private slots:
         ok.Pirm_Tv = QStringLiteral("OLD");
         VoceCatalogo largo = ok;
         largo.Pirm_Codice = QString(12, u'1');
-        QTest::newRow("testo troppo largo") << QVector<VoceCatalogo>{ok, largo} << 1 << int(Campo::Pirm_Codice);
+        QTest::newRow("testo troppo largo")
+            << QVector<VoceCatalogo>{ok, largo} << 1 << int(Campo::Pirm_Codice);
         VoceCatalogo estraneo = ok;
         estraneo.Modello = QStringLiteral("TV 中");
-        QTest::newRow("carattere fuori da Windows-1252") << QVector<VoceCatalogo>{estraneo} << 0 << int(Campo::Modello);
+        QTest::newRow("carattere fuori da Windows-1252")
+            << QVector<VoceCatalogo>{estraneo} << 0 << int(Campo::Modello);
         QVector<VoceCatalogo> lungo(32768, ok);
         QTest::newRow("blocco oltre 32767 voci") << lungo << 0 << int(Campo::Num_Voci);
     }

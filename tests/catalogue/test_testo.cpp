@@ -4,7 +4,8 @@
 
 using namespace vardo;
 
-class TestTesto : public QObject {
+class TestTesto : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -14,10 +15,14 @@ private slots:
         QTest::addColumn<QString>("ammessi");
         QTest::addColumn<QString>("atteso");
         QTest::newRow("alfabeto di ricerca") << "tv-32 LX" << ALFABETO_RICERCA << "32LX";
-        QTest::newRow("duplicati e ordine") << "B-A-B-A" << "AB" << "BABA";
+        QTest::newRow("duplicati e ordine") << "B-A-B-A"
+                                            << "AB"
+                                            << "BABA";
         QTest::newRow("accenti esclusi") << "ÈE9é" << ALFABETO_RICERCA << "E9";
         QTest::newRow("vuoto") << "" << ALFABETO_RICERCA << "";
-        QTest::newRow("nessun ammesso") << "abc" << "" << "";
+        QTest::newRow("nessun ammesso") << "abc"
+                                        << ""
+                                        << "";
     }
     void filtra()
     {
@@ -36,20 +41,48 @@ private slots:
         QTest::addColumn<int>("conteggio");
         QTest::addColumn<bool>("ignoraMaiuscole");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("ogni occorrenza") << "ZV-ZV-123" << "ZV-" << "" << 1 << -1 << false << "123";
-        QTest::newRow("riprende dopo il sostituto") << "aaa" << "a" << "aa" << 1 << -1 << false << "aaaaaa";
-        QTest::newRow("sostituto contiene trova") << "xax" << "a" << "bab" << 1 << -1 << false << "xbabx";
-        QTest::newRow("sostituto crea un'occorrenza") << "aab" << "ab" << "a" << 1 << -1 << false << "aa";
-        QTest::newRow("trova uguale al sostituto") << "abc" << "b" << "b" << 1 << -1 << false << "abc";
-        QTest::newRow("trova vuoto") << "abc" << "" << "x" << 1 << -1 << false << "abc";
-        QTest::newRow("da posizione 3, parte iniziale tenuta") << "a-a-a" << "a" << "" << 3 << -1 << false << "a--";
-        QTest::newRow("al massimo 2") << "a-a-a" << "a" << "b" << 1 << 2 << false << "b-b-a";
-        QTest::newRow("conteggio 0") << "aaa" << "a" << "b" << 1 << 0 << false << "aaa";
-        QTest::newRow("inizio oltre la fine") << "aaa" << "a" << "b" << 9 << -1 << false << "aaa";
-        QTest::newRow("inizio sotto 1") << "aaa" << "a" << "b" << 0 << -1 << false << "bbb";
-        QTest::newRow("binario distingue") << "Zv-zv-1" << "ZV-" << "" << 1 << -1 << false << "Zv-zv-1";
-        QTest::newRow("testo ignora maiuscole") << "Zv-zv-1" << "ZV-" << "" << 1 << -1 << true << "1";
-        QTest::newRow("testo vuoto") << "" << "a" << "b" << 1 << -1 << false << "";
+        QTest::newRow("ogni occorrenza") << "ZV-ZV-123"
+                                         << "ZV-"
+                                         << "" << 1 << -1 << false << "123";
+        QTest::newRow("riprende dopo il sostituto") << "aaa"
+                                                    << "a"
+                                                    << "aa" << 1 << -1 << false << "aaaaaa";
+        QTest::newRow("sostituto contiene trova") << "xax"
+                                                  << "a"
+                                                  << "bab" << 1 << -1 << false << "xbabx";
+        QTest::newRow("sostituto crea un'occorrenza") << "aab"
+                                                      << "ab"
+                                                      << "a" << 1 << -1 << false << "aa";
+        QTest::newRow("trova uguale al sostituto") << "abc"
+                                                   << "b"
+                                                   << "b" << 1 << -1 << false << "abc";
+        QTest::newRow("trova vuoto") << "abc"
+                                     << ""
+                                     << "x" << 1 << -1 << false << "abc";
+        QTest::newRow("da posizione 3, parte iniziale tenuta") << "a-a-a"
+                                                               << "a"
+                                                               << "" << 3 << -1 << false << "a--";
+        QTest::newRow("al massimo 2") << "a-a-a"
+                                      << "a"
+                                      << "b" << 1 << 2 << false << "b-b-a";
+        QTest::newRow("conteggio 0") << "aaa"
+                                     << "a"
+                                     << "b" << 1 << 0 << false << "aaa";
+        QTest::newRow("inizio oltre la fine") << "aaa"
+                                              << "a"
+                                              << "b" << 9 << -1 << false << "aaa";
+        QTest::newRow("inizio sotto 1") << "aaa"
+                                        << "a"
+                                        << "b" << 0 << -1 << false << "bbb";
+        QTest::newRow("binario distingue") << "Zv-zv-1"
+                                           << "ZV-"
+                                           << "" << 1 << -1 << false << "Zv-zv-1";
+        QTest::newRow("testo ignora maiuscole") << "Zv-zv-1"
+                                                << "ZV-"
+                                                << "" << 1 << -1 << true << "1";
+        QTest::newRow("testo vuoto") << ""
+                                     << "a"
+                                     << "b" << 1 << -1 << false << "";
     }
     void sostituisci()
     {
@@ -69,11 +102,16 @@ private slots:
     {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("lettere saltate") << "AB12C3-45" << "123";
-        QTest::newRow("trattino iniziale") << "-12" << "";
-        QTest::newRow("senza trattino") << "12" << "12";
-        QTest::newRow("vuoto") << "" << "";
-        QTest::newRow("cifre non ASCII non contano") << "١2-3" << "2";
+        QTest::newRow("lettere saltate") << "AB12C3-45"
+                                         << "123";
+        QTest::newRow("trattino iniziale") << "-12"
+                                           << "";
+        QTest::newRow("senza trattino") << "12"
+                                        << "12";
+        QTest::newRow("vuoto") << ""
+                               << "";
+        QTest::newRow("cifre non ASCII non contano") << "١2-3"
+                                                     << "2";
     }
     void cifreFinoAlTrattino()
     {
@@ -89,17 +127,61 @@ private slots:
         QTest::addColumn<QString>("indicatorePrima");
         QTest::addColumn<QString>("atteso");
         QTest::addColumn<QString>("indicatoreDopo");
-        QTest::newRow("lettere all'inizio") << "SAT123" << "carattere" << "" << "SAT" << "inizio";
-        QTest::newRow("lettera alla fine") << "123S" << "carattere" << "" << "S" << "fine";
-        QTest::newRow("lettera in mezzo: indicatore intatto") << "1S2" << "carattere" << "fine" << "S" << "fine";
-        QTest::newRow("in mezzo, indicatore vuoto") << "1S2" << "carattere" << "" << "S" << "";
-        QTest::newRow("ai due capi: fine") << "A1B" << "carattere" << "" << "AB" << "fine";
-        QTest::newRow("un solo carattere: inizio") << "X" << "carattere" << "fine" << "X" << "inizio";
-        QTest::newRow("solo cifre: intatto") << "123" << "carattere" << "inizio" << "" << "inizio";
-        QTest::newRow("numero") << "TV12-34" << "numero" << "inizio" << "1234" << "inizio";
-        QTest::newRow("numero non tocca l'indicatore") << "A1" << "numero" << "" << "1" << "";
-        QTest::newRow("altro modo") << "TV12" << "Carattere" << "" << "" << "";
-        QTest::newRow("vuoto") << "" << "carattere" << "fine" << "" << "fine";
+        QTest::newRow("lettere all'inizio") << "SAT123"
+                                            << "carattere"
+                                            << ""
+                                            << "SAT"
+                                            << "inizio";
+        QTest::newRow("lettera alla fine") << "123S"
+                                           << "carattere"
+                                           << ""
+                                           << "S"
+                                           << "fine";
+        QTest::newRow("lettera in mezzo: indicatore intatto") << "1S2"
+                                                              << "carattere"
+                                                              << "fine"
+                                                              << "S"
+                                                              << "fine";
+        QTest::newRow("in mezzo, indicatore vuoto") << "1S2"
+                                                    << "carattere"
+                                                    << ""
+                                                    << "S"
+                                                    << "";
+        QTest::newRow("ai due capi: fine") << "A1B"
+                                           << "carattere"
+                                           << ""
+                                           << "AB"
+                                           << "fine";
+        QTest::newRow("un solo carattere: inizio") << "X"
+                                                   << "carattere"
+                                                   << "fine"
+                                                   << "X"
+                                                   << "inizio";
+        QTest::newRow("solo cifre: intatto") << "123"
+                                             << "carattere"
+                                             << "inizio"
+                                             << ""
+                                             << "inizio";
+        QTest::newRow("numero") << "TV12-34"
+                                << "numero"
+                                << "inizio"
+                                << "1234"
+                                << "inizio";
+        QTest::newRow("numero non tocca l'indicatore") << "A1"
+                                                       << "numero"
+                                                       << ""
+                                                       << "1"
+                                                       << "";
+        QTest::newRow("altro modo") << "TV12"
+                                    << "Carattere"
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("vuoto") << ""
+                               << "carattere"
+                               << "fine"
+                               << ""
+                               << "fine";
     }
     void estraiParte()
     {
@@ -117,9 +199,12 @@ private slots:
     {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("spazio dopo il punto e virgola") << "ZV-123S; " << "ZV-S ";
-        QTest::newRow("solo cifre") << "0;9" << "";
-        QTest::newRow("vuoto") << "" << "";
+        QTest::newRow("spazio dopo il punto e virgola") << "ZV-123S; "
+                                                        << "ZV-S ";
+        QTest::newRow("solo cifre") << "0;9"
+                                    << "";
+        QTest::newRow("vuoto") << ""
+                               << "";
     }
     void togliCifre()
     {

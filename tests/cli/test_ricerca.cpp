@@ -10,7 +10,8 @@
 
 using namespace vardo;
 
-namespace {
+namespace
+{
 
 struct Esito {
     int codice = -1;
@@ -61,9 +62,10 @@ bool scrivi(const QString &percorso, QVector<VoceCatalogo> voci)
     return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
 }
 
-}  // namespace
+} // namespace
 
-class TestRicercaCli : public QObject {
+class TestRicercaCli : public QObject
+{
     Q_OBJECT
 
 private:
@@ -89,68 +91,87 @@ private slots:
 
     void comandi_data()
     {
-        QTest::addColumn<QStringList>("argomenti");  // "@" stands for the catalogue file
+        QTest::addColumn<QStringList>("argomenti"); // "@" stands for the catalogue file
         QTest::addColumn<QString>("assistenza");
         QTest::addColumn<int>("codice");
         QTest::addColumn<QString>("uscita");
-        QTest::addColumn<QString>("errore");  // contained in standard error
+        QTest::addColumn<QString>("errore"); // contained in standard error
 
         QTest::newRow("brands") << QStringList{"brands", "@"} << "" << 0
-                                << "(TUTTE LE MARCHE)\t0\nALFA\t0\nBETA\t4\n" << "";
-        QTest::newRow("search tutte") << QStringList{"search", "@", "--all", "12"} << "" << 0
-                                      << "2\tAB-12CD\n4\tXY 12\n" << "";
-        QTest::newRow("search riga di marca senza testo") << QStringList{"search", "@", "--brand", "2"} << "" << 0
-                                                          << "4\tXY 12\n5\tÈLITE 9\n" << "";
-        QTest::newRow("search riga 0 è tutte") << QStringList{"search", "@", "--brand", "0", "32"} << "" << 0
-                                               << "0\tTV-32 LX\n" << "";
+                                << "(TUTTE LE MARCHE)\t0\nALFA\t0\nBETA\t4\n"
+                                << "";
+        QTest::newRow("search tutte")
+            << QStringList{"search", "@", "--all", "12"} << "" << 0 << "2\tAB-12CD\n4\tXY 12\n"
+            << "";
+        QTest::newRow("search riga di marca senza testo")
+            << QStringList{"search", "@", "--brand", "2"} << "" << 0 << "4\tXY 12\n5\tÈLITE 9\n"
+            << "";
+        QTest::newRow("search riga 0 è tutte")
+            << QStringList{"search", "@", "--brand", "0", "32"} << "" << 0 << "0\tTV-32 LX\n"
+            << "";
         QTest::newRow("search per nome, testo in più parole")
-            << QStringList{"search", "@", "--brand-name", "ALFA", "ab", "12"} << "" << 0 << "2\tAB-12CD\n" << "";
+            << QStringList{"search", "@", "--brand-name", "ALFA", "ab", "12"} << "" << 0 << "2\tAB-12CD\n"
+            << "";
         QTest::newRow("search tutte, solo spazi: chiave vuota")
             << QStringList{"search", "@", "--all", " "} << "" << 0
-            << "0\tTV-32 LX\n2\tAB-12CD\n3\t->BETA\n4\tXY 12\n5\tÈLITE 9\n" << "";
-        QTest::newRow("search tutte senza modello")
-            << QStringList{"search", "@", "--all"} << "" << 1 << ""
-            << "Non è possibile effettuare la ricerca su tutte le Marche, senza inserire un modello (o parte di esso).";
+            << "0\tTV-32 LX\n2\tAB-12CD\n3\t->BETA\n4\tXY 12\n5\tÈLITE 9\n"
+            << "";
+        QTest::newRow("search tutte senza modello") << QStringList{"search", "@", "--all"} << "" << 1 << ""
+                                                    << "Non è possibile effettuare la ricerca su tutte le "
+                                                       "Marche, senza inserire un modello (o parte di esso).";
         QTest::newRow("search non trovato")
             << QStringList{"search", "@", "--brand", "1", "ZZZ"} << "333 000" << 1 << ""
-            << "Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp 333 000 contentente";
+            << "Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp 333 000 "
+               "contentente";
         QTest::newRow("search non trovato senza numero")
             << QStringList{"search", "@", "--brand", "1", "ZZZ"} << "" << 1 << ""
             << "numero Whatsapp  contentente";
-        QTest::newRow("search marca sconosciuta") << QStringList{"search", "@", "--brand-name", "GAMMA", "1"} << ""
-                                                  << 1 << "" << "Devi selezionare una Marca";
-        QTest::newRow("search riga fuori lista") << QStringList{"search", "@", "--brand", "3", "1"} << "" << 2 << ""
-                                                 << "brand line";
-        QTest::newRow("search senza scelta di marca") << QStringList{"search", "@", "12"} << "" << 2 << "" << "usage";
-        QTest::newRow("search file mancante") << QStringList{"search", "nessuno.dat", "--all", "1"} << "" << 2 << ""
-                                              << "nessuno.dat";
+        QTest::newRow("search marca sconosciuta")
+            << QStringList{"search", "@", "--brand-name", "GAMMA", "1"} << "" << 1 << ""
+            << "Devi selezionare una Marca";
+        QTest::newRow("search riga fuori lista")
+            << QStringList{"search", "@", "--brand", "3", "1"} << "" << 2 << ""
+            << "brand line";
+        QTest::newRow("search senza scelta di marca") << QStringList{"search", "@", "12"} << "" << 2 << ""
+                                                      << "usage";
+        QTest::newRow("search file mancante")
+            << QStringList{"search", "nessuno.dat", "--all", "1"} << "" << 2 << ""
+            << "nessuno.dat";
 
-        const QString quarn = "F_Modello\tEt_Marca\tALFA\nF_Modello\tEt_Modello\tTV-32 LX\n"
-                              "F_Modello\tEt_Tipo\tTELEVISORE\nF_Modello\tEt_Quarn_Tv_Codice\t123\n"
-                              "F_Modello\tEt_Quarn_Plus_Codice\tNon Disp.\nF_Modello\tEt_Full_Quarn_Codice\tNon Disp.\n"
-                              "F_Modello\tEt_New_Quarn_Codice\tNon Disp.\n";
+        const QString quarn =
+            "F_Modello\tEt_Marca\tALFA\nF_Modello\tEt_Modello\tTV-32 LX\n"
+            "F_Modello\tEt_Tipo\tTELEVISORE\nF_Modello\tEt_Quarn_Tv_Codice\t123\n"
+            "F_Modello\tEt_Quarn_Plus_Codice\tNon Disp.\nF_Modello\tEt_Full_Quarn_Codice\tNon Disp.\n"
+            "F_Modello\tEt_New_Quarn_Codice\tNon Disp.\n";
         QString atteso;
         for (const QString &f : {QStringLiteral("F_Modello"), QStringLiteral("F_Modello_NewQuarn"),
                                  QStringLiteral("F_Modello_BestQuarn")})
             atteso += QString(quarn).replace(QStringLiteral("F_Modello\t"), f + u'\t');
         for (const QString &f : {QStringLiteral("F_Modello_Vintra"), QStringLiteral("F_Modello_BestVintra")})
-            atteso += f + "\tEt_Marca\tALFA\n" + f + "\tEt_Modello\tTV-32 LX\n" + f + "\tEt_Tipo\tTELEVISORE\n" + f +
-                      "\tEt_Codice_TV\t123\n";
+            atteso += f + "\tEt_Marca\tALFA\n" + f + "\tEt_Modello\tTV-32 LX\n" + f +
+                      "\tEt_Tipo\tTELEVISORE\n" + f + "\tEt_Codice_TV\t123\n";
         atteso += "Vintra_Supportato\tyes\n";
         QTest::newRow("resolve televisore") << QStringList{"resolve", "@", "0"} << "" << 0 << atteso << "";
-        QTest::newRow("resolve rinvio") << QStringList{"resolve", "@", "3"} << "" << 1 << ""
-                                        << "Il Parametro richiesto corrisponde ad una marca\nDevi tornare indietro";
-        QTest::newRow("resolve voce inesistente") << QStringList{"resolve", "@", "6"} << "" << 2 << "" << "entry";
+        QTest::newRow("resolve rinvio")
+            << QStringList{"resolve", "@", "3"} << "" << 1 << ""
+            << "Il Parametro richiesto corrisponde ad una marca\nDevi tornare indietro";
+        QTest::newRow("resolve voce inesistente") << QStringList{"resolve", "@", "6"} << "" << 2 << ""
+                                                  << "entry";
 
         QTest::newRow("code composto") << QStringList{"code", "TV123-SAT456"} << "" << 0
-                                       << "parts\n1\tTV\t123\n2\tSAT\t456\nVintra_Supportato\tyes\n" << "";
-        QTest::newRow("code semplice") << QStringList{"code", "ZV-1234"} << "" << 0
-                                       << "plain\t1234\nVintra_Supportato\tunchanged\n" << "";
+                                       << "parts\n1\tTV\t123\n2\tSAT\t456\nVintra_Supportato\tyes\n"
+                                       << "";
+        QTest::newRow("code semplice")
+            << QStringList{"code", "ZV-1234"} << "" << 0 << "plain\t1234\nVintra_Supportato\tunchanged\n"
+            << "";
         QTest::newRow("code MEDIA") << QStringList{"code", "MEDIA12-3"} << "" << 0
-                                    << "parts\n1\tDVD\t123\nVintra_Supportato\tno\n" << "";
+                                    << "parts\n1\tDVD\t123\nVintra_Supportato\tno\n"
+                                    << "";
         QTest::newRow("code più") << QStringList{"code", "123+456"} << "" << 0
-                                  << "parts\n1\tTV\t123\n2\tDVD\t456\nVintra_Supportato\tunchanged\n" << "";
-        QTest::newRow("code vuoto") << QStringList{"code", ""} << "" << 0 << "plain\t\nVintra_Supportato\tunchanged\n"
+                                  << "parts\n1\tTV\t123\n2\tDVD\t456\nVintra_Supportato\tunchanged\n"
+                                  << "";
+        QTest::newRow("code vuoto") << QStringList{"code", ""} << "" << 0
+                                    << "plain\t\nVintra_Supportato\tunchanged\n"
                                     << "";
     }
 
@@ -192,13 +213,15 @@ private slots:
             voci.append(voce(k < 600 ? "UNO" : "DUE", QStringLiteral("M%1").arg(k), 1));
         const QString file = m_dir.filePath(QStringLiteral("molti.dat"));
         QVERIFY(scrivi(file, voci));
-        const Esito e = esegui({QStringLiteral("search"), file, QStringLiteral("--all"), QStringLiteral("M")});
+        const Esito e =
+            esegui({QStringLiteral("search"), file, QStringLiteral("--all"), QStringLiteral("M")});
         QCOMPARE(e.codice, 0);
         const QStringList righe = e.uscita.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(righe.size(), 1000);
         QCOMPARE(righe.constLast(), QStringLiteral("999\tM999"));
-        QCOMPARE(e.errore, QStringLiteral("La selezione effettuata contiene un numero troppo elevato di modelli\n"
-                                          "   Ne verranno elencati i primi 1000\n"));
+        QCOMPARE(e.errore,
+                 QStringLiteral("La selezione effettuata contiene un numero troppo elevato di modelli\n"
+                                "   Ne verranno elencati i primi 1000\n"));
     }
 
     void fileCattivo()

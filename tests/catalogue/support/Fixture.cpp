@@ -2,11 +2,12 @@
 
 #include <QtGlobal>
 
-namespace fixture {
+namespace fixture
+{
 
-vardo::VoceCatalogo modello(const QString &marca, const QString &modello, qint16 tipo, const QString &telecomando,
-                            const QString &pirmPlus, const QString &pirm, const QString &quarnTv,
-                            const QString &quarnPlus)
+vardo::VoceCatalogo modello(const QString &marca, const QString &modello, qint16 tipo,
+                            const QString &telecomando, const QString &pirmPlus, const QString &pirm,
+                            const QString &quarnTv, const QString &quarnPlus)
 {
     vardo::VoceCatalogo v;
     v.Marca = marca;
@@ -66,4 +67,4 @@ void scriviU32(QByteArray &dati, qint64 pos, quint32 v)
         dati[pos + k] = char((v >> (8 * k)) & 0xFF);
 }
 
-}  // namespace fixture
+} // namespace fixture

@@ -6,13 +6,16 @@
 #include <QByteArray>
 #include <QVector>
 
-namespace fixture {
+namespace fixture
+{
 
 // A model entry; codes default to "-" (no code).
 vardo::VoceCatalogo modello(const QString &marca, const QString &modello, qint16 tipo,
                             const QString &telecomando = QStringLiteral("-"),
-                            const QString &pirmPlus = QStringLiteral("-"), const QString &pirm = QStringLiteral("-"),
-                            const QString &quarnTv = QStringLiteral("-"), const QString &quarnPlus = QStringLiteral("-"));
+                            const QString &pirmPlus = QStringLiteral("-"),
+                            const QString &pirm = QStringLiteral("-"),
+                            const QString &quarnTv = QStringLiteral("-"),
+                            const QString &quarnPlus = QStringLiteral("-"));
 // A picture entry (Tipo 0).
 vardo::VoceCatalogo immagine(const QString &marca, const QString &nome, const QString &telecomando);
 
@@ -27,4 +30,4 @@ qint64 inizioRecord(int k, qint64 n);
 void scriviU16(QByteArray &dati, qint64 pos, quint16 v);
 void scriviU32(QByteArray &dati, qint64 pos, quint32 v);
 
-}  // namespace fixture
+} // namespace fixture
