@@ -5,14 +5,18 @@
 #include <QFile>
 #include <QStringList>
 
-namespace vardo {
+namespace vardo
+{
 
-std::unique_ptr<DispositivoHid> creaDispositivoHidapi() { return std::make_unique<HidapiDispositivo>(); }
+std::unique_ptr<DispositivoHid> creaDispositivoHidapi()
+{
+    return std::make_unique<HidapiDispositivo>();
+}
 
-namespace {
+namespace
+{
 
-template <std::size_t N>
-QString esadecimale(const char *verso, const std::array<std::uint8_t, N> &byte)
+template <std::size_t N> QString esadecimale(const char *verso, const std::array<std::uint8_t, N> &byte)
 {
     QStringList parti{QString::fromLatin1(verso)};
     for (std::uint8_t b : byte)
@@ -20,7 +24,8 @@ QString esadecimale(const char *verso, const std::array<std::uint8_t, N> &byte)
     return parti.join(QLatin1Char(' '));
 }
 
-class CanaleTracciato : public CanaleHid {
+class CanaleTracciato : public CanaleHid
+{
 public:
     CanaleTracciato(std::unique_ptr<CanaleHid> interno, std::shared_ptr<QFile> traccia)
         : interno(std::move(interno)), traccia(std::move(traccia))
@@ -65,9 +70,10 @@ std::shared_ptr<QFile> apriTraccia(const QString &percorso)
     return file;
 }
 
-}  // namespace
+} // namespace
 
-DispositivoTracciato::DispositivoTracciato(std::unique_ptr<DispositivoHid> interno, const QString &percorsoTraccia)
+DispositivoTracciato::DispositivoTracciato(std::unique_ptr<DispositivoHid> interno,
+                                           const QString &percorsoTraccia)
     : posseduto(std::move(interno)), interno(*posseduto), traccia(apriTraccia(percorsoTraccia))
 {
 }
@@ -87,8 +93,14 @@ std::unique_ptr<CanaleHid> DispositivoTracciato::apri(std::uint16_t vendorId, st
     return std::make_unique<CanaleTracciato>(std::move(canale), traccia);
 }
 
-QString DispositivoTracciato::rigaUscita(const ReportUscita &report) { return esadecimale("OUT", report); }
+QString DispositivoTracciato::rigaUscita(const ReportUscita &report)
+{
+    return esadecimale("OUT", report);
+}
 
-QString DispositivoTracciato::rigaIngresso(const ReportIngresso &report) { return esadecimale("IN", report); }
+QString DispositivoTracciato::rigaIngresso(const ReportIngresso &report)
+{
+    return esadecimale("IN", report);
+}
 
-}  // namespace vardo
+} // namespace vardo

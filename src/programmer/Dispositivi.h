@@ -7,7 +7,8 @@
 
 class QFile;
 
-namespace vardo {
+namespace vardo
+{
 
 // The real programmer, reached through hidapi. Never nullptr: when hidapi
 // cannot start, apri() simply finds nothing.
@@ -20,7 +21,8 @@ std::unique_ptr<DispositivoHid> creaDispositivoHidapi();
 // Only reports that really went out or came in are written: a failed write
 // or a read that timed out leaves no line. A trace that cannot be opened
 // leaves the traffic untouched.
-class DispositivoTracciato : public DispositivoHid {
+class DispositivoTracciato : public DispositivoHid
+{
 public:
     // Owns the wrapped device.
     DispositivoTracciato(std::unique_ptr<DispositivoHid> interno, const QString &percorsoTraccia);
@@ -42,4 +44,4 @@ private:
     std::shared_ptr<QFile> traccia;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -6,9 +6,11 @@
 #include <array>
 #include <set>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 // hidapi wants hid_init() before anything else; it is process-wide and cheap
 // to keep, so it is never undone. A failed start is retried at the next use.
@@ -20,7 +22,8 @@ bool avvia()
     return avviato;
 }
 
-class CanaleHidapi : public CanaleHid {
+class CanaleHidapi : public CanaleHid
+{
 public:
     explicit CanaleHidapi(hid_device *dispositivo) : dispositivo(dispositivo) {}
     ~CanaleHidapi() override { hid_close(dispositivo); }
@@ -57,11 +60,11 @@ private:
 
 bool identitaGiusta(hid_device *dispositivo, std::uint16_t vendorId, std::uint16_t productId)
 {
-    const hid_device_info *info = hid_get_device_info(dispositivo);   // owned by the handle
+    const hid_device_info *info = hid_get_device_info(dispositivo); // owned by the handle
     return info && info->vendor_id == vendorId && info->product_id == productId;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::uint16_t productId)
 {
@@ -99,4 +102,4 @@ std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::
     return std::make_unique<CanaleHidapi>(trovato);
 }
 
-}  // namespace vardo
+} // namespace vardo

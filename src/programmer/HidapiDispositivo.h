@@ -4,14 +4,16 @@
 
 #include <string>
 
-namespace vardo {
+namespace vardo
+{
 
 // The programmer reached through hidapi (hidraw on Linux, the system HID
 // services on Windows and macOS). Every apri() looks the device up afresh, so
 // plugging or unplugging between two exchanges is noticed by the next one;
 // the last path that opened is tried first, and its identity checked, to spare
 // a full enumeration per exchange.
-class HidapiDispositivo : public DispositivoHid {
+class HidapiDispositivo : public DispositivoHid
+{
 public:
     // Host-side limit for a read whose caller asked to wait forever: longer
     // than the longest frame time-out the programmer applies (3000 ms) plus
@@ -24,4 +26,4 @@ private:
     std::string ultimoPercorso;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -8,19 +8,27 @@
 #include <deque>
 #include <map>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 const QByteArray FRAME_SINCRONIZZAZIONE = QByteArray::fromHex("06000A01A501");
 const QByteArray FRAME_FINE = QByteArray::fromHex("0603E8016401");
 const QByteArray INTESTAZIONE_FILE = "VARDOSIM 1";
 
-std::uint8_t u8(const QByteArray &b, int i) { return static_cast<std::uint8_t>(b[i]); }
+std::uint8_t u8(const QByteArray &b, int i)
+{
+    return static_cast<std::uint8_t>(b[i]);
+}
 
-bool superato(const std::optional<int> &soglia, int conteggio) { return soglia && conteggio >= *soglia; }
+bool superato(const std::optional<int> &soglia, int conteggio)
+{
+    return soglia && conteggio >= *soglia;
+}
 
-}  // namespace
+} // namespace
 
 struct Simulatore::Stato {
     sim::Remoto remoto;
@@ -64,7 +72,7 @@ struct Simulatore::Stato {
     {
         ++reportScritti;
         if (frameInCorso.isEmpty() && report[1] == 0)
-            return;   // a zero length byte starts no frame
+            return; // a zero length byte starts no frame
         const int lunghezza = frameInCorso.isEmpty() ? report[1] : u8(frameInCorso, 0);
         const int quanti = std::min<int>(8, lunghezza - static_cast<int>(frameInCorso.size()));
         frameInCorso.append(reinterpret_cast<const char *>(report.data() + 1), quanti);
@@ -202,10 +210,10 @@ struct Simulatore::Stato {
     }
 };
 
-class Simulatore::Canale : public CanaleHid {
+class Simulatore::Canale : public CanaleHid
+{
 public:
-    Canale(std::shared_ptr<Simulatore::Stato> s, int generazione)
-        : s(std::move(s)), generazione(generazione)
+    Canale(std::shared_ptr<Simulatore::Stato> s, int generazione) : s(std::move(s)), generazione(generazione)
     {
     }
 
@@ -222,7 +230,7 @@ public:
         if (morto())
             return -1;
         if (s->coda.empty())
-            return 0;   // the time-out passes at once: nothing here is real time
+            return 0; // the time-out passes at once: nothing here is real time
         report = s->coda.front();
         s->coda.pop_front();
         ++s->reportLetti;
@@ -255,15 +263,30 @@ std::unique_ptr<CanaleHid> Simulatore::apri(std::uint16_t vendorId, std::uint16_
     return std::make_unique<Canale>(d, d->generazione);
 }
 
-Simulatore::Guasti &Simulatore::guasti() { return d->guasti; }
+Simulatore::Guasti &Simulatore::guasti()
+{
+    return d->guasti;
+}
 
-void Simulatore::impostaIdentificativo(const QString &testo) { d->remoto.impostaIdentificativo(testo); }
+void Simulatore::impostaIdentificativo(const QString &testo)
+{
+    d->remoto.impostaIdentificativo(testo);
+}
 
-QString Simulatore::identificativo() const { return QString::fromLatin1(d->remoto.identificativo); }
+QString Simulatore::identificativo() const
+{
+    return QString::fromLatin1(d->remoto.identificativo);
+}
 
-int Simulatore::tipo() const { return d->remoto.tipo; }
+int Simulatore::tipo() const
+{
+    return d->remoto.tipo;
+}
 
-QByteArray Simulatore::memoria() const { return d->remoto.memoria; }
+QByteArray Simulatore::memoria() const
+{
+    return d->remoto.memoria;
+}
 
 bool Simulatore::salva(const QString &percorso) const
 {
@@ -295,7 +318,8 @@ bool Simulatore::carica(const QString &percorso)
     const int tipo = righe[1].mid(5).toInt(&ok);
     const QByteArray esa = righe[2].mid(15);
     const QByteArray id = QByteArray::fromHex(esa);
-    if (!ok || tipo < 0 || tipo > 3 || esa.size() != 16 || id.size() != 8 || id.toHex().toUpper() != esa.toUpper())
+    if (!ok || tipo < 0 || tipo > 3 || esa.size() != 16 || id.size() != 8 ||
+        id.toHex().toUpper() != esa.toUpper())
         return false;
 
     d->remoto.tipo = tipo;
@@ -309,10 +333,22 @@ bool Simulatore::caricaSezione(int sezione, const QByteArray &contenuto)
     return d->remoto.caricaSezione(sezione, contenuto);
 }
 
-QString Simulatore::nomeSezione(int sezione) const { return d->remoto.nomeSezione(sezione); }
+QString Simulatore::nomeSezione(int sezione) const
+{
+    return d->remoto.nomeSezione(sezione);
+}
 
-int Simulatore::frameRicevuti() const { return d->frame; }
-int Simulatore::reportScritti() const { return d->reportScritti; }
-int Simulatore::reportLetti() const { return d->reportLetti; }
+int Simulatore::frameRicevuti() const
+{
+    return d->frame;
+}
+int Simulatore::reportScritti() const
+{
+    return d->reportScritti;
+}
+int Simulatore::reportLetti() const
+{
+    return d->reportLetti;
+}
 
-}  // namespace vardo
+} // namespace vardo

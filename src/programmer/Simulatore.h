@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-namespace vardo {
+namespace vardo
+{
 
 // The simulated programmer: a device model that speaks the programmer's
 // reports, with one remote of kind 1, 2 or 3 (or none) in front of it. It
@@ -30,7 +31,8 @@ namespace vardo {
 //   sections (8, 16, 32, 64); the origin of the code image is kept
 //   little-endian at 0x6010 (0x6100 initially); the image is an 8-byte header
 //   of four little-endian sizes followed by the sections' data.
-class Simulatore : public DispositivoHid {
+class Simulatore : public DispositivoHid
+{
 public:
     // tipo 1, 2 or 3: a remote of that kind, all sections empty; 0: a
     // programmer with no remote. Any other value is taken as 0.
@@ -42,22 +44,22 @@ public:
     // --- faults -----------------------------------------------------------
     // Counts of frames include announcements, synchronisation and end frames.
     struct Guasti {
-        bool scollegato = false;                    // no programmer at all
-        std::optional<int> silenzioDopo;            // remote silent after N frames answered
-        std::optional<int> scollegaDopo;            // programmer unplugged after N frames
-        std::optional<int> rompiSerieOgni;          // every Nth sync frame is not acknowledged
+        bool scollegato = false;           // no programmer at all
+        std::optional<int> silenzioDopo;   // remote silent after N frames answered
+        std::optional<int> scollegaDopo;   // programmer unplugged after N frames
+        std::optional<int> rompiSerieOgni; // every Nth sync frame is not acknowledged
         // The announcement carries only the announced length, not the command,
         // so a wrong echo is aimed by that value (L-4, or L-5 for kind 3 writes):
         // announcements of this value are echoed wrong (value + 1), after the
         // first ecoErrataSalta of them have been echoed right.
         std::optional<std::uint8_t> ecoErrataAnnuncio;
         int ecoErrataSalta = 0;
-        std::optional<std::uint8_t> checksumErrataComando;  // answers of this command fail their check...
-        std::optional<std::uint16_t> checksumErrataIndirizzo;  // ...only at this parameter, when given
-        std::optional<int> scritturaRifiutataBlocco;    // the Nth write (0-based) is refused...
-        bool scritturaRifiutataSempre = false;      // ...every time, not just once
-        std::optional<int> rispostaCortaDopo;       // after N frames answers lack their last report
-        std::optional<int> spazzaturaDopo;          // after N frames answers are garbage
+        std::optional<std::uint8_t> checksumErrataComando;    // answers of this command fail their check...
+        std::optional<std::uint16_t> checksumErrataIndirizzo; // ...only at this parameter, when given
+        std::optional<int> scritturaRifiutataBlocco;          // the Nth write (0-based) is refused...
+        bool scritturaRifiutataSempre = false;                // ...every time, not just once
+        std::optional<int> rispostaCortaDopo;                 // after N frames answers lack their last report
+        std::optional<int> spazzaturaDopo;                    // after N frames answers are garbage
     };
     Guasti &guasti();
 
@@ -90,7 +92,7 @@ public:
     QString nomeSezione(int sezione) const;
 
     // --- observation, for tests and benchmarks -----------------------------
-    int frameRicevuti() const;      // every frame received, all kinds
+    int frameRicevuti() const; // every frame received, all kinds
     int reportScritti() const;
     int reportLetti() const;
 
@@ -100,4 +102,4 @@ private:
     std::shared_ptr<Stato> d;
 };
 
-}  // namespace vardo
+} // namespace vardo

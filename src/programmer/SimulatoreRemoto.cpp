@@ -3,15 +3,23 @@
 #include <array>
 #include <span>
 
-namespace vardo::sim {
+namespace vardo::sim
+{
 
-namespace {
+namespace
+{
 
 constexpr std::uint8_t ACK = 0xA5;
 
-std::uint8_t u8(const QByteArray &b, int i) { return static_cast<std::uint8_t>(b[i]); }
+std::uint8_t u8(const QByteArray &b, int i)
+{
+    return static_cast<std::uint8_t>(b[i]);
+}
 
-QByteArray byteSingolo(std::uint8_t v) { return QByteArray(1, static_cast<char>(v)); }
+QByteArray byteSingolo(std::uint8_t v)
+{
+    return QByteArray(1, static_cast<char>(v));
+}
 
 QByteArray bigEndian(std::uint16_t v)
 {
@@ -30,7 +38,10 @@ QByteArray leggi(const Remoto &r, std::uint16_t indirizzo, int quanti)
     return out;
 }
 
-bool entra(std::uint16_t indirizzo, qsizetype quanti) { return indirizzo + quanti <= DIMENSIONE_MEMORIA; }
+bool entra(std::uint16_t indirizzo, qsizetype quanti)
+{
+    return indirizzo + quanti <= DIMENSIONE_MEMORIA;
+}
 
 // The identification answer: 8 characters, then the sum of those below 127.
 QByteArray testoIdentificativo(const Remoto &r)
@@ -120,8 +131,14 @@ std::optional<QByteArray> t1Nomi(Remoto &r, const Comando &)
     return conSomma(out);
 }
 
-std::optional<QByteArray> t1Interroga4(Remoto &, const Comando &) { return bigEndian(0x0102); }
-std::optional<QByteArray> t1Interroga7(Remoto &, const Comando &) { return bigEndian(0x0040); }
+std::optional<QByteArray> t1Interroga4(Remoto &, const Comando &)
+{
+    return bigEndian(0x0102);
+}
+std::optional<QByteArray> t1Interroga7(Remoto &, const Comando &)
+{
+    return bigEndian(0x0040);
+}
 
 // --- kind 2 ------------------------------------------------------------------
 
@@ -137,7 +154,8 @@ std::optional<QByteArray> t2Cancella(Remoto &r, const Comando &c)
 {
     if (c.indirizzo % T2_DIMENSIONE_CANCELLAZIONE != 0)
         return std::nullopt;
-    r.memoria.replace(c.indirizzo, T2_DIMENSIONE_CANCELLAZIONE, QByteArray(T2_DIMENSIONE_CANCELLAZIONE, '\xFF'));
+    r.memoria.replace(c.indirizzo, T2_DIMENSIONE_CANCELLAZIONE,
+                      QByteArray(T2_DIMENSIONE_CANCELLAZIONE, '\xFF'));
     return byteSingolo(ACK);
 }
 
@@ -154,7 +172,10 @@ std::optional<QByteArray> t2ScriviPezzo(Remoto &r, const Comando &c)
 
 // --- kind 3 ------------------------------------------------------------------
 
-std::optional<QByteArray> t3Leggi(Remoto &r, const Comando &c) { return leggi(r, c.indirizzo, c.t); }
+std::optional<QByteArray> t3Leggi(Remoto &r, const Comando &c)
+{
+    return leggi(r, c.indirizzo, c.t);
+}
 
 std::optional<QByteArray> t3Origine(Remoto &r, const Comando &)
 {
@@ -167,11 +188,14 @@ std::optional<QByteArray> t3Scrivi(Remoto &r, const Comando &c)
         return std::nullopt;
     r.memoria.replace(c.indirizzo, c.dati.size(), c.dati);
     // The acknowledgement of a kind 3 write is the frame's own checksum.
-    return byteSingolo(static_cast<std::uint8_t>(
-        c.codice + (c.indirizzo >> 8) + (c.indirizzo & 0xFF) + c.dati.size() + somma(c.dati, 0, c.dati.size())));
+    return byteSingolo(static_cast<std::uint8_t>(c.codice + (c.indirizzo >> 8) + (c.indirizzo & 0xFF) +
+                                                 c.dati.size() + somma(c.dati, 0, c.dati.size())));
 }
 
-std::optional<QByteArray> t3Chiudi(Remoto &, const Comando &) { return byteSingolo(ACK); }
+std::optional<QByteArray> t3Chiudi(Remoto &, const Comando &)
+{
+    return byteSingolo(ACK);
+}
 
 // --- the tables ----------------------------------------------------------------
 
@@ -194,21 +218,22 @@ constexpr std::array VOCI_2 = {
 };
 
 constexpr std::array VOCI_3 = {
-    Voce{6, Forma::Indirizzo, 4, false, identificativo},
-    Voce{1, Forma::Indirizzo, 4, false, identificativo},
-    Voce{1, Forma::Scrittura, 5, true, t3Scrivi},
-    Voce{2, Forma::Indirizzo, 4, false, t3Leggi},
-    Voce{4, Forma::Semplice, 4, false, t3Origine},
-    Voce{0, Forma::Semplice, 4, false, t3Chiudi},
+    Voce{6, Forma::Indirizzo, 4, false, identificativo}, Voce{1, Forma::Indirizzo, 4, false, identificativo},
+    Voce{1, Forma::Scrittura, 5, true, t3Scrivi},        Voce{2, Forma::Indirizzo, 4, false, t3Leggi},
+    Voce{4, Forma::Semplice, 4, false, t3Origine},       Voce{0, Forma::Semplice, 4, false, t3Chiudi},
 };
 
 std::span<const Voce> tabella(int tipo)
 {
     switch (tipo) {
-    case 1: return VOCI_1;
-    case 2: return VOCI_2;
-    case 3: return VOCI_3;
-    default: return {};
+    case 1:
+        return VOCI_1;
+    case 2:
+        return VOCI_2;
+    case 3:
+        return VOCI_3;
+    default:
+        return {};
     }
 }
 
@@ -216,16 +241,21 @@ bool formaCompatibile(const QByteArray &f, Forma forma)
 {
     const int L = static_cast<int>(f.size());
     switch (forma) {
-    case Forma::Semplice: return L == 6;
-    case Forma::Indirizzo: return L == 8;
-    case Forma::UnDato: return L == 8 && u8(f, 5) == 1;
-    case Forma::IndirizzoSomma: return L == 9;
-    case Forma::Scrittura: return L >= 10 && L == u8(f, 7) + 10;
+    case Forma::Semplice:
+        return L == 6;
+    case Forma::Indirizzo:
+        return L == 8;
+    case Forma::UnDato:
+        return L == 8 && u8(f, 5) == 1;
+    case Forma::IndirizzoSomma:
+        return L == 9;
+    case Forma::Scrittura:
+        return L >= 10 && L == u8(f, 7) + 10;
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::uint8_t somma(const QByteArray &byte, int da, int a)
 {
@@ -371,7 +401,7 @@ QString Remoto::nomeSezione(int sezione) const
         break;
     case 2:
         nome = leggi(*this, static_cast<std::uint16_t>(T2_BASE + T2_DIMENSIONE_SEZIONE * sezione), 25);
-        if (u8(nome, 0) == 0xFF)   // erased
+        if (u8(nome, 0) == 0xFF) // erased
             nome.clear();
         break;
     case 3:
@@ -431,4 +461,4 @@ bool Remoto::caricaSezione(int sezione, const QByteArray &contenuto)
     }
 }
 
-}  // namespace vardo::sim
+} // namespace vardo::sim

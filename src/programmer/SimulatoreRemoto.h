@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace vardo::sim {
+namespace vardo::sim
+{
 
 inline constexpr int DIMENSIONE_MEMORIA = 0x10000;
 
@@ -18,7 +19,7 @@ inline constexpr std::uint16_t T1_CONFIGURAZIONE = 0x0600;
 inline constexpr int T1_DIMENSIONE_CONFIGURAZIONE = 64;
 inline constexpr int T1_DIMENSIONE_SEZIONE = 0x800;
 inline constexpr std::uint8_t T1_DIMENSIONE_BLOCCO = 32;
-inline constexpr int T1_BYTE_AGGIORNAMENTO = 52;      // 0x31 once the firmware update is in
+inline constexpr int T1_BYTE_AGGIORNAMENTO = 52; // 0x31 once the firmware update is in
 // Kind 2 layout.
 inline constexpr std::uint16_t T2_BASE = 0xE000;
 inline constexpr int T2_DIMENSIONE_SEZIONE = 0x400;
@@ -32,15 +33,15 @@ inline constexpr int T3_PAGINA = 4096;
 inline constexpr std::uint16_t INDIRIZZO_IDENTIFICATIVO = 0xFFB0;
 
 struct Remoto {
-    int tipo = 0;                 // 0: no remote
-    QByteArray memoria;           // DIMENSIONE_MEMORIA bytes
-    QByteArray identificativo;    // exactly 8 bytes
+    int tipo = 0;              // 0: no remote
+    QByteArray memoria;        // DIMENSIONE_MEMORIA bytes
+    QByteArray identificativo; // exactly 8 bytes
 
     // A fresh remote of the kind, all sections empty, with the kind's default
     // identification.
     static Remoto nuovo(int tipo);
     void impostaIdentificativo(const QString &testo);
-    int major() const;   // -1 when characters 4-5 are not digits
+    int major() const; // -1 when characters 4-5 are not digits
 
     QString nomeSezione(int sezione) const;
     bool caricaSezione(int sezione, const QByteArray &contenuto);
@@ -53,11 +54,11 @@ struct Remoto {
 
 // How a command's parameters sit in its frame.
 enum class Forma {
-    Semplice,         // L c t                                  (6 bytes)
-    Indirizzo,        // L c x t                                (8 bytes)
-    UnDato,           // L c 1 d t                              (8 bytes)
-    IndirizzoSomma,   // L c x checksum t                       (9 bytes)
-    Scrittura,        // L c x n data checksum t                (n + 10 bytes)
+    Semplice,       // L c t                                  (6 bytes)
+    Indirizzo,      // L c x t                                (8 bytes)
+    UnDato,         // L c 1 d t                              (8 bytes)
+    IndirizzoSomma, // L c x checksum t                       (9 bytes)
+    Scrittura,      // L c x n data checksum t                (n + 10 bytes)
 };
 
 // A command frame taken apart. Offsets as in the frame: byte 0 L, 1-2 the
@@ -76,8 +77,8 @@ using Esecutore = std::optional<QByteArray> (*)(Remoto &, const Comando &);
 struct Voce {
     std::uint8_t codice;
     Forma forma;
-    int annuncioMeno;    // the frame is announced as L - annuncioMeno (4, or 5 for kind 3 writes)
-    bool scrittura;      // counts as a write for the refused-write fault
+    int annuncioMeno; // the frame is announced as L - annuncioMeno (4, or 5 for kind 3 writes)
+    bool scrittura;   // counts as a write for the refused-write fault
     Esecutore esegui;
 };
 
@@ -88,6 +89,6 @@ const Voce *trovaVoce(int tipo, const QByteArray &frame);
 // checksum is wrong.
 std::optional<Comando> decodifica(const QByteArray &frame, Forma forma);
 
-std::uint8_t somma(const QByteArray &byte, int da, int a);   // bytes [da, a), modulo 256
+std::uint8_t somma(const QByteArray &byte, int da, int a); // bytes [da, a), modulo 256
 
-}  // namespace vardo::sim
+} // namespace vardo::sim

@@ -9,7 +9,8 @@
 
 using namespace vardo;
 
-namespace {
+namespace
+{
 
 std::uint8_t sommaByte(const QByteArray &b, int da = 0, int a = -1)
 {
@@ -44,7 +45,10 @@ QByteArray comando(std::uint8_t c, std::uint8_t t, std::optional<std::uint16_t> 
     return f;
 }
 
-QByteArray annuncio(int valore) { return QByteArray::fromHex("060BB801") + char(valore) + char(1); }
+QByteArray annuncio(int valore)
+{
+    return QByteArray::fromHex("060BB801") + char(valore) + char(1);
+}
 
 const QByteArray SINCRONIZZAZIONE = QByteArray::fromHex("06000A01A501");
 const QByteArray FINE = QByteArray::fromHex("0603E8016401");
@@ -52,7 +56,7 @@ const QByteArray FINE = QByteArray::fromHex("0603E8016401");
 struct Risposta {
     bool aperto = false;
     bool scritto = false;
-    int report = 0;     // input reports delivered before the first time-out
+    int report = 0; // input reports delivered before the first time-out
     QByteArray byte;
     std::uint8_t operator[](int i) const { return static_cast<std::uint8_t>(byte.at(i)); }
 };
@@ -115,11 +119,15 @@ QString identificazione(Simulatore &s, std::uint8_t comandoId)
     return testo;
 }
 
-bool bloccoSommato(const Risposta &r, int k) { return r.byte.size() > k && sommaByte(r.byte, 0, k) == r[k]; }
+bool bloccoSommato(const Risposta &r, int k)
+{
+    return r.byte.size() > k && sommaByte(r.byte, 0, k) == r[k];
+}
 
-}  // namespace
+} // namespace
 
-class TestSimulatore : public QObject {
+class TestSimulatore : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -258,7 +266,8 @@ void TestSimulatore::tipo1ScritturaNomiEConfigurazione()
     // request still answers spaces.
     const QByteArray file = QByteArray("ZV4711  ") + QByteArray(40, 'x');
     for (int off = 0; off < file.size(); off += 32) {
-        const Risposta w = transazione(s, comando(3, 1, 0x2000 + off, file.mid(off, 32).leftJustified(32, 0), true));
+        const Risposta w =
+            transazione(s, comando(3, 1, 0x2000 + off, file.mid(off, 32).leftJustified(32, 0), true));
         QCOMPARE(w[0], 0xA5);
     }
     QCOMPARE(s.memoria().mid(0x2000, file.size()), file);
@@ -309,7 +318,8 @@ void TestSimulatore::tipo1AggiornamentoAlzaLaVersione()
 void TestSimulatore::tipo2FlashCancellazioneEScrittura()
 {
     Simulatore s(2);
-    QVERIFY(s.caricaSezione(1, QByteArray("ZV1234 TV VECCHIO").leftJustified(25, ' ') + QByteArray(100, '\x0F')));
+    QVERIFY(
+        s.caricaSezione(1, QByteArray("ZV1234 TV VECCHIO").leftJustified(25, ' ') + QByteArray(100, '\x0F')));
     QCOMPARE(s.nomeSezione(1), QStringLiteral("ZV1234 TV VECCHIO"));
 
     // Writing over data that was not erased leaves the AND of both.
@@ -353,12 +363,14 @@ void TestSimulatore::tipo3StatoScritturaEChiusura()
     QCOMPARE(transazione(s, comando(2, 9, origine + 8 + 28)).byte.left(8), QByteArray("ZV0300  "));
 
     // The worked block write: 42 bytes, byte 3 = L - 5, answered with its checksum.
-    const QByteArray blocco = comando(1, 1, 0x6100, QByteArray::fromHex("010203").leftJustified(32, 0), true, 5);
+    const QByteArray blocco =
+        comando(1, 1, 0x6100, QByteArray::fromHex("010203").leftJustified(32, 0), true, 5);
     QCOMPARE(blocco.size(), 42);
     QCOMPARE(blocco.left(11), QByteArray::fromHex("2A07D02501610020010203"));
     QCOMPARE(blocco.right(2), QByteArray::fromHex("8801"));
     // The same frame announced by the L - 4 rule is refused without effect.
-    const QByteArray bloccoL4 = comando(1, 1, 0x6100, QByteArray::fromHex("010203").leftJustified(32, 0), true, 4);
+    const QByteArray bloccoL4 =
+        comando(1, 1, 0x6100, QByteArray::fromHex("010203").leftJustified(32, 0), true, 4);
     QVERIFY(transazione(s, bloccoL4, 4)[0] != 0x88);
     QCOMPARE(s.nomeSezione(0), QStringLiteral("ZV0100"));
     QCOMPARE(transazione(s, blocco, 5)[0], 0x88);
@@ -376,11 +388,12 @@ void TestSimulatore::tipo3StatoScritturaEChiusura()
 void TestSimulatore::frameMalformatiRifiutati_data()
 {
     QTest::addColumn<int>("tipo");
-    QTest::addColumn<QByteArray>("annunciato");   // empty: no announcement
+    QTest::addColumn<QByteArray>("annunciato"); // empty: no announcement
     QTest::addColumn<QByteArray>("frame");
     const QByteArray scrittura = comando(3, 1, 0x1000, QByteArray(32, 'z'), true);
     QByteArray checksumErrata = scrittura;
-    checksumErrata[checksumErrata.size() - 2] = static_cast<char>(checksumErrata[checksumErrata.size() - 2] + 1);
+    checksumErrata[checksumErrata.size() - 2] =
+        static_cast<char>(checksumErrata[checksumErrata.size() - 2] + 1);
     QByteArray byte3Errato = scrittura;
     byte3Errato[3] = static_cast<char>(byte3Errato[3] + 1);
     QByteArray contoErrato = scrittura;
@@ -454,7 +467,7 @@ void TestSimulatore::guastoSilenzioESpazzaturaERispostaCorta()
     QVERIFY(sincronizza(silente));
     QVERIFY(sincronizza(silente));
     const Risposta muto = scambia(silente, SINCRONIZZAZIONE);
-    QCOMPARE(muto.report, 1);   // the programmer still answers, with zeros
+    QCOMPARE(muto.report, 1); // the programmer still answers, with zeros
     QCOMPARE(muto[0], 0);
 
     Simulatore sporco(1);
@@ -467,7 +480,7 @@ void TestSimulatore::guastoSilenzioESpazzaturaERispostaCorta()
     Simulatore corto(1);
     corto.guasti().rispostaCortaDopo = 1;
     QVERIFY(scambia(corto, annuncio(4)).report == 1);
-    QCOMPARE(scambia(corto, comando(6, 9, 0xFFB0)).report, 1);   // two due
+    QCOMPARE(scambia(corto, comando(6, 9, 0xFFB0)).report, 1); // two due
     QCOMPARE(scambia(corto, SINCRONIZZAZIONE).report, 0);
 }
 
@@ -479,7 +492,7 @@ void TestSimulatore::guastoScollegamento()
     QVERIFY(vecchio);
     QVERIFY(!s.apri(0x1234, PRODUCT_ID));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(sincronizza(s));   // the third answer is still delivered
+        QVERIFY(sincronizza(s)); // the third answer is still delivered
     const Risposta dopo = scambia(s, SINCRONIZZAZIONE);
     QVERIFY(!dopo.aperto);
     ReportIngresso in{};
@@ -517,7 +530,7 @@ void TestSimulatore::guastoEcoErrata()
     QCOMPARE(identificazione(s, 6), QStringLiteral("QRN02A05"));
     const Risposta eco = scambia(s, annuncio(4));
     QCOMPARE(eco[0], 5);
-    QCOMPARE(scambia(s, annuncio(2))[0], 2);   // other lengths unaffected
+    QCOMPARE(scambia(s, annuncio(2))[0], 2); // other lengths unaffected
 }
 
 void TestSimulatore::guastoChecksumErrata()
@@ -533,7 +546,7 @@ void TestSimulatore::guastoChecksumErrata()
 
     s.guasti().checksumErrataIndirizzo.reset();
     QCOMPARE(identificazione(s, 1), QString());
-    s.guasti().checksumErrataComando = 2;   // erase: acknowledgement spoilt, erase done
+    s.guasti().checksumErrataComando = 2; // erase: acknowledgement spoilt, erase done
     QVERIFY(transazione(s, comando(2, 1, 0xE000, {}, true))[0] != 0xA5);
 }
 

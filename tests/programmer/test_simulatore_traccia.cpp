@@ -8,7 +8,8 @@
 
 using namespace vardo;
 
-class TestTraccia : public QObject {
+class TestTraccia : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -34,7 +35,7 @@ void TestTraccia::scambioDiSincronizzazione()
     ReportIngresso in{};
     QCOMPARE(canale->leggi(in, 50), 8);
     QCOMPARE(in[0], 0xA5);
-    QCOMPARE(canale->leggi(in, 50), 0);   // a time-out leaves no line
+    QCOMPARE(canale->leggi(in, 50), 0); // a time-out leaves no line
 
     QFile f(percorso);
     QVERIFY(f.open(QIODevice::ReadOnly));

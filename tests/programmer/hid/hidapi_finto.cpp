@@ -13,9 +13,11 @@ struct hid_device_ {
     hid_device_info info{};
 };
 
-namespace finto {
+namespace finto
+{
 
-namespace {
+namespace
+{
 std::list<std::unique_ptr<hid_device_>> maniglie;
 }
 
@@ -39,7 +41,7 @@ Dispositivo *trova(const std::string &percorso)
     return nullptr;
 }
 
-}  // namespace finto
+} // namespace finto
 
 using finto::stato;
 
@@ -134,4 +136,4 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
     return static_cast<int>(n);
 }
 
-}  // extern "C"
+} // extern "C"

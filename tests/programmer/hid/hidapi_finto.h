@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace finto {
+namespace finto
+{
 
 struct Dispositivo {
     std::string percorso;
@@ -20,23 +21,23 @@ struct Dispositivo {
 };
 
 struct Stato {
-    std::vector<Dispositivo> dispositivi;   // in enumeration order, repeats allowed
-    int esitoScrittura = 0;                 // 0: the length written; otherwise this value
+    std::vector<Dispositivo> dispositivi; // in enumeration order, repeats allowed
+    int esitoScrittura = 0;               // 0: the length written; otherwise this value
     bool erroreLettura = false;
     std::deque<std::vector<unsigned char>> daLeggere;
 
     // What the adapter did.
     int inizializzazioni = 0;
     int enumerazioni = 0;
-    int enumerazioniAperte = 0;             // lists not yet freed
-    std::vector<std::string> aperture;      // every hid_open_path, in order
+    int enumerazioniAperte = 0;        // lists not yet freed
+    std::vector<std::string> aperture; // every hid_open_path, in order
     int maniglieAperte = 0;
     std::vector<std::vector<unsigned char>> scritti;
-    std::vector<int> attese;                // time-out of every read
+    std::vector<int> attese; // time-out of every read
 };
 
 Stato &stato();
 void azzera();
-Dispositivo *trova(const std::string &percorso);   // the first present device at that path
+Dispositivo *trova(const std::string &percorso); // the first present device at that path
 
-}  // namespace finto
+} // namespace finto

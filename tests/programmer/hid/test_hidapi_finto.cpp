@@ -7,13 +7,18 @@
 
 using namespace vardo;
 
-namespace {
+namespace
+{
 
-finto::Dispositivo programmatore(const std::string &percorso) { return {percorso, VENDOR_ID, PRODUCT_ID}; }
+finto::Dispositivo programmatore(const std::string &percorso)
+{
+    return {percorso, VENDOR_ID, PRODUCT_ID};
+}
 
-}  // namespace
+} // namespace
 
-class TestHidapiFinto : public QObject {
+class TestHidapiFinto : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -34,7 +39,7 @@ void TestHidapiFinto::sceltaDelDispositivo_data()
     using L = std::vector<finto::Dispositivo>;
     using P = std::vector<std::string>;
     QTest::addColumn<L>("dispositivi");
-    QTest::addColumn<P>("aperture");     // every open attempted, in order
+    QTest::addColumn<P>("aperture"); // every open attempted, in order
     QTest::addColumn<bool>("trovato");
 
     finto::Dispositivo chiuso = programmatore("/c");
@@ -93,20 +98,22 @@ void TestHidapiFinto::scrittura()
 
 void TestHidapiFinto::lettura_data()
 {
-    QTest::addColumn<std::vector<unsigned char>>("dati");   // empty: nothing arrives
+    QTest::addColumn<std::vector<unsigned char>>("dati"); // empty: nothing arrives
     QTest::addColumn<bool>("errore");
     QTest::addColumn<int>("attesaChiesta");
     QTest::addColumn<int>("esito");
     QTest::addColumn<int>("attesaFatta");
     QTest::addColumn<QByteArray>("report");
     const std::vector<unsigned char> otto{0xA5, 1, 2, 3, 4, 5, 6, 7};
-    QTest::newRow("un report") << otto << false << 3000 << 8 << 3000 << QByteArray::fromHex("A501020304050607");
+    QTest::newRow("un report") << otto << false << 3000 << 8 << 3000
+                               << QByteArray::fromHex("A501020304050607");
     QTest::newRow("report corto") << std::vector<unsigned char>{0x64} << false << 10 << 8 << 10
                                   << QByteArray::fromHex("6400000000000000");
     QTest::newRow("tempo scaduto") << std::vector<unsigned char>{} << false << 20 << 0 << 20 << QByteArray();
     QTest::newRow("errore") << otto << true << 20 << -1 << 20 << QByteArray();
-    QTest::newRow("attesa infinita limitata") << otto << false << -1 << 8 << HidapiDispositivo::ATTESA_MASSIMA_MS
-                                             << QByteArray::fromHex("A501020304050607");
+    QTest::newRow("attesa infinita limitata")
+        << otto << false << -1 << 8 << HidapiDispositivo::ATTESA_MASSIMA_MS
+        << QByteArray::fromHex("A501020304050607");
 }
 
 void TestHidapiFinto::lettura()

@@ -9,7 +9,8 @@
 
 using namespace vardo;
 
-class TestHidapiUmockdev : public QObject {
+class TestHidapiUmockdev : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -24,7 +25,9 @@ void TestHidapiUmockdev::sincronizzazioneConProgrammatoreScriptato()
     // Two exchanges: the second one goes through the remembered path.
     for (int scambio = 0; scambio < 2; ++scambio) {
         auto canale = hid->apri(VENDOR_ID, PRODUCT_ID);
-        QVERIFY2(canale, qPrintable(QStringLiteral("exchange %1: the scripted programmer was not found or did not open").arg(scambio)));
+        QVERIFY2(canale, qPrintable(QStringLiteral(
+                                        "exchange %1: the scripted programmer was not found or did not open")
+                                        .arg(scambio)));
         QVERIFY(canale->scrivi(ReportUscita{0x00, 0x06, 0x00, 0x0A, 0x01, 0xA5, 0x01, 0x00, 0x00}));
         ReportIngresso risposta{};
         QCOMPARE(canale->leggi(risposta, 2000), 8);
