@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
-class UscitaAllEsposizione : public QObject {
+namespace
+{
+class UscitaAllEsposizione : public QObject
+{
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
@@ -15,7 +17,7 @@ protected:
         return QObject::eventFilter(oggetto, evento);
     }
 };
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -8,7 +8,8 @@
 
 class QPushButton;
 
-namespace vardo {
+namespace vardo
+{
 
 // What tells the four help windows apart; places in twips.
 struct DatiAiuto {
@@ -18,7 +19,7 @@ struct DatiAiuto {
     };
     struct Testo {
         int x, y, larghezza, altezza;
-        QStringList righe;  // joined by line feeds; an empty item is an empty line
+        QStringList righe; // joined by line feeds; an empty item is an empty line
     };
     Aiuto quale;
     QString nome;
@@ -26,18 +27,19 @@ struct DatiAiuto {
     std::vector<Titolo> titoli;
     std::vector<Testo> testi;
     int xChiudi, yChiudi;
-    bool chiudiPredefinito;  // CHIUDI answers Enter
+    bool chiudiPredefinito; // CHIUDI answers Enter
 };
 
 const DatiAiuto &datiAiuto(Aiuto quale);
 
 // F_HELP_*: a small help window opened over the window that asked for it.
-class F_Help : public Finestra {
+class F_Help : public Finestra
+{
     Q_OBJECT
 public:
     F_Help(Contesto &contesto, Aiuto quale);
 
-    std::vector<QLabel *> Help;  // Help1, Help2
+    std::vector<QLabel *> Help; // Help1, Help2
     QPushButton *p_chiudi = nullptr;
 
 protected:
@@ -47,4 +49,4 @@ private:
     bool m_chiudiPredefinito = false;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -7,7 +7,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace vardo {
+namespace vardo
+{
 
 Applicazione::Applicazione(const OpzioniAvvio &opzioni)
 {
@@ -18,8 +19,14 @@ Applicazione::Applicazione(const OpzioniAvvio &opzioni)
     m_cartellaDesktop = opzioni.cartellaDesktop.value_or(Cartella_Desktop());
 }
 
-F_Main &Applicazione::principale() { return m_registro.principale(m_cartellaDesktop); }
+F_Main &Applicazione::principale()
+{
+    return m_registro.principale(m_cartellaDesktop);
+}
 
-void Applicazione::avvia() { principale().show(); }
+void Applicazione::avvia()
+{
+    principale().show();
+}
 
-}  // namespace vardo
+} // namespace vardo

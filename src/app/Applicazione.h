@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace vardo {
+namespace vardo
+{
 
 class F_Main;
 
@@ -13,14 +14,15 @@ class F_Main;
 // so that tests can put the program folder, the settings, the desktop and the
 // language wherever they like.
 struct OpzioniAvvio {
-    std::optional<QString> cartellaProgramma;  // default: the executable's folder
-    std::optional<QString> fileUtente;         // default: the user's vardo.ini
-    std::optional<QString> cartellaDesktop;    // default: the platform's desktop folder
-    std::optional<Lingua> lingua;              // default: the system's display language
+    std::optional<QString> cartellaProgramma; // default: the executable's folder
+    std::optional<QString> fileUtente;        // default: the user's vardo.ini
+    std::optional<QString> cartellaDesktop;   // default: the platform's desktop folder
+    std::optional<Lingua> lingua;             // default: the system's display language
 };
 
 // The program: its context (state, settings, catalogue) and its windows.
-class Applicazione {
+class Applicazione
+{
 public:
     explicit Applicazione(const OpzioniAvvio &opzioni = {});
 
@@ -37,4 +39,4 @@ private:
     RegistroFinestre m_registro{m_contesto};
 };
 
-}  // namespace vardo
+} // namespace vardo

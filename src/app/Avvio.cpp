@@ -12,7 +12,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace vardo {
+namespace vardo
+{
 
 F_Main::F_Main(Contesto &contesto, const QString &cartellaDesktop)
     : Finestra(contesto, 10905, 8565, QColor(0xC8, 0xFF, 0xFF))
@@ -74,9 +75,8 @@ bool F_Main::Carica()
     const EsitoLettura esito = Leggi_Rudarivu(percorso, m_contesto.catalogo);
     if (!esito.ok) {
         // Nothing can be looked up without the catalogue: say why, then stop.
-        m_contesto.messaggio(this,
-                             QStringLiteral("Impossibile caricare il catalogo %1\n%2")
-                                 .arg(QDir::toNativeSeparators(percorso), esito.errore));
+        m_contesto.messaggio(this, QStringLiteral("Impossibile caricare il catalogo %1\n%2")
+                                       .arg(QDir::toNativeSeparators(percorso), esito.errore));
         m_contesto.terminaProgramma(1);
         return false;
     }
@@ -93,4 +93,4 @@ void F_Main::p_italiano_Click()
     m_contesto.registro->indice().show();
 }
 
-}  // namespace vardo
+} // namespace vardo

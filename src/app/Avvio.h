@@ -2,14 +2,16 @@
 
 #include "screens/Finestra.h"
 
-namespace vardo {
+namespace vardo
+{
 
 class Etichetta;
 
 // F_Main: the start window. Its load sets the program-wide start values,
 // copies the desktop shortcut and tests for the picture folder; its first
 // activation loads the catalogue; the flag opens the index window.
-class F_Main : public Finestra {
+class F_Main : public Finestra
+{
     Q_OBJECT
 public:
     // cartellaDesktop: where the shortcut goes; empty skips the copy.
@@ -36,4 +38,4 @@ private:
     bool m_attivata = false;
 };
 
-}  // namespace vardo
+} // namespace vardo

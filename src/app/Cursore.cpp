@@ -7,22 +7,24 @@
 #include <QPixmap>
 #include <QtEndian>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 constexpr int TESTATA = 6;
 constexpr int VOCE = 16;
 // Nothing a pointer needs is larger; a bigger file is not a cursor.
 constexpr qint64 DIMENSIONE_MASSIMA = 1 << 20;
-}  // namespace
+} // namespace
 
 std::optional<QCursor> Cursore_Da_Dati(const QByteArray &dati)
 {
     if (dati.size() < TESTATA + VOCE)
         return std::nullopt;
     const auto *byte = reinterpret_cast<const uchar *>(dati.constData());
-    if (qFromLittleEndian<quint16>(byte) != 0 || qFromLittleEndian<quint16>(byte + 2) != 2
-        || qFromLittleEndian<quint16>(byte + 4) == 0)
+    if (qFromLittleEndian<quint16>(byte) != 0 || qFromLittleEndian<quint16>(byte + 2) != 2 ||
+        qFromLittleEndian<quint16>(byte + 4) == 0)
         return std::nullopt;
     const uchar *voce = byte + TESTATA;
     const int xCaldo = qFromLittleEndian<quint16>(voce + 4);
@@ -56,4 +58,4 @@ std::optional<QCursor> Carica_Cursore(const QString &percorso)
     return Cursore_Da_Dati(file.readAll());
 }
 
-}  // namespace vardo
+} // namespace vardo

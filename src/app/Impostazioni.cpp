@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
-namespace vardo {
+namespace vardo
+{
 
 QString fileImpostazioniUtente()
 {
@@ -18,7 +19,7 @@ Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString 
     QSettings utente(fileUtente, QSettings::IniFormat);
     const auto valore = [&](const QString &chiave) {
         const QVariant letto = (!fileUtente.isEmpty() && utente.contains(chiave)) ? utente.value(chiave)
-                                                                                 : programma.value(chiave);
+                                                                                  : programma.value(chiave);
         // An unquoted value with commas comes back as a list: a company name
         // such as "Rossi, Bianchi & C." must survive whole.
         if (letto.typeId() == QMetaType::QStringList)
@@ -35,4 +36,4 @@ Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString 
     return impostazioni;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -2,17 +2,19 @@
 
 #include "screens/Contesto.h"
 
-namespace vardo {
+namespace vardo
+{
 
 // Setting keys, the same in vardo.ini and in the user's own settings file.
-namespace chiavi {
+namespace chiavi
+{
 inline const QString AZIENDA = QStringLiteral("azienda");
 inline const QString ASSISTENZA = QStringLiteral("assistenza");
 inline const QString AGGIORNAMENTI = QStringLiteral("aggiornamenti");
 inline const QString SCHEMA_BESTQUARN = QStringLiteral("schema_bestquarn");
 inline const QString SCHEMA_BESTVINTRA = QStringLiteral("schema_bestvintra");
 inline const QString PROGRAMMATORE = QStringLiteral("programmatore");
-}  // namespace chiavi
+} // namespace chiavi
 
 // The user's settings file: an INI file in the user's configuration folder.
 QString fileImpostazioniUtente();
@@ -21,4 +23,4 @@ QString fileImpostazioniUtente();
 // user's file override it. A key found in neither stays empty.
 Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString &fileUtente);
 
-}  // namespace vardo
+} // namespace vardo

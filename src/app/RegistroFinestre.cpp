@@ -8,7 +8,8 @@
 #include "screens/SelezioneModelli.h"
 #include "screens/VistaTelecomandi.h"
 
-namespace vardo {
+namespace vardo
+{
 
 void RisultatiProvvisori::mostraIngresso(bool)
 {
@@ -87,7 +88,10 @@ F_Help *RegistroFinestre::aiuto(Aiuto quale) const
     return m_aiuti[static_cast<std::size_t>(quale)].get();
 }
 
-FinestreRisultato &RegistroFinestre::risultati() { return *m_risultati; }
+FinestreRisultato &RegistroFinestre::risultati()
+{
+    return *m_risultati;
+}
 
 void RegistroFinestre::apriSfoglia(qint32 primaVoce)
 {
@@ -95,4 +99,4 @@ void RegistroFinestre::apriSfoglia(qint32 primaVoce)
         m_sfoglia(primaVoce);
 }
 
-}  // namespace vardo
+} // namespace vardo

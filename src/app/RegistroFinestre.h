@@ -7,7 +7,8 @@
 #include <memory>
 #include <optional>
 
-namespace vardo {
+namespace vardo
+{
 
 class Contesto;
 class F_Help;
@@ -16,7 +17,8 @@ class F_Main;
 // Stands in for the five result windows until they exist: the resolution is
 // kept (the model window has already written the program-wide state) and the
 // model window is shown again, so that the program never vanishes.
-class RisultatiProvvisori : public FinestreRisultato {
+class RisultatiProvvisori : public FinestreRisultato
+{
 public:
     explicit RisultatiProvvisori(Registro &registro) : m_registro(registro) {}
     void applica(const RisultatoModello &risultato) override { ultimo = risultato; }
@@ -29,7 +31,8 @@ private:
 };
 
 // Creates each window on first use and keeps it until the program ends.
-class RegistroFinestre : public Registro {
+class RegistroFinestre : public Registro
+{
 public:
     explicit RegistroFinestre(Contesto &contesto);
     ~RegistroFinestre() override;
@@ -69,4 +72,4 @@ private:
     std::function<void(qint32)> m_sfoglia;
 };
 
-}  // namespace vardo
+} // namespace vardo

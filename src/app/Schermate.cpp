@@ -15,16 +15,18 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
 {
     finestra.show();
     QCoreApplication::processEvents();
     return finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
 }
-}  // namespace
+} // namespace
 
 bool Salva_Schermate(Applicazione &programma, const QString &cartella)
 {
@@ -38,8 +40,8 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     ok &= salva(registro.indice(), cartella, QStringLiteral("F_Index"));
     ok &= salva(registro.vistaTelecomandi(), cartella, QStringLiteral("F_Vista_Telecomandi"));
     const std::pair<Gamma, const char *> schede[] = {
-        {Gamma::BestQuarn, "F_car_BestQuarn"},   {Gamma::NewQuarn, "F_car_NewQuarn"},
-        {Gamma::FullQuarn, "F_car_FullQuarn"},   {Gamma::BestVintra, "F_car_BestVintra"},
+        {Gamma::BestQuarn, "F_car_BestQuarn"}, {Gamma::NewQuarn, "F_car_NewQuarn"},
+        {Gamma::FullQuarn, "F_car_FullQuarn"}, {Gamma::BestVintra, "F_car_BestVintra"},
         {Gamma::NewVintra, "F_car_NewVintra"},
     };
     for (const auto &[gamma, nome] : schede) {
@@ -65,4 +67,4 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     return ok;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace vardo {
+namespace vardo
+{
 
 class Applicazione;
 
@@ -10,4 +11,4 @@ class Applicazione;
 // cartella as <window>.png; messages are answered without showing them.
 bool Salva_Schermate(Applicazione &programma, const QString &cartella);
 
-}  // namespace vardo
+} // namespace vardo

@@ -6,13 +6,15 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace vardo {
+namespace vardo
+{
 
 QString Cartella_Desktop()
 {
 #ifdef Q_OS_WIN
     const QSettings cartelle(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
+        QStringLiteral(
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
         QSettings::NativeFormat);
     const QString percorso = cartelle.value(QStringLiteral("Desktop")).toString();
     // The installed program read the value into 100 bytes, terminator included.
@@ -50,10 +52,10 @@ bool Copia_Collegamento(const QString &sorgente, const QString &cartellaDesktop)
         return false;
 #ifndef Q_OS_WIN
     // Desktop shells run a launcher from the desktop only when it is executable.
-    QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFileDevice::ExeOwner
-                                            | QFileDevice::WriteOwner);
+    QFile::setPermissions(destinazione,
+                          QFile::permissions(destinazione) | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
 #endif
     return true;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace vardo {
+namespace vardo
+{
 
 // The platform's side of the desktop shortcut.
 
@@ -17,4 +18,4 @@ QString sorgenteCollegamento(const QString &cartellaProgramma);
 // nothing when either is missing; never more than a best effort.
 bool Copia_Collegamento(const QString &sorgente, const QString &cartellaDesktop);
 
-}  // namespace vardo
+} // namespace vardo

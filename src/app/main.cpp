@@ -7,11 +7,13 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
+namespace
+{
 
 // Ends the event loop once the start window has been exposed and the
 // catalogue loaded: the start-up measurement times exactly that.
-class UscitaDopoAvvio : public QObject {
+class UscitaDopoAvvio : public QObject
+{
 public:
     explicit UscitaDopoAvvio(vardo::F_Main &principale) : m_principale(principale)
     {
@@ -43,7 +45,7 @@ private:
     bool m_esposta = false;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -52,11 +54,12 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parametri;
-    const QCommandLineOption esci(QStringLiteral("esci-dopo-avvio"),
-                                  QStringLiteral("Quit once the start window is drawn and the catalogue loaded."));
-    const QCommandLineOption schermate(QStringLiteral("schermate"),
-                                       QStringLiteral("Save a picture of every window into <folder>, then quit."),
-                                       QStringLiteral("folder"));
+    const QCommandLineOption esci(
+        QStringLiteral("esci-dopo-avvio"),
+        QStringLiteral("Quit once the start window is drawn and the catalogue loaded."));
+    const QCommandLineOption schermate(
+        QStringLiteral("schermate"),
+        QStringLiteral("Save a picture of every window into <folder>, then quit."), QStringLiteral("folder"));
     parametri.addOptions({esci, schermate});
     parametri.addHelpOption();
     parametri.process(applicazione);

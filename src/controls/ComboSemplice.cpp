@@ -4,7 +4,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace vardo {
+namespace vardo
+{
 
 ComboSemplice::ComboSemplice(QWidget *padre) : QWidget(padre)
 {
@@ -38,8 +39,14 @@ void ComboSemplice::aggiungi(const QString &testo, qint32 numero)
     m_elenco->addItem(voce);
 }
 
-void ComboSemplice::svuotaElenco() { m_elenco->clear(); }
-int ComboSemplice::conteggio() const { return m_elenco->count(); }
+void ComboSemplice::svuotaElenco()
+{
+    m_elenco->clear();
+}
+int ComboSemplice::conteggio() const
+{
+    return m_elenco->count();
+}
 
 QString ComboSemplice::testoRiga(int riga) const
 {
@@ -53,7 +60,10 @@ qint32 ComboSemplice::numero(int riga) const
     return voce ? voce->data(Qt::UserRole).toInt() : 0;
 }
 
-QString ComboSemplice::text() const { return m_campo->text(); }
+QString ComboSemplice::text() const
+{
+    return m_campo->text();
+}
 
 void ComboSemplice::setText(const QString &testo)
 {
@@ -104,4 +114,4 @@ void ComboSemplice::resizeEvent(QResizeEvent *evento)
     m_elenco->setGeometry(0, altezzaCampo, width(), std::max(0, height() - altezzaCampo));
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -5,12 +5,14 @@
 class QLineEdit;
 class QListWidget;
 
-namespace vardo {
+namespace vardo
+{
 
 // An edit field over an always-open list, each line carrying a number. Typing
 // selects the first line that starts with the text (ignoring case), or none;
 // clicking a line puts it into the field.
-class ComboSemplice : public QWidget {
+class ComboSemplice : public QWidget
+{
     Q_OBJECT
 public:
     explicit ComboSemplice(QWidget *padre = nullptr);
@@ -48,4 +50,4 @@ private:
     QListWidget *m_elenco = nullptr;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-namespace vardo {
+namespace vardo
+{
 
 void Etichetta::mouseReleaseEvent(QMouseEvent *evento)
 {
@@ -18,4 +19,4 @@ void Etichetta::mouseDoubleClickEvent(QMouseEvent *evento)
         emit doppioClic();
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
-namespace vardo {
+namespace vardo
+{
 
 // A label or picture that also serves as a button through its click.
-class Etichetta : public QLabel {
+class Etichetta : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -19,4 +21,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
 };
 
-}  // namespace vardo
+} // namespace vardo

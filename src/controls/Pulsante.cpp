@@ -3,7 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace vardo {
+namespace vardo
+{
 
 void Pulsante::paintEvent(QPaintEvent *)
 {
@@ -15,8 +16,9 @@ void Pulsante::paintEvent(QPaintEvent *)
     pittore.drawControl(QStyle::CE_PushButton, opzione);
 
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, this);
-    pittore.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    pittore.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     pittore.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, testo);
 }
 
-}  // namespace vardo
+} // namespace vardo

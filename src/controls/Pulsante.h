@@ -2,11 +2,13 @@
 
 #include <QPushButton>
 
-namespace vardo {
+namespace vardo
+{
 
 // A push button whose caption wraps at blanks within its width, as the
 // program's narrow two-line buttons need.
-class Pulsante : public QPushButton {
+class Pulsante : public QPushButton
+{
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
@@ -15,4 +17,4 @@ protected:
     void paintEvent(QPaintEvent *evento) override;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -3,14 +3,18 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace vardo {
+namespace vardo
+{
 
 void posiziona(QWidget *controllo, int x, int y, int larghezza, int altezza)
 {
     controllo->setGeometry(rettangolo(x, y, larghezza, altezza));
 }
 
-void sposta(QWidget *controllo, int x, int y) { controllo->move(px(x), px(y)); }
+void sposta(QWidget *controllo, int x, int y)
+{
+    controllo->move(px(x), px(y));
+}
 
 QFont verdana(qreal punti, bool grassetto)
 {
@@ -36,4 +40,4 @@ void colori(QWidget *controllo, const QColor &sfondo, const QColor &testo)
     controllo->setPalette(tavolozza);
 }
 
-}  // namespace vardo
+} // namespace vardo

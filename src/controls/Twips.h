@@ -8,7 +8,8 @@
 
 class QWidget;
 
-namespace vardo {
+namespace vardo
+{
 
 // The windows are laid out in twips (1440 per inch); Qt works in logical pixels
 // at 96 per inch and scales those on high-DPI screens, so 15 twips make one pixel.
@@ -21,13 +22,19 @@ constexpr int px(int twips)
     return twips >= 0 ? (twips + TWIPS_PER_PIXEL / 2) / TWIPS_PER_PIXEL
                       : -((-twips + TWIPS_PER_PIXEL / 2) / TWIPS_PER_PIXEL);
 }
-constexpr int twips(int pixel) { return pixel * TWIPS_PER_PIXEL; }
+constexpr int twips(int pixel)
+{
+    return pixel * TWIPS_PER_PIXEL;
+}
 
 inline QRect rettangolo(int x, int y, int larghezza, int altezza)
 {
     return QRect(px(x), px(y), px(larghezza), px(altezza));
 }
-inline QSize dimensione(int larghezza, int altezza) { return QSize(px(larghezza), px(altezza)); }
+inline QSize dimensione(int larghezza, int altezza)
+{
+    return QSize(px(larghezza), px(altezza));
+}
 
 // Places a control at x, y with the given size, all in twips.
 void posiziona(QWidget *controllo, int x, int y, int larghezza, int altezza);
@@ -41,4 +48,4 @@ QFont verdana(qreal punti, bool grassetto = false);
 // Foreground and background of a control; an invalid colour keeps the default.
 void colori(QWidget *controllo, const QColor &sfondo, const QColor &testo = QColor());
 
-}  // namespace vardo
+} // namespace vardo

@@ -6,12 +6,14 @@
 #include <QResizeEvent>
 #include <cmath>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 constexpr int SINISTRA_RIEMPIMENTO = 15;
 constexpr int ALTO_RIEMPIMENTO = 30;
-}  // namespace
+} // namespace
 
 progressBar::progressBar(QWidget *padre) : QWidget(padre)
 {
@@ -107,4 +109,4 @@ void progressBar::applicaGeometria()
     m_riempimento->setVisible(m_larghezzaRiempimento > 0);
 }
 
-}  // namespace vardo
+} // namespace vardo

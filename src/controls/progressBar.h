@@ -5,13 +5,15 @@
 
 class QLabel;
 
-namespace vardo {
+namespace vardo
+{
 
 // The progress bar of the result windows: an outline (Bar(0)) and a fill
 // (Bar(1)) whose width follows value / max of the control's own width. All
 // geometry is kept in twips so the fill arithmetic is exact whatever the
 // screen's pixel density.
-class progressBar : public QWidget {
+class progressBar : public QWidget
+{
     Q_OBJECT
 public:
     explicit progressBar(QWidget *padre = nullptr);
@@ -61,4 +63,4 @@ private:
     QLabel *m_riempimento = nullptr;
 };
 
-}  // namespace vardo
+} // namespace vardo

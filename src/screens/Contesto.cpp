@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-namespace vardo {
+namespace vardo
+{
 
 QString Contesto::percorso(const QString &nome) const
 {
@@ -66,4 +67,4 @@ void Contesto::terminaProgramma(int codice)
     QCoreApplication::exit(codice);
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -12,7 +12,8 @@
 
 class QWidget;
 
-namespace vardo {
+namespace vardo
+{
 
 class Registro;
 
@@ -21,12 +22,12 @@ inline const QString TITOLO_FINESTRA = QStringLiteral("VARDO - Telecomandi Unive
 
 // The settings of the program; none has a value of its own in the code.
 struct Impostazioni {
-    QString nomeAzienda;               // head of the index window's description
-    QString numeroAssistenza;          // support number of the brand window and messages
-    QString indirizzoAggiornamenti;    // update page, usually without a scheme
-    QString indirizzoSchemaBestQuarn;  // function-scheme pictures of the range view
+    QString nomeAzienda;              // head of the index window's description
+    QString numeroAssistenza;         // support number of the brand window and messages
+    QString indirizzoAggiornamenti;   // update page, usually without a scheme
+    QString indirizzoSchemaBestQuarn; // function-scheme pictures of the range view
     QString indirizzoSchemaBestVintra;
-    QString programmatore;             // hidapi, simulato1..3, simulato-vuoto
+    QString programmatore; // hidapi, simulato1..3, simulato-vuoto
 };
 
 // What every window shares: the program folder, the settings, the language,
@@ -36,14 +37,15 @@ struct Impostazioni {
 // Message boxes, opening an address or document, and ending the program go
 // through here, so that a test can watch them without a dialog that blocks,
 // a browser, or the end of its own process.
-class Contesto {
+class Contesto
+{
 public:
     QString cartellaProgramma;
     Lingua lingua = Lingua::Italiano;
     Impostazioni impostazioni;
     StatoProgramma stato;
     Rudarivu catalogo;
-    std::shared_ptr<const IndiceModelli> indice;  // built once the catalogue is loaded
+    std::shared_ptr<const IndiceModelli> indice; // built once the catalogue is loaded
     Registro *registro = nullptr;
 
     // Test observers: when set, they take the place of the message box (which
@@ -74,4 +76,4 @@ private:
     void apri(const QUrl &indirizzo);
 };
 
-}  // namespace vardo
+} // namespace vardo

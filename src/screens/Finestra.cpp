@@ -12,29 +12,41 @@
 #include <QScreen>
 #include <limits>
 
-namespace vardo {
+namespace vardo
+{
 
-PuntatoreOccupato::PuntatoreOccupato() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-PuntatoreOccupato::~PuntatoreOccupato() { QApplication::restoreOverrideCursor(); }
+PuntatoreOccupato::PuntatoreOccupato()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+PuntatoreOccupato::~PuntatoreOccupato()
+{
+    QApplication::restoreOverrideCursor();
+}
 
 qint16 posizioneTwips(int pixel)
 {
     // A window on a wide second screen lies beyond what 16 bits of twips can
     // hold; clamping keeps the next window on screen instead of wrapping.
     const long long t = static_cast<long long>(pixel) * TWIPS_PER_PIXEL;
-    return static_cast<qint16>(std::clamp<long long>(t, std::numeric_limits<qint16>::min(),
-                                                     std::numeric_limits<qint16>::max()));
+    return static_cast<qint16>(
+        std::clamp<long long>(t, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 Finestra::Finestra(Contesto &contesto, int larghezza, int altezza, const QColor &sfondo,
                    const QString &titolo)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_contesto(contesto)
 {
     setWindowTitle(titolo);
     setFixedSize(dimensione(larghezza, altezza));
-    colori(this, sfondo);
+    // Only the window's own background: lists, fields and scroll bars inside
+    // keep the platform's colours.
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, sfondo);
+    setPalette(tavolozza);
+    setAutoFillBackground(true);
 }
 
 void Finestra::prendiPosizione()
@@ -65,8 +77,8 @@ void Finestra::closeEvent(QCloseEvent *evento)
         m_contesto.terminaProgramma();
 }
 
-QLabel *Finestra::etichetta(const QString &testo, int x, int y, int larghezza, int altezza,
-                            const QFont &font, const QColor &testoColore, const QColor &sfondo)
+QLabel *Finestra::etichetta(const QString &testo, int x, int y, int larghezza, int altezza, const QFont &font,
+                            const QColor &testoColore, const QColor &sfondo)
 {
     auto *controllo = new QLabel(testo, this);
     posiziona(controllo, x, y, larghezza, altezza);
@@ -101,4 +113,4 @@ Etichetta *Finestra::immagine(const QString &nomeFile, int x, int y, int larghez
     return controllo;
 }
 
-}  // namespace vardo
+} // namespace vardo

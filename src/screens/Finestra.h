@@ -7,12 +7,14 @@
 class QLabel;
 class QPushButton;
 
-namespace vardo {
+namespace vardo
+{
 
 class Etichetta;
 
 // Shows the busy pointer for its lifetime.
-class PuntatoreOccupato {
+class PuntatoreOccupato
+{
 public:
     PuntatoreOccupato();
     ~PuntatoreOccupato();
@@ -22,12 +24,13 @@ public:
 
 // The frame every window of the program shares: a fixed client area in
 // twips, the caption, and the shared window position.
-class Finestra : public QWidget {
+class Finestra : public QWidget
+{
     Q_OBJECT
 public:
     // Main windows: fixed border without minimise and maximise buttons.
     Finestra(Contesto &contesto, int larghezza, int altezza, const QColor &sfondo,
-              const QString &titolo = TITOLO_FINESTRA);
+             const QString &titolo = TITOLO_FINESTRA);
 
     // Places the window at (posLeft, posTop).
     void prendiPosizione();
@@ -45,8 +48,7 @@ protected:
     // Control builders; positions and sizes in twips.
     QLabel *etichetta(const QString &testo, int x, int y, int larghezza, int altezza, const QFont &font,
                       const QColor &testoColore = QColor(), const QColor &sfondo = QColor());
-    QPushButton *pulsante(const QString &testo, int x, int y, int larghezza, int altezza,
-                          const QFont &font);
+    QPushButton *pulsante(const QString &testo, int x, int y, int larghezza, int altezza, const QFont &font);
     // A picture drawn from its top-left corner; a missing or unreadable file
     // leaves it empty.
     Etichetta *immagine(const QString &nomeFile, int x, int y, int larghezza = -1, int altezza = -1);
@@ -60,4 +62,4 @@ private:
 // Clamps a position in pixels into the signed 16-bit twips of posTop and posLeft.
 qint16 posizioneTwips(int pixel);
 
-}  // namespace vardo
+} // namespace vardo

@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace vardo {
+namespace vardo
+{
 
 QString primoCampo(const QByteArray &testo)
 {
@@ -40,17 +41,17 @@ QString Data_Aggiornamento(const QByteArray &testoVersione)
 
 QString descrizioneIndice(const QString &nomeAzienda)
 {
-    return nomeAzienda.toUpper() + QStringLiteral(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n')
-           + QStringLiteral("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.")
-           + QStringLiteral("\n\n")
-           + QStringLiteral("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
-                            "VOSTRO APPARATO. ")
-           + QStringLiteral("\n\n")
-           + QStringLiteral("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
-                            "ALL'INTERNO DEL RUDARIVU.")
-           + QStringLiteral("\n\n")
-           + QStringLiteral("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.")
-           + QStringLiteral("\n\n");
+    return nomeAzienda.toUpper() + QStringLiteral(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n') +
+           QStringLiteral("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.") +
+           QStringLiteral("\n\n") +
+           QStringLiteral("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
+                          "VOSTRO APPARATO. ") +
+           QStringLiteral("\n\n") +
+           QStringLiteral("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
+                          "ALL'INTERNO DEL RUDARIVU.") +
+           QStringLiteral("\n\n") +
+           QStringLiteral("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.") +
+           QStringLiteral("\n\n");
 }
 
 F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0xFF, 0xFF, 0x00))
@@ -128,4 +129,4 @@ void F_Index::Label_Link_Click()
     m_contesto.terminaProgramma();
 }
 
-}  // namespace vardo
+} // namespace vardo

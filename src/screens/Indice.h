@@ -4,7 +4,8 @@
 
 class QPushButton;
 
-namespace vardo {
+namespace vardo
+{
 
 // The catalogue date shown by the index window: characters 11 to 20 of the
 // first comma-separated field of the version text.
@@ -18,7 +19,8 @@ QString descrizioneIndice(const QString &nomeAzienda);
 
 // F_Index: the home window with the catalogue date, the update link and the
 // way on to the range view.
-class F_Index : public Finestra {
+class F_Index : public Finestra
+{
     Q_OBJECT
 public:
     explicit F_Index(Contesto &contesto);
@@ -38,4 +40,4 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -4,7 +4,8 @@
 
 #include <QtGlobal>
 
-namespace vardo {
+namespace vardo
+{
 
 class F_Index;
 class F_Vista_Telecomandi;
@@ -21,7 +22,8 @@ enum class Gamma { BestQuarn, NewQuarn, FullQuarn, BestVintra, NewVintra };
 // The five result windows as the model window and the picture detail see
 // them: a resolution is written into all of them, then the entry window of
 // the current family group is shown.
-class FinestreRisultato {
+class FinestreRisultato
+{
 public:
     virtual ~FinestreRisultato() = default;
     virtual void applica(const RisultatoModello &risultato) = 0;
@@ -31,7 +33,8 @@ public:
 
 // Every window the others open. Each is created on first use and then kept
 // until the program ends; help windows are created anew at each opening.
-class Registro {
+class Registro
+{
 public:
     virtual ~Registro() = default;
     virtual F_Index &indice() = 0;
@@ -47,4 +50,4 @@ public:
     virtual void apriSfoglia(qint32 primaVoce) = 0;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <array>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 const std::array<QString, 7> INTESTAZIONI = {
     QStringLiteral("MODALITA' DI PROGRAMMAZIONE:"),
@@ -36,7 +38,10 @@ const QString QUATTRO_LED = QStringLiteral("4 Led luminosi");
 const QString QUATTRO_COLORI = QStringLiteral("(Rosso 1 - Verde 2 - Giallo 3 - Blu 4).");
 
 const std::array<DatiScheda, 5> SCHEDE = {{
-    {Gamma::BestQuarn, QStringLiteral("BestQuarn"), 600, 1335,
+    {Gamma::BestQuarn,
+     QStringLiteral("BestQuarn"),
+     600,
+     1335,
      {QStringList{SOLO_USB},
       {QStringLiteral("3 con Commutazione manuale."), COMMUTA},
       {QStringLiteral("3 Led luminosi"), QStringLiteral("(Rosso banco 1 - Verde banco 2 - Giallo banco 3).")},
@@ -44,7 +49,10 @@ const std::array<DatiScheda, 5> SCHEDE = {{
       {SI},
       {NESSUNO},
       {BATTERIE1, BATTERIE2}}},
-    {Gamma::NewQuarn, QStringLiteral("NewQuarn"), 120, 2055,
+    {Gamma::NewQuarn,
+     QStringLiteral("NewQuarn"),
+     120,
+     2055,
      {QStringList{SOLO_USB},
       {QStringLiteral("4 con Commutazione manuale."), COMMUTA},
       {QStringLiteral("2 Led luminosi"), QStringLiteral("(Rosso banco 1 e 3 - Verde banco 2 e 4).")},
@@ -52,7 +60,10 @@ const std::array<DatiScheda, 5> SCHEDE = {{
       {SI},
       {NESSUNO},
       {BATTERIE1, BATTERIE2}}},
-    {Gamma::FullQuarn, QStringLiteral("FullQuarn"), 480, 1575,
+    {Gamma::FullQuarn,
+     QStringLiteral("FullQuarn"),
+     480,
+     1575,
      {QStringList{QStringLiteral("1) Programmazione USB"),
                   QStringLiteral("2) Programmazione Manuale con Tasti Rosa.")},
       {QStringLiteral("4 con Commutazione manuale."), COMMUTA},
@@ -61,7 +72,10 @@ const std::array<DatiScheda, 5> SCHEDE = {{
       {SI},
       {PRESET},
       {QStringLiteral("Nessuna")}}},
-    {Gamma::BestVintra, QStringLiteral("BestVintra"), 600, 1335,
+    {Gamma::BestVintra,
+     QStringLiteral("BestVintra"),
+     600,
+     1335,
      {QStringList{SOLO_USB},
       {QStringLiteral("2 fissi senza Commutazione."), COMMUTA},
       {QStringLiteral("2 Led luminosi"), QStringLiteral("(Rosso banco TV - Verde banco DTT/SAT).")},
@@ -69,7 +83,10 @@ const std::array<DatiScheda, 5> SCHEDE = {{
       {NO},
       {NESSUNO},
       {QStringLiteral("Il codice Tv ha solo 5 Tasti.")}}},
-    {Gamma::NewVintra, QStringLiteral("NewVintra"), 480, 1575,
+    {Gamma::NewVintra,
+     QStringLiteral("NewVintra"),
+     480,
+     1575,
      {QStringList{QStringLiteral("1) Programmazione USB"),
                   QStringLiteral("2) Programmazione Manuale con: Tasti Rosa."),
                   QStringLiteral("     Tasti Rosa (DTT/SAT) - AV0 e AV1 (TV).")},
@@ -81,7 +98,7 @@ const std::array<DatiScheda, 5> SCHEDE = {{
       {QStringLiteral("Il codice Tv ha solo 6 Tasti")}}},
 }};
 
-}  // namespace
+} // namespace
 
 const DatiScheda &datiScheda(Gamma modello)
 {
@@ -99,8 +116,7 @@ QString testoScheda(const DatiScheda &dati)
     return gruppi.join(QStringLiteral("\n\n"));
 }
 
-F_Car::F_Car(Contesto &contesto, Gamma modello)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+F_Car::F_Car(Contesto &contesto, Gamma modello) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     const DatiScheda &dati = datiScheda(modello);
     setObjectName(QStringLiteral("F_car_") + dati.nome);
@@ -157,4 +173,4 @@ void F_Car::mostra()
     show();
 }
 
-}  // namespace vardo
+} // namespace vardo

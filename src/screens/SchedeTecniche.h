@@ -9,15 +9,16 @@
 class QLabel;
 class QPushButton;
 
-namespace vardo {
+namespace vardo
+{
 
 class Contesto;
 
 // What tells the five technical sheets apart.
 struct DatiScheda {
     Gamma modello;
-    QString nome;          // model name: title, picture file and control names
-    int xImmagine;         // picture box x and design width, twips
+    QString nome;  // model name: title, picture file and control names
+    int xImmagine; // picture box x and design width, twips
     int larghezzaImmagine;
     // Value lines of the seven heading groups, in the headings' order.
     std::array<QStringList, 7> valori;
@@ -30,7 +31,8 @@ QString testoScheda(const DatiScheda &dati);
 
 // F_car_<model>: the technical sheet of one remote of the range, a borderless
 // window at the screen's top-left corner that stays beside its opener.
-class F_Car : public QWidget {
+class F_Car : public QWidget
+{
     Q_OBJECT
 public:
     F_Car(Contesto &contesto, Gamma modello);
@@ -44,4 +46,4 @@ public:
     void mostra();
 };
 
-}  // namespace vardo
+} // namespace vardo

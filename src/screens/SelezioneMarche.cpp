@@ -14,9 +14,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 const QColor GIALLO(0xFF, 0xFF, 0x00);
 const QColor NERO(0, 0, 0);
 
@@ -24,7 +26,7 @@ bool invio(const QKeyEvent *tasto)
 {
     return tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
 }
-}  // namespace
+} // namespace
 
 F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565, NERO)
 {
@@ -50,8 +52,8 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
         4815, 3060, 5280, 960, verdana(9.75), NERO);
     assistenza->setWordWrap(true);
     assistenza->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Numero_Assistenza = etichetta(m_contesto.impostazioni.numeroAssistenza, 4815, 4080, 5280, 345,
-                                  verdana(9.75, true), NERO);
+    Numero_Assistenza =
+        etichetta(m_contesto.impostazioni.numeroAssistenza, 4815, 4080, 5280, 345, verdana(9.75, true), NERO);
 
     p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
     p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
@@ -134,7 +136,8 @@ void F_Sel_Marche::Scelta_Modello()
 {
     const int ricordata = Lista_Marche->listIndex();
     if (ricordata < 0) {
-        m_contesto.messaggio(this, QStringLiteral("Devi selezionare una Marca"), QStringLiteral("ATTENZIONE"));
+        m_contesto.messaggio(this, QStringLiteral("Devi selezionare una Marca"),
+                             QStringLiteral("ATTENZIONE"));
         return;
     }
     if (ricordata == 0 && Sel_Modello->text().isEmpty()) {
@@ -176,4 +179,4 @@ void F_Sel_Marche::Cerca_Modelli()
     }
 }
 
-}  // namespace vardo
+} // namespace vardo

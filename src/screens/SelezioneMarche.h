@@ -6,12 +6,14 @@
 class QLineEdit;
 class QPushButton;
 
-namespace vardo {
+namespace vardo
+{
 
 class ComboSemplice;
 
 // F_Sel_Marche: the brand list and the model text that start a search.
-class F_Sel_Marche : public Finestra {
+class F_Sel_Marche : public Finestra
+{
     Q_OBJECT
 public:
     explicit F_Sel_Marche(Contesto &contesto);
@@ -37,4 +39,4 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 };
 
-}  // namespace vardo
+} // namespace vardo

@@ -10,12 +10,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 const QColor GIALLO(0xFF, 0xFF, 0x00);
 const QColor NERO(0, 0, 0);
-}  // namespace
+} // namespace
 
 bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce)
 {
@@ -107,8 +109,8 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     PuntatoreOccupato occupato;
     stato.Prosegui = true;
     const RisultatoModello risultato =
-        Risolvi_Modello(m_contesto.catalogo, riga->text(), riga->data(Qt::UserRole).toInt(),
-                        Et_Marca->text(), stato.Vintra_Supportato);
+        Risolvi_Modello(m_contesto.catalogo, riga->text(), riga->data(Qt::UserRole).toInt(), Et_Marca->text(),
+                        stato.Vintra_Supportato);
     if (risultato.reindirizzamento) {
         m_contesto.messaggio(this, messaggioReindirizzamento());
         stato.Prosegui = false;
@@ -124,7 +126,8 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
         m_contesto.messaggio(
             this, daDoppioClic
                       ? QStringLiteral("Il modello selezionato non è supportato dal BesVintra")
-                      : QStringLiteral("Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra"));
+                      : QStringLiteral(
+                            "Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra"));
     }
     hide();
     risultati.mostraIngresso(stato.Famiglia_Quarn);
@@ -141,4 +144,4 @@ void F_Sel_Modelli::Cmd_Sfoglia_Click()
     m_contesto.registro->apriSfoglia(marca->voce);
 }
 
-}  // namespace vardo
+} // namespace vardo

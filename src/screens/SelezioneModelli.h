@@ -6,14 +6,16 @@
 class QListWidget;
 class QPushButton;
 
-namespace vardo {
+namespace vardo
+{
 
 // Whether the brand block that starts at primaVoce holds a picture entry.
 bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce);
 
 // F_Sel_Modelli: the models a search found; choosing one resolves it and
 // opens the entry result window.
-class F_Sel_Modelli : public Finestra {
+class F_Sel_Modelli : public Finestra
+{
     Q_OBJECT
 public:
     explicit F_Sel_Modelli(Contesto &contesto);
@@ -38,4 +40,4 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
 };
 
-}  // namespace vardo
+} // namespace vardo

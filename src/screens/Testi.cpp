@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 struct Voce {
     const char *italiano;
@@ -14,56 +16,56 @@ struct Voce {
 // Numbers 101 to 144 in order. Runs of spaces and misspellings are the
 // program's own texts and stay as they are.
 constexpr std::array<Voce, ULTIMO_TESTO - PRIMO_TESTO + 1> TABELLA = {{
-    {"Seleziona il tuo Telecomando Universale", "Select your Universal Remote Control"},  // 101
+    {"Seleziona il tuo Telecomando Universale", "Select your Universal Remote Control"}, // 101
     {"Quarn FullQuarn", "Quarn FullQuarn"},
     {"      New      Quarn", "      New      Quarn"},
     {"      Best       Quarn", "      Best       Quarn"},
-    {"     Vintra      BestVintra", "     Vintra      BestVintra"},  // 105
+    {"     Vintra      BestVintra", "     Vintra      BestVintra"}, // 105
     {"    New     Vintra", "    New     Vintra"},
     {"SERIE QUARN", "QUARN Series"},
     {"SERIE VINTRA", "VINTRA Series"},
     {"Quarn Tv - Quarn Plus - FullQuarn", "Quarn Tv - Quarn Plus - FullQuarn"},
-    {"NewQuarn", "NewQuarn"},  // 110
+    {"NewQuarn", "NewQuarn"}, // 110
     {"BestQuarn", "BestQuarn"},
     {"Vintra - BestVintra", "Vintra - BestVintra"},
     {"NewVintra", "NewVintra"},
     {"Marca Selezionata", "Selected Brand"},
-    {"Modello Selezionato", "Selected Model"},  // 115
+    {"Modello Selezionato", "Selected Model"}, // 115
     {"Apparato", "Type"},
     {"CARATTERISTICHE TECNICHE", "DATASHEET"},
     {"Codice", "Code"},
     {"Posizionare il telecomando da programmare di fronte al programmatore",
      "Put the remote control in front of the Usb programmer"},
-    {"Telecomando da programmare", "Remote Control to program"},  // 120
+    {"Telecomando da programmare", "Remote Control to program"}, // 120
     {"Clicca sulla casella per caricare il codice visualizzato nella sezione",
      "Check the white checkbox in the color for load the code"},
     {"PROGRAMMA", "PROGRAM"},
     {"LEGGI", "READ"},
     {"ANNULLA", "CANCEL"},
-    {"RESET SELEZIONE", "RESET SELECTION"},  // 125
+    {"RESET SELEZIONE", "RESET SELECTION"}, // 125
     {"ISTRUZIONI", "ISTRUCTIONS"},
     {"INDIETRO", "BACK"},
     {"CHIUDI", "QUIT"},
     {"Codice TV", "TV Code"},
-    {"Codice DDT/SAT", "DDT/SAT Code"},  // 130
+    {"Codice DDT/SAT", "DDT/SAT Code"}, // 130
     {"Posizioni delle funzioni dei Telecomandi Originali rispetto ai Telecomandi Vardo",
      "Key's position beetween Original's and Vardo's remote control"},
     {"PROGRAMMAZIONE", "GO TO PROGRAM"},
     {"Pagina", "  Page"},
     {"di", "of"},
-    {"Rudarivu Vardo aggiornato al:", "Rudarivu Vardo update at:"},  // 135
+    {"Rudarivu Vardo aggiornato al:", "Rudarivu Vardo update at:"}, // 135
     {"Controlla se sono dispoonibili aggiornamenti:", "Check if update are avalaible:"},
     {"AVANTI", "NEXT"},
     {"clicca qu\xC3\xAC", "click here"},
     {"Schema Funzioni BestQuarn", "BestQuarn Function Scheme"},
-    {"SELEZIONARE UNA MARCA", "SELECT ONE BRAND"},  // 140
+    {"SELEZIONARE UNA MARCA", "SELECT ONE BRAND"}, // 140
     {"INSERIRE MODELLO", "PUT YOUR MODEL"},
     {"Marca", "Brand"},
     {"Immagini", "Image's"},
-    {"Schema Funzioni BestVintra", "BestVintra Function Scheme"},  // 144
+    {"Schema Funzioni BestVintra", "BestVintra Function Scheme"}, // 144
 }};
 
-}  // namespace
+} // namespace
 
 QString testoNumerato(int numero, Lingua lingua)
 {
@@ -78,10 +80,10 @@ Lingua linguaDaSistema(const QStringList &lingueInterfaccia)
     if (lingueInterfaccia.isEmpty())
         return Lingua::Inglese;
     const QString prima = lingueInterfaccia.first().toLower();
-    return (prima == QLatin1String("it") || prima.startsWith(QLatin1String("it-"))
-            || prima.startsWith(QLatin1String("it_")))
+    return (prima == QLatin1String("it") || prima.startsWith(QLatin1String("it-")) ||
+            prima.startsWith(QLatin1String("it_")))
                ? Lingua::Italiano
                : Lingua::Inglese;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vardo {
+namespace vardo
+{
 
 // The two columns of the numbered string table.
 enum class Lingua { Italiano, Inglese };
@@ -18,4 +19,4 @@ QString testoNumerato(int numero, Lingua lingua);
 // first (QLocale::uiLanguages()): Italian selects Italian, anything else English.
 Lingua linguaDaSistema(const QStringList &lingueInterfaccia);
 
-}  // namespace vardo
+} // namespace vardo

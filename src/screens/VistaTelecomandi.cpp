@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace vardo {
+namespace vardo
+{
 
 F_Vista_Telecomandi::F_Vista_Telecomandi(Contesto &contesto)
     : Finestra(contesto, 10905, 8415, QColor(0, 0, 0))
@@ -71,4 +72,4 @@ void F_Vista_Telecomandi::p_indietro_Click()
     hide();
 }
 
-}  // namespace vardo
+} // namespace vardo

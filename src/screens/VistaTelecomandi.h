@@ -5,11 +5,13 @@
 
 class QPushButton;
 
-namespace vardo {
+namespace vardo
+{
 
 // F_Vista_Telecomandi: the range of remotes, their technical sheets and the
 // function-scheme pictures, between the index and the brand search.
-class F_Vista_Telecomandi : public Finestra {
+class F_Vista_Telecomandi : public Finestra
+{
     Q_OBJECT
 public:
     explicit F_Vista_Telecomandi(Contesto &contesto);
@@ -28,4 +30,4 @@ public:
     void p_indietro_Click();
 };
 
-}  // namespace vardo
+} // namespace vardo

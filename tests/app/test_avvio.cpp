@@ -8,7 +8,8 @@
 
 using banco::Banco;
 
-class TestAvvio : public QObject {
+class TestAvvio : public QObject
+{
     Q_OBJECT
 private slots:
     void caricaEImpostaLoStatoIniziale()
@@ -23,7 +24,7 @@ private slots:
         stato.Famiglia_Quarn = false;
         QSignalSpy attivata(&b.principale(), &vardo::F_Main::attivata);
         b.applicazione->avvia();
-        QVERIFY(!b.principale().Var_Carica);  // the load waits for the first activation
+        QVERIFY(!b.principale().Var_Carica); // the load waits for the first activation
         QCoreApplication::processEvents();
 
         QCOMPARE(attivata.count(), 1);
@@ -68,7 +69,8 @@ private slots:
         QCOMPARE(b.messaggi.size(), 1);
         const QStringList righe = b.messaggi.first().split('\n');
         QCOMPARE(righe.size(), 2);
-        QVERIFY2(righe[0].contains(QDir::toNativeSeparators(b.percorso("rudarivu.dat"))), qPrintable(righe[0]));
+        QVERIFY2(righe[0].contains(QDir::toNativeSeparators(b.percorso("rudarivu.dat"))),
+                 qPrintable(righe[0]));
         QVERIFY2(!righe[1].trimmed().isEmpty(), "the reason is missing");
         QCOMPARE(b.fini, QList<int>{1});
         QVERIFY(!b.principale().Var_Carica);
@@ -79,7 +81,7 @@ private slots:
 
     void cartellaImmagini_data()
     {
-        QTest::addColumn<int>("voce");  // 0 none, 1 folder, 2 file named img
+        QTest::addColumn<int>("voce"); // 0 none, 1 folder, 2 file named img
         QTest::addColumn<bool>("attesa");
         QTest::newRow("no img") << 0 << false;
         QTest::newRow("img folder") << 1 << true;
@@ -147,7 +149,7 @@ private slots:
         demo.open(QIODevice::ReadOnly);
         const QByteArray cur = demo.readAll();
         QByteArray icona = cur;
-        icona[2] = 1;  // an icon, not a cursor
+        icona[2] = 1; // an icon, not a cursor
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("header only") << cur.left(6);
         QTest::newRow("icon") << icona;

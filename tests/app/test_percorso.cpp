@@ -14,7 +14,8 @@
 
 using banco::Banco;
 
-namespace {
+namespace
+{
 void clicRiga(QListWidget *elenco, const QString &testo, bool doppio)
 {
     QListWidgetItem *riga = elenco->findItems(testo, Qt::MatchExactly).value(0);
@@ -24,9 +25,10 @@ void clicRiga(QListWidget *elenco, const QString &testo, bool doppio)
     if (doppio)
         QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, punto);
 }
-}  // namespace
+} // namespace
 
-class TestPercorso : public QObject {
+class TestPercorso : public QObject
+{
     Q_OBJECT
 private slots:
     // From the flag to a resolved model, as a user goes.
@@ -90,10 +92,11 @@ private slots:
         QCOMPARE(aiuto->pos(), QPoint(120, 60));
         QCOMPARE(aiuto->windowTitle(), QString("VARDO - Telecomandi Universali - HELP"));
         QCOMPARE(aiuto->Help.size(), std::size_t(2));
-        QCOMPARE(aiuto->Help[1]->text(),
-                 QString("Inserire il modello cercato o parte di esso.\nSe non viene inserito nessun modello "
-                         "verranno visualizzati tutti i modelli relativi alla marca selezionata.  \nSe i modelli "
-                         "trovati sono molti, verranno visualizzati i primi 1000"));
+        QCOMPARE(
+            aiuto->Help[1]->text(),
+            QString("Inserire il modello cercato o parte di esso.\nSe non viene inserito nessun modello "
+                    "verranno visualizzati tutti i modelli relativi alla marca selezionata.  \nSe i modelli "
+                    "trovati sono molti, verranno visualizzati i primi 1000"));
 
         // Opened again while open: the same window, not placed again.
         aiuto->move(10, 10);
@@ -118,18 +121,18 @@ private slots:
         QTest::addColumn<int>("quale");
         QTest::addColumn<int>("riga");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("model list: empty line")
-            << int(vardo::Aiuto::SelModello) << 2 << QString();
-        QTest::newRow("model list: trailing space")
-            << int(vardo::Aiuto::SelModello) << 3
-            << "Se sono disponibili fotografie dei telecomandi originali della marca selezionata, sarà presente "
-               "il pulsante \"Immagini\". ";
+        QTest::newRow("model list: empty line") << int(vardo::Aiuto::SelModello) << 2 << QString();
+        QTest::newRow("model list: trailing space") << int(vardo::Aiuto::SelModello) << 3
+                                                    << "Se sono disponibili fotografie dei telecomandi "
+                                                       "originali della marca selezionata, sarà presente "
+                                                       "il pulsante \"Immagini\". ";
         QTest::newRow("result: ellipsis character")
             << int(vardo::Aiuto::Modello) << 8
-            << QString::fromUtf8("fai doppio clik sui puntini \u2026.. di tv sat dvd ddt inserisci il codice e "
-                                 "spunta la casella a fianco e infine premi su programma.");
-        QTest::newRow("browser")
-            << int(vardo::Aiuto::Sfoglia) << 0 << "Per vedere i ricambi VARDO posizionare il Mouse sull'immagine";
+            << QString::fromUtf8(
+                   "fai doppio clik sui puntini \u2026.. di tv sat dvd ddt inserisci il codice e "
+                   "spunta la casella a fianco e infine premi su programma.");
+        QTest::newRow("browser") << int(vardo::Aiuto::Sfoglia) << 0
+                                 << "Per vedere i ricambi VARDO posizionare il Mouse sull'immagine";
     }
     void testiDelleGuide()
     {
@@ -138,7 +141,7 @@ private slots:
         QFETCH(QString, atteso);
         Banco b;
         QVERIFY(b.scriviCatalogo());
-        b.avvia(vardo::Lingua::Inglese);  // help texts are Italian in both languages
+        b.avvia(vardo::Lingua::Inglese); // help texts are Italian in both languages
         b.registro().mostraAiuto(vardo::Aiuto(quale));
         vardo::F_Help *aiuto = b.registro().aiuto(vardo::Aiuto(quale));
         QVERIFY(aiuto);

@@ -7,7 +7,8 @@
 
 using vardo::Lingua;
 
-class TestTesti : public QObject {
+class TestTesti : public QObject
+{
     Q_OBJECT
 private slots:
     void tabella_data()
@@ -15,20 +16,32 @@ private slots:
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("italiano");
         QTest::addColumn<QString>("inglese");
-        QTest::newRow("101") << 101 << "Seleziona il tuo Telecomando Universale" << "Select your Universal Remote Control";
-        QTest::newRow("103 keeps its spaces") << 103 << "      New      Quarn" << "      New      Quarn";
-        QTest::newRow("104") << 104 << "      Best       Quarn" << "      Best       Quarn";
-        QTest::newRow("105") << 105 << "     Vintra      BestVintra" << "     Vintra      BestVintra";
-        QTest::newRow("106") << 106 << "    New     Vintra" << "    New     Vintra";
-        QTest::newRow("126") << 126 << "ISTRUZIONI" << "ISTRUCTIONS";
-        QTest::newRow("128") << 128 << "CHIUDI" << "QUIT";
-        QTest::newRow("131") << 131 << "Posizioni delle funzioni dei Telecomandi Originali rispetto ai Telecomandi Vardo"
-                             << "Key's position beetween Original's and Vardo's remote control";
-        QTest::newRow("133 two leading spaces in English") << 133 << "Pagina" << "  Page";
-        QTest::newRow("136") << 136 << "Controlla se sono dispoonibili aggiornamenti:" << "Check if update are avalaible:";
+        QTest::newRow("101") << 101 << "Seleziona il tuo Telecomando Universale"
+                             << "Select your Universal Remote Control";
+        QTest::newRow("103 keeps its spaces") << 103 << "      New      Quarn"
+                                              << "      New      Quarn";
+        QTest::newRow("104") << 104 << "      Best       Quarn"
+                             << "      Best       Quarn";
+        QTest::newRow("105") << 105 << "     Vintra      BestVintra"
+                             << "     Vintra      BestVintra";
+        QTest::newRow("106") << 106 << "    New     Vintra"
+                             << "    New     Vintra";
+        QTest::newRow("126") << 126 << "ISTRUZIONI"
+                             << "ISTRUCTIONS";
+        QTest::newRow("128") << 128 << "CHIUDI"
+                             << "QUIT";
+        QTest::newRow("131")
+            << 131 << "Posizioni delle funzioni dei Telecomandi Originali rispetto ai Telecomandi Vardo"
+            << "Key's position beetween Original's and Vardo's remote control";
+        QTest::newRow("133 two leading spaces in English") << 133 << "Pagina"
+                                                           << "  Page";
+        QTest::newRow("136") << 136 << "Controlla se sono dispoonibili aggiornamenti:"
+                             << "Check if update are avalaible:";
         QTest::newRow("138 accent") << 138 << QString::fromUtf8("clicca qu\u00EC") << "click here";
-        QTest::newRow("143") << 143 << "Immagini" << "Image's";
-        QTest::newRow("144") << 144 << "Schema Funzioni BestVintra" << "BestVintra Function Scheme";
+        QTest::newRow("143") << 143 << "Immagini"
+                             << "Image's";
+        QTest::newRow("144") << 144 << "Schema Funzioni BestVintra"
+                             << "BestVintra Function Scheme";
     }
     void tabella()
     {
@@ -78,8 +91,9 @@ private slots:
         QTemporaryDir cartella;
         QFile programma(cartella.filePath("vardo.ini"));
         QVERIFY(programma.open(QIODevice::WriteOnly));
-        programma.write("azienda=Rossi, Bianchi & C.\nassistenza=111\naggiornamenti=www.example.com/software.asp\n"
-                        "programmatore=simulato2\n");
+        programma.write(
+            "azienda=Rossi, Bianchi & C.\nassistenza=111\naggiornamenti=www.example.com/software.asp\n"
+            "programmatore=simulato2\n");
         programma.close();
         QFile utente(cartella.filePath("utente.ini"));
         QVERIFY(utente.open(QIODevice::WriteOnly));

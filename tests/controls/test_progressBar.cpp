@@ -4,7 +4,8 @@
 
 using vardo::progressBar;
 
-class TestProgressBar : public QObject {
+class TestProgressBar : public QObject
+{
     Q_OBJECT
 private slots:
     void riempimento_data()

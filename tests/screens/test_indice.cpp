@@ -1,11 +1,11 @@
 #include "../app/support/Banco.h"
 
+#include "controls/ComboSemplice.h"
+#include "controls/Etichetta.h"
 #include "screens/Indice.h"
 #include "screens/SchedeTecniche.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/VistaTelecomandi.h"
-#include "controls/ComboSemplice.h"
-#include "controls/Etichetta.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,8 @@
 
 using banco::Banco;
 
-class TestIndice : public QObject {
+class TestIndice : public QObject
+{
     Q_OBJECT
 private slots:
     void dataDelCatalogo_data()
@@ -70,8 +71,10 @@ private slots:
         QTest::addColumn<vardo::Lingua>("lingua");
         QTest::addColumn<QString>("avanti");
         QTest::addColumn<QString>("collegamento");
-        QTest::newRow("italian") << vardo::Lingua::Italiano << "AVANTI" << QString::fromUtf8("clicca qu\u00EC");
-        QTest::newRow("english") << vardo::Lingua::Inglese << "NEXT" << "click here";
+        QTest::newRow("italian") << vardo::Lingua::Italiano << "AVANTI"
+                                 << QString::fromUtf8("clicca qu\u00EC");
+        QTest::newRow("english") << vardo::Lingua::Inglese << "NEXT"
+                                 << "click here";
     }
     void linguaDeiPulsanti()
     {
@@ -169,11 +172,13 @@ private slots:
         QTest::addColumn<QString>("programmazione");
         QTest::newRow("BestQuarn") << int(vardo::Gamma::BestQuarn) << "BestQuarn"
                                    << "MODALITA' DI PROGRAMMAZIONE:\nSolo con programmatore USB.\n\n";
-        QTest::newRow("NewVintra three lines") << int(vardo::Gamma::NewVintra) << "NewVintra"
+        QTest::newRow("NewVintra three lines")
+            << int(vardo::Gamma::NewVintra) << "NewVintra"
             << "MODALITA' DI PROGRAMMAZIONE:\n1) Programmazione USB\n2) Programmazione Manuale con: Tasti "
                "Rosa.\n     Tasti Rosa (DTT/SAT) - AV0 e AV1 (TV).\n\nBANCHI";
         QTest::newRow("FullQuarn") << int(vardo::Gamma::FullQuarn) << "FullQuarn"
-            << "MODALITA' DI PROGRAMMAZIONE:\n1) Programmazione USB\n2) Programmazione Manuale con Tasti Rosa.\n\n";
+                                   << "MODALITA' DI PROGRAMMAZIONE:\n1) Programmazione USB\n2) "
+                                      "Programmazione Manuale con Tasti Rosa.\n\n";
     }
     void schede()
     {
@@ -225,7 +230,8 @@ private slots:
         vista.show();
         QTest::mouseClick(vista.c_Funzioni, Qt::LeftButton);
         QTest::mouseClick(vista.c_Funzioni2, Qt::LeftButton);
-        QCOMPARE(b.aperture, (QList<QUrl>{QUrl("http://www.example.com/q.gif"), QUrl("https://example.com/v.gif")}));
+        QCOMPARE(b.aperture,
+                 (QList<QUrl>{QUrl("http://www.example.com/q.gif"), QUrl("https://example.com/v.gif")}));
         QVERIFY(vista.isVisible());
     }
 

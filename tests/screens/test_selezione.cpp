@@ -15,7 +15,8 @@
 using banco::Banco;
 using banco::voce;
 
-namespace {
+namespace
+{
 
 const QString NUMERO = QStringLiteral("+39 111 222");
 
@@ -29,7 +30,8 @@ struct RisultatiRegistrati : vardo::FinestreRisultato {
 
 enum class Avvio { Invio, Avanti, DoppioClic };
 
-class Finestre {
+class Finestre
+{
 public:
     explicit Finestre(QVector<vardo::VoceCatalogo> voci = banco::vociBase(), bool immagini = false)
     {
@@ -92,17 +94,17 @@ QVector<vardo::VoceCatalogo> molti(int quanti)
     return voci;
 }
 
-}  // namespace
+} // namespace
 
-class TestSelezione : public QObject {
+class TestSelezione : public QObject
+{
     Q_OBJECT
 private slots:
     void rifiutiDellaMarca_data()
     {
-        QTest::addColumn<QString>("marca");  // empty: no line chosen
+        QTest::addColumn<QString>("marca"); // empty: no line chosen
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("no brand")
-            << QString() << QStringLiteral("Devi selezionare una Marca");
+        QTest::newRow("no brand") << QString() << QStringLiteral("Devi selezionare una Marca");
         QTest::newRow("all brands without a model")
             << vardo::TUTTE_LE_MARCHE
             << QStringLiteral("Non è possibile effettuare la ricerca su tutte le Marche, senza inserire un "
@@ -216,12 +218,18 @@ private slots:
         QTest::addColumn<QString>("modello");
         QTest::addColumn<int>("come");
         QTest::addColumn<bool>("visibile");
-        QTest::newRow("all brands, Enter") << true << vardo::TUTTE_LE_MARCHE << "AK" << int(Avvio::Invio) << false;
-        QTest::newRow("all brands, Avanti") << true << vardo::TUTTE_LE_MARCHE << "AK" << int(Avvio::Avanti) << false;
-        QTest::newRow("one brand, Enter") << true << "AKAI" << "AK" << int(Avvio::Invio) << true;
-        QTest::newRow("one brand, Avanti") << true << "AKAI" << "" << int(Avvio::Avanti) << true;
-        QTest::newRow("one brand, double-click") << true << "AKAI" << "" << int(Avvio::DoppioClic) << true;
-        QTest::newRow("no picture folder") << false << "AKAI" << "" << int(Avvio::Avanti) << false;
+        QTest::newRow("all brands, Enter")
+            << true << vardo::TUTTE_LE_MARCHE << "AK" << int(Avvio::Invio) << false;
+        QTest::newRow("all brands, Avanti")
+            << true << vardo::TUTTE_LE_MARCHE << "AK" << int(Avvio::Avanti) << false;
+        QTest::newRow("one brand, Enter") << true << "AKAI"
+                                          << "AK" << int(Avvio::Invio) << true;
+        QTest::newRow("one brand, Avanti") << true << "AKAI"
+                                           << "" << int(Avvio::Avanti) << true;
+        QTest::newRow("one brand, double-click") << true << "AKAI"
+                                                 << "" << int(Avvio::DoppioClic) << true;
+        QTest::newRow("no picture folder") << false << "AKAI"
+                                           << "" << int(Avvio::Avanti) << false;
     }
     void pulsanteImmagini()
     {
@@ -269,8 +277,8 @@ private slots:
         QTest::newRow("Quarn group") << true << "VR 300" << false << QString() << false;
         QTest::newRow("Vintra, supported") << false << "PH-12CD" << true << QString() << true;
         QTest::newRow("Vintra, unsupported, double-click")
-            << false << "VR 300" << true << QStringLiteral("Il modello selezionato non è supportato dal BesVintra")
-            << false;
+            << false << "VR 300" << true
+            << QStringLiteral("Il modello selezionato non è supportato dal BesVintra") << false;
         QTest::newRow("Vintra, unsupported, Avanti")
             << false << "VR 300" << false
             << QStringLiteral("Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra")

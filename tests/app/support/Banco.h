@@ -6,8 +6,8 @@
 
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
-#include "screens/Indice.h"
 #include "catalogue/ScritturaRudarivu.h"
+#include "screens/Indice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +16,8 @@
 #include <QTest>
 #include <memory>
 
-namespace banco {
+namespace banco
+{
 
 inline vardo::VoceCatalogo voce(const QString &marca, const QString &modello, qint16 tipo,
                                 const QString &telecomando = QStringLiteral("-"),
@@ -60,10 +61,11 @@ inline QVector<vardo::VoceCatalogo> vociBase()
     };
 }
 
-class Banco {
+class Banco
+{
 public:
     QTemporaryDir cartella;
-    QString desktop;  // empty: no desktop folder known
+    QString desktop; // empty: no desktop folder known
     std::unique_ptr<vardo::Applicazione> applicazione;
     QStringList messaggi;
     QStringList titoli;
@@ -122,4 +124,4 @@ public:
     vardo::Contesto &contesto() { return applicazione->contesto(); }
 };
 
-}  // namespace banco
+} // namespace banco
