@@ -19,7 +19,8 @@
 
 using namespace vardo;
 
-namespace {
+namespace
+{
 
 // Reports per iteration, wire time and host share as counters.
 void conta(benchmark::State &state, const Simulatore &sim, int reportPrima, double secondiHost)
@@ -33,8 +34,7 @@ void conta(benchmark::State &state, const Simulatore &sim, int reportPrima, doub
     state.counters["host_pct_of_wire"] = 100.0 * hostMs / filoMs;
 }
 
-template <typename F>
-void misura(benchmark::State &state, Simulatore &sim, F &&passo)
+template <typename F> void misura(benchmark::State &state, Simulatore &sim, F &&passo)
 {
     const int prima = sim.reportScritti() + sim.reportLetti();
     double secondi = 0;
@@ -119,6 +119,6 @@ void BM_CorsaTipo3Immagine4096(benchmark::State &state)
 }
 BENCHMARK(BM_CorsaTipo3Immagine4096)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

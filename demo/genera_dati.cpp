@@ -20,7 +20,8 @@
 #include <QSaveFile>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 using vardo::Campo;
 
@@ -74,7 +75,7 @@ QStringList cifre(QString codice, vardo::StatoProgramma &stato)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -98,18 +99,20 @@ int main(int argc, char *argv[])
 
     // code -> the brand of the first entry that carries it (for the kind 2 name)
     QMap<QString, QString> codici;
-    const Campo campi[] = {Campo::Telecomando, Campo::Pirm_Plus_Codice, Campo::Pirm_Codice,
+    const Campo campi[] = {Campo::Telecomando,     Campo::Pirm_Plus_Codice,  Campo::Pirm_Codice,
                            Campo::Quarn_Tv_Codice, Campo::Quarn_Plus_Codice, Campo::Pirm_Tv};
     for (qint32 i = 0; i < catalogo.N(); ++i) {
         if (catalogo.Tipo(i) == 0)
-            continue;  // a picture entry
+            continue; // a picture entry
         for (Campo campo : campi) {
             vardo::StatoProgramma stato;
             for (const QString &c : cifre(catalogo.testo(campo, i), stato)) {
                 // Only digits reach a section caption; the "ZV" name must fit
                 // the 8-byte head the remotes keep.
                 const QString nome = QStringLiteral("ZV") + c;
-                const bool cifreSole = !c.isEmpty() && c.size() == vardo::Filtra_Caratteri(c, QStringLiteral("0123456789")).size();
+                const bool cifreSole =
+                    !c.isEmpty() &&
+                    c.size() == vardo::Filtra_Caratteri(c, QStringLiteral("0123456789")).size();
                 if (cifreSole && vardo::nomeFileSicuro(nome) && nome.size() <= 8 && !codici.contains(c))
                     codici.insert(c, catalogo.Marca(i));
             }
@@ -122,9 +125,10 @@ int main(int argc, char *argv[])
         const quint32 h = impronta(nome);
         const QByteArray testa8 = nome.leftJustified(8, ' ');
         const QByteArray testa25 = (nome + ' ' + it.value().toLatin1()).left(25).leftJustified(25, ' ');
-        const bool ok = scrivi(base + nome + ".new", testa8 + riempitivo(h, 56 + int(h % 337))) &&
-                        scrivi(base + nome + ".dat", testa25 + riempitivo(h ^ 0x5A5A5A5A, 175 + int(h % 800))) &&
-                        scrivi(base + nome + ".mic", testa8 + riempitivo(h ^ 0xA5A5A5A5, 92 + int((h >> 8) % 501)));
+        const bool ok =
+            scrivi(base + nome + ".new", testa8 + riempitivo(h, 56 + int(h % 337))) &&
+            scrivi(base + nome + ".dat", testa25 + riempitivo(h ^ 0x5A5A5A5A, 175 + int(h % 800))) &&
+            scrivi(base + nome + ".mic", testa8 + riempitivo(h ^ 0xA5A5A5A5, 92 + int((h >> 8) % 501)));
         if (!ok)
             return 1;
     }

@@ -9,9 +9,11 @@
 #include <QMap>
 #include <memory>
 
-namespace vardo::cli {
+namespace vardo::cli
+{
 
-namespace {
+namespace
+{
 
 const char *const USO_PROGRAM =
     "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
@@ -50,7 +52,8 @@ int uso(const char *riga)
 // The device a command talks to: the simulated programmer (with its remote's
 // memory kept in a state file), or the real one through hidapi; optionally
 // traced.
-class Banco {
+class Banco
+{
 public:
     bool prepara(const QMap<QString, QString> &o)
     {
@@ -123,7 +126,7 @@ void stampaStato(InterfacciaTesto &ui)
     };
 }
 
-}  // namespace
+} // namespace
 
 int comandoProgram(const QStringList &args)
 {
@@ -157,7 +160,8 @@ int comandoProgram(const QStringList &args)
     stampaStato(ui);
     bool annullaRichiesto = false;
     const QString cartellaFile = o.value(QStringLiteral("--folder")) + QStringLiteral("/Files");
-    const Esito esito = programmaTelecomando(banco.dispositivo(), ui, annullaRichiesto, selezione, cartellaFile);
+    const Esito esito =
+        programmaTelecomando(banco.dispositivo(), ui, annullaRichiesto, selezione, cartellaFile);
     out() << messaggiEsito(esito) << '\n';
     if (!banco.salva())
         return ESITO_INPUT;
@@ -167,7 +171,8 @@ int comandoProgram(const QStringList &args)
 int comandoRead(const QStringList &args)
 {
     QMap<QString, QString> o;
-    if (!opzioni(args, {QStringLiteral("--simulate"), QStringLiteral("--state"), QStringLiteral("--trace")}, o))
+    if (!opzioni(args, {QStringLiteral("--simulate"), QStringLiteral("--state"), QStringLiteral("--trace")},
+                 o))
         return uso(USO_READ);
     Banco banco;
     if (!banco.prepara(o))
@@ -189,4 +194,4 @@ int comandoRead(const QStringList &args)
     return codice(esito);
 }
 
-}  // namespace vardo::cli
+} // namespace vardo::cli

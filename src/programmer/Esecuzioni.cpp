@@ -5,14 +5,22 @@
 
 #include <algorithm>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 // The progress bar is 16-bit signed; a count past its range stays at the top.
-qint16 a16(qint64 v) { return qint16(std::clamp<qint64>(v, 0, 32767)); }
+qint16 a16(qint64 v)
+{
+    return qint16(std::clamp<qint64>(v, 0, 32767));
+}
 
-void avanza(Interfaccia &ui) { ui.impostaValore(a16(qint64(ui.valore()) + 1)); }
+void avanza(Interfaccia &ui)
+{
+    ui.impostaValore(a16(qint64(ui.valore()) + 1));
+}
 
 void preparaBarra(Interfaccia &ui, qint64 lunghezza, int blocco)
 {
@@ -22,7 +30,8 @@ void preparaBarra(Interfaccia &ui, qint64 lunghezza, int blocco)
 }
 
 // Every kind 1 and kind 3 run ends with the bar hidden, whichever way it ends.
-class BarraNascosta {
+class BarraNascosta
+{
 public:
     explicit BarraNascosta(Interfaccia &ui) : m_ui(ui) {}
     ~BarraNascosta() { m_ui.mostraBarra(false); }
@@ -33,16 +42,25 @@ private:
     Interfaccia &m_ui;
 };
 
-QString numeroSezione(int i) { return QString::number(i + 1); }
+QString numeroSezione(int i)
+{
+    return QString::number(i + 1);
+}
 
-QString cartellaBase(const QString &cartellaFile) { return conBarra(cartellaFile) + QStringLiteral("ZV"); }
+QString cartellaBase(const QString &cartellaFile)
+{
+    return conBarra(cartellaFile) + QStringLiteral("ZV");
+}
 
-QString estensione(int tipo) { return QString::fromLatin1(dialetto(tipo)->estensione); }
+QString estensione(int tipo)
+{
+    return QString::fromLatin1(dialetto(tipo)->estensione);
+}
 
-}  // namespace
+} // namespace
 
-Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quint8 dimensione, qint32 lunghezza,
-                    const QByteArray &dati, quint16 *contatorePunti)
+Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quint8 dimensione,
+                    qint32 lunghezza, const QByteArray &dati, quint16 *contatorePunti)
 {
     if (dimensione == 0)
         return Esito::FileNonTrovato;
@@ -104,9 +122,11 @@ Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &se
         const SezioneProgramma &s = selezione[std::size_t(i)];
         if (!s.scelta)
             continue;
-        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) + QStringLiteral(" in corso"));
+        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
+                        QStringLiteral(" in corso"));
         ui.cedi();
-        const std::optional<QByteArray> file = leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(1));
+        const std::optional<QByteArray> file =
+            leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(1));
         if (!file)
             return Esito::FileNonTrovato;
         const Risultato<quint8> blocco = leggiDimensioneBlocco(c);
@@ -120,7 +140,8 @@ Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &se
             return Esito::ErroreProgrammazione;
     }
 
-    const Risultato<BloccoConfigurazione> configurazione = leggiBloccoConfigurazione(c, Esito::ErroreVersione);
+    const Risultato<BloccoConfigurazione> configurazione =
+        leggiBloccoConfigurazione(c, Esito::ErroreVersione);
     if (!configurazione.ok())
         return configurazione.esito;
     QByteArray blocco = configurazione.valore.byte;
@@ -164,14 +185,15 @@ Esito aggiornaTelecomando(const Collegamento &c, Interfaccia &ui, const QByteArr
     if (scrittura != Esito::Successo)
         return comeAggiornamento(scrittura);
     passo(4);
-    const Risultato<BloccoConfigurazione> configurazione = leggiBloccoConfigurazione(c, Esito::ErroreVersione);
+    const Risultato<BloccoConfigurazione> configurazione =
+        leggiBloccoConfigurazione(c, Esito::ErroreVersione);
     if (!configurazione.ok())
         return comeAggiornamento(configurazione.esito);
     passo(5);
     QByteArray blocco = configurazione.valore.byte;
     blocco[52] = char(0x31);
-    const Esito riscrittura =
-        scriviBlocchi(c, ui, configurazione.valore.indirizzo, dimensione.valore, qint32(blocco.size()), blocco);
+    const Esito riscrittura = scriviBlocchi(c, ui, configurazione.valore.indirizzo, dimensione.valore,
+                                            qint32(blocco.size()), blocco);
     return riscrittura == Esito::Successo ? Esito::Successo : comeAggiornamento(riscrittura);
 }
 
@@ -183,17 +205,20 @@ Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &se
         if (!s.scelta)
             continue;
         const quint16 base = baseSezioneTipo2(i);
-        const std::optional<QByteArray> file = leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(2));
+        const std::optional<QByteArray> file =
+            leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(2));
         if (!file)
             return Esito::FileNonTrovato;
         const QByteArray immagine = sezioneTipo2(*file);
 
-        ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) + QStringLiteral(" in corso"));
+        ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) +
+                        QStringLiteral(" in corso"));
         ui.cedi();
         if (!cancella(c, base) || !cancella(c, quint16(base + 0x200)))
             return Esito::ErroreCancellazione;
 
-        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) + QStringLiteral(" in corso"));
+        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
+                        QStringLiteral(" in corso"));
         for (int p = 0; p < 16; ++p) {
             bool scritto = false;
             for (int tentativo = 0; tentativo < 3 && !scritto; ++tentativo)
@@ -255,4 +280,4 @@ Esito programmaTipo3(const Collegamento &c, const Attesa &attesa, const Selezion
     return chiudiTipo3(c);
 }
 
-}  // namespace vardo
+} // namespace vardo

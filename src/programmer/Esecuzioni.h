@@ -9,7 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace vardo {
+namespace vardo
+{
 
 // ---- kind 1 ------------------------------------------------------------------
 
@@ -18,11 +19,12 @@ namespace vardo {
 // With a dot counter the status line gains a dot per attempt, up to five,
 // then returns to its bare caption. 0, or 1 when a block failed twice.
 [[nodiscard]] Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quint8 dimensione,
-                                  qint32 lunghezza, const QByteArray &dati, quint16 *contatorePunti = nullptr);
+                                  qint32 lunghezza, const QByteArray &dati,
+                                  quint16 *contatorePunti = nullptr);
 
 struct BloccoConfigurazione {
     quint16 indirizzo = 0;
-    QByteArray byte;  // 64 bytes
+    QByteArray byte; // 64 bytes
 };
 
 // The 64-byte configuration block of a kind 1 remote, or `codice` on failure.
@@ -41,7 +43,10 @@ inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
 
 // ---- kind 2 ------------------------------------------------------------------
 
-[[nodiscard]] constexpr quint16 baseSezioneTipo2(int i) { return quint16(0xE000 + 0x400 * i); }
+[[nodiscard]] constexpr quint16 baseSezioneTipo2(int i)
+{
+    return quint16(0xE000 + 0x400 * i);
+}
 
 // 0, 1, 3 or 4.
 [[nodiscard]] Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
@@ -61,4 +66,4 @@ inline constexpr int BLOCCO_TIPO3 = 32;
 [[nodiscard]] Esito programmaTipo3(const Collegamento &c, const Attesa &attesa, const Selezione &selezione,
                                    const QString &cartellaFile);
 
-}  // namespace vardo
+} // namespace vardo

@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 const std::array<const char16_t *, NUMERO_ESITI> TESTI = {
     u"Programmazione eseguita con successo",
@@ -27,7 +29,7 @@ const std::array<const char16_t *, NUMERO_ESITI> TESTI = {
     u"Errore programmazione firmware",
 };
 
-}  // namespace
+} // namespace
 
 QString messaggiEsito(int codice)
 {
@@ -36,6 +38,9 @@ QString messaggiEsito(int codice)
     return QString::fromUtf16(TESTI[static_cast<std::size_t>(codice)]);
 }
 
-QString messaggiEsito(Esito esito) { return messaggiEsito(codice(esito)); }
+QString messaggiEsito(Esito esito)
+{
+    return messaggiEsito(codice(esito));
+}
 
-}  // namespace vardo
+} // namespace vardo

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace vardo {
+namespace vardo
+{
 
 // The one-byte result of every programmer operation. The window shows the
 // matching text of messaggiEsito in its status line.
@@ -30,7 +31,10 @@ enum class Esito : quint8 {
 
 inline constexpr int NUMERO_ESITI = 18;
 
-[[nodiscard]] constexpr int codice(Esito e) { return static_cast<int>(e); }
+[[nodiscard]] constexpr int codice(Esito e)
+{
+    return static_cast<int>(e);
+}
 
 // The status line text of a result code (Italian whatever the interface
 // language). Codes past the table give an empty text.
@@ -39,11 +43,10 @@ inline constexpr int NUMERO_ESITI = 18;
 
 // A value read from the remote beside the result code; `valore` is meaningful
 // only when `esito` is Successo.
-template <typename T>
-struct Risultato {
+template <typename T> struct Risultato {
     Esito esito = Esito::Successo;
     T valore{};
     [[nodiscard]] bool ok() const { return esito == Esito::Successo; }
 };
 
-}  // namespace vardo
+} // namespace vardo

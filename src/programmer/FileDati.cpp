@@ -6,11 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
-bool separatore(QChar c) { return c == u'\\' || c == u'/'; }
-}  // namespace
+namespace
+{
+bool separatore(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+} // namespace
 
 QString conBarra(const QString &cartella)
 {
@@ -115,4 +120,4 @@ ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const Selezione &nomi, 
     return r;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace vardo {
+namespace vardo
+{
 
 // The folder path ending with a separator: "/" is appended unless it already
 // ends with "\" or "/" (after trimming spaces).
@@ -36,9 +37,9 @@ namespace vardo {
 inline constexpr int PAGINA_TIPO3 = 4096;
 
 struct ImmagineTipo3 {
-    Esito esito = Esito::Successo;  // 0, 1 (a file missing) or 16 (too big)
-    QByteArray immagine;            // 8 header bytes of sizes, then the files
-    quint8 configurazione0 = 0;     // masks of the sections left empty
+    Esito esito = Esito::Successo; // 0, 1 (a file missing) or 16 (too big)
+    QByteArray immagine;           // 8 header bytes of sizes, then the files
+    quint8 configurazione0 = 0;    // masks of the sections left empty
 };
 
 // Builds the kind 3 code image from the files of the chosen codes and, for
@@ -46,4 +47,4 @@ struct ImmagineTipo3 {
 [[nodiscard]] ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const Selezione &nomi,
                                           const Selezione &selezione, quint16 origine);
 
-}  // namespace vardo
+} // namespace vardo

@@ -3,13 +3,15 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace vardo {
+namespace vardo
+{
 
 // What a programming or reading run needs from the window that started it:
 // the status line, the cancel button, the progress bar and a yield. The result
 // window implements it over its controls; InterfacciaTesto serves the terminal
 // and the tests.
-class Interfaccia {
+class Interfaccia
+{
 public:
     virtual ~Interfaccia() = default;
 
@@ -33,4 +35,4 @@ public:
     virtual void cedi() = 0;
 };
 
-}  // namespace vardo
+} // namespace vardo

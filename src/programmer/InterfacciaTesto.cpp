@@ -1,6 +1,7 @@
 #include "programmer/InterfacciaTesto.h"
 
-namespace vardo {
+namespace vardo
+{
 
 void InterfacciaTesto::impostaStato(const QString &testo)
 {
@@ -30,4 +31,4 @@ void InterfacciaTesto::cedi()
         allaCessione();
 }
 
-}  // namespace vardo
+} // namespace vardo

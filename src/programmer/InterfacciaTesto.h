@@ -5,12 +5,14 @@
 #include <QStringList>
 #include <functional>
 
-namespace vardo {
+namespace vardo
+{
 
 // An Interfaccia without a window: it keeps every state and records each
 // change of the status line, so the terminal can print them and tests can
 // check the exact sequence.
-class InterfacciaTesto : public Interfaccia {
+class InterfacciaTesto : public Interfaccia
+{
 public:
     QString testoStato() const override { return m_stato; }
     void impostaStato(const QString &testo) override;
@@ -52,4 +54,4 @@ private:
     int m_cessioni = 0;
 };
 
-}  // namespace vardo
+} // namespace vardo

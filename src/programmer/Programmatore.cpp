@@ -5,9 +5,11 @@
 #include "programmer/Protocollo.h"
 #include "programmer/Rilevamento.h"
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 // The update block, or nothing when the file is missing, empty or not
 // exactly one block long (the update then fails before it writes).
@@ -38,7 +40,7 @@ Esito esegui(const Collegamento &c, const Attesa &attesa, const Rilevamento &ril
     }
 }
 
-}  // namespace
+} // namespace
 
 Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                            const Selezione &selezione, const QString &cartellaFile, int lingua)
@@ -62,8 +64,8 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
     return esito;
 }
 
-Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto, Selezione &sezioni,
-                       int lingua)
+Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
+                       Selezione &sezioni, int lingua)
 {
     sezioni = Selezione{};
     const Collegamento c{dispositivo};
@@ -102,6 +104,9 @@ Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annul
     }
 }
 
-void richiediAnnullamento(bool &annullaRichiesto) { annullaRichiesto = true; }
+void richiediAnnullamento(bool &annullaRichiesto)
+{
+    annullaRichiesto = true;
+}
 
-}  // namespace vardo
+} // namespace vardo

@@ -7,7 +7,8 @@
 
 #include <QString>
 
-namespace vardo {
+namespace vardo
+{
 
 // The file in the data folder that holds the 64-byte block written by the
 // update of kind 1 remotes of major version 0.
@@ -29,4 +30,4 @@ inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
 // ANNULLA: the waiting synchronisation, or the next one, ends with 9.
 void richiediAnnullamento(bool &annullaRichiesto);
 
-}  // namespace vardo
+} // namespace vardo

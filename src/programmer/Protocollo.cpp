@@ -1,8 +1,10 @@
 #include "programmer/Protocollo.h"
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 constexpr Dialetto DIALETTI[] = {
     {1, OrdineByte::BigEndian, RegolaConteggio::MenoQuattro, ".new", true},
@@ -19,7 +21,10 @@ constexpr quint16 W_COMANDO = 2000;
 constexpr quint16 ANNUNCIO_BREVE = 2000;
 constexpr quint16 ANNUNCIO_LUNGO = 3000;
 
-quint8 byteA(const QByteArray &b, qsizetype i) { return static_cast<quint8>(b.at(i)); }
+quint8 byteA(const QByteArray &b, qsizetype i)
+{
+    return static_cast<quint8>(b.at(i));
+}
 
 // Latin-1 keeps every byte as one character; the names the remotes hold are
 // plain ASCII base names.
@@ -34,7 +39,7 @@ std::optional<QByteArray> invia(const Collegamento &c, QByteArray comando, quint
     return inviaComando(c, std::move(comando), wa, RegolaConteggio::MenoQuattro);
 }
 
-}  // namespace
+} // namespace
 
 const Dialetto *dialetto(int tipo)
 {
@@ -48,7 +53,8 @@ quint16 valore16(const Dialetto &d, const QByteArray &risposta, int pos)
 {
     const quint16 primo = byteA(risposta, pos);
     const quint16 secondo = byteA(risposta, pos + 1);
-    return d.ordine == OrdineByte::BigEndian ? quint16(primo * 256 + secondo) : quint16(primo + secondo * 256);
+    return d.ordine == OrdineByte::BigEndian ? quint16(primo * 256 + secondo)
+                                             : quint16(primo + secondo * 256);
 }
 
 QByteArray componiFrame(quint16 w, quint8 c, quint8 n, quint8 t, bool checksum, std::optional<quint16> x,
@@ -56,7 +62,7 @@ QByteArray componiFrame(quint16 w, quint8 c, quint8 n, quint8 t, bool checksum, 
 {
     QByteArray f;
     f.reserve(8 + n + 3);
-    f.append('\0');  // L, set at the end
+    f.append('\0'); // L, set at the end
     f.append(char(w >> 8));
     f.append(char(w & 0xFF));
     f.append(char(n));
@@ -89,11 +95,20 @@ quint8 checksumFrame(const QByteArray &frame, qsizetype fine)
     return quint8(somma & 0xFF);
 }
 
-QByteArray frameSincronizzazione() { return componiFrame(10, 0xA5, 1, 1, false); }
+QByteArray frameSincronizzazione()
+{
+    return componiFrame(10, 0xA5, 1, 1, false);
+}
 
-QByteArray frameFineMessaggi() { return componiFrame(1000, 100, 1, 1, false); }
+QByteArray frameFineMessaggi()
+{
+    return componiFrame(1000, 100, 1, 1, false);
+}
 
-QByteArray frameAnnuncio(quint16 wa, quint8 conteggio) { return componiFrame(wa, conteggio, 1, 1, false); }
+QByteArray frameAnnuncio(quint16 wa, quint8 conteggio)
+{
+    return componiFrame(wa, conteggio, 1, 1, false);
+}
 
 std::optional<QByteArray> inviaComando(const Collegamento &collegamento, QByteArray comando, quint16 wa,
                                        RegolaConteggio regola)
@@ -107,9 +122,15 @@ std::optional<QByteArray> inviaComando(const Collegamento &collegamento, QByteAr
     return scambia(collegamento, comando);
 }
 
-bool conferma(const QByteArray &r) { return !r.isEmpty() && byteA(r, 0) == 0xA5; }
+bool conferma(const QByteArray &r)
+{
+    return !r.isEmpty() && byteA(r, 0) == 0xA5;
+}
 
-bool confermaFine(const QByteArray &r) { return !r.isEmpty() && byteA(r, 0) == 100; }
+bool confermaFine(const QByteArray &r)
+{
+    return !r.isEmpty() && byteA(r, 0) == 100;
+}
 
 bool ecoChecksum(const QByteArray &r, const QByteArray &comando)
 {
@@ -225,9 +246,9 @@ Risultato<QByteArray> leggiMemoria(const Collegamento &c, quint16 indirizzo, qui
 Risultato<std::array<QString, 4>> leggiNomiTipo1(const Collegamento &c)
 {
     const char tre = 3;
-    const auto r = invia(c, componiFrame(W_COMANDO, 13, 1, 33, false, std::nullopt,
-                                         DatiFrame{QByteArrayView(&tre, 1), 0}),
-                         ANNUNCIO_LUNGO);
+    const auto r = invia(
+        c, componiFrame(W_COMANDO, 13, 1, 33, false, std::nullopt, DatiFrame{QByteArrayView(&tre, 1), 0}),
+        ANNUNCIO_LUNGO);
     if (!r)
         return {Esito::FileNonTrovato, {}};
     Risultato<std::array<QString, 4>> esito;
@@ -236,7 +257,8 @@ Risultato<std::array<QString, 4>> leggiNomiTipo1(const Collegamento &c)
     return esito;
 }
 
-namespace {
+namespace
+{
 Risultato<quint16> interroga(const Collegamento &c, quint8 comando)
 {
     const auto r = invia(c, componiFrame(W_COMANDO, comando, 1, 2, false), ANNUNCIO_BREVE);
@@ -244,11 +266,17 @@ Risultato<quint16> interroga(const Collegamento &c, quint8 comando)
         return {Esito::FileNonTrovato, 0};
     return {Esito::Successo, valore16(TIPO1, *r, 0)};
 }
-}  // namespace
+} // namespace
 
-Risultato<quint16> interroga4(const Collegamento &c) { return interroga(c, 4); }
+Risultato<quint16> interroga4(const Collegamento &c)
+{
+    return interroga(c, 4);
+}
 
-Risultato<quint16> interroga7(const Collegamento &c) { return interroga(c, 7); }
+Risultato<quint16> interroga7(const Collegamento &c)
+{
+    return interroga(c, 7);
+}
 
 std::optional<QString> leggiSezioneTipo2(const Collegamento &c, quint16 indirizzo)
 {
@@ -260,8 +288,8 @@ std::optional<QString> leggiSezioneTipo2(const Collegamento &c, quint16 indirizz
 
 bool cancella(const Collegamento &c, quint16 indirizzo)
 {
-    const auto r = inviaComando(c, componiFrame(W_COMANDO, 2, 1, 1, true, indirizzo), ANNUNCIO_LUNGO,
-                                TIPO2.scritture);
+    const auto r =
+        inviaComando(c, componiFrame(W_COMANDO, 2, 1, 1, true, indirizzo), ANNUNCIO_LUNGO, TIPO2.scritture);
     return r && conferma(*r);
 }
 
@@ -314,8 +342,8 @@ Esito scriviBloccoTipo3(const Collegamento &c, quint16 indirizzo, const QByteArr
 
 Esito scriviConfigurazione(const Collegamento &c, const QByteArray &configurazione)
 {
-    const QByteArray frame = componiFrame(W_COMANDO, 1, 8, 1, true, INDIRIZZO_CONFIGURAZIONE_TIPO3,
-                                          DatiFrame{configurazione, 0});
+    const QByteArray frame =
+        componiFrame(W_COMANDO, 1, 8, 1, true, INDIRIZZO_CONFIGURAZIONE_TIPO3, DatiFrame{configurazione, 0});
     const auto r = inviaComando(c, frame, ANNUNCIO_BREVE, TIPO3.scritture);
     return r && ecoChecksum(*r, frame) ? Esito::Successo : Esito::ErroreProgrammazione;
 }
@@ -326,4 +354,4 @@ Esito chiudiTipo3(const Collegamento &c)
     return r && conferma(*r) ? Esito::Successo : Esito::ErroreProgrammazione;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace vardo {
+namespace vardo
+{
 
 // ---- the three dialects ----------------------------------------------------
 // Everything that differs between the kinds of remote lives in this table;
@@ -23,11 +24,11 @@ enum class OrdineByte { BigEndian, LittleEndian };
 enum class RegolaConteggio { MenoQuattro, MenoCinque };
 
 struct Dialetto {
-    int tipo;                    // 1, 2 or 3
-    OrdineByte ordine;           // how the remote answers 16-bit values
-    RegolaConteggio scritture;   // the count rule of its write frames
-    const char *estensione;      // extension of its data files
-    bool fineMessaggi;           // a successful programming ends with fineMessaggi
+    int tipo;                  // 1, 2 or 3
+    OrdineByte ordine;         // how the remote answers 16-bit values
+    RegolaConteggio scritture; // the count rule of its write frames
+    const char *estensione;    // extension of its data files
+    bool fineMessaggi;         // a successful programming ends with fineMessaggi
 };
 
 // nullptr for a kind that does not exist.
@@ -40,7 +41,7 @@ struct Dialetto {
 
 struct DatiFrame {
     QByteArrayView dati;
-    qint32 inizio = 0;  // positions outside `dati` are sent as 0
+    qint32 inizio = 0; // positions outside `dati` are sent as 0
 };
 
 // The frame: L, w (big-endian), n, c, [x big-endian], [n, n data bytes],
@@ -67,15 +68,16 @@ struct DatiFrame {
 
 // ---- answer judgements -----------------------------------------------------
 
-[[nodiscard]] bool conferma(const QByteArray &risposta);        // byte 0 is 0xA5
-[[nodiscard]] bool confermaFine(const QByteArray &risposta);    // byte 0 is 100
+[[nodiscard]] bool conferma(const QByteArray &risposta);     // byte 0 is 0xA5
+[[nodiscard]] bool confermaFine(const QByteArray &risposta); // byte 0 is 100
 [[nodiscard]] bool ecoChecksum(const QByteArray &risposta, const QByteArray &comando);
 [[nodiscard]] bool sommaBlocco(const QByteArray &risposta, int k);
 
 // Summed text: bytes 0..ultimo below `limite` are summed (and collected as
 // characters into *testo); passes when the sum is not 0 and its low byte
 // equals byte ultimo + 1.
-[[nodiscard]] bool verificaTesto(const QByteArray &risposta, int ultimo, quint8 limite, QString *testo = nullptr);
+[[nodiscard]] bool verificaTesto(const QByteArray &risposta, int ultimo, quint8 limite,
+                                 QString *testo = nullptr);
 
 // Trims spaces only (not other characters) from both ends.
 [[nodiscard]] QString togliSpazi(const QString &testo);
@@ -119,4 +121,4 @@ inline constexpr quint16 INDIRIZZO_CONFIGURAZIONE_TIPO3 = 0x6000;
 [[nodiscard]] Esito scriviConfigurazione(const Collegamento &c, const QByteArray &configurazione);
 [[nodiscard]] Esito chiudiTipo3(const Collegamento &c);
 
-}  // namespace vardo
+} // namespace vardo

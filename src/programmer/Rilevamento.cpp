@@ -2,14 +2,16 @@
 
 #include "programmer/Protocollo.h"
 
-namespace vardo {
+namespace vardo
+{
 
-namespace {
+namespace
+{
 
 const QString SINCRONIZZAZIONE_IT = QStringLiteral(
     "Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al programmatore\r\nentro 1 minuto.");
-const QString SINCRONIZZAZIONE_EN = QStringLiteral(
-    "Synchronization in progress.\r\nPlace the remote control in front of the programmer\r\nwithin 1 minute.");
+const QString SINCRONIZZAZIONE_EN = QStringLiteral("Synchronization in progress.\r\nPlace the remote control "
+                                                   "in front of the programmer\r\nwithin 1 minute.");
 
 Esito fineAttesa(const Attesa &attesa, Esito codice)
 {
@@ -30,7 +32,7 @@ int dueCifre(const QString &testo, int pos)
     return (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
 }
 
-}  // namespace
+} // namespace
 
 Esito sincronizza(const Collegamento &c, const Attesa &attesa)
 {
@@ -139,4 +141,4 @@ Esito leggiStatoTipo3(const Collegamento &c, StatoTipo3 &stato)
     return Esito::Successo;
 }
 
-}  // namespace vardo
+} // namespace vardo

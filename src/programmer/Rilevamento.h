@@ -9,19 +9,20 @@
 #include <QString>
 #include <array>
 
-namespace vardo {
+namespace vardo
+{
 
 // Settings of a synchronisation: where it shows itself, where the cancel
 // request arrives, and the codes it returns.
 struct Attesa {
     Interfaccia &interfaccia;
-    bool &annullaRichiesto;  // the program-wide cancel request
+    bool &annullaRichiesto; // the program-wide cancel request
     Esito codiceTimeout = Esito::TelecomandoAssente;
     Esito codiceAnnulla = Esito::Annullata;
-    int lingua = 0;  // 0 Italian, 1 English, anything else leaves the status line alone
+    int lingua = 0; // 0 Italian, 1 English, anything else leaves the status line alone
 };
 
-inline constexpr int BUDGET_SINCRONIZZAZIONE = 2000;  // 20000 / the frame time-out of 10 ms
+inline constexpr int BUDGET_SINCRONIZZAZIONE = 2000; // 20000 / the frame time-out of 10 ms
 inline constexpr int SERIE_SINCRONIZZAZIONE = 10;
 
 // Waits until the remote acknowledges ten times in a row: 0, the time-out
@@ -43,7 +44,7 @@ struct Identificativo {
 [[nodiscard]] bool leggiVersione(const QString &testo, Identificativo &id);
 
 struct Rilevamento {
-    int tipoTelecomando = 0;  // 1, 2 or 3
+    int tipoTelecomando = 0; // 1, 2 or 3
     Identificativo identificativo;
 };
 
@@ -52,10 +53,10 @@ struct Rilevamento {
 [[nodiscard]] Risultato<Rilevamento> rilevaTipo(const Collegamento &c, const Attesa &attesa);
 
 struct StatoTipo3 {
-    QByteArray configurazione;          // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty
-    quint16 origine = 0;                // start of the code image
+    QByteArray configurazione; // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty
+    quint16 origine = 0;       // start of the code image
     std::array<quint16, 4> dimensioni{};
-    Selezione nomi;                     // the section names read back
+    Selezione nomi; // the section names read back
 };
 
 // Reads configuration, origin, sizes and names into stato (what was read
@@ -63,6 +64,9 @@ struct StatoTipo3 {
 [[nodiscard]] Esito leggiStatoTipo3(const Collegamento &c, StatoTipo3 &stato);
 
 // Mask bit of section i (0..3) in byte 0 of a kind 3 configuration.
-[[nodiscard]] constexpr quint8 mascheraSezione(int i) { return quint8(8u << i); }
+[[nodiscard]] constexpr quint8 mascheraSezione(int i)
+{
+    return quint8(8u << i);
+}
 
-}  // namespace vardo
+} // namespace vardo

@@ -3,15 +3,16 @@
 #include <QString>
 #include <array>
 
-namespace vardo {
+namespace vardo
+{
 
 // One section to program, or one section as read back.
 struct SezioneProgramma {
-    QString codice;       // the code digits, or the name read back
-    bool scelta = false;  // section chosen, or name present
+    QString codice;      // the code digits, or the name read back
+    bool scelta = false; // section chosen, or name present
 };
 
 // Index 0 TV, 1 SAT, 2 DVD/TV2, 3 DDT.
 using Selezione = std::array<SezioneProgramma, 4>;
 
-}  // namespace vardo
+} // namespace vardo

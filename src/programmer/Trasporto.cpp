@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace vardo {
+namespace vardo
+{
 
 bool scriviFrame(CanaleHid &canale, const QByteArray &frame)
 {
@@ -39,7 +40,8 @@ std::optional<QByteArray> scambia(const Collegamento &collegamento, const QByteA
 {
     if (frame.isEmpty())
         return std::nullopt;
-    std::unique_ptr<CanaleHid> canale = collegamento.dispositivo.apri(collegamento.vendorId, collegamento.productId);
+    std::unique_ptr<CanaleHid> canale =
+        collegamento.dispositivo.apri(collegamento.vendorId, collegamento.productId);
     if (!canale)
         return std::nullopt;
     if (!scriviFrame(*canale, frame))
@@ -55,4 +57,4 @@ bool programmatorePresente(const Collegamento &collegamento)
     return collegamento.dispositivo.apri(collegamento.vendorId, collegamento.productId) != nullptr;
 }
 
-}  // namespace vardo
+} // namespace vardo

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace vardo {
+namespace vardo
+{
 
 // The host waits this long for one input report before the read counts as
 // failed: longer than the longest frame time-out (3000 ms) plus the transfer.
@@ -42,4 +43,4 @@ struct RispostaLetta {
 // again at once).
 [[nodiscard]] bool programmatorePresente(const Collegamento &collegamento);
 
-}  // namespace vardo
+} // namespace vardo

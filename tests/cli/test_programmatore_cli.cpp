@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 struct Uscita {
     int codice = -1;
@@ -33,9 +34,10 @@ Uscita esegui(const QStringList &argomenti, const QString &traccia = QString())
     return u;
 }
 
-}  // namespace
+} // namespace
 
-class TestProgrammatoreCli : public QObject {
+class TestProgrammatoreCli : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -73,9 +75,15 @@ void TestProgrammatoreCli::programmaPoiLeggi_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("tv");
     QTest::addColumn<QString>("ddt");
-    QTest::newRow("kind 1") << "1" << "ZV1234" << "ZV77";
-    QTest::newRow("kind 2") << "2" << "ZV1234 TV PROVA" << "ZV77 TV PROVA";
-    QTest::newRow("kind 3") << "3" << "ZV1234" << "ZV77";
+    QTest::newRow("kind 1") << "1"
+                            << "ZV1234"
+                            << "ZV77";
+    QTest::newRow("kind 2") << "2"
+                            << "ZV1234 TV PROVA"
+                            << "ZV77 TV PROVA";
+    QTest::newRow("kind 3") << "3"
+                            << "ZV1234"
+                            << "ZV77";
 }
 
 void TestProgrammatoreCli::programmaPoiLeggi()
@@ -86,8 +94,8 @@ void TestProgrammatoreCli::programmaPoiLeggi()
     const QString stato = cartella() + "/remote" + tipo + ".sim";
     QFile::remove(stato);
 
-    const Uscita p = esegui({"program", "--folder", cartella(), "--tv", "1234", "--ddt", "77", "--simulate", tipo,
-                             "--state", stato});
+    const Uscita p = esegui({"program", "--folder", cartella(), "--tv", "1234", "--ddt", "77", "--simulate",
+                             tipo, "--state", stato});
     QCOMPARE(p.codice, 0);
     QVERIFY2(p.testo.startsWith("Sincronizzazione in corso.\nPosizionare il telecomando di fronte al "
                                 "programmatore\nentro 1 minuto.\n"),
@@ -102,7 +110,7 @@ void TestProgrammatoreCli::programmaPoiLeggi()
     const QStringList righe = r.testo.split('\n');
     QVERIFY(righe.contains("TV\t" + tv));
     QVERIFY(righe.contains("DDT\t" + ddt));
-    if (tipo != "2")  // an empty kind 2 section reads back as erased flash
+    if (tipo != "2") // an empty kind 2 section reads back as erased flash
         QVERIFY(righe.contains("SAT\t"));
     QVERIFY(r.testo.endsWith("Lettura effettuata con successo\n"));
 }
@@ -111,17 +119,22 @@ void TestProgrammatoreCli::esiti_data()
 {
     QTest::addColumn<QStringList>("argomenti");
     QTest::addColumn<int>("codice");
-    QTest::addColumn<QString>("ultima");  // last line of standard output
-    QTest::newRow("no remote") << QStringList{"program", "--folder", "@", "--tv", "1234", "--simulate", "none"} << 2
-                               << "Telecomando da programmare non presente";
-    QTest::newRow("no programmer") << QStringList{"program", "--folder", "@", "--tv", "1234", "--simulate", "unplugged"}
+    QTest::addColumn<QString>("ultima"); // last line of standard output
+    QTest::newRow("no remote") << QStringList{"program", "--folder",   "@",   "--tv",
+                                              "1234",    "--simulate", "none"}
+                               << 2 << "Telecomando da programmare non presente";
+    QTest::newRow("no programmer") << QStringList{"program", "--folder",   "@",        "--tv",
+                                                  "1234",    "--simulate", "unplugged"}
                                    << 7 << "Programmatore non collegato";
-    QTest::newRow("read, no programmer") << QStringList{"read", "--simulate", "unplugged"} << 7
-                                         << "Programmatore non collegato";
-    QTest::newRow("missing data file") << QStringList{"program", "--folder", "@", "--sat", "999", "--simulate", "2"}
-                                       << 1 << "File telecomando non trovato";
-    QTest::newRow("no section chosen") << QStringList{"program", "--folder", "@", "--simulate", "1"} << 2 << "";
-    QTest::newRow("unknown kind") << QStringList{"program", "--folder", "@", "--tv", "1", "--simulate", "4"} << 2 << "";
+    QTest::newRow("read, no programmer")
+        << QStringList{"read", "--simulate", "unplugged"} << 7 << "Programmatore non collegato";
+    QTest::newRow("missing data file")
+        << QStringList{"program", "--folder", "@", "--sat", "999", "--simulate", "2"} << 1
+        << "File telecomando non trovato";
+    QTest::newRow("no section chosen")
+        << QStringList{"program", "--folder", "@", "--simulate", "1"} << 2 << "";
+    QTest::newRow("unknown kind") << QStringList{"program", "--folder", "@", "--tv", "1", "--simulate", "4"}
+                                  << 2 << "";
     QTest::newRow("unknown option") << QStringList{"read", "--folder", "@"} << 2 << "";
 }
 
@@ -148,7 +161,9 @@ void TestProgrammatoreCli::traccia()
 {
     const QString opzione = cartella() + "/opzione.trace";
     const QString ambiente = cartella() + "/ambiente.trace";
-    QCOMPARE(esegui({"program", "--folder", cartella(), "--tv", "77", "--simulate", "3", "--trace", opzione}).codice, 0);
+    QCOMPARE(esegui({"program", "--folder", cartella(), "--tv", "77", "--simulate", "3", "--trace", opzione})
+                 .codice,
+             0);
     QCOMPARE(esegui({"read", "--simulate", "3"}, ambiente).codice, 6);
 
     const QRegularExpression riga("^(OUT( [0-9A-F]{2}){9}|IN( [0-9A-F]{2}){8})$");

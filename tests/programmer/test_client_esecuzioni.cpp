@@ -12,7 +12,8 @@
 using namespace vardo;
 using vardo::prova::DispositivoRegistrato;
 
-namespace {
+namespace
+{
 
 // Base name padded to the head of a data file of the given kind.
 QByteArray testaFile(int tipo, const QByteArray &codice)
@@ -29,7 +30,10 @@ QByteArray contenutoFile(int tipo, const QByteArray &codice, int lunghezza)
     return b.left(lunghezza);
 }
 
-const char *estensione(int tipo) { return tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic"; }
+const char *estensione(int tipo)
+{
+    return tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic";
+}
 
 // The name a section holds after a run wrote ZV<codice> into it.
 QString nomeAtteso(int tipo, const QString &codice)
@@ -45,7 +49,8 @@ Selezione scelta(const QStringList &codici)
     return s;
 }
 
-class Banco {
+class Banco
+{
 public:
     explicit Banco(int tipo) : sim(tipo), registro(sim)
     {
@@ -90,11 +95,15 @@ QList<QByteArray> scrittureBlocco(const DispositivoRegistrato &r, int tipo)
     return out;
 }
 
-QByteArray datiFrame(const QByteArray &f) { return f.mid(8, quint8(f[7])); }
+QByteArray datiFrame(const QByteArray &f)
+{
+    return f.mid(8, quint8(f[7]));
+}
 
-}  // namespace
+} // namespace
 
-class TestClientEsecuzioni : public QObject {
+class TestClientEsecuzioni : public QObject
+{
     Q_OBJECT
 private slots:
     void programmaELeggi_data();
@@ -147,7 +156,8 @@ void TestClientEsecuzioni::programmaELeggi()
     for (int i = 0; i < 4; ++i) {
         // An empty kind 2 section is erased flash, whose 0xFF bytes pass the sum.
         if (tipo != 2 || !codici[i].isEmpty())
-            QCOMPARE(letti[std::size_t(i)].codice, codici[i].isEmpty() ? QString() : nomeAtteso(tipo, codici[i]));
+            QCOMPARE(letti[std::size_t(i)].codice,
+                     codici[i].isEmpty() ? QString() : nomeAtteso(tipo, codici[i]));
         // Kind 1 reports names only; kinds 2 and 3 mark what they read.
         if (tipo != 1)
             QCOMPARE(letti[std::size_t(i)].scelta, !codici[i].isEmpty() || tipo == 2);
@@ -157,18 +167,19 @@ void TestClientEsecuzioni::programmaELeggi()
 void TestClientEsecuzioni::tipo1BlocchiEPunti()
 {
     Banco b(1);
-    b.file(1, "42", 65);    // three blocks of 32, the last with one byte
-    b.file(1, "7", 170);    // six blocks
+    b.file(1, "42", 65); // three blocks of 32, the last with one byte
+    b.file(1, "7", 170); // six blocks
     const QByteArray configurazioneAl = b.memoria(0x0600, 64);
 
     QCOMPARE(b.programma({"", "", "42", ""}), Esito::Successo);
     QList<QByteArray> blocchi = scrittureBlocco(b.registro, 1);
-    QCOMPARE(blocchi.size(), 3 + 2);  // three data blocks, the configuration in two
+    QCOMPARE(blocchi.size(), 3 + 2); // three data blocks, the configuration in two
     QCOMPARE(datiFrame(blocchi[2]), contenutoFile(1, "42", 65).mid(64) + QByteArray(31, '\0'));
     QCOMPARE(b.ui.massimo(), qint16(5));
     QVERIFY(b.ui.barraMaiMostrata() && !b.ui.barraVisibile());
     const QString c3 = QStringLiteral("Programmazione del blocco 3 in corso");
-    QCOMPARE(b.ui.storiaStato().mid(b.ui.storiaStato().indexOf(c3)), (QStringList{c3, c3 + ".", c3 + "..", c3 + "..."}));
+    QCOMPARE(b.ui.storiaStato().mid(b.ui.storiaStato().indexOf(c3)),
+             (QStringList{c3, c3 + ".", c3 + "..", c3 + "..."}));
     // Only section 2's bytes of the configuration block change.
     QByteArray attesa = configurazioneAl;
     attesa[6] = char(0x80);
@@ -192,7 +203,7 @@ void TestClientEsecuzioni::tipo1Ritentativo()
     QCOMPARE(b.programma({"7", "", "", ""}), Esito::Successo);
     const QList<QByteArray> blocchi = scrittureBlocco(b.registro, 1);
     QCOMPARE(blocchi.size(), 7 + 2);
-    QCOMPARE(blocchi[1], blocchi[2]);  // the same block, sent again
+    QCOMPARE(blocchi[1], blocchi[2]); // the same block, sent again
     // The dots move on the retry too: seven attempts end on one dot.
     QCOMPARE(b.ui.storiaStato().last(), QStringLiteral("Programmazione del blocco 1 in corso."));
     QCOMPARE(b.sim.nomeSezione(0), QStringLiteral("ZV7"));
@@ -200,7 +211,7 @@ void TestClientEsecuzioni::tipo1Ritentativo()
 
 void TestClientEsecuzioni::tipo1Aggiornamento_data()
 {
-    QTest::addColumn<QByteArray>("blocco");  // null: no file
+    QTest::addColumn<QByteArray>("blocco"); // null: no file
     QTest::addColumn<int>("esito");
     QByteArray blocco;
     for (int i = 0; i < 64; ++i)
@@ -241,7 +252,7 @@ void TestClientEsecuzioni::tipo1Aggiornamento()
 void TestClientEsecuzioni::tipo2Guasti_data()
 {
     QTest::addColumn<QStringList>("codici");
-    QTest::addColumn<int>("comando");  // command whose answers fail at `indirizzo`
+    QTest::addColumn<int>("comando"); // command whose answers fail at `indirizzo`
     QTest::addColumn<int>("indirizzo");
     QTest::addColumn<int>("esito");
     QTest::addColumn<int>("tentativiPezzo");
@@ -276,7 +287,7 @@ void TestClientEsecuzioni::tipo2Guasti()
         for (const QByteArray &f : b.registro.comandi(3))
             tentativi += quint8(f[5]) == 0xE0 && quint8(f[6]) == 0x40;
         QCOMPARE(tentativi, tentativiPezzo);
-        QCOMPARE(b.registro.comandi(3).size(), 1 + tentativiPezzo);  // stops at that piece
+        QCOMPARE(b.registro.comandi(3).size(), 1 + tentativiPezzo); // stops at that piece
     }
 }
 
@@ -355,9 +366,9 @@ void TestClientEsecuzioni::tipo3PrimoBloccoRifiutato()
     const QByteArray configurazione = b.memoria(0x6000, 8);
     b.sim.guasti().scritturaRifiutataBlocco = 0;
     QCOMPARE(b.programma({"50", "", "", ""}), Esito::ErroreProgrammazione);
-    QCOMPARE(scrittureBlocco(b.registro, 3).size(), 1);  // never retried
+    QCOMPARE(scrittureBlocco(b.registro, 3).size(), 1); // never retried
     for (const QByteArray &f : b.registro.comandi(1))
-        QVERIFY(!(quint8(f[5]) == 0x60 && quint8(f[6]) == 0x00));  // configuration not written
+        QVERIFY(!(quint8(f[5]) == 0x60 && quint8(f[6]) == 0x00)); // configuration not written
     QCOMPARE(b.memoria(0x6000, 8), configurazione);
     QVERIFY(!b.ui.barraVisibile());
 }
@@ -405,7 +416,7 @@ void TestClientEsecuzioni::ingressi()
         if (caso == "versione")
             b.sim.impostaIdentificativo(QStringLiteral("QRNx1A05"));
         if (caso == "configurazione 1")
-            g.checksumErrataComando = 1;  // the memory reads of the block
+            g.checksumErrataComando = 1; // the memory reads of the block
         if (caso == "riscrittura")
             g.scritturaRifiutataBlocco = 4, g.scritturaRifiutataSempre = true;
         if (caso.startsWith("eco ")) {
@@ -430,9 +441,10 @@ void TestClientEsecuzioni::ingressi()
             Selezione letti;
             QCOMPARE(int(b.leggi(letti)), leggi);
         }
-        QCOMPARE(b.ui.storiaStato().contains(QStringLiteral("Sincronizzazione in corso."), Qt::CaseSensitive) ||
-                     (!b.ui.storiaStato().isEmpty() && b.ui.storiaStato().first().startsWith("Sincronizzazione")),
-                 sincronizzazioneVista);
+        QCOMPARE(
+            b.ui.storiaStato().contains(QStringLiteral("Sincronizzazione in corso."), Qt::CaseSensitive) ||
+                (!b.ui.storiaStato().isEmpty() && b.ui.storiaStato().first().startsWith("Sincronizzazione")),
+            sincronizzazioneVista);
         QVERIFY(!b.annulla);
     }
 }
@@ -451,7 +463,8 @@ void TestClientEsecuzioni::letturaParziale()
     QFETCH(int, tipo);
     Banco b(tipo);
     for (int i = 0; i < 4; ++i)
-        QVERIFY(b.sim.caricaSezione(i, contenutoFile(tipo, QByteArray::number(10 + i), tipo == 3 ? 40 : 200)));
+        QVERIFY(
+            b.sim.caricaSezione(i, contenutoFile(tipo, QByteArray::number(10 + i), tipo == 3 ? 40 : 200)));
     // Kind 2 names are read at their section address; kind 3's second name
     // at origin + 8 + the first section's size.
     b.sim.guasti().checksumErrataComando = quint8(tipo == 2 ? 1 : 2);

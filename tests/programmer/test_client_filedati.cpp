@@ -6,7 +6,8 @@
 
 using namespace vardo;
 
-namespace {
+namespace
+{
 
 void scrivi(const QString &percorso, const QByteArray &dati)
 {
@@ -32,9 +33,10 @@ Selezione sezioni(const QStringList &codici, const QList<bool> &scelte)
     return s;
 }
 
-}  // namespace
+} // namespace
 
-class TestClientFileDati : public QObject {
+class TestClientFileDati : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -71,10 +73,14 @@ void TestClientFileDati::barra_data()
 {
     QTest::addColumn<QString>("cartella");
     QTest::addColumn<QString>("attesa");
-    QTest::newRow("no separator") << "C:/Prog/Files" << "C:/Prog/Files/";
-    QTest::newRow("backslash kept") << "C:\\Prog\\Files\\" << "C:\\Prog\\Files\\";
-    QTest::newRow("slash kept") << "C:\\Prog/Files/" << "C:\\Prog/Files/";
-    QTest::newRow("spaces trimmed first") << "  /srv/Files/  " << "/srv/Files/";
+    QTest::newRow("no separator") << "C:/Prog/Files"
+                                  << "C:/Prog/Files/";
+    QTest::newRow("backslash kept") << "C:\\Prog\\Files\\"
+                                    << "C:\\Prog\\Files\\";
+    QTest::newRow("slash kept") << "C:\\Prog/Files/"
+                                << "C:\\Prog/Files/";
+    QTest::newRow("spaces trimmed first") << "  /srv/Files/  "
+                                          << "/srv/Files/";
 }
 
 void TestClientFileDati::barra()
@@ -86,7 +92,7 @@ void TestClientFileDati::barra()
 
 void TestClientFileDati::esistenza_data()
 {
-    QTest::addColumn<QString>("relativo");  // joined to the temporary folder
+    QTest::addColumn<QString>("relativo"); // joined to the temporary folder
     QTest::addColumn<bool>("esiste");
     QTest::newRow("plain") << "/Files/ZV100.mic" << true;
     QTest::newRow("quoted, trailing backslash") << "\"@/Files/ZV100.mic\\\"" << true;
@@ -108,7 +114,7 @@ void TestClientFileDati::esistenza()
 void TestClientFileDati::lettura()
 {
     QCOMPARE(leggiFileDati(m_files + "/ZV1", ".new"), std::optional<QByteArray>("abc"));
-    QVERIFY(!leggiFileDati(m_files + "/ZV0", ".new").has_value());  // empty counts as missing
+    QVERIFY(!leggiFileDati(m_files + "/ZV0", ".new").has_value()); // empty counts as missing
     QVERIFY(!leggiFileDati(m_files + "/ZV2", ".new").has_value());
 }
 
@@ -118,7 +124,7 @@ void TestClientFileDati::sezioneTipo2_data()
     QTest::addColumn<QByteArray>("somma");
     QByteArray dieci;
     for (int i = 1; i <= 10; ++i)
-        dieci.append(char(i * 20));  // sum 1100 = 0x44C
+        dieci.append(char(i * 20)); // sum 1100 = 0x44C
     QTest::newRow("10 bytes") << dieci << QByteArray::fromHex("4C0400");
     QTest::newRow("1021 bytes of FF") << QByteArray(1021, '\xFF') << QByteArray::fromHex("03F903");
     QByteArray lungo(2000, '\x01');
@@ -145,7 +151,7 @@ void TestClientFileDati::immagineTipo3_data()
     QTest::addColumn<int>("origine");
     QTest::addColumn<int>("esito");
     QTest::addColumn<QByteArray>("intestazione");
-    QTest::addColumn<QStringList>("contenuto");  // files in image order
+    QTest::addColumn<QStringList>("contenuto"); // files in image order
     QTest::addColumn<int>("configurazione");
 
     const Selezione vuoti = sezioni({"", "", "", ""}, {false, false, false, false});
@@ -156,28 +162,30 @@ void TestClientFileDati::immagineTipo3_data()
         << sezioni({"ZV100", "ZV249", "", ""}, {true, true, false, false})
         << sezioni({"", "50", "", ""}, {false, true, false, false}) << 0x6100 << 0
         << QByteArray::fromHex("6400320000000000") << QStringList{"ZV100", "ZV50"} << 96;
-    QTest::newRow("only section 3 chosen") << vuoti << sezioni({"", "", "", "50"}, {false, false, false, true})
-                                           << 0x6100 << 0 << QByteArray::fromHex("0000000000003200")
-                                           << QStringList{"ZV50"} << 56;
-    QTest::newRow("fills the page to its end") << vuoti << sezioni({"248", "", "", ""}, {true, false, false, false})
-                                               << 0x6F00 << 0 << QByteArray::fromHex("F800000000000000")
-                                               << QStringList{"ZV248"} << 112;
-    QTest::newRow("one byte over the page") << vuoti << sezioni({"249", "", "", ""}, {true, false, false, false})
-                                            << 0x6F00 << 16 << QByteArray() << QStringList() << 0;
-    QTest::newRow("a file read back is missing") << sezioni({"ZV7", "", "", ""}, {true, false, false, false})
-                                                 << vuoti << 0x6100 << 1 << QByteArray() << QStringList() << 0;
+    QTest::newRow("only section 3 chosen")
+        << vuoti << sezioni({"", "", "", "50"}, {false, false, false, true}) << 0x6100 << 0
+        << QByteArray::fromHex("0000000000003200") << QStringList{"ZV50"} << 56;
+    QTest::newRow("fills the page to its end")
+        << vuoti << sezioni({"248", "", "", ""}, {true, false, false, false}) << 0x6F00 << 0
+        << QByteArray::fromHex("F800000000000000") << QStringList{"ZV248"} << 112;
+    QTest::newRow("one byte over the page")
+        << vuoti << sezioni({"249", "", "", ""}, {true, false, false, false}) << 0x6F00 << 16 << QByteArray()
+        << QStringList() << 0;
+    QTest::newRow("a file read back is missing")
+        << sezioni({"ZV7", "", "", ""}, {true, false, false, false}) << vuoti << 0x6100 << 1 << QByteArray()
+        << QStringList() << 0;
     QTest::newRow("too big wins over a missing file")
         << vuoti << sezioni({"249", "", "", "7"}, {true, false, false, true}) << 0x6F00 << 16 << QByteArray()
         << QStringList() << 0;
-    QTest::newRow("a chosen section without code looks for ZV") << vuoti
-                                                                << sezioni({"", "", "", ""}, {true, false, false, false})
-                                                                << 0x6100 << 1 << QByteArray() << QStringList() << 0;
+    QTest::newRow("a chosen section without code looks for ZV")
+        << vuoti << sezioni({"", "", "", ""}, {true, false, false, false}) << 0x6100 << 1 << QByteArray()
+        << QStringList() << 0;
     QTest::newRow("a name read back that climbs out of the folder")
-        << sezioni({"../segreto", "", "", ""}, {true, false, false, false}) << vuoti << 0x6100 << 1 << QByteArray()
-        << QStringList() << 0;
+        << sezioni({"../segreto", "", "", ""}, {true, false, false, false}) << vuoti << 0x6100 << 1
+        << QByteArray() << QStringList() << 0;
     QTest::newRow("a name read back with a separator")
-        << sezioni({"Files/ZV50", "", "", ""}, {true, false, false, false}) << vuoti << 0x6100 << 1 << QByteArray()
-        << QStringList() << 0;
+        << sezioni({"Files/ZV50", "", "", ""}, {true, false, false, false}) << vuoti << 0x6100 << 1
+        << QByteArray() << QStringList() << 0;
 }
 
 void TestClientFileDati::immagineTipo3()

@@ -13,7 +13,8 @@ using namespace vardo;
 
 using Guasto = std::function<void(Simulatore::Guasti &)>;
 
-namespace {
+namespace
+{
 
 const QStringList CODICI{"11", "", "33", ""};
 
@@ -26,21 +27,27 @@ QByteArray contenuto(int tipo, const QByteArray &codice)
     return b;
 }
 
-const char *estensione(int tipo) { return tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic"; }
+const char *estensione(int tipo)
+{
+    return tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic";
+}
 
 QSet<int> esitiAmmessi(int tipo)
 {
     switch (tipo) {
-    case 1: return {0, 1, 2, 3, 4, 5, 7, 8, 10};
-    case 2: return {0, 1, 2, 3, 4, 5, 7, 10};
-    default: return {0, 1, 2, 3, 7, 10, 12, 13, 14, 16};
+    case 1:
+        return {0, 1, 2, 3, 4, 5, 7, 8, 10};
+    case 2:
+        return {0, 1, 2, 3, 4, 5, 7, 10};
+    default:
+        return {0, 1, 2, 3, 7, 10, 12, 13, 14, 16};
     }
 }
 
 struct Corsa {
     int esito = -1;
     int frame = 0;
-    bool s0 = false;  // chosen sections found written
+    bool s0 = false; // chosen sections found written
     bool s2 = false;
 };
 
@@ -80,7 +87,8 @@ Corsa esegui(int tipo, const QString &files, const Guasto &guasto)
     // Sections go in order (kinds 1 and 2). Kind 3 writes nothing before its
     // image, which it writes whole, keeping the section the remote held; a
     // write that fails half way (3) leaves a partial image by design.
-    const bool ordinato = tipo == 3 ? c.esito == 3 || (s0 == s2 && sim.nomeSezione(1) == "ZV22") : (s0 || !s2);
+    const bool ordinato =
+        tipo == 3 ? c.esito == 3 || (s0 == s2 && sim.nomeSezione(1) == "ZV22") : (s0 || !s2);
     if (!ordinato || (c.esito == 0 && !(s0 && s2)))
         QTest::qFail(qPrintable(QStringLiteral("sections out of order: ") + dove), __FILE__, __LINE__);
     c.s0 = s0;
@@ -88,11 +96,12 @@ Corsa esegui(int tipo, const QString &files, const Guasto &guasto)
     return c;
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Guasto)
 
-class TestClientGuasti : public QObject {
+class TestClientGuasti : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -122,13 +131,15 @@ void TestClientGuasti::guasti_data()
 {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<Guasto>("guasto");
-    QTest::addColumn<int>("esito");  // -1: any result of the kind
+    QTest::addColumn<int>("esito"); // -1: any result of the kind
 
     for (int tipo = 1; tipo <= 3; ++tipo) {
         const QByteArray k = "kind " + QByteArray::number(tipo) + ": ";
         QTest::newRow(k + "clean") << tipo << Guasto([](Simulatore::Guasti &) {}) << 0;
-        QTest::newRow(k + "no programmer") << tipo << Guasto([](Simulatore::Guasti &g) { g.scollegato = true; }) << 7;
-        QTest::newRow(k + "no answer") << tipo << Guasto([](Simulatore::Guasti &g) { g.silenzioDopo = 0; }) << 2;
+        QTest::newRow(k + "no programmer")
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.scollegato = true; }) << 7;
+        QTest::newRow(k + "no answer")
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.silenzioDopo = 0; }) << 2;
         QTest::newRow(k + "garbage from the start")
             << tipo << Guasto([](Simulatore::Guasti &g) { g.spazzaturaDopo = 0; }) << 2;
         QTest::newRow(k + "short answers from the start")
@@ -136,7 +147,8 @@ void TestClientGuasti::guasti_data()
         QTest::newRow(k + "every 10th sync frame dropped")
             << tipo << Guasto([](Simulatore::Guasti &g) { g.rompiSerieOgni = 10; }) << 2;
         QTest::newRow(k + "write refused once")
-            << tipo << Guasto([](Simulatore::Guasti &g) { g.scritturaRifiutataBlocco = 0; }) << (tipo == 3 ? 3 : 0);
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.scritturaRifiutataBlocco = 0; })
+            << (tipo == 3 ? 3 : 0);
         QTest::newRow(k + "write refused always") << tipo << Guasto([](Simulatore::Guasti &g) {
             g.scritturaRifiutataBlocco = 0;
             g.scritturaRifiutataSempre = true;
@@ -146,7 +158,8 @@ void TestClientGuasti::guasti_data()
                 << tipo << Guasto([eco](Simulatore::Guasti &g) { g.ecoErrataAnnuncio = quint8(eco); }) << -1;
         for (int comando : {0, 1, 2, 3, 4, 5, 6, 9, 10, 13, 100})
             QTest::newRow(k + "bad check on command " + QByteArray::number(comando))
-                << tipo << Guasto([comando](Simulatore::Guasti &g) { g.checksumErrataComando = quint8(comando); })
+                << tipo
+                << Guasto([comando](Simulatore::Guasti &g) { g.checksumErrataComando = quint8(comando); })
                 << -1;
     }
 }

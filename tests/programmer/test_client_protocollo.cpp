@@ -15,7 +15,8 @@ using vardo::prova::hex;
 using Azione = std::function<void(const Collegamento &)>;
 Q_DECLARE_METATYPE(Azione)
 
-namespace {
+namespace
+{
 
 // Echoes every announcement and answers every other frame with `risposta`.
 DispositivoCopione programmatoreCortese(QByteArray risposta = hex("A5"))
@@ -27,11 +28,15 @@ DispositivoCopione programmatoreCortese(QByteArray risposta = hex("A5"))
     return d;
 }
 
-QByteArray zeri(int n) { return QByteArray(n, '\0'); }
+QByteArray zeri(int n)
+{
+    return QByteArray(n, '\0');
+}
 
-}  // namespace
+} // namespace
 
-class TestClientProtocollo : public QObject {
+class TestClientProtocollo : public QObject
+{
     Q_OBJECT
 private slots:
     void messaggi();
@@ -75,8 +80,9 @@ void TestClientProtocollo::frameComposti_data()
     QTest::newRow("data past the end are zeros, outside the sum")
         << componiFrame(2000, 3, 4, 1, true, quint16(0x0010), DatiFrame{QByteArrayView(dati, 2), 1})
         << hex("0E07D00403001004060000001D01");
-    QTest::newRow("checksum holds the count") << componiFrame(2000, 3, 64, 1, true, quint16(0), DatiFrame{zeri(64), 0})
-                                              << hex("4A07D04003000040") + zeri(64) + hex("4301");
+    QTest::newRow("checksum holds the count")
+        << componiFrame(2000, 3, 64, 1, true, quint16(0), DatiFrame{zeri(64), 0})
+        << hex("4A07D04003000040") + zeri(64) + hex("4301");
 }
 
 void TestClientProtocollo::frameComposti()
@@ -113,18 +119,17 @@ void TestClientProtocollo::frameSulFilo_data()
     QTest::newRow("kind 2 piece of zeros")
         << Azione([](const Collegamento &c) { (void)scriviPezzo(c, 0x0000, zeri(64), 0); })
         << QByteArrayList{hex("0607D0014601"), hex("4A07D046030000") + hex("40") + zeri(64) + hex("4301")};
-    QTest::newRow("kind 1 block of 32 from an offset")
-        << Azione([](const Collegamento &c) { (void)scriviBlocco(c, 0x1020, 32, QByteArray(33, '\x01'), 32); })
-        << QByteArrayList{hex("0607D0012601"), hex("2A07D02603102020") + hex("01") + zeri(31) + hex("5401")};
-    QTest::newRow("kind 3 origin, sizes, name")
-        << Azione([](const Collegamento &c) {
-               (void)leggiOrigineDati(c);
-               (void)leggiDeltaDati(c, 0x6F00);
-               (void)leggiModello(c, 0x6F08);
-               (void)chiudiTipo3(c);
-           })
-        << QByteArrayList{hex("060BB8010201"), hex("0607D0020402"), hex("0607D0010401"), hex("0807D004026F0006"),
-                          hex("0607D0010401"), hex("0807D004026F0809"), hex("060BB8010201"), hex("0607D0020001")};
+    QTest::newRow("kind 1 block of 32 from an offset") << Azione([](const Collegamento &c) {
+        (void)scriviBlocco(c, 0x1020, 32, QByteArray(33, '\x01'), 32);
+    }) << QByteArrayList{hex("0607D0012601"), hex("2A07D02603102020") + hex("01") + zeri(31) + hex("5401")};
+    QTest::newRow("kind 3 origin, sizes, name") << Azione([](const Collegamento &c) {
+        (void)leggiOrigineDati(c);
+        (void)leggiDeltaDati(c, 0x6F00);
+        (void)leggiModello(c, 0x6F08);
+        (void)chiudiTipo3(c);
+    }) << QByteArrayList{hex("060BB8010201"),     hex("0607D0020402"), hex("0607D0010401"),
+                         hex("0807D004026F0006"), hex("0607D0010401"), hex("0807D004026F0809"),
+                         hex("060BB8010201"),     hex("0607D0020001")};
 }
 
 void TestClientProtocollo::frameSulFilo()
@@ -230,14 +235,17 @@ void TestClientProtocollo::transazione()
     QFETCH(int, eco);
     QFETCH(bool, inviato);
     DispositivoCopione d;
-    d.risposta = [&](const QByteArray &f) { return prova::eAnnuncio(f) ? QByteArray(1, char(eco)) : hex("A5"); };
+    d.risposta = [&](const QByteArray &f) {
+        return prova::eAnnuncio(f) ? QByteArray(1, char(eco)) : hex("A5");
+    };
     const QByteArray comando = componiFrame(2000, 1, 2, 1, true, quint16(0x1234), DatiFrame{hex("0102"), 0});
     QCOMPARE(comando.size(), 12);
 
     const auto r = inviaComando(Collegamento{d}, comando, 3000, RegolaConteggio(regola));
     QCOMPARE(r.has_value(), inviato);
     const int conteggio = regola == int(RegolaConteggio::MenoQuattro) ? 8 : 7;
-    QCOMPARE(d.registro->frame.value(0), hex("060BB80100") .replace(4, 1, QByteArray(1, char(conteggio))) + hex("01"));
+    QCOMPARE(d.registro->frame.value(0),
+             hex("060BB80100").replace(4, 1, QByteArray(1, char(conteggio))) + hex("01"));
     QCOMPARE(d.registro->frame.size(), inviato ? 2 : 1);
     if (inviato) {
         QByteArray atteso = comando;
@@ -255,7 +263,8 @@ void TestClientProtocollo::verificaTesto_data()
     QTest::addColumn<QString>("testo");
     QTest::newRow("AB and high bytes skipped") << hex("41428080808080808300") << 127 << true << "AB";
     QTest::newRow("zero sum fails") << hex("00000000000000008300") << 127 << false << QString();
-    QTest::newRow("zero sum fails even when the check byte is 0") << hex("00000000000000000000") << 127 << false << QString();
+    QTest::newRow("zero sum fails even when the check byte is 0")
+        << hex("00000000000000000000") << 127 << false << QString();
     QTest::newRow("wrong check byte") << hex("41428080808080808400") << 127 << false << "AB";
     QTest::newRow("0x80 counts under limit 255") << hex("4180000000000000C100") << 255 << true << QString();
     QTest::newRow("0x80 skipped under limit 127") << hex("4180000000000000C100") << 127 << false << QString();
@@ -276,9 +285,9 @@ void TestClientProtocollo::verificaTesto()
 
 void TestClientProtocollo::sommaBlocco()
 {
-    QVERIFY(vardo::sommaBlocco(zeri(27), 25));  // a zero sum passes here
+    QVERIFY(vardo::sommaBlocco(zeri(27), 25)); // a zero sum passes here
     QByteArray r = QByteArray(25, '\x10') + hex("9000");
-    QVERIFY(vardo::sommaBlocco(r, 25));  // 25 * 16 = 400 -> 0x90
+    QVERIFY(vardo::sommaBlocco(r, 25)); // 25 * 16 = 400 -> 0x90
     r[3] = '\x11';
     QVERIFY(!vardo::sommaBlocco(r, 25));
 }
@@ -304,19 +313,19 @@ void TestClientProtocollo::comandiGiudicati_data()
                QVERIFY(r.ok());
                QCOMPARE(r.valore, (std::array<quint16, 4>{0x1000, 0x1800, 0x2000, 0x2800}));
            });
-    QTest::newRow("section addresses with a bad sum") << hex("100018002000280071") << false
-                                                      << Azione([](const Collegamento &c) {
-                                                             QCOMPARE(leggiIndirizziSezioni(c).esito,
-                                                                      Esito::FileNonTrovato);
-                                                         });
-    QTest::newRow("kind 3 sizes, little-endian") << hex("100020010080") << false << Azione([](const Collegamento &c) {
-        const auto r = leggiDeltaDati(c, 0x6100);
-        QVERIFY(r.ok());
-        QCOMPARE(r.valore, (std::array<quint16, 4>{0x0010, 0x0120, 0x8000, 0}));
-    });
-    QTest::newRow("kind 3 origin, little-endian") << hex("006F") << false << Azione([](const Collegamento &c) {
-        QCOMPARE(leggiOrigineDati(c).valore, quint16(0x6F00));
-    });
+    QTest::newRow("section addresses with a bad sum")
+        << hex("100018002000280071") << false << Azione([](const Collegamento &c) {
+               QCOMPARE(leggiIndirizziSezioni(c).esito, Esito::FileNonTrovato);
+           });
+    QTest::newRow("kind 3 sizes, little-endian")
+        << hex("100020010080") << false << Azione([](const Collegamento &c) {
+               const auto r = leggiDeltaDati(c, 0x6100);
+               QVERIFY(r.ok());
+               QCOMPARE(r.valore, (std::array<quint16, 4>{0x0010, 0x0120, 0x8000, 0}));
+           });
+    QTest::newRow("kind 3 origin, little-endian")
+        << hex("006F") << false
+        << Azione([](const Collegamento &c) { QCOMPARE(leggiOrigineDati(c).valore, quint16(0x6F00)); });
     QTest::newRow("block size 0 is unusable") << hex("00") << false << Azione([](const Collegamento &c) {
         QCOMPARE(leggiDimensioneBlocco(c).esito, Esito::FileNonTrovato);
     });
@@ -341,24 +350,21 @@ void TestClientProtocollo::comandiGiudicati_data()
         QCOMPARE(scriviBloccoTipo3(c, 0x0000, hex("04"), 0), Esito::Successo);
         QCOMPARE(scriviBloccoTipo3(c, 0x0000, hex("05"), 0), Esito::ErroreProgrammazione);
     });
-    QTest::newRow("kind 2 name, summed block") << QByteArray("ZV0123 TV PHILIPS        ") + hex("79") << false
-                                               << Azione([](const Collegamento &c) {
-                                                      QCOMPARE(leggiSezioneTipo2(c, 0xE000),
-                                                               std::optional<QString>("ZV0123 TV PHILIPS"));
-                                                  });
-    QTest::newRow("kind 2 name, wrong sum") << QByteArray("ZV0123 TV PHILIPS        ") + hex("7A") << false
-                                            << Azione([](const Collegamento &c) {
-                                                   QVERIFY(!leggiSezioneTipo2(c, 0xE000).has_value());
-                                               });
-    QTest::newRow("kind 1 names") << QByteArray("ZV12    ZV345678        ZV9     ") << false
-                                  << Azione([](const Collegamento &c) {
-                                         const auto r = leggiNomiTipo1(c);
-                                         QVERIFY(r.ok());
-                                         QCOMPARE(r.valore, (std::array<QString, 4>{"ZV12", "ZV345678", "", "ZV9"}));
-                                     });
-    QTest::newRow("end of messages wants 100") << hex("A5") << false << Azione([](const Collegamento &c) {
-        QVERIFY(!fineMessaggi(c));
-    });
+    QTest::newRow("kind 2 name, summed block")
+        << QByteArray("ZV0123 TV PHILIPS        ") + hex("79") << false << Azione([](const Collegamento &c) {
+               QCOMPARE(leggiSezioneTipo2(c, 0xE000), std::optional<QString>("ZV0123 TV PHILIPS"));
+           });
+    QTest::newRow("kind 2 name, wrong sum")
+        << QByteArray("ZV0123 TV PHILIPS        ") + hex("7A") << false
+        << Azione([](const Collegamento &c) { QVERIFY(!leggiSezioneTipo2(c, 0xE000).has_value()); });
+    QTest::newRow("kind 1 names")
+        << QByteArray("ZV12    ZV345678        ZV9     ") << false << Azione([](const Collegamento &c) {
+               const auto r = leggiNomiTipo1(c);
+               QVERIFY(r.ok());
+               QCOMPARE(r.valore, (std::array<QString, 4>{"ZV12", "ZV345678", "", "ZV9"}));
+           });
+    QTest::newRow("end of messages wants 100")
+        << hex("A5") << false << Azione([](const Collegamento &c) { QVERIFY(!fineMessaggi(c)); });
 }
 
 void TestClientProtocollo::comandiGiudicati()

@@ -11,9 +11,13 @@ using namespace vardo;
 using vardo::prova::DispositivoCopione;
 using vardo::prova::hex;
 
-namespace {
+namespace
+{
 
-bool eSincronizzazione(const QByteArray &f) { return f.size() == 6 && quint8(f[4]) == 0xA5; }
+bool eSincronizzazione(const QByteArray &f)
+{
+    return f.size() == 6 && quint8(f[4]) == 0xA5;
+}
 
 QByteArray conSomma(const QByteArray &testo)
 {
@@ -23,14 +27,18 @@ QByteArray conSomma(const QByteArray &testo)
     return testo + char(somma & 0xFF);
 }
 
-quint16 parametro(const QByteArray &f) { return quint16(quint8(f[5]) * 256 + quint8(f[6])); }
+quint16 parametro(const QByteArray &f)
+{
+    return quint16(quint8(f[5]) * 256 + quint8(f[6]));
+}
 
-const QString SINCRONIZZAZIONE =
-    QStringLiteral("Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al programmatore\r\nentro 1 minuto.");
+const QString SINCRONIZZAZIONE = QStringLiteral(
+    "Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al programmatore\r\nentro 1 minuto.");
 
-}  // namespace
+} // namespace
 
-class TestClientRilevamento : public QObject {
+class TestClientRilevamento : public QObject
+{
     Q_OBJECT
 private slots:
     void sincronizzazione_data();
@@ -43,36 +51,37 @@ private slots:
 
 void TestClientRilevamento::sincronizzazione_data()
 {
-    QTest::addColumn<QString>("schema");   // A acknowledged, N not; the last one goes on for ever
-    QTest::addColumn<bool>("ripeti");      // the pattern repeats instead
+    QTest::addColumn<QString>("schema"); // A acknowledged, N not; the last one goes on for ever
+    QTest::addColumn<bool>("ripeti");    // the pattern repeats instead
     QTest::addColumn<bool>("annullaPrima");
-    QTest::addColumn<int>("annullaAllaCessione");  // -1: never; 0 is the yield after the caption
+    QTest::addColumn<int>("annullaAllaCessione"); // -1: never; 0 is the yield after the caption
     QTest::addColumn<int>("lingua");
     QTest::addColumn<int>("esito");
     QTest::addColumn<int>("scambi");
     QTest::addColumn<bool>("annullaAbilitato");
     QTest::addColumn<QString>("stato");
 
-    QTest::newRow("acknowledged at once") << "A" << false << false << -1 << 0 << 0 << 10 << true << SINCRONIZZAZIONE;
-    QTest::newRow("nine, one silence, ten") << "AAAAAAAAANA" << false << false << -1 << 0 << 0 << 20 << true
-                                            << SINCRONIZZAZIONE;
-    QTest::newRow("no remote: the whole budget") << "N" << false << false << -1 << 0 << 2 << 2000 << false
-                                                 << SINCRONIZZAZIONE;
-    QTest::newRow("nine and a silence, over and over") << "AAAAAAAAAN" << true << false << -1 << 0 << 2 << 20000
-                                                       << false << SINCRONIZZAZIONE;
-    QTest::newRow("cancel pending, no remote") << "N" << false << true << -1 << 0 << 9 << 1 << false
-                                               << SINCRONIZZAZIONE;
-    QTest::newRow("cancel pending, remote present") << "A" << false << true << -1 << 0 << 9 << 1 << false
-                                                    << SINCRONIZZAZIONE;
-    QTest::newRow("cancel during the third acknowledgement") << "A" << false << false << 3 << 0 << 9 << 3 << false
-                                                             << SINCRONIZZAZIONE;
-    QTest::newRow("cancel while the remote is missing") << "N" << false << false << 5 << 0 << 9 << 5 << false
-                                                        << SINCRONIZZAZIONE;
+    QTest::newRow("acknowledged at once")
+        << "A" << false << false << -1 << 0 << 0 << 10 << true << SINCRONIZZAZIONE;
+    QTest::newRow("nine, one silence, ten")
+        << "AAAAAAAAANA" << false << false << -1 << 0 << 0 << 20 << true << SINCRONIZZAZIONE;
+    QTest::newRow("no remote: the whole budget")
+        << "N" << false << false << -1 << 0 << 2 << 2000 << false << SINCRONIZZAZIONE;
+    QTest::newRow("nine and a silence, over and over")
+        << "AAAAAAAAAN" << true << false << -1 << 0 << 2 << 20000 << false << SINCRONIZZAZIONE;
+    QTest::newRow("cancel pending, no remote")
+        << "N" << false << true << -1 << 0 << 9 << 1 << false << SINCRONIZZAZIONE;
+    QTest::newRow("cancel pending, remote present")
+        << "A" << false << true << -1 << 0 << 9 << 1 << false << SINCRONIZZAZIONE;
+    QTest::newRow("cancel during the third acknowledgement")
+        << "A" << false << false << 3 << 0 << 9 << 3 << false << SINCRONIZZAZIONE;
+    QTest::newRow("cancel while the remote is missing")
+        << "N" << false << false << 5 << 0 << 9 << 5 << false << SINCRONIZZAZIONE;
     QTest::newRow("English") << "A" << false << false << -1 << 1 << 0 << 10 << true
                              << "Synchronization in progress.\r\nPlace the remote control in front of the "
                                 "programmer\r\nwithin 1 minute.";
-    QTest::newRow("another language leaves the status line") << "A" << false << false << -1 << 2 << 0 << 10 << true
-                                                              << "prima";
+    QTest::newRow("another language leaves the status line")
+        << "A" << false << false << -1 << 2 << 0 << 10 << true << "prima";
 }
 
 void TestClientRilevamento::sincronizzazione()
@@ -105,7 +114,8 @@ void TestClientRilevamento::sincronizzazione()
             annulla = true;
     };
 
-    const Esito r = sincronizza(Collegamento{d}, Attesa{ui, annulla, Esito::TelecomandoAssente, Esito::Annullata, lingua});
+    const Esito r = sincronizza(Collegamento{d},
+                                Attesa{ui, annulla, Esito::TelecomandoAssente, Esito::Annullata, lingua});
     QCOMPARE(int(r), esito);
     QCOMPARE(n, scambi);
     QCOMPARE(d.registro->frame.size(), scambi);
@@ -117,8 +127,8 @@ void TestClientRilevamento::sincronizzazione()
 
 void TestClientRilevamento::rilevamento_data()
 {
-    QTest::addColumn<QByteArray>("testo6");  // answer to command 6; empty: none that passes
-    QTest::addColumn<QByteArray>("testo1");  // answer to command 1
+    QTest::addColumn<QByteArray>("testo6"); // answer to command 6; empty: none that passes
+    QTest::addColumn<QByteArray>("testo1"); // answer to command 1
     QTest::addColumn<int>("esito");
     QTest::addColumn<int>("tipo");
     QTest::addColumn<int>("major");
@@ -126,11 +136,15 @@ void TestClientRilevamento::rilevamento_data()
     QTest::addColumn<int>("sincronizzazioni");
 
     QTest::newRow("kind 1") << QByteArray("XYZ01A02") << QByteArray("XYZ01A02") << 0 << 1 << 1 << 2 << 1;
-    QTest::newRow("kind 2 answers only command 1") << QByteArray() << QByteArray("XYZ01A02") << 0 << 2 << 1 << 2 << 2;
-    QTest::newRow("kind 3 at the first attempt") << QByteArray("M3C01A02") << QByteArray() << 0 << 3 << 1 << 2 << 1;
-    QTest::newRow("kind 3 at the second attempt") << QByteArray() << QByteArray("M3C04A05") << 0 << 3 << 4 << 5 << 2;
+    QTest::newRow("kind 2 answers only command 1")
+        << QByteArray() << QByteArray("XYZ01A02") << 0 << 2 << 1 << 2 << 2;
+    QTest::newRow("kind 3 at the first attempt")
+        << QByteArray("M3C01A02") << QByteArray() << 0 << 3 << 1 << 2 << 1;
+    QTest::newRow("kind 3 at the second attempt")
+        << QByteArray() << QByteArray("M3C04A05") << 0 << 3 << 4 << 5 << 2;
     QTest::newRow("major 0") << QByteArray("XYZ00A05") << QByteArray() << 0 << 1 << 0 << 5 << 1;
-    QTest::newRow("version is not digits") << QByteArray("M3CDE4F5") << QByteArray("M3CDE4F5") << 10 << 0 << 0 << 0 << 2;
+    QTest::newRow("version is not digits")
+        << QByteArray("M3CDE4F5") << QByteArray("M3CDE4F5") << 10 << 0 << 0 << 0 << 2;
     QTest::newRow("no identification") << QByteArray() << QByteArray() << 10 << 0 << 0 << 0 << 2;
 }
 
@@ -157,7 +171,7 @@ void TestClientRilevamento::rilevamento()
             return conSomma(testo6);
         if (parametro(f) == 0xFFB0 && quint8(f[4]) == 1 && !testo1.isEmpty())
             return conSomma(testo1);
-        return hex("0102030405060708FF");  // fails the summed text
+        return hex("0102030405060708FF"); // fails the summed text
     };
     InterfacciaTesto ui;
     bool annulla = false;
@@ -181,19 +195,20 @@ void TestClientRilevamento::statoTipo3_data()
     QTest::addColumn<QList<bool>>("scelte");
 
     const QList<int> entrambi{0x6F08, 0x6F28};
-    QTest::newRow("sections 1 and 3 hold codes") << "" << 0 << 0x6F00 << entrambi
-                                                 << QStringList{"", "ZV6F08", "", "ZV6F28"}
-                                                 << QList<bool>{false, true, false, true};
+    QTest::newRow("sections 1 and 3 hold codes")
+        << "" << 0 << 0x6F00 << entrambi << QStringList{"", "ZV6F08", "", "ZV6F28"}
+        << QList<bool>{false, true, false, true};
     QTest::newRow("a name that fails stays empty; the address still moves")
         << "nome" << 0 << 0x6F00 << entrambi << QStringList{"", "", "", "ZV6F28"}
         << QList<bool>{false, false, false, true};
-    QTest::newRow("configuration unreadable") << "configurazione" << 12 << 0 << QList<int>{} << QStringList{"", "", "", ""}
-                                              << QList<bool>{false, false, false, false};
+    QTest::newRow("configuration unreadable")
+        << "configurazione" << 12 << 0 << QList<int>{} << QStringList{"", "", "", ""}
+        << QList<bool>{false, false, false, false};
     QTest::newRow("origin unreadable") << "origine" << 13 << 0 << QList<int>{} << QStringList{"", "", "", ""}
                                        << QList<bool>{false, false, false, false};
-    QTest::newRow("sizes unreadable: the origin is kept") << "delta" << 14 << 0x6F00 << QList<int>{}
-                                                          << QStringList{"", "", "", ""}
-                                                          << QList<bool>{false, false, false, false};
+    QTest::newRow("sizes unreadable: the origin is kept")
+        << "delta" << 14 << 0x6F00 << QList<int>{} << QStringList{"", "", "", ""}
+        << QList<bool>{false, false, false, false};
 }
 
 void TestClientRilevamento::statoTipo3()
@@ -213,7 +228,7 @@ void TestClientRilevamento::statoTipo3()
         if (c == 4)
             return hex("006F");
         if (c == 2 && parametro(f) == 0x6000)
-            return hex("2800000000000000");  // sections 0 and 2 empty
+            return hex("2800000000000000"); // sections 0 and 2 empty
         if (c == 2 && parametro(f) == 0x6F00)
             return hex("100020003000");
         return QByteArray("ZV") + QByteArray::number(parametro(f), 16).toUpper() + "  ";

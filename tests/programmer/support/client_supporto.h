@@ -10,12 +10,17 @@
 #include <functional>
 #include <memory>
 
-namespace vardo::prova {
+namespace vardo::prova
+{
 
-inline QByteArray hex(const char *testo) { return QByteArray::fromHex(testo); }
+inline QByteArray hex(const char *testo)
+{
+    return QByteArray::fromHex(testo);
+}
 
 // Collects output reports into frames by the frame's byte 0.
-class Riassemblatore {
+class Riassemblatore
+{
 public:
     // True when the report completed a frame (then in `frame`).
     bool aggiungi(const ReportUscita &report)
@@ -43,7 +48,8 @@ private:
 
 // A programmer whose answers come from a function of the frame. Every frame
 // is answered with floor(t/8)+1 reports of the bytes returned, zero padded.
-class DispositivoCopione : public DispositivoHid {
+class DispositivoCopione : public DispositivoHid
+{
 public:
     struct Registro {
         QList<QByteArray> frame;
@@ -53,10 +59,12 @@ public:
         int reportLetti = 0;
     };
 
-    std::function<QByteArray(const QByteArray &frame)> risposta = [](const QByteArray &) { return QByteArray(); };
+    std::function<QByteArray(const QByteArray &frame)> risposta = [](const QByteArray &) {
+        return QByteArray();
+    };
     bool presente = true;
     bool scritturaFallisce = false;
-    int letturaEsito = 8;  // 0: time-out, -1: error
+    int letturaEsito = 8; // 0: time-out, -1: error
     // Frames for which the programmer sends nothing back (the read times out).
     std::function<bool(const QByteArray &frame)> muto = [](const QByteArray &) { return false; };
 
@@ -71,7 +79,8 @@ public:
     }
 
 private:
-    class Canale : public CanaleHid {
+    class Canale : public CanaleHid
+    {
     public:
         explicit Canale(DispositivoCopione &d) : m_d(d), m_r(d.registro) { ++m_r->canaliAperti; }
         ~Canale() override { --m_r->canaliAperti; }
@@ -112,11 +121,18 @@ private:
 };
 
 // Answer of a scripted programmer to an announcement: its echo.
-inline QByteArray ecoAnnuncio(const QByteArray &frame) { return QByteArray(1, frame[4]); }
-inline bool eAnnuncio(const QByteArray &frame) { return frame.size() == 6 && quint8(frame[3]) == 1 && quint8(frame[4]) != 0xA5 && quint8(frame[4]) != 100; }
+inline QByteArray ecoAnnuncio(const QByteArray &frame)
+{
+    return QByteArray(1, frame[4]);
+}
+inline bool eAnnuncio(const QByteArray &frame)
+{
+    return frame.size() == 6 && quint8(frame[3]) == 1 && quint8(frame[4]) != 0xA5 && quint8(frame[4]) != 100;
+}
 
 // Records every frame and the answer bytes that came back, over any device.
-class DispositivoRegistrato : public DispositivoHid {
+class DispositivoRegistrato : public DispositivoHid
+{
 public:
     struct Scambio {
         QByteArray frame;
@@ -143,9 +159,13 @@ public:
     }
 
 private:
-    class Canale : public CanaleHid {
+    class Canale : public CanaleHid
+    {
     public:
-        Canale(std::unique_ptr<CanaleHid> c, std::shared_ptr<QList<Scambio>> s) : m_c(std::move(c)), m_s(std::move(s)) {}
+        Canale(std::unique_ptr<CanaleHid> c, std::shared_ptr<QList<Scambio>> s)
+            : m_c(std::move(c)), m_s(std::move(s))
+        {
+        }
         bool scrivi(const ReportUscita &report) override
         {
             const bool ok = m_c->scrivi(report);
@@ -170,4 +190,4 @@ private:
     std::shared_ptr<QList<Scambio>> m_scambi = std::make_shared<QList<Scambio>>();
 };
 
-}  // namespace vardo::prova
+} // namespace vardo::prova
