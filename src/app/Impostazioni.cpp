@@ -33,6 +33,7 @@ Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString 
     impostazioni.indirizzoSchemaBestQuarn = valore(chiavi::SCHEMA_BESTQUARN);
     impostazioni.indirizzoSchemaBestVintra = valore(chiavi::SCHEMA_BESTVINTRA);
     impostazioni.programmatore = valore(chiavi::PROGRAMMATORE);
+    impostazioni.traccia = valore(chiavi::TRACCIA);
     return impostazioni;
 }
 

@@ -14,6 +14,7 @@ inline const QString AGGIORNAMENTI = QStringLiteral("aggiornamenti");
 inline const QString SCHEMA_BESTQUARN = QStringLiteral("schema_bestquarn");
 inline const QString SCHEMA_BESTVINTRA = QStringLiteral("schema_bestvintra");
 inline const QString PROGRAMMATORE = QStringLiteral("programmatore");
+inline const QString TRACCIA = QStringLiteral("traccia");
 } // namespace chiavi
 
 // The user's settings file: an INI file in the user's configuration folder.

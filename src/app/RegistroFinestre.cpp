@@ -2,6 +2,7 @@
 
 #include "app/Aiuto.h"
 #include "app/Avvio.h"
+#include "screens/FinestraRisultato.h"
 #include "screens/Indice.h"
 #include "screens/SchedeTecniche.h"
 #include "screens/SelezioneMarche.h"
@@ -10,11 +11,6 @@
 
 namespace vardo
 {
-
-void RisultatiProvvisori::mostraIngresso(bool)
-{
-    m_registro.selModelli().show();
-}
 
 RegistroFinestre::RegistroFinestre(Contesto &contesto) : m_contesto(contesto)
 {
@@ -91,6 +87,11 @@ F_Help *RegistroFinestre::aiuto(Aiuto quale) const
 FinestreRisultato &RegistroFinestre::risultati()
 {
     return *m_risultati;
+}
+
+FinestraRisultato &RegistroFinestre::risultato(FinestraFamiglia quale)
+{
+    return m_finestreRisultato.finestra(quale);
 }
 
 void RegistroFinestre::apriSfoglia(qint32 primaVoce)

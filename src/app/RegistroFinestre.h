@@ -1,11 +1,11 @@
 #pragma once
 
 #include "screens/Registro.h"
+#include "screens/RisultatiFinestre.h"
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace vardo
 {
@@ -13,22 +13,6 @@ namespace vardo
 class Contesto;
 class F_Help;
 class F_Main;
-
-// Stands in for the five result windows until they exist: the resolution is
-// kept (the model window has already written the program-wide state) and the
-// model window is shown again, so that the program never vanishes.
-class RisultatiProvvisori : public FinestreRisultato
-{
-public:
-    explicit RisultatiProvvisori(Registro &registro) : m_registro(registro) {}
-    void applica(const RisultatoModello &risultato) override { ultimo = risultato; }
-    void mostraIngresso(bool famigliaQuarn) override;
-
-    std::optional<RisultatoModello> ultimo;
-
-private:
-    Registro &m_registro;
-};
 
 // Creates each window on first use and keeps it until the program ends.
 class RegistroFinestre : public Registro
@@ -47,16 +31,19 @@ public:
     F_Car &scheda(Gamma modello) override;
     void mostraAiuto(Aiuto quale) override;
     FinestreRisultato &risultati() override;
+    FinestraRisultato &risultato(FinestraFamiglia quale) override;
     void apriSfoglia(qint32 primaVoce) override;
 
     // The help window of that kind while it exists (open or just closed).
     F_Help *aiuto(Aiuto quale) const;
     bool esisteIndice() const { return m_indice != nullptr; }
 
-    // The result windows and the picture browser, when they are built.
+    // The five result windows; a test may hand the model window another
+    // receiver of its resolutions.
+    RisultatiFinestre &finestreRisultato() { return m_finestreRisultato; }
     void impostaFinestreRisultato(FinestreRisultato *finestre) { m_risultati = finestre; }
+    // The picture browser, when it is built.
     void impostaSfoglia(std::function<void(qint32)> apri) { m_sfoglia = std::move(apri); }
-    RisultatiProvvisori &provvisori() { return m_provvisori; }
 
 private:
     Contesto &m_contesto;
@@ -67,8 +54,8 @@ private:
     std::unique_ptr<F_Sel_Modelli> m_selModelli;
     std::array<std::unique_ptr<F_Car>, 5> m_schede;
     std::array<std::unique_ptr<F_Help>, 4> m_aiuti;
-    RisultatiProvvisori m_provvisori{*this};
-    FinestreRisultato *m_risultati = &m_provvisori;
+    RisultatiFinestre m_finestreRisultato{m_contesto};
+    FinestreRisultato *m_risultati = &m_finestreRisultato;
     std::function<void(qint32)> m_sfoglia;
 };
 

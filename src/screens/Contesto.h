@@ -28,6 +28,7 @@ struct Impostazioni {
     QString indirizzoSchemaBestQuarn; // function-scheme pictures of the range view
     QString indirizzoSchemaBestVintra;
     QString programmatore; // hidapi, simulato1..3, simulato-vuoto
+    QString traccia;       // file that records the programmer's reports; VARDO_TRACE overrides it
 };
 
 // What every window shares: the program folder, the settings, the language,

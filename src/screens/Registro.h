@@ -12,12 +12,16 @@ class F_Vista_Telecomandi;
 class F_Sel_Marche;
 class F_Sel_Modelli;
 class F_Car;
+class FinestraRisultato;
 
 // The four help windows.
 enum class Aiuto { SelMarche, SelModello, Modello, Sfoglia };
 
 // The five remotes of the range, each with its technical sheet.
 enum class Gamma { BestQuarn, NewQuarn, FullQuarn, BestVintra, NewVintra };
+
+// The five result windows, one per family of remotes.
+enum class FinestraFamiglia { Modello, BestQuarn, NewQuarn, Vintra, BestVintra };
 
 // The five result windows as the model window and the picture detail see
 // them: a resolution is written into all of them, then the entry window of
@@ -46,6 +50,8 @@ public:
     // the one that is still open.
     virtual void mostraAiuto(Aiuto quale) = 0;
     virtual FinestreRisultato &risultati() = 0;
+    // One result window, created on first use (first fill or first show).
+    virtual FinestraRisultato &risultato(FinestraFamiglia quale) = 0;
     // The picture browser for the brand block that starts at primaVoce.
     virtual void apriSfoglia(qint32 primaVoce) = 0;
 };

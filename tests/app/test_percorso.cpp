@@ -3,6 +3,7 @@
 #include "app/Aiuto.h"
 #include "controls/ComboSemplice.h"
 #include "controls/Etichetta.h"
+#include "screens/FinestraRisultato.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
 #include "screens/VistaTelecomandi.h"
@@ -56,16 +57,20 @@ private slots:
 
         clicRiga(modelli.Lista_Modelli, "KV-12", true);
         QVERIFY(b.messaggi.isEmpty());
-        const auto &ultimo = b.registro().provvisori().ultimo;
-        QVERIFY(ultimo.has_value());
-        QCOMPARE(ultimo->marca, QString("SONY"));
-        QCOMPARE(ultimo->modello, QString("KV-12"));
-        QCOMPARE(ultimo->tipo.value_or(QString()), QString("TELECOMANDO SAT"));
-        QCOMPARE(ultimo->codiceVintra.value_or(QString()), QString("PP9"));
+        vardo::FinestraRisultato &ingresso = b.registro().risultato(vardo::FinestraFamiglia::BestQuarn);
+        QVERIFY(ingresso.isVisible());
+        QVERIFY(!modelli.isVisible());
+        vardo::FinestraRisultato &vintra = b.registro().risultato(vardo::FinestraFamiglia::BestVintra);
+        QCOMPARE(vintra.Et_Marca->text(), QString("SONY"));
+        QCOMPARE(vintra.Et_Modello->text(), QString("KV-12"));
+        QCOMPARE(vintra.Et_Tipo->text(), QString("TELECOMANDO SAT"));
+        QCOMPARE(vintra.Et_Codice_SAT->text(), QString("PP9"));
         QVERIFY(b.contesto().stato.Vintra_Supportato);
         QVERIFY(b.fini.isEmpty());
 
         // Back along the chain.
+        QTest::mouseClick(ingresso.p_indietro, Qt::LeftButton);
+        QVERIFY(modelli.isVisible());
         QTest::mouseClick(modelli.p_indietro, Qt::LeftButton);
         QVERIFY(marche.isVisible());
         QTest::mouseClick(marche.p_indietro, Qt::LeftButton);

@@ -1,0 +1,240 @@
+#include "screens/DatiRisultato.h"
+
+namespace vardo
+{
+
+namespace
+{
+
+const QColor ROSSO(0xFF, 0x80, 0x80);
+const QColor VERDE(0x80, 0xFF, 0x80);
+const QColor GIALLINO(0xFF, 0xFF, 0x80);
+const QColor AZZURRO(0x80, 0xFF, 0xFF);
+
+const QString NON_VINTRA = QStringLiteral("Il modello selezionato non è supportato dal Vintra");
+const QString NON_BESTVINTRA = QStringLiteral("Il modello selezionato non è supportato dal BestVintra");
+const QString NON_VINTRA_NE_BEST =
+    QStringLiteral("Il modello selezionato non è supportato dal Vintra e BestVintra");
+
+// A slot whose empty caption is the same after every clearing action.
+DatiSlot slot(Riquadro etichetta, const QColor &colore, int xCasella, int xCampo, int yCampo,
+              const QString &nome, const QString &creazione, const QString &vuoto)
+{
+    DatiSlot s;
+    s.etichetta = etichetta;
+    s.colore = colore;
+    s.xCasella = xCasella;
+    s.coloreCasella = colore;
+    s.xCampo = xCampo;
+    s.yCampo = yCampo;
+    s.testoCreazione = creazione;
+    s.testoVuoto = vuoto;
+    s.condivisoVuoto = vuoto;
+    s.testoReset = vuoto;
+    s.testoSvuota = vuoto;
+    s.prefissoCatalogo = nome + QStringLiteral(" : ");
+    s.prefissoDigitato = nome + QStringLiteral(": ");
+    return s;
+}
+
+const QString TV_VUOTO = QStringLiteral("TV: ..........");
+const QString SAT_VUOTO = QStringLiteral("SAT: ..........");
+const QString TV2_CREAZIONE = QStringLiteral("DVD/TV2: .....");
+const QString TV2_VUOTO = QStringLiteral("DVD/TV2: ..........");
+const QString DDT_VUOTO = QStringLiteral("DDT: ..........");
+
+constexpr int Y_SLOT = 5925;
+constexpr int A_SLOT = 345;
+
+// The four slots of F_Modello, shifted for BestQuarn.
+std::array<DatiSlot, NUMERO_SEZIONI> slotQuarn()
+{
+    return {
+        slot({840, Y_SLOT, 2310, A_SLOT}, ROSSO, 2835, 1245, 5940, QStringLiteral("TV"), TV_VUOTO, TV_VUOTO),
+        slot({3135, Y_SLOT, 2325, A_SLOT}, VERDE, 5115, 3675, 5940, QStringLiteral("SAT"), SAT_VUOTO,
+             SAT_VUOTO),
+        slot({5430, Y_SLOT, 2340, A_SLOT}, GIALLINO, 7440, 6525, 5955, QStringLiteral("DVD/TV2"),
+             TV2_CREAZIONE, TV2_VUOTO),
+        slot({7755, Y_SLOT, 2325, A_SLOT}, AZZURRO, 9750, 8310, 5955, QStringLiteral("DDT"), DDT_VUOTO,
+             DDT_VUOTO),
+    };
+}
+
+std::vector<CollocazioneParte> collocazioniQuarn(Sezione slotDdt)
+{
+    return {
+        {QStringLiteral("TV"), Sezione::TV, QStringLiteral("TV : "), Sezione::TV},
+        {QStringLiteral("DVD"), Sezione::TV2, QStringLiteral("DVD/TV2 : "), Sezione::TV2},
+        {QStringLiteral("VCR"), slotDdt, QStringLiteral("DDT : "), slotDdt},
+        {QStringLiteral("DDT"), slotDdt, QStringLiteral("DDT : "), slotDdt},
+    };
+}
+
+DatiFinestraRisultato modello()
+{
+    DatiFinestraRisultato d;
+    d.quale = FinestraFamiglia::Modello;
+    d.nome = QStringLiteral("F_Modello");
+    d.scheda = Gamma::FullQuarn;
+    d.testoTitolo = 109;
+    d.testoIntestazione = 109;
+    d.slot = slotQuarn();
+    d.collocazioni = collocazioniQuarn(Sezione::DDT);
+    d.creazione = {{Sezione::TV, Sezione::TV},
+                   {Sezione::SAT, Sezione::SAT},
+                   {Sezione::TV2, Sezione::TV2},
+                   {Sezione::DDT, Sezione::DDT}};
+    d.ordineReset = {Sezione::TV2, Sezione::TV, Sezione::SAT, Sezione::DDT};
+    d.ordineSvuota = {Sezione::TV, Sezione::DDT, Sezione::SAT, Sezione::TV2};
+    d.recordProgramma = {0, 1, 2, 3};
+    d.recordLettura = {0, 1, 2, 3};
+    d.messaggioVintra = NON_VINTRA;
+    d.messaggioBestVintra = NON_BESTVINTRA;
+    d.istruzioni = {0, 5000, 10860, 270};
+    d.testaStriscia = {840, 5280, 9240, 360};
+    d.suggerimentoStriscia = {840, 5625, 9240, 315};
+    d.coloreSuggerimento = VERDE;
+    return d;
+}
+
+DatiFinestraRisultato newQuarn()
+{
+    DatiFinestraRisultato d = modello();
+    d.quale = FinestraFamiglia::NewQuarn;
+    d.nome = QStringLiteral("F_Modello_NewQuarn");
+    d.scheda = Gamma::NewQuarn;
+    d.testoTitolo = 110;
+    d.testoIntestazione = 110;
+    // The light the NewQuarn remote shows for each of its sections.
+    d.slot[0].suggerimento = QStringLiteral("Luce Rossa Fissa");
+    d.slot[1].suggerimento = QStringLiteral("Luce Verde Fissa");
+    d.slot[2].suggerimento = QStringLiteral("Luce Rossa Lampeggiante");
+    d.slot[3].suggerimento = QStringLiteral("Luce Verde Lampeggiante");
+    d.puntoRosso = {Sezione::SAT, Sezione::TV2, Sezione::DDT};
+    d.istruzioni = {0, 4995, 10800, 270};
+    d.xStato = 5280;
+    return d;
+}
+
+DatiFinestraRisultato bestQuarn()
+{
+    DatiFinestraRisultato d = modello();
+    d.quale = FinestraFamiglia::BestQuarn;
+    d.nome = QStringLiteral("F_Modello_BestQuarn");
+    d.scheda = Gamma::BestQuarn;
+    d.testoTitolo = 111;
+    d.testoIntestazione = 111;
+    const int xEtichette[] = {1920, 4215, 6510};
+    const int xCaselle[] = {3915, 6195, 8520};
+    const int xCampi[] = {2640, 5040, 7605};
+    for (std::size_t i = 0; i < 3; ++i) {
+        d.slot[i].etichetta.x = xEtichette[i];
+        d.slot[i].xCasella = xCaselle[i];
+        d.slot[i].xCampo = xCampi[i];
+    }
+    // The remote has three banks: its SAT bank also takes DDT codes, and its
+    // DDT slot is never shown.
+    d.slot[3].offerto = false;
+    d.collocazioni = collocazioniQuarn(Sezione::SAT);
+    d.creazione = {{Sezione::TV, Sezione::TV},
+                   {Sezione::SAT, Sezione::SAT},
+                   {Sezione::TV2, Sezione::TV2},
+                   {Sezione::DDT, Sezione::SAT}};
+    d.ordineReset = {Sezione::TV2, Sezione::TV, Sezione::SAT};
+    d.ordineSvuota = {Sezione::TV, Sezione::SAT, Sezione::TV2};
+    d.recordProgramma = {0, 1, 2, -1};
+    d.recordLettura = {0, 1, 2, -1};
+    d.puntoRosso = {Sezione::SAT, Sezione::TV2};
+    d.puntoRossoSpentoIndietro = true;
+    d.istruzioni = {0, 4995, 10800, 270};
+    d.testaStriscia = {1920, 5280, 6930, 360};
+    d.suggerimentoStriscia = {1920, 5625, 6930, 315};
+    return d;
+}
+
+// The two Vintra windows: TV and DTT/SAT only.
+DatiFinestraRisultato vintra(bool best)
+{
+    DatiFinestraRisultato d;
+    d.quale = best ? FinestraFamiglia::BestVintra : FinestraFamiglia::Vintra;
+    d.nome = best ? QStringLiteral("F_Modello_BestVintra") : QStringLiteral("F_Modello_Vintra");
+    d.scheda = best ? Gamma::BestVintra : Gamma::NewVintra;
+    d.testoTitolo = best ? 0 : 113;
+    d.titoloFisso = best ? QStringLiteral("Vintra - BestVintra") : QString();
+    d.testoIntestazione = best ? 112 : 113;
+    d.quarn = false;
+
+    d.slot = slotQuarn();
+    d.slot[0] = slot({3255, Y_SLOT, 2325, A_SLOT}, ROSSO, 5235, best ? 3795 : 3960, 5940,
+                     QStringLiteral("TV"), TV_VUOTO, TV_VUOTO);
+    DatiSlot &sat = d.slot[1];
+    sat = slot({5550, Y_SLOT, 2340, A_SLOT}, best ? VERDE : AZZURRO, 7560, 6645, best ? 5955 : 5940,
+               QStringLiteral("DDT/SAT"), QStringLiteral("DTT/SAT: ....."),
+               QStringLiteral("DDT/SAT: .........."));
+    sat.coloreCasella = VERDE;
+    sat.condivisoVuoto = SAT_VUOTO;
+    sat.testoReset = SAT_VUOTO;
+    sat.testoSvuota = SAT_VUOTO;
+    d.slot[2].offerto = false;
+    d.slot[3].offerto = false;
+
+    d.collocazioni = {
+        {QStringLiteral("TV"), Sezione::TV, QStringLiteral("TV : "), Sezione::TV},
+        {QStringLiteral("DVD"), std::nullopt, QStringLiteral("DVD/TV2 : "), Sezione::TV2},
+        {QStringLiteral("VCR"), std::nullopt, QStringLiteral("DDT/SAT : "), Sezione::DDT},
+        {QStringLiteral("DDT"), std::nullopt, QStringLiteral("DDT/SAT : "), Sezione::DDT},
+    };
+    d.creazione = {{Sezione::SAT, Sezione::SAT}};
+    d.ordineReset = {Sezione::TV, Sezione::SAT};
+    d.ordineSvuota = {Sezione::TV, Sezione::SAT};
+    // NewVintra programs its DTT/SAT box into section 3; reading shows the
+    // same section there, so that LEGGI shows what PROGRAMMA wrote.
+    d.recordProgramma = best ? std::array<int, 4>{0, 1, -1, -1} : std::array<int, 4>{0, 3, -1, -1};
+    d.recordLettura = d.recordProgramma;
+    d.messaggioVintra = best ? NON_VINTRA_NE_BEST : QString();
+    d.messaggioBestVintra = best ? QString() : NON_BESTVINTRA;
+    d.istruzioni = {120, 4920, best ? 10740 : 10860, 270};
+    d.testaStriscia = {960, 5280, 9240, 360};
+    d.suggerimentoStriscia = {960, 5625, 9240, 315};
+    d.coloreSuggerimento = GIALLINO;
+    d.yComandi = 6480;
+    d.yStato = 6960;
+    d.xCommand2 = 8040;
+    return d;
+}
+
+const std::array<DatiFinestraRisultato, 5> TABELLA = {modello(), bestQuarn(), newQuarn(), vintra(false),
+                                                      vintra(true)};
+
+} // namespace
+
+const DatiFinestraRisultato &datiRisultato(FinestraFamiglia quale)
+{
+    return TABELLA[static_cast<std::size_t>(quale)];
+}
+
+QString estraiNumero(const QString &testo)
+{
+    QString cifre;
+    for (QChar c : testo)
+        if (c >= u'0' && c <= u'9')
+            cifre.append(c);
+    return cifre;
+}
+
+QString prefissoLettura(Sezione s)
+{
+    switch (s) {
+    case Sezione::TV:
+        return QStringLiteral("TV: ");
+    case Sezione::SAT:
+        return QStringLiteral("SAT: ");
+    case Sezione::TV2:
+        return QStringLiteral("DVD/TV: ");
+    case Sezione::DDT:
+        break;
+    }
+    return QStringLiteral("DDT: ");
+}
+
+} // namespace vardo

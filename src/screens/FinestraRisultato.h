@@ -1,0 +1,119 @@
+#pragma once
+
+#include "catalogue/Risoluzione.h"
+#include "programmer/Interfaccia.h"
+#include "screens/DatiRisultato.h"
+#include "screens/Finestra.h"
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace vardo
+{
+
+class Etichetta;
+class RisultatiFinestre;
+class progressBar;
+
+// One result window of the five (F_Modello, F_Modello_BestQuarn,
+// F_Modello_NewQuarn, F_Modello_Vintra, F_Modello_BestVintra); what tells
+// them apart is the table of DatiRisultato. The window shows the chosen
+// model's code for its family, holds the section selection and runs
+// PROGRAMMA, LEGGI and ANNULLA, lending its status line, cancel button,
+// progress bar and yield to the programmer.
+class FinestraRisultato : public Finestra, public Interfaccia
+{
+    Q_OBJECT
+public:
+    FinestraRisultato(Contesto &contesto, RisultatiFinestre &insieme, FinestraFamiglia quale);
+    ~FinestraRisultato() override;
+
+    const DatiFinestraRisultato &dati() const { return m_dati; }
+
+    // Fields written from outside by name. The Quarn code labels exist only
+    // in the Quarn windows, the Vintra ones only in the Vintra windows; the
+    // others are nullptr.
+    QLabel *Et_Marca = nullptr;
+    QLabel *Et_Modello = nullptr;
+    QLabel *Et_Tipo = nullptr;
+    QLabel *Et_Full_Quarn_Codice = nullptr;
+    QLabel *Et_New_Quarn_Codice = nullptr;  // hidden
+    QLabel *Et_Quarn_Tv_Codice = nullptr;   // hidden
+    QLabel *Et_Quarn_Plus_Codice = nullptr; // hidden
+    QLabel *Et_Codice_TV = nullptr;
+    QLabel *Et_Codice_SAT = nullptr;
+
+    // The section slots, indexed by Sezione; a window keeps all four, hiding
+    // those it does not offer.
+    std::array<Etichetta *, NUMERO_SEZIONI> Et_Pr{};
+    std::array<QCheckBox *, NUMERO_SEZIONI> Check_Pr{};
+    std::array<QLineEdit *, NUMERO_SEZIONI> T{};
+
+    std::array<QPushButton *, 3> Command1{}; // PROGRAMMA, LEGGI, ANNULLA
+    QPushButton *Command2 = nullptr;         // technical sheet
+    QPushButton *p_reset = nullptr;
+    QPushButton *p_istruzioni = nullptr;
+    QPushButton *p_indietro = nullptr;
+    QPushButton *p_chiudi = nullptr;
+    QLabel *Label5 = nullptr;
+    progressBar *progressBar1 = nullptr;
+    Etichetta *punto_rosso = nullptr; // only in the windows that have one
+
+    // Family buttons, indexed by FinestraFamiglia.
+    std::array<Etichetta *, 5> famiglia{};
+
+    // Writes a model resolution into the window's labels.
+    void applica(const RisultatoModello &risultato);
+
+    // Sets one slot from outside: no click logic, shared captions, status
+    // line and pending manual entry untouched.
+    void impostaSezione(Sezione sezione, const QString &didascalia, bool spuntata);
+    // Clears the slots (after a successful command, or INDIETRO after one).
+    void svuotaSelezione();
+
+    // The click of Command1(indice): 0 PROGRAMMA, 1 LEGGI, 2 ANNULLA.
+    void Command1_Click(int indice);
+    // Shown or hidden by another window of the set while a command runs.
+    void bloccaComandi(bool bloccati);
+
+    // Interfaccia, over Label5, Command1(2) and progressBar1.
+    QString testoStato() const override;
+    void impostaStato(const QString &testo) override;
+    bool annullaAbilitato() const override;
+    void abilitaAnnulla(bool abilitato) override;
+    qint16 massimo() const override;
+    void impostaMassimo(qint16 massimo) override;
+    qint16 valore() const override;
+    void impostaValore(qint16 valore) override;
+    bool barraVisibile() const override;
+    void mostraBarra(bool visibile) override;
+    void cedi() override;
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    void costruisci();
+    void mostraCondivise();
+
+    // Section selection.
+    void clicCasella(Sezione x, bool spuntata);
+    void togliSpuntaComeUtente(Sezione x);
+    void inserimentoManuale(Sezione x);
+    void distribuisciParti();
+    void reset();
+    QString codiceDaFinestra(Sezione x) const;
+    QString &condivisa(Sezione s);
+    void impostaCondivisa(Sezione s, const QString &testo);
+
+    void famiglia_Click(FinestraFamiglia bersaglio);
+    void indietro();
+    void mostraPuntoRosso();
+
+    RisultatiFinestre &m_insieme;
+    const DatiFinestraRisultato &m_dati;
+};
+
+} // namespace vardo

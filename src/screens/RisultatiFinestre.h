@@ -1,0 +1,51 @@
+#pragma once
+
+#include "screens/Registro.h"
+#include "screens/SorgenteProgrammatore.h"
+
+#include <array>
+#include <memory>
+
+namespace vardo
+{
+
+class Contesto;
+class FinestraRisultato;
+
+// The five result windows: each is created on first use (first fill or first
+// show) and kept until the program ends. They share the programmer they talk
+// to, and no two commands run at once: while one runs, PROGRAMMA and LEGGI are
+// disabled in every window.
+class RisultatiFinestre : public FinestreRisultato
+{
+public:
+    explicit RisultatiFinestre(Contesto &contesto);
+    ~RisultatiFinestre() override;
+
+    FinestraRisultato &finestra(FinestraFamiglia quale);
+    // The window when it has been created, else nullptr.
+    FinestraRisultato *seEsiste(FinestraFamiglia quale) const;
+
+    // A model resolution fills all five windows.
+    void applica(const RisultatoModello &risultato) override;
+    void mostraIngresso(bool famigliaQuarn) override;
+
+    // The programmer of the settings, made at the first command, unless one
+    // was set here first.
+    SorgenteProgrammatore &sorgente();
+    void impostaSorgente(std::unique_ptr<SorgenteProgrammatore> sorgente);
+
+    bool comandoInCorso() const { return m_comandoInCorso; }
+    void impostaComandoInCorso(bool inCorso);
+
+private:
+    Contesto &m_contesto;
+    std::array<std::unique_ptr<FinestraRisultato>, 5> m_finestre;
+    std::unique_ptr<SorgenteProgrammatore> m_sorgente;
+    bool m_comandoInCorso = false;
+};
+
+// Where a simulated remote's memory is kept: the user's data folder.
+QString cartellaDatiUtente();
+
+} // namespace vardo
