@@ -1,0 +1,93 @@
+#include "screens/DettaglioImmagine.h"
+
+#include "controls/Etichetta.h"
+#include "controls/Twips.h"
+#include "screens/Registro.h"
+#include "screens/SelezioneModelli.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vardo
+{
+
+namespace
+{
+
+const QColor GIALLO(0xFF, 0xFF, 0x00);
+
+constexpr int ALTEZZA_CLIENTE = 9090;
+constexpr int LEFT_IMMAGINE = 1275;
+// An unreadable picture keeps a place of a thumbnail's natural size, so that
+// its codes can still be read by hovering over it.
+constexpr int VUOTA_LARGHEZZA = 1920;
+constexpr int VUOTA_ALTEZZA = 1620;
+
+} // namespace
+
+F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIALLO)
+{
+    impostaChiusuraTermina(false);
+    setWindowModality(Qt::ApplicationModal);
+
+    Immagine = new Etichetta(this);
+    Immagine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sposta(Immagine, LEFT_IMMAGINE, 0);
+
+    QFont sansSerif(QStringLiteral("MS Sans Serif"));
+    sansSerif.setStyleHint(QFont::SansSerif);
+    sansSerif.setPointSizeF(8.25);
+    sansSerif.setBold(true);
+    Command1 = pulsante(m_contesto.testo(132), 975, 8580, 2385, 480, sansSerif);
+    Command1->setPalette(QApplication::palette(Command1));
+    Command1->setAutoFillBackground(false);
+    connect(Command1, &QPushButton::clicked, this, &F_Img::Command1_Click);
+
+    if (const QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(schermo->geometry().topLeft());
+}
+
+void F_Img::apri(const QString &percorsoFile, const QString &codici)
+{
+    m_codici = codici;
+    QPixmap figura;
+    if (!percorsoFile.isEmpty())
+        figura.load(percorsoFile);
+    int altezza = VUOTA_ALTEZZA;
+    if (figura.isNull()) {
+        Immagine->clear();
+        Immagine->setFrameShape(QFrame::Box);
+        posiziona(Immagine, LEFT_IMMAGINE, 0, VUOTA_LARGHEZZA, VUOTA_ALTEZZA);
+    } else {
+        Immagine->setFrameShape(QFrame::NoFrame);
+        Immagine->setPixmap(figura);
+        Immagine->resize(figura.size());
+        altezza = twips(figura.height());
+    }
+    Immagine->setToolTip(codici);
+    show();
+    raise();
+    activateWindow();
+    // Centred in the height the button row leaves; a picture taller than the
+    // window is cut by its edges.
+    const int esterna = twips(frameGeometry().height());
+    Immagine->move(Immagine->x(), px((esterna - 375 - altezza) / 2));
+}
+
+void F_Img::Command1_Click()
+{
+    StatoProgramma &stato = m_contesto.stato;
+    const PianoProgrammazione piano = Pianifica_Programmazione(m_codici, stato);
+    Applica_Stato(piano, stato);
+
+    hide();
+    if (chiudiSfoglia)
+        chiudiSfoglia();
+    m_contesto.registro->selModelli().hide();
+    m_contesto.registro->risultati().mostraIngresso(stato.Famiglia_Quarn);
+}
+
+} // namespace vardo

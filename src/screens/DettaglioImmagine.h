@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue/Immagini.h"
+#include "screens/Finestra.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace vardo
+{
+
+class Etichetta;
+
+// F_Img: one photograph at full size, its spare codes as the tooltip, and
+// PROGRAMMAZIONE, which turns those codes into a result. Created once, then
+// hidden and shown again; modal over the browser.
+class F_Img : public Finestra
+{
+    Q_OBJECT
+public:
+    explicit F_Img(Contesto &contesto);
+
+    Etichetta *Immagine = nullptr;
+    QPushButton *Command1 = nullptr;
+
+    // Closes the browser that opened this window (the common end of
+    // PROGRAMMAZIONE does it).
+    std::function<void()> chiudiSfoglia;
+
+    // Shows the picture file (an empty path: no picture) with its codes text
+    // and blocks the other windows until this one is hidden or closed.
+    void apri(const QString &percorsoFile, const QString &codici);
+    // The codes text T of the picture shown.
+    QString codici() const { return m_codici; }
+
+    void Command1_Click();
+
+private:
+    QString m_codici;
+};
+
+} // namespace vardo

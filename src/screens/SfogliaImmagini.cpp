@@ -1,0 +1,215 @@
+#include "screens/SfogliaImmagini.h"
+
+#include "controls/Etichetta.h"
+#include "controls/Twips.h"
+#include "screens/DettaglioImmagine.h"
+#include "screens/Registro.h"
+#include "screens/SelezioneModelli.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <cmath>
+
+namespace vardo
+{
+
+namespace
+{
+
+const QColor GIALLO(0xFF, 0xFF, 0x00);
+
+// The hidden element 0 that every thumbnail is copied from: a picture that
+// cannot be loaded keeps its size, so it still takes a place in the layout
+// and shows its codes.
+constexpr int MODELLO_LARGHEZZA = 1920;
+constexpr int MODELLO_ALTEZZA = 1620;
+
+int twipsInteri(double twips)
+{
+    return static_cast<int>(std::lround(twips));
+}
+
+// The page buttons keep the platform's button colours.
+void coloriPredefiniti(QPushButton *pulsante)
+{
+    pulsante->setPalette(QApplication::palette(pulsante));
+    pulsante->setAutoFillBackground(false);
+}
+
+} // namespace
+
+F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
+                             const CartellaImmagini &cartella)
+    : Finestra(contesto, 9495, 6825, GIALLO), m_elenco(elenco), m_cartella(cartella)
+{
+    impostaChiusuraTermina(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Et_Marca = etichetta(QString(), 60, 165, 9375, 585, verdana(15.75, true));
+    Et_Marca->setAlignment(Qt::AlignCenter);
+
+    p_istruzioni = pulsante(m_contesto.testo(126), 510, 6120, 1590, 375, verdana(9.75, true));
+    Cmd_Indietro = pulsante(QStringLiteral("<<"), 2827, 6120, 645, 375, verdana(9.75, true));
+    coloriPredefiniti(Cmd_Indietro);
+    Cmd_Indietro->setToolTip(QStringLiteral("Indietro"));
+    Cmd_Indietro->setEnabled(false);
+    Et = etichetta(m_contesto.testo(133), 4065, 6210, 690, 300, verdana(9));
+    Et_Pagina = etichetta(QString(), 4770, 6210, 210, 300, verdana(9, true));
+    Et1 = etichetta(m_contesto.testo(134), 4995, 6210, 360, 300, verdana(9));
+    Et_di = etichetta(QString(), 5190, 6210, 390, 300, verdana(9, true));
+    cmd_Avanti = pulsante(QStringLiteral(">>"), 6022, 6135, 645, 375, verdana(9.75, true));
+    coloriPredefiniti(cmd_Avanti);
+    cmd_Avanti->setToolTip(QStringLiteral("Avanti"));
+    cmd_Avanti->setEnabled(false);
+    p_chiudi = pulsante(m_contesto.testo(128), 7335, 6120, 1590, 375, verdana(9.75, true));
+
+    prendiPosizione();
+
+    connect(cmd_Avanti, &QPushButton::clicked, this, &F_Sfoglia_Img::cmd_Avanti_Click);
+    connect(Cmd_Indietro, &QPushButton::clicked, this, &F_Sfoglia_Img::Cmd_Indietro_Click);
+    connect(p_istruzioni, &QPushButton::clicked, this, [this] {
+        salvaPosizione();
+        m_contesto.registro->mostraAiuto(Aiuto::Sfoglia);
+    });
+    connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void F_Sfoglia_Img::carica()
+{
+    Carica_Immagini();
+    m_pagine = Paginazione::inizia(m_elenco.Ultima_Immagine + 1, mostraPagina(1));
+    aggiornaPagina();
+    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") +
+                      m_contesto.registro->selModelli().Et_Marca->text());
+}
+
+void F_Sfoglia_Img::Carica_Immagini()
+{
+    const int quante = m_elenco.Ultima_Immagine + 1;
+    Img.reserve(quante);
+    for (int riga = 0; riga < quante; ++riga) {
+        auto *miniatura = new Etichetta(this);
+        miniatura->hide();
+        const QString nome = m_elenco.righe.at(riga).nome;
+        const QPixmap figura(m_cartella.percorso(nome));
+        // The natural size in twips is the pixel size times 15; a thumbnail
+        // is drawn at a third of it.
+        double larghezza = MODELLO_LARGHEZZA / 3.0;
+        double altezza = MODELLO_ALTEZZA / 3.0;
+        if (!figura.isNull()) {
+            larghezza = twips(figura.width()) / 3.0;
+            altezza = twips(figura.height()) / 3.0;
+            miniatura->setPixmap(figura);
+            miniatura->setScaledContents(true);
+        } else {
+            miniatura->setFrameShape(QFrame::Box);
+        }
+        posiziona(miniatura, 0, 0, twipsInteri(larghezza), twipsInteri(altezza));
+        miniatura->setToolTip(m_elenco.codiciRiga(riga));
+        connect(miniatura, &Etichetta::clic, this, [this, riga] {
+            salvaPosizione();
+            emit dettaglioRichiesto(riga);
+        });
+        Img.push_back(miniatura);
+        m_miniature.append({larghezza, altezza, nome.isEmpty()});
+    }
+}
+
+qint16 F_Sfoglia_Img::mostraPagina(qint32 indice)
+{
+    for (Etichetta *miniatura : Img)
+        miniatura->hide();
+    const QRect esterno = frameGeometry();
+    const EsitoPagina esito = Pagina(m_miniature, twips(esterno.width()), twips(esterno.height()), indice);
+    for (const Collocazione &c : esito.collocate) {
+        Etichetta *miniatura = Img.at(c.immagine - 1);
+        sposta(miniatura, twipsInteri(c.left), twipsInteri(c.top));
+        miniatura->show();
+    }
+    return esito.quante;
+}
+
+void F_Sfoglia_Img::aggiornaPagina()
+{
+    cmd_Avanti->setEnabled(m_pagine.avantiAbilitato);
+    Cmd_Indietro->setEnabled(m_pagine.indietroAbilitato);
+    Et_Pagina->setText(QString::number(m_pagine.Pag_Corrente));
+    Et_di->setText(QString::number(m_pagine.Num_Pagine));
+}
+
+void F_Sfoglia_Img::cmd_Avanti_Click()
+{
+    m_pagine.avanti();
+    mostraPagina(m_pagine.primaImmagine());
+    aggiornaPagina();
+}
+
+void F_Sfoglia_Img::Cmd_Indietro_Click()
+{
+    m_pagine.indietro();
+    mostraPagina(m_pagine.primaImmagine());
+    aggiornaPagina();
+}
+
+void F_Sfoglia_Img::closeEvent(QCloseEvent *evento)
+{
+    m_contesto.registro->selModelli().show();
+    Finestra::closeEvent(evento);
+}
+
+// ---- Opening and the detail window --------------------------------------
+
+ImmaginiMarca::ImmaginiMarca(Contesto &contesto) : m_contesto(contesto) {}
+
+ImmaginiMarca::~ImmaginiMarca()
+{
+    delete m_sfoglia.data();
+}
+
+void ImmaginiMarca::apri(qint32 primaVoce)
+{
+    F_Sel_Modelli &modelli = m_contesto.registro->selModelli();
+    m_elenco = ElencoImmagini();
+    {
+        PuntatoreOccupato occupato;
+        m_elenco = Elenca_Immagini(m_contesto.catalogo, primaVoce);
+        if (m_elenco.Immagini_Trovate) {
+            // One look at the folder per opening; every name is matched in it.
+            m_cartella = CartellaImmagini(m_contesto.percorso(QStringLiteral("img")));
+            modelli.salvaPosizione();
+            modelli.hide();
+            delete m_sfoglia.data();
+            m_sfoglia = new F_Sfoglia_Img(m_contesto, m_elenco, m_cartella);
+            QObject::connect(m_sfoglia, &F_Sfoglia_Img::dettaglioRichiesto, m_sfoglia,
+                             [this](int riga) { apriDettaglio(riga); });
+            m_sfoglia->show();
+            m_sfoglia->carica();
+            return;
+        }
+    }
+    m_contesto.messaggio(&modelli, QStringLiteral("Per la Marca Selezionata non sono presenti immagini"));
+}
+
+F_Img &ImmaginiMarca::creaDettaglio()
+{
+    if (!m_dettaglio) {
+        m_dettaglio = std::make_unique<F_Img>(m_contesto);
+        m_dettaglio->chiudiSfoglia = [this] {
+            if (m_sfoglia)
+                m_sfoglia->close();
+        };
+    }
+    return *m_dettaglio;
+}
+
+void ImmaginiMarca::apriDettaglio(int riga)
+{
+    if (riga < 0 || riga >= m_elenco.righe.size())
+        return;
+    creaDettaglio().apri(m_cartella.percorso(m_elenco.righe.at(riga).nome), m_elenco.codiciRiga(riga));
+}
+
+} // namespace vardo
