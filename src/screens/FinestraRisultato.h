@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Risoluzione.h"
+#include "controls/Etichetta.h"
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
@@ -13,7 +14,6 @@ class QLineEdit;
 namespace vardo
 {
 
-class Etichetta;
 class RisultatiFinestre;
 class progressBar;
 

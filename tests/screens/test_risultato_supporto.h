@@ -1,0 +1,87 @@
+#pragma once
+
+// The five result windows of an application built on a temporary program
+// folder, and the user's gestures on their section slots.
+
+#include "../app/support/Banco.h"
+
+#include "screens/FinestraRisultato.h"
+#include "screens/RisultatiFinestre.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace risultato
+{
+
+using vardo::FinestraFamiglia;
+using vardo::FinestraRisultato;
+using vardo::Sezione;
+
+inline Sezione sezione(const QString &nome)
+{
+    const QStringList nomi{"TV", "SAT", "TV2", "DDT"};
+    return Sezione(nomi.indexOf(nome));
+}
+
+inline FinestraFamiglia famiglia(const QString &nome)
+{
+    const QStringList nomi{"Modello", "BestQuarn", "NewQuarn", "Vintra", "BestVintra"};
+    return FinestraFamiglia(nomi.indexOf(nome));
+}
+
+class Finestre
+{
+public:
+    Finestre() { b.crea(); }
+
+    FinestraRisultato &finestra(FinestraFamiglia quale) { return b.registro().risultato(quale); }
+    FinestraRisultato &mostra(FinestraFamiglia quale)
+    {
+        FinestraRisultato &f = finestra(quale);
+        f.show();
+        return f;
+    }
+    vardo::StatoProgramma &stato() { return b.contesto().stato; }
+
+    static void spunta(FinestraRisultato &f, Sezione s)
+    {
+        QTest::mouseClick(f.Check_Pr[vardo::indice(s)], Qt::LeftButton);
+    }
+    // A double-click on the slot's caption: the press, release and the
+    // double-click press the platform delivers.
+    static void doppioClic(FinestraRisultato &f, Sezione s)
+    {
+        QTest::mouseDClick(f.Et_Pr[vardo::indice(s)], Qt::LeftButton);
+    }
+    static void scrivi(FinestraRisultato &f, Sezione s, const QString &testo)
+    {
+        QTest::keyClicks(f.T[vardo::indice(s)], testo);
+    }
+
+    static QString didascalie(const FinestraRisultato &f)
+    {
+        QStringList testi;
+        for (const QLabel *e : f.Et_Pr)
+            testi << e->text();
+        return testi.join(QLatin1Char('|'));
+    }
+    static QString spunte(const FinestraRisultato &f)
+    {
+        QString bit;
+        for (const QCheckBox *c : f.Check_Pr)
+            bit += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        return bit;
+    }
+    QString condivise()
+    {
+        const vardo::StatoProgramma &s = stato();
+        return QStringList{s.selTV, s.selSAT, s.selTV2, s.selDDT}.join(QLatin1Char('|'));
+    }
+
+    banco::Banco b;
+};
+
+} // namespace risultato
