@@ -7,6 +7,7 @@
 #include "screens/SchedeTecniche.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
+#include "screens/SfogliaImmagini.h"
 #include "screens/VistaTelecomandi.h"
 
 namespace vardo
@@ -98,6 +99,15 @@ void RegistroFinestre::apriSfoglia(qint32 primaVoce)
 {
     if (m_sfoglia)
         m_sfoglia(primaVoce);
+    else
+        immagini().apri(primaVoce);
+}
+
+ImmaginiMarca &RegistroFinestre::immagini()
+{
+    if (!m_immagini)
+        m_immagini = std::make_unique<ImmaginiMarca>(m_contesto);
+    return *m_immagini;
 }
 
 } // namespace vardo

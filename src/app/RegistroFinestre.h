@@ -13,6 +13,7 @@ namespace vardo
 class Contesto;
 class F_Help;
 class F_Main;
+class ImmaginiMarca;
 
 // Creates each window on first use and keeps it until the program ends.
 class RegistroFinestre : public Registro
@@ -42,7 +43,9 @@ public:
     // receiver of its resolutions.
     RisultatiFinestre &finestreRisultato() { return m_finestreRisultato; }
     void impostaFinestreRisultato(FinestreRisultato *finestre) { m_risultati = finestre; }
-    // The picture browser, when it is built.
+    // The picture browser and its detail window, made at the first opening;
+    // a test may open something else in its place.
+    ImmaginiMarca &immagini();
     void impostaSfoglia(std::function<void(qint32)> apri) { m_sfoglia = std::move(apri); }
 
 private:
@@ -57,6 +60,7 @@ private:
     RisultatiFinestre m_finestreRisultato{m_contesto};
     FinestreRisultato *m_risultati = &m_finestreRisultato;
     std::function<void(qint32)> m_sfoglia;
+    std::unique_ptr<ImmaginiMarca> m_immagini;
 };
 
 } // namespace vardo
