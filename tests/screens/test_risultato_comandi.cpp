@@ -1,0 +1,448 @@
+#include "test_risultato_supporto.h"
+
+#include "app/Avvio.h"
+#include "controls/ComboSemplice.h"
+#include "controls/progressBar.h"
+#include "programmer/Simulatore.h"
+#include "screens/Indice.h"
+#include "screens/SelezioneMarche.h"
+#include "screens/SelezioneModelli.h"
+#include "screens/SorgenteProgrammatore.h"
+#include "screens/VistaTelecomandi.h"
+
+#include <QDirIterator>
+#include <QListWidget>
+#include <QTimer>
+#include <functional>
+
+using risultato::famiglia;
+using risultato::Finestre;
+using vardo::FinestraFamiglia;
+using vardo::FinestraRisultato;
+using vardo::Sezione;
+using vardo::Simulatore;
+
+using Guasto = std::function<void(Simulatore::Guasti &)>;
+Q_DECLARE_METATYPE(Guasto)
+
+namespace
+{
+
+const QString SUCCESSO = QStringLiteral("Programmazione eseguita con successo");
+const QString LETTURA = QStringLiteral("Lettura effettuata con successo");
+const QString TV_VUOTO = QStringLiteral("TV: ..........");
+
+// A data file as the maker ships it: the name the remote keeps ("ZV" and the
+// code; kind 2 pads it to 25 characters), then the code's data.
+QByteArray contenuto(int tipo, const QByteArray &codice)
+{
+    QByteArray b = "ZV" + codice;
+    b = tipo == 2 ? (b + " TV").leftJustified(25, ' ') : b.leftJustified(8, ' ');
+    for (int i = int(b.size()); i < 120; ++i)
+        b.append(char(i * 7 + codice.toInt()));
+    return b;
+}
+
+class Banco : public Finestre
+{
+public:
+    explicit Banco(int tipo = 2) : sim(tipo)
+    {
+        for (const QByteArray codice : {"123", "456"})
+            for (int k = 1; k <= 3; ++k)
+                QVERIFY(b.scriviFile("Files/ZV" + codice +
+                                         (k == 1   ? ".new"
+                                          : k == 2 ? ".dat"
+                                                   : ".mic"),
+                                     contenuto(k, codice)));
+        b.registro().finestreRisultato().impostaSorgente(std::make_unique<vardo::SorgenteFissa>(sim));
+    }
+
+    // The window shown with its code labels holding `codice`.
+    FinestraRisultato &apri(FinestraFamiglia quale, const QString &codice = QStringLiteral("123"))
+    {
+        FinestraRisultato &f = mostra(quale);
+        for (QLabel *etichetta : {f.Et_Quarn_Tv_Codice, f.Et_Codice_TV, f.Et_Codice_SAT})
+            if (etichetta)
+                etichetta->setText(codice);
+        return f;
+    }
+
+    Simulatore sim;
+};
+
+void premi(FinestraRisultato &f, int comando)
+{
+    QTest::mouseClick(f.Command1[std::size_t(comando)], Qt::LeftButton);
+}
+
+} // namespace
+
+class TestRisultatoComandi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void programma_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<Guasto>("guasto");
+        QTest::addColumn<QString>("stato");
+        QTest::addColumn<bool>("svuotata");
+        const Guasto nessuno = [](Simulatore::Guasti &) {};
+        QTest::newRow("kind 1") << 1 << "123" << nessuno << SUCCESSO << true;
+        QTest::newRow("kind 2") << 2 << "123" << nessuno << SUCCESSO << true;
+        QTest::newRow("kind 3") << 3 << "123" << nessuno << SUCCESSO << true;
+        QTest::newRow("no programmer")
+            << 2 << "123" << Guasto([](Simulatore::Guasti &g) { g.scollegato = true; })
+            << "Programmatore non collegato" << false;
+        QTest::newRow("no remote") << 0 << "123" << nessuno << "Telecomando da programmare non presente"
+                                   << true;
+        QTest::newRow("missing data file") << 2 << "999" << nessuno << "File telecomando non trovato" << true;
+        QTest::newRow("write refused") << 2 << "123" << Guasto([](Simulatore::Guasti &g) {
+            g.scritturaRifiutataBlocco = 0;
+            g.scritturaRifiutataSempre = true;
+        }) << "Si è verificato un errore in fase di programmazione"
+                                       << false;
+    }
+    void programma()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, codice);
+        QFETCH(Guasto, guasto);
+        QFETCH(QString, stato);
+        QFETCH(bool, svuotata);
+        Banco f(tipo);
+        guasto(f.sim.guasti());
+        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello, codice);
+        Finestre::spunta(w, Sezione::TV);
+        QCOMPARE(w.Et_Pr[0]->text(), "TV : " + codice);
+
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), stato);
+        QCOMPARE(w.Check_Pr[0]->isChecked(), !svuotata);
+        QCOMPARE(w.Et_Pr[0]->text(), svuotata ? TV_VUOTO : "TV : " + codice);
+        // The shared caption keeps the tick for windows created later.
+        QCOMPARE(f.stato().selTV, "TV : " + codice);
+        if (stato == SUCCESSO)
+            QVERIFY(f.sim.nomeSezione(0).startsWith("ZV" + codice));
+        QVERIFY(w.Command1[0]->isEnabled());
+        QVERIFY(w.Command1[1]->isEnabled());
+        QVERIFY(!w.Command1[2]->isEnabled());
+        QVERIFY(w.progressBar1->isHidden());
+    }
+
+    // The code is the caption's digits up to the first hyphen after its colon.
+    void codiceFinoAlTrattino()
+    {
+        Banco f(2);
+        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello);
+        w.impostaSezione(Sezione::SAT, QStringLiteral("SAT : 456-7"), true);
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(f.sim.nomeSezione(1).trimmed(), QString("ZV456 TV"));
+        QCOMPARE(f.sim.nomeSezione(0), QString());
+    }
+
+    // The end-of-messages frame is the last of a run: silence there fails
+    // the command after everything was written.
+    void fineMessaggiNonConfermata()
+    {
+        int frame = 0;
+        {
+            Banco pulito(2);
+            FinestraRisultato &w = pulito.apri(FinestraFamiglia::NewQuarn);
+            Finestre::spunta(w, Sezione::DDT);
+            premi(w, 0);
+            QCOMPARE(w.Label5->text(), SUCCESSO);
+            frame = pulito.sim.frameRicevuti();
+        }
+        Banco f(2);
+        f.sim.guasti().silenzioDopo = frame - 1;
+        FinestraRisultato &w = f.apri(FinestraFamiglia::NewQuarn);
+        Finestre::spunta(w, Sezione::DDT);
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), QString("Si è verificato un errore in fase di fine messaggi"));
+        QVERIFY(w.Check_Pr[3]->isChecked());
+        QCOMPARE(w.Et_Pr[3]->text(), QString("DDT : 123"));
+    }
+
+    void nessunaCasella()
+    {
+        Banco f(2);
+        FinestraRisultato &w = f.apri(FinestraFamiglia::BestVintra);
+        w.impostaStato(LETTURA);
+        premi(w, 0);
+        QCOMPARE(f.b.messaggi, QStringList{"Devi selezionare almeno una casella"});
+        QCOMPARE(f.sim.frameRicevuti(), 0);
+        QCOMPARE(w.Label5->text(), LETTURA);
+    }
+
+    // ANNULLA pressed while the synchronisation waits for a remote that is
+    // not there; PROGRAMMA and LEGGI cannot start a second command meanwhile.
+    void annullaDuranteLaSincronizzazione_data()
+    {
+        QTest::addColumn<int>("comando");
+        QTest::newRow("PROGRAMMA") << 0;
+        QTest::newRow("LEGGI") << 1;
+    }
+    void annullaDuranteLaSincronizzazione()
+    {
+        QFETCH(int, comando);
+        Banco f(0);
+        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello);
+        FinestraRisultato &altra = f.finestra(FinestraFamiglia::Vintra);
+        Finestre::spunta(w, Sezione::SAT);
+
+        QList<bool> abilitati;
+        int frameAllAnnullamento = -1;
+        QTimer::singleShot(0, &w, [&] {
+            abilitati = {w.Command1[0]->isEnabled(), w.Command1[1]->isEnabled(), w.Command1[2]->isEnabled(),
+                         altra.Command1[0]->isEnabled()};
+            premi(w, 0);
+            premi(w, 1);
+            frameAllAnnullamento = f.sim.frameRicevuti();
+            premi(w, 2);
+        });
+        premi(w, comando);
+
+        QCOMPARE(abilitati, (QList<bool>{false, false, true, false}));
+        QCOMPARE(w.Label5->text(), QString("Programmazione annullata"));
+        QVERIFY2(frameAllAnnullamento >= 0, "ANNULLA pressed inside a yield of the command");
+        // Cancelled at the next check: far fewer exchanges than a whole budget.
+        QVERIFY(f.sim.frameRicevuti() < frameAllAnnullamento + 20);
+        QVERIFY(w.Check_Pr[1]->isChecked());
+        QCOMPARE(w.Et_Pr[1]->text(), QString("SAT : 123"));
+        QVERIFY(w.Command1[0]->isEnabled() && w.Command1[1]->isEnabled());
+        QVERIFY(altra.Command1[0]->isEnabled());
+        QVERIFY(!f.stato().inserimentoManuale);
+    }
+
+    // ANNULLA with nothing running: the message, and a request that waits for
+    // the next synchronisation.
+    void annullaARiposo()
+    {
+        Banco f(2);
+        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello);
+        premi(w, 1); // a read leaves ANNULLA enabled
+        QCOMPARE(w.Label5->text(), LETTURA);
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 2);
+        QCOMPARE(w.Label5->text(), QString("Programmazione annullata"));
+        QVERIFY(f.stato().annullaRichiesto);
+        QVERIFY(w.Check_Pr[0]->isChecked());
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), QString("Programmazione annullata"));
+        QCOMPARE(f.sim.nomeSezione(0), QString());
+    }
+
+    void lettura_data()
+    {
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QString>("didascalie");
+        QTest::newRow("F_Modello") << "Modello"
+                                   << "TV: 0123|SAT: 0456|DVD/TV: |DDT: 0789";
+        QTest::newRow("F_Modello_BestQuarn") << "BestQuarn"
+                                             << "TV: 0123|SAT: 0456|DVD/TV: |DDT: ..........";
+        QTest::newRow("F_Modello_NewQuarn") << "NewQuarn"
+                                            << "TV: 0123|SAT: 0456|DVD/TV: |DDT: 0789";
+        QTest::newRow("F_Modello_Vintra") << "Vintra"
+                                          << "TV: 0123|SAT: 0789|DVD/TV2: .....|DDT: ..........";
+        QTest::newRow("F_Modello_BestVintra") << "BestVintra"
+                                              << "TV: 0123|SAT: 0456|DVD/TV2: .....|DDT: ..........";
+    }
+    void lettura()
+    {
+        QFETCH(QString, finestra);
+        QFETCH(QString, didascalie);
+        Banco f(2);
+        QVERIFY(f.sim.caricaSezione(0, contenuto(2, "0123")));
+        QVERIFY(f.sim.caricaSezione(1, contenuto(2, "0456")));
+        QVERIFY(f.sim.caricaSezione(3, contenuto(2, "0789")));
+        FinestraRisultato &w = f.apri(famiglia(finestra));
+        Finestre::spunta(w, Sezione::TV);
+        const QString condivise = f.condivise();
+        Finestre::doppioClic(w, Sezione::SAT);
+        Finestre::scrivi(w, Sezione::SAT, "77");
+
+        premi(w, 1);
+        QCOMPARE(w.Label5->text(), LETTURA);
+        QCOMPARE(Finestre::didascalie(w), didascalie);
+        QCOMPARE(Finestre::spunte(w), QString("0000"));
+        QCOMPARE(f.condivise(), condivise);
+        QVERIFY(!f.stato().inserimentoManuale);
+        // A successful read leaves ANNULLA as the synchronisation left it.
+        QVERIFY(w.Command1[2]->isEnabled());
+    }
+
+    // NewVintra keeps its DTT/SAT code in section 3: what PROGRAMMA writes
+    // there, LEGGI shows again.
+    void vintraSatNellaSezioneTre()
+    {
+        Banco f(2);
+        FinestraRisultato &w = f.apri(FinestraFamiglia::Vintra);
+        Finestre::spunta(w, Sezione::SAT);
+        QCOMPARE(w.Et_Pr[1]->text(), QString("DDT/SAT : 123"));
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(f.sim.nomeSezione(3).left(5), QString("ZV123"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.sim.nomeSezione(i), QString());
+        premi(w, 1);
+        QCOMPARE(w.Et_Pr[1]->text(), QString("SAT: 123"));
+    }
+
+    void puntoRosso_data()
+    {
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QString>("sezione");
+        QTest::addColumn<bool>("figura");
+        QTest::addColumn<bool>("acceso");
+        QTest::newRow("BestQuarn SAT") << "BestQuarn"
+                                       << "SAT" << true << true;
+        QTest::newRow("BestQuarn DVD/TV2, no picture") << "BestQuarn"
+                                                       << "TV2" << false << true;
+        QTest::newRow("BestQuarn TV") << "BestQuarn"
+                                      << "TV" << true << false;
+        QTest::newRow("NewQuarn DDT") << "NewQuarn"
+                                      << "DDT" << true << true;
+        QTest::newRow("NewQuarn TV") << "NewQuarn"
+                                     << "TV" << true << false;
+    }
+    void puntoRosso()
+    {
+        QFETCH(QString, finestra);
+        QFETCH(QString, sezione);
+        QFETCH(bool, figura);
+        QFETCH(bool, acceso);
+        Banco f(2);
+        f.sim.guasti().scollegato = true;
+        if (figura) {
+            QImage immagine(22, 20, QImage::Format_RGB32);
+            immagine.fill(Qt::red);
+            QVERIFY(immagine.save(f.b.percorso("lampeggia3.jpg")));
+        }
+        FinestraRisultato &w = f.apri(famiglia(finestra));
+        Finestre::spunta(w, risultato::sezione(sezione));
+        QVERIFY(w.punto_rosso->isHidden());
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), QString("Programmatore non collegato"));
+        QCOMPARE(!w.punto_rosso->isHidden(), acceso);
+        if (acceso)
+            QCOMPARE(w.punto_rosso->pixmap().isNull(), !figura);
+        QTest::mouseClick(w.p_reset, Qt::LeftButton);
+        QVERIFY(w.punto_rosso->isHidden());
+    }
+
+    // Demo mode: the simulated remote named by the settings keeps its memory
+    // in the user's data folder from one command (and one run of the
+    // program) to the next; the program folder gets nothing.
+    void programmatoreSimulatoDalleImpostazioni()
+    {
+        QTemporaryDir dati;
+        const QString traccia = dati.filePath("traccia.txt");
+        const auto contenutoCartella = [](const QString &cartella) {
+            QStringList file;
+            QDirIterator it(cartella, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                file << it.next();
+            file.sort();
+            return file;
+        };
+
+        Banco f(2);
+        const QStringList prima = contenutoCartella(f.b.cartella.path());
+        auto sorgente = std::make_unique<vardo::SorgenteConfigurata>("simulato2", traccia, dati.path());
+        const QString memoria = sorgente->fileMemoria();
+        QVERIFY(memoria.startsWith(dati.path()));
+        f.b.registro().finestreRisultato().impostaSorgente(std::move(sorgente));
+        FinestraRisultato &w = f.apri(FinestraFamiglia::BestQuarn);
+        Finestre::spunta(w, Sezione::TV2);
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QVERIFY(QFileInfo::exists(memoria));
+        QCOMPARE(contenutoCartella(f.b.cartella.path()), prima);
+        QFile tracciato(traccia);
+        QVERIFY(tracciato.open(QIODevice::ReadOnly));
+        QVERIFY(tracciato.readLine().startsWith("OUT 00 "));
+
+        // The next run of the program reads back what this one programmed.
+        Banco dopo(2);
+        dopo.b.registro().finestreRisultato().impostaSorgente(
+            std::make_unique<vardo::SorgenteConfigurata>("simulato2", QString(), dati.path()));
+        FinestraRisultato &v = dopo.apri(FinestraFamiglia::Modello);
+        premi(v, 1);
+        QCOMPARE(v.Label5->text(), LETTURA);
+        QCOMPARE(v.Et_Pr[2]->text(), QString("DVD/TV: 123"));
+
+        // A programmer without a remote, and a kind whose memory file is another.
+        for (const auto &[impostazione, atteso] :
+             {std::pair{"simulato-vuoto", "Telecomando da programmare non presente"},
+              std::pair{"simulato3", "Lettura effettuata con successo"}}) {
+            auto altro = std::make_unique<vardo::SorgenteConfigurata>(impostazione, QString(), dati.path());
+            QVERIFY(altro->fileMemoria() != memoria);
+            dopo.b.registro().finestreRisultato().impostaSorgente(std::move(altro));
+            premi(v, 1);
+            QCOMPARE(v.Label5->text(), QString(atteso));
+        }
+        QCOMPARE(v.Et_Pr[2]->text(), QString("DVD/TV: "));
+    }
+
+    void tracciaDallAmbiente()
+    {
+        qputenv("VARDO_TRACE", "/tmp/da-ambiente.txt");
+        QCOMPARE(vardo::fileTraccia(" impostata.txt "), QString("/tmp/da-ambiente.txt"));
+        qunsetenv("VARDO_TRACE");
+        QCOMPARE(vardo::fileTraccia(" impostata.txt "), QString("impostata.txt"));
+    }
+
+    // From the start window to a remote programmed and read back, as a user
+    // with the demo settings goes.
+    void dallAvvioAlTelecomandoProgrammato()
+    {
+        QTemporaryDir dati;
+        Banco f(2);
+        QVERIFY(f.b.scriviFile("vardo.ini", "programmatore=simulato2\n"));
+        QVERIFY(f.b.scriviCatalogo());
+        f.b.avvia();
+        vardo::Contesto &contesto = f.b.contesto();
+        QCOMPARE(contesto.impostazioni.programmatore, QString("simulato2"));
+        f.b.registro().finestreRisultato().impostaSorgente(std::make_unique<vardo::SorgenteConfigurata>(
+            contesto.impostazioni.programmatore, QString(), dati.path()));
+
+        QTest::mouseClick(f.b.principale().p_italiano, Qt::LeftButton);
+        QTest::mouseClick(f.b.registro().indice().p_avanti, Qt::LeftButton);
+        QTest::mouseClick(f.b.registro().vistaTelecomandi().p_avanti, Qt::LeftButton);
+        vardo::F_Sel_Marche &marche = f.b.registro().selMarche();
+        QTest::keyClicks(marche.Lista_Marche->campo(), "ak");
+        QTest::keyClicks(marche.Sel_Modello, "ak-100");
+        QTest::keyClick(marche.Sel_Modello, Qt::Key_Enter);
+        vardo::F_Sel_Modelli &modelli = f.b.registro().selModelli();
+        QVERIFY(modelli.isVisible());
+        QListWidgetItem *riga = modelli.Lista_Modelli->findItems("AK-100", Qt::MatchExactly).value(0);
+        QVERIFY(riga);
+        const QPoint punto = modelli.Lista_Modelli->visualItemRect(riga).center();
+        QTest::mouseClick(modelli.Lista_Modelli->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseDClick(modelli.Lista_Modelli->viewport(), Qt::LeftButton, {}, punto);
+
+        FinestraRisultato &w = f.finestra(FinestraFamiglia::BestQuarn);
+        QVERIFY(w.isVisible());
+        QVERIFY(!modelli.isVisible());
+        QCOMPARE(w.Et_Marca->text(), QString("AKAI"));
+        QCOMPARE(w.Et_Modello->text(), QString("AK-100"));
+        QCOMPARE(w.Et_Tipo->text(), QString("TELEVISORE"));
+
+        Finestre::spunta(w, Sezione::TV);
+        QCOMPARE(w.Et_Pr[0]->text(), QString("TV : 123"));
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(w.Et_Pr[0]->text(), TV_VUOTO);
+        premi(w, 1);
+        QCOMPARE(w.Label5->text(), LETTURA);
+        QCOMPARE(w.Et_Pr[0]->text(), QString("TV: 123"));
+        QVERIFY(f.b.messaggi.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRisultatoComandi)
+#include "test_risultato_comandi.moc"
