@@ -2,6 +2,7 @@
 
 #include "controls/Etichetta.h"
 #include "controls/Twips.h"
+#include "screens/FinestraRisultato.h"
 #include "screens/Registro.h"
 #include "screens/SelezioneModelli.h"
 
@@ -26,7 +27,74 @@ constexpr int LEFT_IMMAGINE = 1275;
 constexpr int VUOTA_LARGHEZZA = 1920;
 constexpr int VUOTA_ALTEZZA = 1620;
 
+FinestraFamiglia famiglia(FinestraPiano finestra)
+{
+    switch (finestra) {
+    case FinestraPiano::F_Modello:
+        return FinestraFamiglia::Modello;
+    case FinestraPiano::F_Modello_NewQuarn:
+        return FinestraFamiglia::NewQuarn;
+    case FinestraPiano::F_Modello_BestQuarn:
+        return FinestraFamiglia::BestQuarn;
+    case FinestraPiano::F_Modello_Vintra:
+        return FinestraFamiglia::Vintra;
+    case FinestraPiano::F_Modello_BestVintra:
+        break;
+    }
+    return FinestraFamiglia::BestVintra;
+}
+
+Sezione sezione(SezionePiano quale)
+{
+    switch (quale) {
+    case SezionePiano::TV:
+        return Sezione::TV;
+    case SezionePiano::SAT:
+        return Sezione::SAT;
+    case SezionePiano::TV2:
+        return Sezione::TV2;
+    case SezionePiano::DDT:
+        break;
+    }
+    return Sezione::DDT;
+}
+
+// The code label of a window; nullptr where the window has none (a plan
+// names Quarn labels in Quarn windows and Vintra labels in Vintra windows).
+QLabel *etichettaCodice(FinestraRisultato &finestra, EtichettaPiano quale)
+{
+    switch (quale) {
+    case EtichettaPiano::Et_Quarn_Tv_Codice:
+        return finestra.Et_Quarn_Tv_Codice;
+    case EtichettaPiano::Et_Quarn_Plus_Codice:
+        return finestra.Et_Quarn_Plus_Codice;
+    case EtichettaPiano::Et_Full_Quarn_Codice:
+        return finestra.Et_Full_Quarn_Codice;
+    case EtichettaPiano::Et_New_Quarn_Codice:
+        return finestra.Et_New_Quarn_Codice;
+    case EtichettaPiano::Et_Codice_TV:
+        return finestra.Et_Codice_TV;
+    case EtichettaPiano::Et_Codice_SAT:
+        break;
+    }
+    return finestra.Et_Codice_SAT;
+}
+
+constexpr FinestraFamiglia CINQUE[] = {FinestraFamiglia::Modello, FinestraFamiglia::BestQuarn,
+                                       FinestraFamiglia::NewQuarn, FinestraFamiglia::Vintra,
+                                       FinestraFamiglia::BestVintra};
+
 } // namespace
+
+void applicaPiano(Registro &registro, const PianoProgrammazione &piano)
+{
+    // Only the windows the plan names are created here.
+    for (const EtichettaPianificata &e : piano.etichette)
+        if (QLabel *etichetta = etichettaCodice(registro.risultato(famiglia(e.finestra)), e.etichetta))
+            etichetta->setText(e.testo);
+    for (const SezionePianificata &s : piano.sezioni)
+        registro.risultato(famiglia(s.finestra)).impostaSezione(sezione(s.sezione), s.didascalia, true);
+}
 
 F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIALLO)
 {
@@ -69,7 +137,6 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
     }
     Immagine->setToolTip(codici);
     show();
-    raise();
     activateWindow();
     // Centred in the height the button row leaves; a picture taller than the
     // window is cut by its edges.
@@ -82,12 +149,24 @@ void F_Img::Command1_Click()
     StatoProgramma &stato = m_contesto.stato;
     const PianoProgrammazione piano = Pianifica_Programmazione(m_codici, stato);
     Applica_Stato(piano, stato);
+    Registro &registro = *m_contesto.registro;
+    applicaPiano(registro, piano);
+
+    // As if a model had been chosen: the brand of the model window, no model
+    // and no device type.
+    const QString marca = registro.selModelli().Et_Marca->text();
+    for (FinestraFamiglia quale : CINQUE) {
+        FinestraRisultato &finestra = registro.risultato(quale);
+        finestra.Et_Marca->setText(marca);
+        finestra.Et_Modello->clear();
+        finestra.Et_Tipo->clear();
+    }
 
     hide();
     if (chiudiSfoglia)
         chiudiSfoglia();
-    m_contesto.registro->selModelli().hide();
-    m_contesto.registro->risultati().mostraIngresso(stato.Famiglia_Quarn);
+    registro.selModelli().hide();
+    registro.risultati().mostraIngresso(stato.Famiglia_Quarn);
 }
 
 } // namespace vardo

@@ -11,6 +11,11 @@ namespace vardo
 {
 
 class Etichetta;
+class Registro;
+
+// Writes the plan's code labels and sections into the result windows,
+// creating those it names that do not exist yet.
+void applicaPiano(Registro &registro, const PianoProgrammazione &piano);
 
 // F_Img: one photograph at full size, its spare codes as the tooltip, and
 // PROGRAMMAZIONE, which turns those codes into a result. Created once, then
