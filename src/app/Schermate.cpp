@@ -4,15 +4,19 @@
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
 #include "controls/ComboSemplice.h"
+#include "screens/FinestraRisultato.h"
 #include "screens/Indice.h"
 #include "screens/SchedeTecniche.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
+#include "screens/SorgenteProgrammatore.h"
 #include "screens/VistaTelecomandi.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace vardo
@@ -56,6 +60,26 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     marche.Lista_Marche->setListIndex(marche.Lista_Marche->conteggio() > 1 ? 1 : 0);
     marche.Avvia_Ricerca();
     ok &= salva(registro.selModelli(), cartella, QStringLiteral("F_Sel_Modelli"));
+
+    // The first model fills the five result windows; each is saved as filled,
+    // then after code 123 of the demo data was programmed into its TV section
+    // of a simulated remote that lives only for these pictures.
+    F_Sel_Modelli &modelli = registro.selModelli();
+    modelli.Apri_Risultato(true);
+    QTemporaryDir memoria;
+    registro.finestreRisultato().impostaSorgente(
+        std::make_unique<SorgenteConfigurata>(QStringLiteral("simulato2"), QString(), memoria.path()));
+    for (FinestraFamiglia quale :
+         {FinestraFamiglia::Modello, FinestraFamiglia::BestQuarn, FinestraFamiglia::NewQuarn,
+          FinestraFamiglia::Vintra, FinestraFamiglia::BestVintra}) {
+        FinestraRisultato &finestra = registro.risultato(quale);
+        ok &= salva(finestra, cartella, finestra.objectName());
+        finestra.impostaSezione(Sezione::TV, QStringLiteral("TV : 123"), true);
+        finestra.Command1[0]->click();
+        ok &= salva(finestra, cartella, finestra.objectName() + QStringLiteral("_programmata"));
+        finestra.hide();
+    }
+    registro.finestreRisultato().impostaSorgente(nullptr);
 
     for (Aiuto quale : {Aiuto::SelMarche, Aiuto::SelModello, Aiuto::Modello, Aiuto::Sfoglia}) {
         registro.mostraAiuto(quale);
