@@ -3,12 +3,15 @@
 #include "app/Aiuto.h"
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
+#include "catalogue/Immagini.h"
 #include "controls/ComboSemplice.h"
+#include "screens/DettaglioImmagine.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/Indice.h"
 #include "screens/SchedeTecniche.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
+#include "screens/SfogliaImmagini.h"
 #include "screens/SorgenteProgrammatore.h"
 #include "screens/VistaTelecomandi.h"
 
@@ -80,6 +83,39 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         finestra.hide();
     }
     registro.finestreRisultato().impostaSorgente(nullptr);
+
+    // The picture browser of the brand with the most pictures: its first two
+    // pages, then the first picture's detail.
+    int scelta = -1;
+    qint16 piuImmagini = -1;
+    for (int riga = 0; riga < marche.Lista_Marche->conteggio(); ++riga) {
+        const qint16 ultima =
+            Elenca_Immagini(contesto.catalogo, marche.Lista_Marche->numero(riga)).Ultima_Immagine;
+        if (ultima > piuImmagini) {
+            piuImmagini = ultima;
+            scelta = riga;
+        }
+    }
+    if (piuImmagini >= 0) {
+        marche.Lista_Marche->setListIndex(scelta);
+        marche.Avvia_Ricerca();
+        registro.immagini().apri(marche.Lista_Marche->numero(scelta));
+        F_Sfoglia_Img *sfoglia = registro.immagini().sfoglia();
+        ok &= sfoglia && salva(*sfoglia, cartella, QStringLiteral("F_Sfoglia_Img"));
+        if (sfoglia && sfoglia->cmd_Avanti->isEnabled()) {
+            sfoglia->cmd_Avanti->click();
+            ok &= salva(*sfoglia, cartella, QStringLiteral("F_Sfoglia_Img_2"));
+            sfoglia->Cmd_Indietro->click();
+        }
+        if (sfoglia) {
+            emit sfoglia->dettaglioRichiesto(0);
+            F_Img *dettaglio = registro.immagini().dettaglio();
+            ok &= dettaglio && salva(*dettaglio, cartella, QStringLiteral("F_Img"));
+            if (dettaglio)
+                dettaglio->hide();
+            sfoglia->close();
+        }
+    }
 
     for (Aiuto quale : {Aiuto::SelMarche, Aiuto::SelModello, Aiuto::Modello, Aiuto::Sfoglia}) {
         registro.mostraAiuto(quale);
