@@ -442,6 +442,7 @@ void FinestraRisultato::reset()
         Et_Pr[indice(s)]->setText(d.testoReset);
         impostaCondivisa(s, d.testoReset);
         T[indice(s)]->clear();
+        T[indice(s)]->hide();
     }
     m_contesto.stato.inserimentoManuale = false;
     if (punto_rosso)
