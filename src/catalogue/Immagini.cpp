@@ -19,7 +19,16 @@ QString ElencoImmagini::codiciRiga(qsizetype riga) const
 {
     if (riga < 0 || riga >= righe.size())
         return QString();
-    return righe.at(riga).codici.trimmed();
+    // Spaces only, as everywhere in the catalogue: a tab or a no-break space
+    // that a code begins with is part of the code text.
+    const QString &codici = righe.at(riga).codici;
+    qsizetype a = 0;
+    qsizetype b = codici.size();
+    while (a < b && codici[a] == u' ')
+        ++a;
+    while (b > a && codici[b - 1] == u' ')
+        --b;
+    return codici.sliced(a, b - a);
 }
 
 ElencoImmagini Elenca_Immagini(const Rudarivu &catalogo, qint32 prima)

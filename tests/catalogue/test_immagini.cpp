@@ -122,6 +122,16 @@ private slots:
         QCOMPARE(e.righe[2].nome, QString("p1.jpg"));
         QCOMPARE(e.codiciRiga(2), QString("777;"));
 
+        // Only spaces are trimmed: a tab or a no-break space that begins the
+        // first code stays in the tooltip.
+        const Rudarivu spaziati = fixture::catalogo({
+            immagine("LG", "L1.JPG", QStringLiteral("\tZV-1")),
+            immagine("LG", "L2.JPG", QStringLiteral("\u00A0""2S")),
+        });
+        const ElencoImmagini s = Elenca_Immagini(spaziati, 0);
+        QCOMPARE(s.codiciRiga(0), QStringLiteral("\tZV-1;"));
+        QCOMPARE(s.codiciRiga(1), QStringLiteral("\u00A0""2S;"));
+
         QVERIFY(Immagine_Presente(e, "P2.JPG"));
         QVERIFY(!Immagine_Presente(e, "P2.jpg"));
         QVERIFY(!Immagine_Presente(e, "AK1.JPG"));
