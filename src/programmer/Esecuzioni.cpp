@@ -211,11 +211,15 @@ Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &se
             return Esito::FileNonTrovato;
         const QByteArray immagine = sezioneTipo2(*file);
 
-        ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) +
-                        QStringLiteral(" in corso"));
-        ui.cedi();
-        if (!cancella(c, base) || !cancella(c, quint16(base + 0x200)))
-            return Esito::ErroreCancellazione;
+        // Caption and yield before each half, so the window is serviced
+        // between the two erases too.
+        for (const quint16 meta : {base, quint16(base + 0x200)}) {
+            ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) +
+                            QStringLiteral(" in corso"));
+            ui.cedi();
+            if (!cancella(c, meta))
+                return Esito::ErroreCancellazione;
+        }
 
         ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
                         QStringLiteral(" in corso"));

@@ -114,6 +114,7 @@ private slots:
     void tipo1Aggiornamento();
     void tipo2Guasti_data();
     void tipo2Guasti();
+    void tipo2CedeAOgniCancellazione();
     void tipo3Immagine();
     void tipo3TieneLeSezioniLette();
     void tipo3NienteScritto_data();
@@ -289,6 +290,27 @@ void TestClientEsecuzioni::tipo2Guasti()
         QCOMPARE(tentativi, tentativiPezzo);
         QCOMPARE(b.registro.comandi(3).size(), 1 + tentativiPezzo); // stops at that piece
     }
+}
+
+void TestClientEsecuzioni::tipo2CedeAOgniCancellazione()
+{
+    // Each half of a section is erased after its own caption and yield, so
+    // the window is painted and serviced between the two erases.
+    Banco b(2);
+    b.file(2, "1234", 600);
+    b.file(2, "99", 300);
+    QStringList cessioni; // caption and erase frames sent so far, at each yield
+    b.ui.allaCessione = [&] {
+        if (b.ui.testoStato().startsWith(QStringLiteral("Cancellazione")))
+            cessioni << b.ui.testoStato() + QStringLiteral(" / ") +
+                            QString::number(b.registro.comandi(2).size());
+    };
+    QCOMPARE(b.programma({"1234", "", "", "99"}), Esito::Successo);
+    const QString c1 = QStringLiteral("Cancellazione del blocco 1 in corso");
+    const QString c4 = QStringLiteral("Cancellazione del blocco 4 in corso");
+    QCOMPARE(cessioni, (QStringList{c1 + " / 0", c1 + " / 1", c4 + " / 2", c4 + " / 3"}));
+    QCOMPARE(b.ui.storiaStato().count(c1), 2);
+    QCOMPARE(b.ui.storiaStato().count(c4), 2);
 }
 
 void TestClientEsecuzioni::tipo3Immagine()
