@@ -208,9 +208,11 @@ Risultato<std::array<quint16, 4>> leggiIndirizziSezioni(const Collegamento &c)
 Risultato<quint8> leggiDimensioneBlocco(const Collegamento &c)
 {
     const auto r = invia(c, componiFrame(W_COMANDO, 9, 1, 1, false), ANNUNCIO_BREVE);
-    // A block size of 0 would never move the writer forward: the answer is
-    // unusable, whatever sent it.
-    if (!r || byteA(*r, 0) == 0)
+    // A block size of 0 would never move the writer forward, and one above
+    // 245 makes a write frame longer than its one-byte length field can say
+    // (10 bytes of frame around the data): either answer is unusable.
+    constexpr int MASSIMO_BLOCCO = 255 - 10;
+    if (!r || byteA(*r, 0) == 0 || byteA(*r, 0) > MASSIMO_BLOCCO)
         return {Esito::FileNonTrovato, 0};
     return {Esito::Successo, byteA(*r, 0)};
 }

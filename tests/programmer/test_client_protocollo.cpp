@@ -329,6 +329,17 @@ void TestClientProtocollo::comandiGiudicati_data()
     QTest::newRow("block size 0 is unusable") << hex("00") << false << Azione([](const Collegamento &c) {
         QCOMPARE(leggiDimensioneBlocco(c).esito, Esito::FileNonTrovato);
     });
+    QTest::newRow("block size too large for a write frame") << hex("F6") << false
+        << Azione([](const Collegamento &c) { QCOMPARE(leggiDimensioneBlocco(c).esito, Esito::FileNonTrovato); });
+    QTest::newRow("largest block size a write frame can carry")
+        << hex("F5") << false << Azione([](const Collegamento &c) {
+               const auto r = leggiDimensioneBlocco(c);
+               QVERIFY(r.ok());
+               QCOMPARE(r.valore, quint8(245));
+               // The write frame of such a block fills the length byte exactly.
+               QCOMPARE(componiFrame(2000, 3, r.valore, 1, true, quint16(0), DatiFrame{QByteArray(), 0}).size(),
+                        255);
+           });
     QTest::newRow("block size") << hex("20") << false << Azione([](const Collegamento &c) {
         QCOMPARE(leggiDimensioneBlocco(c).valore, quint8(32));
     });
