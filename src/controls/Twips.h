@@ -36,6 +36,19 @@ inline QSize dimensione(int larghezza, int altezza)
     return QSize(px(larghezza), px(altezza));
 }
 
+// The palette the windows share, as the layouts give it. The two system
+// colours are fixed at the values of a standard desktop theme, so that every
+// platform shows the same window.
+inline const QColor NERO(0, 0, 0);
+inline const QColor GIALLO(0xFF, 0xFF, 0x00);
+inline const QColor GIALLINO(0xFF, 0xFF, 0x80);
+inline const QColor VERDE(0x80, 0xFF, 0x80);
+inline const QColor ROSSO(0xFF, 0x80, 0x80);
+inline const QColor AZZURRO(0x80, 0xFF, 0xFF);
+inline const QColor ROSA(0xFF, 0x80, 0xFF);
+inline const QColor BORDO_ATTIVO(0xB4, 0xB4, 0xB4);
+inline const QColor TESTO_MENU(0xF0, 0xF0, 0xF0);
+
 // Places a control at x, y with the given size, all in twips.
 void posiziona(QWidget *controllo, int x, int y, int larghezza, int altezza);
 // Moves a control to x, y in twips, keeping its size.

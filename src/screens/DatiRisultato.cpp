@@ -1,15 +1,13 @@
 #include "screens/DatiRisultato.h"
 
+#include "controls/Twips.h"
+
 namespace vardo
 {
 
 namespace
 {
 
-const QColor ROSSO(0xFF, 0x80, 0x80);
-const QColor VERDE(0x80, 0xFF, 0x80);
-const QColor GIALLINO(0xFF, 0xFF, 0x80);
-const QColor AZZURRO(0x80, 0xFF, 0xFF);
 
 const QString NON_VINTRA = QStringLiteral("Il modello selezionato non è supportato dal Vintra");
 const QString NON_BESTVINTRA = QStringLiteral("Il modello selezionato non è supportato dal BestVintra");

@@ -18,7 +18,6 @@ namespace vardo
 namespace
 {
 
-const QColor GIALLO(0xFF, 0xFF, 0x00);
 
 constexpr int ALTEZZA_CLIENTE = 9090;
 constexpr int LEFT_IMMAGINE = 1275;

@@ -24,15 +24,6 @@ namespace vardo
 namespace
 {
 
-const QColor NERO(0, 0, 0);
-const QColor GIALLO(0xFF, 0xFF, 0x00);
-const QColor GIALLINO(0xFF, 0xFF, 0x80);
-const QColor VERDE(0x80, 0xFF, 0x80);
-const QColor ROSA(0xFF, 0x80, 0xFF);
-// The system colours the windows were drawn with, at the values of a
-// standard desktop theme, so that every platform shows the same window.
-const QColor BORDO_ATTIVO(0xB4, 0xB4, 0xB4);
-const QColor TESTO_MENU(0xF0, 0xF0, 0xF0);
 
 const QString NON_DISPONIBILE = QStringLiteral("Non Disponibile");
 const QString QUINDICI_PUNTI = QStringLiteral("...............");

@@ -19,8 +19,6 @@ namespace vardo
 
 namespace
 {
-const QColor GIALLO(0xFF, 0xFF, 0x00);
-const QColor NERO(0, 0, 0);
 
 bool invio(const QKeyEvent *tasto)
 {

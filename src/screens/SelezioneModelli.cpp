@@ -15,8 +15,6 @@ namespace vardo
 
 namespace
 {
-const QColor GIALLO(0xFF, 0xFF, 0x00);
-const QColor NERO(0, 0, 0);
 } // namespace
 
 bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce)

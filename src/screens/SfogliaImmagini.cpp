@@ -19,7 +19,6 @@ namespace vardo
 namespace
 {
 
-const QColor GIALLO(0xFF, 0xFF, 0x00);
 
 // The hidden element 0 that every thumbnail is copied from: a picture that
 // cannot be loaded keeps its size, so it still takes a place in the layout
