@@ -1,0 +1,67 @@
+#pragma once
+
+// The words every layer shares: the sections of a remote, the five result
+// windows, the interface language and the spaces-only trim of texts that come
+// from the catalogue or the device. Each is defined here and nowhere else.
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstddef>
+
+namespace vardo
+{
+
+// The four sections of a universal remote, in their fixed order (0 to 3
+// wherever a number is needed).
+enum class Sezione { TV = 0, SAT = 1, TV2 = 2, DDT = 3 };
+inline constexpr int NUMERO_SEZIONI = 4;
+inline constexpr std::array<Sezione, NUMERO_SEZIONI> SEZIONI = {Sezione::TV, Sezione::SAT, Sezione::TV2,
+                                                                Sezione::DDT};
+
+constexpr std::size_t indice(Sezione s)
+{
+    return static_cast<std::size_t>(s);
+}
+
+// The five result windows, one per family of remotes, in the order the
+// program lists them.
+enum class Famiglia { Modello, BestQuarn, NewQuarn, Vintra, BestVintra };
+inline constexpr int NUMERO_FAMIGLIE = 5;
+inline constexpr std::array<Famiglia, NUMERO_FAMIGLIE> FAMIGLIE = {
+    Famiglia::Modello, Famiglia::BestQuarn, Famiglia::NewQuarn, Famiglia::Vintra, Famiglia::BestVintra};
+
+constexpr std::size_t indice(Famiglia f)
+{
+    return static_cast<std::size_t>(f);
+}
+
+// The interface language: the two columns of the numbered string table.
+enum class Lingua { Italiano, Inglese };
+
+// Catalogue and device texts are trimmed of spaces (and only spaces) at both
+// ends before every use.
+inline QStringView rifilaSpazi(QStringView testo)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo[inizio] == u' ')
+        ++inizio;
+    while (fine > inizio && testo[fine - 1] == u' ')
+        --fine;
+    return testo.sliced(inizio, fine - inizio);
+}
+
+inline QByteArrayView rifilaSpazi(QByteArrayView byte)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = byte.size();
+    while (inizio < fine && byte[inizio] == ' ')
+        ++inizio;
+    while (fine > inizio && byte[fine - 1] == ' ')
+        --fine;
+    return byte.sliced(inizio, fine - inizio);
+}
+
+} // namespace vardo
