@@ -4,6 +4,8 @@ BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
 CMAKE_FLAGS ?=
 PROGRAM_DIR  = $(BUILD)/programma
+# ccache keys on paths relative to the checkout, so clones and worktrees share hits.
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: all deps configure build run test test-main test-asan test-fuzz bench clean
 
