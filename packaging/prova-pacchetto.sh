@@ -141,6 +141,11 @@ esito=0
 # folder was found through the link, and the copy went to the user's side.
 cmp -s "$P/vardo.desktop" "$casa/Desktop/vardo.desktop" ||
     errore "start-up did not copy the launcher from /opt/vardo to the user's desktop"
+# Every window once, reading its pictures from the unpacked folder.
+esito=0
+"${utente[@]}" timeout 120 "$lavoro/bin/vardo" --schermate "$lavoro/schermate" || esito=$?
+[ $esito -eq 0 ] || errore "vardo --schermate through the link gave $esito"
+compgen -G "$lavoro/schermate/*.png" >/dev/null || errore "vardo --schermate saved no window"
 
 dopo=$(istantanea)
 if [ "$prima" != "$dopo" ]; then
