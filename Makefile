@@ -7,7 +7,7 @@ PROGRAM_DIR  = $(BUILD)/programma
 # ccache keys on paths relative to the checkout, so clones and worktrees share hits.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run test test-main test-asan test-fuzz bench clean
+.PHONY: all deps configure build run package test test-main test-asan test-fuzz bench clean
 
 all: build
 
@@ -29,6 +29,10 @@ run: build
 	  $(PROGRAM_DIR)/vardo-cli catalogue check $(PROGRAM_DIR)/rudarivu.dat && \
 	  $(PROGRAM_DIR)/vardo-cli brands $(PROGRAM_DIR)/rudarivu.dat; \
 	fi
+
+# The Debian package of the built tree: $(BUILD)/vardo_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every test: the main build, the libraries again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz corpora (plus a short fuzzing run).
