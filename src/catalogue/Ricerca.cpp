@@ -116,7 +116,10 @@ RisultatoRicerca scansione(const Rudarivu &catalogo, const Intervallo &intervall
         return r;
     }
     const qsizetype w = larghezzaCampo(Campo::Modello);
-    const char *colonna = catalogo.colonna(Campo::Modello).data();
+    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
+    if (modelli.isEmpty()) // a catalogue loaded without its models lists none
+        return r;
+    const char *colonna = modelli.data();
     const char *da = colonna + qsizetype(intervallo.primo) * w;
     const char *fine = colonna + (qsizetype(intervallo.ultimo) + 1) * w;
     while (da < fine) {
