@@ -270,7 +270,6 @@ struct LettoreRudarivu {
     struct Struttura {
         std::array<qint64, NUMERO_CAMPI> inizio{};
         qint32 n = 0;
-        qint64 fine = 0; // one past the last byte of the eleventh array
     };
 
     // Checks the eleven headers of a file of dimensione bytes; leggiIntestazione
@@ -315,7 +314,6 @@ struct LettoreRudarivu {
         if (conteggio[0] > quint32(std::numeric_limits<qint32>::max()))
             return fallito(MotivoLettura::TroppeVoci, -1, {qint64(conteggio[0])});
         s.n = qint32(conteggio[0]);
-        s.fine = pos;
         return riuscito();
     }
 
