@@ -74,9 +74,15 @@ private slots:
     void init() { QVERIFY(m_dir.isValid()); }
     void cleanup()
     {
+        // Whatever a case left: files, pipes, links (also to nothing), folders.
         QDir d(m_dir.path());
-        for (const QString &f : d.entryList(QDir::Files))
-            d.remove(f);
+        for (const QFileInfo &f :
+             d.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (f.isDir() && !f.isSymLink())
+                QDir(f.filePath()).removeRecursively();
+            else
+                d.remove(f.fileName());
+        }
     }
 
     // Quoting, Windows-1252 letters, leading spaces, a value filling its field
