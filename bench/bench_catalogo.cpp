@@ -3,6 +3,8 @@
 //   load      Leggi_Rudarivu            vs reading the file's bytes (warm cache)
 //   search    all-brands, no match      vs `grep -c -F` on the filtered keys
 //   brand     one 30,000-entry block    (target: under 1 ms)
+// The search measured is the one the program runs: the linear scan of
+// Cerca_Modelli, with nothing built beforehand.
 // `bench_catalogo --memoria` loads the catalogue once and prints the peak
 // resident memory instead (no generation in that process).
 #include "catalogue/Generatore.h"
@@ -93,12 +95,6 @@ const vardo::Rudarivu &catalogo()
     return c;
 }
 
-const vardo::IndiceModelli *indice()
-{
-    static const auto i = vardo::Costruisci_Indice(catalogo());
-    return i.get();
-}
-
 vardo::RigaMarca bloccoDi30000()
 {
     for (const vardo::RigaMarca &m : vardo::Costruisci_Lista_Marche(catalogo()))
@@ -148,35 +144,25 @@ void BM_Leggi_Rudarivu(benchmark::State &state)
 }
 BENCHMARK(BM_Leggi_Rudarivu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Costruisci_Indice(benchmark::State &state)
+void BM_Costruisci_Lista_Marche(benchmark::State &state)
 {
     const vardo::Rudarivu &c = catalogo();
     for (auto _ : state)
-        benchmark::DoNotOptimize(vardo::Costruisci_Indice(c));
+        benchmark::DoNotOptimize(vardo::Costruisci_Lista_Marche(c).size());
 }
-BENCHMARK(BM_Costruisci_Indice)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Costruisci_Lista_Marche)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void cercaTutte(benchmark::State &state, bool conIndice)
+void BM_Cerca_Tutte_NessunRisultato(benchmark::State &state)
 {
     const vardo::Rudarivu &c = catalogo();
     const vardo::RigaMarca tutte{vardo::TUTTE_LE_MARCHE, 0};
-    const vardo::IndiceModelli *i = conIndice ? indice() : nullptr;
     for (auto _ : state) {
-        const vardo::RisultatoRicerca r = vardo::Cerca_Modelli(c, tutte, QString::fromLatin1(NESSUNA), i);
+        const vardo::RisultatoRicerca r = vardo::Cerca_Modelli(c, tutte, QString::fromLatin1(NESSUNA));
         if (!r.nonTrovato)
             state.SkipWithError("the query was expected to match nothing");
     }
 }
-void BM_Cerca_Tutte_NessunRisultato_Indice(benchmark::State &state)
-{
-    cercaTutte(state, true);
-}
-void BM_Cerca_Tutte_NessunRisultato_Scansione(benchmark::State &state)
-{
-    cercaTutte(state, false);
-}
-BENCHMARK(BM_Cerca_Tutte_NessunRisultato_Indice)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Cerca_Tutte_NessunRisultato_Scansione)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cerca_Tutte_NessunRisultato)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VARDO_POSIX
 // The baseline: grep counting the lines of the key file that hold the query,
@@ -210,7 +196,7 @@ void BM_Grep_c_F(benchmark::State &state)
 BENCHMARK(BM_Grep_c_F)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-void cercaMarca(benchmark::State &state, const char *query, bool conIndice)
+void cercaMarca(benchmark::State &state, const char *query)
 {
     const vardo::Rudarivu &c = catalogo();
     const vardo::RigaMarca marca = bloccoDi30000();
@@ -218,32 +204,26 @@ void cercaMarca(benchmark::State &state, const char *query, bool conIndice)
         state.SkipWithError("no 30,000-entry block");
         return;
     }
-    const vardo::IndiceModelli *i = conIndice ? indice() : nullptr;
     qsizetype righe = 0;
     for (auto _ : state)
-        righe = vardo::Cerca_Modelli(c, marca, QString::fromLatin1(query), i).righe.size();
+        righe = vardo::Cerca_Modelli(c, marca, QString::fromLatin1(query)).righe.size();
     state.counters["righe"] = double(righe);
 }
-void BM_Cerca_Marca30000_Indice_12(benchmark::State &state)
+void BM_Cerca_Marca30000_12(benchmark::State &state)
 {
-    cercaMarca(state, "12", true);
+    cercaMarca(state, "12");
 }
-void BM_Cerca_Marca30000_Indice_AB1(benchmark::State &state)
+void BM_Cerca_Marca30000_AB1(benchmark::State &state)
 {
-    cercaMarca(state, "AB1", true);
+    cercaMarca(state, "AB1");
 }
-void BM_Cerca_Marca30000_Indice_Vuoto(benchmark::State &state)
+void BM_Cerca_Marca30000_Vuoto(benchmark::State &state)
 {
-    cercaMarca(state, "", true);
+    cercaMarca(state, "");
 }
-void BM_Cerca_Marca30000_Scansione_12(benchmark::State &state)
-{
-    cercaMarca(state, "12", false);
-}
-BENCHMARK(BM_Cerca_Marca30000_Indice_12)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_Cerca_Marca30000_Indice_AB1)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_Cerca_Marca30000_Indice_Vuoto)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_Cerca_Marca30000_Scansione_12)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Cerca_Marca30000_12)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Cerca_Marca30000_AB1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Cerca_Marca30000_Vuoto)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int misuraMemoria()
 {

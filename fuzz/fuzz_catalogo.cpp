@@ -1,8 +1,10 @@
 // Any byte string through the catalogue loader; when it loads, every entry is
-// read, the brand list built, and searches run both ways, which must agree.
+// read, the brand list built, and the search run beside the search as worded
+// (decoded text, the text helper), which must agree.
 #include "catalogue/Codice.h"
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
+#include "catalogue/Testo.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,17 +30,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (void)Scomponi_Codice(codice, stato);
     }
     const QVector<RigaMarca> marche = Costruisci_Lista_Marche(catalogo);
-    const auto indice = Costruisci_Indice(catalogo);
     // The query comes from the input itself, so the fuzzer steers it.
     const QString query = catalogo.Modello(catalogo.Ultima_Voce()).left(3);
+    const QString chiaveQuery = Filtra_Caratteri(query.toUpper(), ALFABETO_RICERCA);
     for (const RigaMarca &marca : {marche.first(), marche.last()}) {
         const RisultatoRicerca a = Cerca_Modelli(catalogo, marca, query);
-        const RisultatoRicerca b = Cerca_Modelli(catalogo, marca, query, indice.get());
-        if (a.righe.size() != b.righe.size() || a.limiteRaggiunto != b.limiteRaggiunto)
-            std::abort();
-        for (qsizetype k = 0; k < a.righe.size(); ++k)
-            if (a.righe[k].voce != b.righe[k].voce || a.righe[k].voce < 0 || a.righe[k].voce >= catalogo.N())
+        const bool tutte = marca.testo == TUTTE_LE_MARCHE;
+        const qint32 primo = tutte ? 0 : marca.voce;
+        const qint32 ultimo = tutte ? catalogo.Ultima_Voce() : marca.voce + catalogo.Num_Voci(marca.voce) - 1;
+        qsizetype k = 0;
+        bool limite = false;
+        for (qint32 i = primo; i <= ultimo && !limite; ++i) {
+            if (catalogo.Tipo(i) == 0)
+                continue;
+            const QString chiave = Filtra_Caratteri(catalogo.Modello(i), ALFABETO_RICERCA);
+            if (chiaveQuery.isEmpty() ? chiave.isEmpty() : !chiave.contains(chiaveQuery))
+                continue;
+            if (tutte && k >= LIMITE_ELENCO) {
+                limite = true;
+                break;
+            }
+            if (k >= a.righe.size() || a.righe[k].voce != i)
                 std::abort();
+            ++k;
+        }
+        if (k != a.righe.size() || limite != a.limiteRaggiunto)
+            std::abort();
     }
     return 0;
 }

@@ -75,8 +75,10 @@ bool F_Main::Carica()
     const EsitoLettura esito = Leggi_Rudarivu(percorso, m_contesto.catalogo);
     if (!esito.ok) {
         // Nothing can be looked up without the catalogue: say why, then stop.
-        m_contesto.messaggio(this, QStringLiteral("Impossibile caricare il catalogo %1\n%2")
-                                       .arg(QDir::toNativeSeparators(percorso), esito.errore));
+        // The path once, and the reason in the interface language.
+        m_contesto.messaggio(this, messaggioCatalogoNonCaricato(QDir::toNativeSeparators(percorso),
+                                                                descriviErrore(esito, m_contesto.lingua),
+                                                                m_contesto.lingua));
         m_contesto.terminaProgramma(1);
         return false;
     }

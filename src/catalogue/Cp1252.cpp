@@ -53,15 +53,4 @@ bool codificaCp1252(const QString &testo, QByteArray &uscita)
     return true;
 }
 
-QByteArrayView rifilaSpazi(QByteArrayView byte)
-{
-    qsizetype a = 0;
-    qsizetype b = byte.size();
-    while (a < b && byte[a] == ' ')
-        ++a;
-    while (b > a && byte[b - 1] == ' ')
-        --b;
-    return byte.sliced(a, b - a);
-}
-
 } // namespace vardo

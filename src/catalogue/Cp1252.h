@@ -18,7 +18,4 @@ QString decodificaCp1252(QByteArrayView byte);
 // length) when a character has no Windows-1252 byte.
 bool codificaCp1252(const QString &testo, QByteArray &uscita);
 
-// The bytes of a fixed-width field without the spaces at both ends.
-QByteArrayView rifilaSpazi(QByteArrayView byte);
-
 } // namespace vardo

@@ -1,12 +1,11 @@
 #include "catalogue/Ricerca.h"
 
 #include "catalogue/Cp1252.h"
+#include "common/Vocabolario.h"
 
-#include <algorithm>
 #include <array>
-#include <functional>
+#include <cstring>
 #include <string_view>
-#include <vector>
 
 namespace vardo
 {
@@ -82,145 +81,74 @@ void aggiungi(RisultatoRicerca &r, const Rudarivu &catalogo, qint32 voce)
     r.righe.append(RigaModello{catalogo.Modello(voce), voce});
 }
 
-// The search as it is defined: every entry of the range, in order, filtered
-// again each time.
+// The search as it is defined: every entry of the range, in order, its model
+// filtered again each time. A key holds the letters and digits of the stored
+// field in order, so only an entry whose field holds the query's first
+// character can match; memchr finds those entries over the whole column far
+// faster than filtering every field, and the rest are skipped unread.
 RisultatoRicerca scansione(const Rudarivu &catalogo, const Intervallo &intervallo, const QByteArray &query)
 {
     RisultatoRicerca r;
+    if (intervallo.ultimo < intervallo.primo)
+        return r;
     const std::string_view q(query.constData(), size_t(query.size()));
     char chiave[64];
-    for (qint32 i = intervallo.primo; i <= intervallo.ultimo; ++i) {
+    // False once the listing limit ends the scan.
+    const auto prova = [&](qint32 i) {
         if (catalogo.Tipo(i) == 0)
-            continue;
+            return true;
         const qsizetype n = chiaveDi(catalogo.grezzo(Campo::Modello, i), chiave);
         const std::string_view k(chiave, size_t(n));
         const bool trovato = q.empty() ? !k.empty() : k.find(q) != std::string_view::npos;
         if (!trovato)
-            continue;
+            return true;
         if (intervallo.tutte && r.righe.size() >= LIMITE_ELENCO) {
             r.limiteRaggiunto = true;
-            break;
+            return false;
         }
         aggiungi(r, catalogo, i);
+        return true;
+    };
+    if (q.empty()) {
+        for (qint32 i = intervallo.primo; i <= intervallo.ultimo; ++i)
+            if (!prova(i))
+                break;
+        return r;
+    }
+    const qsizetype w = larghezzaCampo(Campo::Modello);
+    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
+    if (modelli.isEmpty()) // a catalogue loaded without its models lists none
+        return r;
+    const char *colonna = modelli.data();
+    const char *da = colonna + qsizetype(intervallo.primo) * w;
+    const char *fine = colonna + (qsizetype(intervallo.ultimo) + 1) * w;
+    while (da < fine) {
+        const void *trovato = std::memchr(da, q.front(), size_t(fine - da));
+        if (!trovato)
+            break;
+        const qint32 i = qint32((static_cast<const char *>(trovato) - colonna) / w);
+        if (!prova(i))
+            break;
+        da = colonna + (qsizetype(i) + 1) * w;
     }
     return r;
 }
 
 } // namespace
 
-// The filtered keys of every entry that the search can list (model entries with
-// a non-empty key), one after another in entry order, each followed by '\n',
-// which no key can hold, so a match never spans two keys.
-class IndiceModelli
-{
-public:
-    explicit IndiceModelli(const Rudarivu &catalogo)
-        : m_origine(catalogo.grezzo(Campo::Modello, 0).data()), m_n(catalogo.N())
-    {
-        m_chiavi.reserve(qsizetype(catalogo.N()) * 12);
-        m_voce.reserve(size_t(catalogo.N()));
-        m_inizio.reserve(size_t(catalogo.N()) + 1);
-        char chiave[64];
-        for (qint32 i = 0; i < catalogo.N(); ++i) {
-            if (catalogo.Tipo(i) == 0)
-                continue;
-            const qsizetype n = chiaveDi(catalogo.grezzo(Campo::Modello, i), chiave);
-            if (n == 0)
-                continue;
-            m_voce.push_back(i);
-            m_inizio.push_back(m_chiavi.size());
-            m_chiavi.append(chiave, n);
-            m_chiavi.append('\n');
-        }
-        m_inizio.push_back(m_chiavi.size());
-        m_chiavi.squeeze();
-    }
-
-    // An index answers only for the catalogue it was built from.
-    bool appartiene(const Rudarivu &catalogo) const
-    {
-        return catalogo.N() == m_n && catalogo.grezzo(Campo::Modello, 0).data() == m_origine;
-    }
-
-    RisultatoRicerca cerca(const Rudarivu &catalogo, const Intervallo &intervallo,
-                           const QByteArray &query) const
-    {
-        RisultatoRicerca r;
-        if (intervallo.ultimo < intervallo.primo)
-            return r;
-        const size_t a =
-            size_t(std::lower_bound(m_voce.begin(), m_voce.end(), intervallo.primo) - m_voce.begin());
-        const size_t b =
-            size_t(std::upper_bound(m_voce.begin(), m_voce.end(), intervallo.ultimo) - m_voce.begin());
-        auto accetta = [&](size_t k) {
-            if (intervallo.tutte && r.righe.size() >= LIMITE_ELENCO) {
-                r.limiteRaggiunto = true;
-                return false;
-            }
-            aggiungi(r, catalogo, m_voce[k]);
-            return true;
-        };
-        if (query.isEmpty()) {
-            for (size_t k = a; k < b; ++k)
-                if (!accetta(k))
-                    break;
-            return r;
-        }
-        const char *base = m_chiavi.constData();
-        const char *fine = base + m_inizio[b];
-        const std::boyer_moore_horspool_searcher cercatore(query.cbegin(), query.cend());
-        const char *da = base + m_inizio[a];
-        while (da < fine) {
-            const char *trovato = std::search(da, fine, cercatore);
-            if (trovato == fine)
-                break;
-            const qsizetype pos = trovato - base;
-            const size_t k = size_t(std::upper_bound(m_inizio.begin() + qsizetype(a),
-                                                     m_inizio.begin() + qsizetype(b), pos) -
-                                    m_inizio.begin()) -
-                             1;
-            if (!accetta(k))
-                break;
-            da = base + m_inizio[k + 1];
-        }
-        return r;
-    }
-
-private:
-    const char *m_origine;
-    qint32 m_n;
-    QByteArray m_chiavi;
-    std::vector<qint32> m_voce;
-    std::vector<qsizetype> m_inizio; // one more than m_voce: the end of the last key
-};
-
-std::shared_ptr<const IndiceModelli> Costruisci_Indice(const Rudarivu &catalogo)
-{
-    return std::make_shared<const IndiceModelli>(catalogo);
-}
-
 QVector<RigaMarca> Costruisci_Lista_Marche(const Rudarivu &catalogo)
 {
     QVector<RigaMarca> lista;
     lista.append(RigaMarca{TUTTE_LE_MARCHE, 0});
-    QByteArrayView precedente;
-    for (qint32 i = 0; i < catalogo.N(); ++i) {
-        const QByteArrayView marca = rifilaSpazi(catalogo.grezzo(Campo::Marca, i));
-        if (i > 0 && marca == precedente)
-            continue;
-        precedente = marca;
-        lista.append(RigaMarca{decodificaCp1252(marca), i});
-    }
+    for (qint32 i = 0; i < catalogo.N(); ++i)
+        if (catalogo.iniziaBlocco(i))
+            lista.append(RigaMarca{decodificaCp1252(rifilaSpazi(catalogo.grezzo(Campo::Marca, i))), i});
     return lista;
 }
 
-RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca, const QString &testoModello,
-                               const IndiceModelli *indice)
+RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca, const QString &testoModello)
 {
-    const Intervallo intervallo = intervalloDi(catalogo, marca);
-    const QByteArray query = chiaveRicerca(testoModello);
-    RisultatoRicerca r = (indice && indice->appartiene(catalogo)) ? indice->cerca(catalogo, intervallo, query)
-                                                                  : scansione(catalogo, intervallo, query);
+    RisultatoRicerca r = scansione(catalogo, intervalloDi(catalogo, marca), chiaveRicerca(testoModello));
     r.nonTrovato = r.righe.isEmpty();
     return r;
 }

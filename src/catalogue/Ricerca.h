@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QVector>
-#include <memory>
 
 namespace vardo
 {
@@ -33,16 +32,10 @@ struct RisultatoRicerca {
     bool nonTrovato = false;      // nothing listed: the caller shows the message and clears Prosegui
 };
 
-// Precomputed filtered model keys; optional, results are identical to the
-// plain scan. Build it once per catalogue and keep it beside the catalogue; an
-// index handed in with another catalogue is ignored (the plain scan runs).
-class IndiceModelli;
-std::shared_ptr<const IndiceModelli> Costruisci_Indice(const Rudarivu &catalogo);
-
 // Cerca_Modelli over the brand line (its text decides the all-brands range,
-// its attached number the block) for the model text as typed.
-RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca, const QString &testoModello,
-                               const IndiceModelli *indice = nullptr);
+// its attached number the block) for the model text as typed: a linear scan of
+// the range, as the search is defined, with no index to build or keep.
+RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca, const QString &testoModello);
 
 // The messages of the search, worded as the user sees them.
 QString messaggioLimite();

@@ -1,11 +1,16 @@
 #include "catalogue/Rudarivu.h"
 
 #include "catalogue/Cp1252.h"
+#include "common/Vocabolario.h"
+
+#include "catalogue/MemoriaPrivata.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <array>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 namespace vardo
@@ -34,9 +39,30 @@ quint32 leggiU32(const char *p)
            (quint32(static_cast<unsigned char>(p[3])) << 24);
 }
 
-EsitoLettura fallito(const QString &errore)
+EsitoLettura fallito(MotivoLettura motivo, int array = -1, std::initializer_list<qint64> valori = {},
+                     const QString &testo = {})
 {
-    return EsitoLettura{false, errore};
+    EsitoLettura e;
+    e.motivo = motivo;
+    e.array = array;
+    size_t k = 0;
+    for (qint64 v : valori)
+        e.valori[k++] = v;
+    e.testo = testo;
+    e.errore = descriviErrore(e, Lingua::Inglese);
+    return e;
+}
+
+EsitoLettura riuscito()
+{
+    EsitoLettura e;
+    e.ok = true;
+    return e;
+}
+
+QString nomeArray(int k)
+{
+    return k >= 0 && k < NUMERO_CAMPI ? QString::fromLatin1(NOMI[k]) : QString();
 }
 
 } // namespace
@@ -53,11 +79,34 @@ QString nomeCampo(Campo campo)
 
 QByteArrayView Rudarivu::grezzo(Campo campo, qint32 i) const
 {
-    if (i < 0 || i >= m_n)
+    if (i < 0 || i >= m_n || !(m_caricati & bitCampo(campo)))
         return {};
     const int k = static_cast<int>(campo);
     const qsizetype w = LARGHEZZE[k];
-    return QByteArrayView(m_dati.constData() + m_inizio[k] + qsizetype(i) * w, w);
+    return QByteArrayView(m_base + m_inizio[k] + qsizetype(i) * w, w);
+}
+
+QByteArrayView Rudarivu::colonna(Campo campo) const
+{
+    if (m_n == 0 || !(m_caricati & bitCampo(campo)))
+        return {};
+    const int k = static_cast<int>(campo);
+    return QByteArrayView(m_base + m_inizio[k], qsizetype(m_n) * LARGHEZZE[k]);
+}
+
+bool Rudarivu::iniziaBlocco(qint32 i) const
+{
+    if (i <= 0 || i >= m_n)
+        return i == 0 && m_n > 0;
+    constexpr size_t LARGHEZZA_MARCA = LARGHEZZE[static_cast<int>(Campo::Marca)];
+    const QByteArrayView a = grezzo(Campo::Marca, i - 1);
+    const QByteArrayView b = grezzo(Campo::Marca, i);
+    // Nearly every entry repeats the brand above it byte for byte; only the
+    // others need trimming to compare. A constant length lets the compiler
+    // compare in a few words instead of calling memcmp.
+    if (std::memcmp(a.data(), b.data(), LARGHEZZA_MARCA) == 0)
+        return false;
+    return rifilaSpazi(a) != rifilaSpazi(b);
 }
 
 QString Rudarivu::testo(Campo campo, qint32 i) const
@@ -114,107 +163,216 @@ qint16 Rudarivu::Num_Voci(qint32 i) const
     return b.isEmpty() ? qint16(0) : qint16(leggiU16(b.data()));
 }
 
+QString descriviErrore(const EsitoLettura &e, Lingua lingua)
+{
+    const bool it = lingua == Lingua::Italiano;
+    const auto &v = e.valori;
+    const QString nome = nomeArray(e.array);
+    const auto t = [it](const char *italiano, const char *inglese) {
+        return QString::fromUtf8(it ? italiano : inglese);
+    };
+    switch (e.motivo) {
+    case MotivoLettura::Nessuno:
+        return {};
+    case MotivoLettura::FileMancante:
+        return t("il file non esiste", "no such file");
+    case MotivoLettura::CollegamentoRotto:
+        return t("è un collegamento a un file che non esiste", "a link to a file that does not exist");
+    case MotivoLettura::Cartella:
+        return t("è una cartella, non un file", "a folder, not a file");
+    case MotivoLettura::NonFileRegolare:
+        return t("non è un file normale (dispositivo, pipe o socket)",
+                 "not a regular file (a device, a pipe or a socket)");
+    case MotivoLettura::NonApribile:
+        return t("impossibile aprirlo in lettura: %1", "cannot open for reading: %1").arg(e.testo);
+    case MotivoLettura::LetturaFallita:
+        return t("lettura interrotta alla posizione %1 (il file è cambiato o non è leggibile)",
+                 "read failed at byte offset %1 (the file changed or cannot be read)")
+            .arg(v[0]);
+    case MotivoLettura::MemoriaInsufficiente:
+        return t("memoria insufficiente per %1 byte", "not enough memory for %1 bytes").arg(v[0]);
+    case MotivoLettura::IntestazioneTroncata:
+        return t("file troppo corto: l'intestazione dell'array %1 (array %2 di 11) inizia alla posizione %3 "
+                 "e "
+                 "richiede 10 byte, ma il file è lungo %4 byte",
+                 "file too short: the header of array %1 (array %2 of 11) starts at byte offset %3 and needs "
+                 "10 bytes, but the file is %4 bytes long")
+            .arg(nome)
+            .arg(e.array + 1)
+            .arg(v[0])
+            .arg(v[1]);
+    case MotivoLettura::ArrayTroncato:
+        return t("file troppo corto: l'array %1 annuncia %2 elementi di %3 byte alla posizione %4, che "
+                 "richiedono %5 byte fino alla posizione %6, ma il file è lungo %7 byte",
+                 "file too short: array %1 announces %2 elements of %3 bytes at byte offset %4, which need "
+                 "%5 bytes up to offset %6, but the file is %7 bytes long")
+            .arg(nome)
+            .arg(v[0])
+            .arg(v[1])
+            .arg(v[2])
+            .arg(v[3])
+            .arg(v[4])
+            .arg(v[5]);
+    case MotivoLettura::Dimensioni:
+        return t("array %1 (intestazione alla posizione %2): il numero di dimensioni è %3, deve essere 1",
+                 "array %1 (header at byte offset %2): number of dimensions is %3, must be 1")
+            .arg(nome)
+            .arg(v[0])
+            .arg(v[1]);
+    case MotivoLettura::LimiteInferiore:
+        return t("array %1 (intestazione alla posizione %2): il limite inferiore è %3, deve essere 0",
+                 "array %1 (header at byte offset %2): lower bound is %3, must be 0")
+            .arg(nome)
+            .arg(v[0])
+            .arg(v[1]);
+    case MotivoLettura::ConteggiDiversi:
+        return t("i conteggi degli elementi sono diversi: l'array %1 ha %2 elementi, l'array %3 ne ha %4; "
+                 "tutti gli undici array devono averne lo stesso numero",
+                 "element counts differ: array %1 has %2 elements, array %3 has %4; all eleven arrays must "
+                 "have the same count")
+            .arg(nomeArray(0))
+            .arg(v[0])
+            .arg(nome)
+            .arg(v[1]);
+    case MotivoLettura::NessunaVoce:
+        return t("il catalogo non ha voci (N = 0); ne serve almeno 1",
+                 "the catalogue has no entries (N = 0); at least 1 is required");
+    case MotivoLettura::TroppeVoci:
+        return t("il catalogo ha %1 voci, più di quante un indice a 32 bit ne possa indirizzare",
+                 "the catalogue has %1 entries, more than a 32-bit entry index can address")
+            .arg(v[0]);
+    case MotivoLettura::BloccoOltreLaFine:
+        return t("il blocco della marca '%1' che inizia alla voce %2 ha Num_Voci %3, quindi finirebbe alla "
+                 "voce %4, oltre l'ultima voce %5",
+                 "brand block '%1' starting at entry %2: Num_Voci is %3, so the block would end at entry "
+                 "%4, past the last entry %5")
+            .arg(e.testo)
+            .arg(v[0])
+            .arg(v[1])
+            .arg(v[2])
+            .arg(v[3]);
+    case MotivoLettura::BloccoSenzaVoci:
+        return t("il blocco della marca '%1' che inizia alla voce %2 ha Num_Voci %3; un blocco contiene "
+                 "almeno la sua prima voce",
+                 "brand block '%1' starting at entry %2: Num_Voci is %3; a block holds at least its first "
+                 "entry")
+            .arg(e.testo)
+            .arg(v[0])
+            .arg(v[1]);
+    }
+    return {};
+}
+
 // Validates the whole file before anything is published, so that a bad file
 // leaves the caller's catalogue exactly as it was.
 struct LettoreRudarivu {
-    static EsitoLettura leggi(QByteArray dati, Rudarivu &catalogo)
-    {
-        const qint64 dimensione = dati.size();
-        const char *base = dati.constData();
+    // Where each array's elements start, found from the eleven headers.
+    struct Struttura {
         std::array<qint64, NUMERO_CAMPI> inizio{};
+        qint32 n = 0;
+    };
+
+    // Checks the eleven headers of a file of dimensione bytes; leggiIntestazione
+    // fetches the 10 bytes at an offset. Only what the headers announce is
+    // looked at: bytes after the eleventh array are never read.
+    static EsitoLettura intestazioni(qint64 dimensione,
+                                     const std::function<bool(qint64 pos, char *dieci)> &leggiIntestazione,
+                                     Struttura &s)
+    {
         std::array<quint32, NUMERO_CAMPI> conteggio{};
         qint64 pos = 0;
+        char h[INTESTAZIONE];
         for (int k = 0; k < NUMERO_CAMPI; ++k) {
-            const QString nome = QString::fromLatin1(NOMI[k]);
             if (dimensione - pos < INTESTAZIONE)
-                return fallito(QStringLiteral("file too short: the header of array %1 (array %2 of 11) "
-                                              "starts at byte offset %3 and needs 10 bytes, but the file "
-                                              "is %4 bytes long")
-                                   .arg(nome)
-                                   .arg(k + 1)
-                                   .arg(pos)
-                                   .arg(dimensione));
-            const quint16 dimensioni = leggiU16(base + pos);
-            const quint32 n = leggiU32(base + pos + 2);
-            const qint32 limiteInferiore = qint32(leggiU32(base + pos + 6));
+                return fallito(MotivoLettura::IntestazioneTroncata, k, {pos, dimensione});
+            if (!leggiIntestazione(pos, h))
+                return fallito(MotivoLettura::LetturaFallita, -1, {pos});
+            const quint16 dimensioni = leggiU16(h);
+            const quint32 n = leggiU32(h + 2);
+            const qint32 limiteInferiore = qint32(leggiU32(h + 6));
             if (dimensioni != 1)
-                return fallito(QStringLiteral("array %1 (header at byte offset %2): number of dimensions "
-                                              "is %3, must be 1")
-                                   .arg(nome)
-                                   .arg(pos)
-                                   .arg(dimensioni));
+                return fallito(MotivoLettura::Dimensioni, k, {pos, dimensioni});
             if (limiteInferiore != 0)
-                return fallito(QStringLiteral("array %1 (header at byte offset %2): lower bound is %3, "
-                                              "must be 0")
-                                   .arg(nome)
-                                   .arg(pos)
-                                   .arg(limiteInferiore));
+                return fallito(MotivoLettura::LimiteInferiore, k, {pos, limiteInferiore});
             // 64-bit arithmetic: a count near 4 billion times a width of 40 must
             // not wrap, and is refused here without allocating anything.
             const qint64 byteElementi = qint64(n) * LARGHEZZE[k];
             if (dimensione - pos - INTESTAZIONE < byteElementi)
-                return fallito(QStringLiteral("file too short: array %1 announces %2 elements of %3 bytes "
-                                              "at byte offset %4, which need %5 bytes up to offset %6, but "
-                                              "the file is %7 bytes long")
-                                   .arg(nome)
-                                   .arg(n)
-                                   .arg(LARGHEZZE[k])
-                                   .arg(pos + INTESTAZIONE)
-                                   .arg(byteElementi)
-                                   .arg(pos + INTESTAZIONE + byteElementi)
-                                   .arg(dimensione));
+                return fallito(MotivoLettura::ArrayTroncato, k,
+                               {qint64(n), LARGHEZZE[k], pos + INTESTAZIONE, byteElementi,
+                                pos + INTESTAZIONE + byteElementi, dimensione});
             conteggio[k] = n;
-            inizio[k] = pos + INTESTAZIONE;
+            s.inizio[k] = pos + INTESTAZIONE;
             pos += INTESTAZIONE + byteElementi;
         }
         for (int k = 1; k < NUMERO_CAMPI; ++k)
             if (conteggio[k] != conteggio[0])
-                return fallito(QStringLiteral("element counts differ: array %1 has %2 elements, array %3 "
-                                              "has %4; all eleven arrays must have the same count")
-                                   .arg(QString::fromLatin1(NOMI[0]))
-                                   .arg(conteggio[0])
-                                   .arg(QString::fromLatin1(NOMI[k]))
-                                   .arg(conteggio[k]));
+                return fallito(MotivoLettura::ConteggiDiversi, k,
+                               {qint64(conteggio[0]), qint64(conteggio[k])});
         if (conteggio[0] == 0)
-            return fallito(QStringLiteral("the catalogue has no entries (N = 0); at least 1 is required"));
+            return fallito(MotivoLettura::NessunaVoce);
         if (conteggio[0] > quint32(std::numeric_limits<qint32>::max()))
-            return fallito(QStringLiteral("the catalogue has %1 entries, more than a 32-bit entry index "
-                                          "can address")
-                               .arg(conteggio[0]));
+            return fallito(MotivoLettura::TroppeVoci, -1, {qint64(conteggio[0])});
+        s.n = qint32(conteggio[0]);
+        return riuscito();
+    }
 
+    // base + s.inizio[k] holds array k, for each array in campi; proprietario
+    // keeps the bytes.
+    static EsitoLettura pubblica(const Struttura &s, InsiemeCampi campi,
+                                 std::shared_ptr<const void> proprietario, const char *base,
+                                 Rudarivu &catalogo)
+    {
         Rudarivu nuovo;
-        nuovo.m_n = qint32(conteggio[0]);
+        nuovo.m_n = s.n;
         for (int k = 0; k < NUMERO_CAMPI; ++k)
-            nuovo.m_inizio[k] = inizio[k];
-        nuovo.m_dati = std::move(dati);
+            nuovo.m_inizio[k] = s.inizio[k];
+        nuovo.m_caricati = campi;
+        nuovo.m_base = base;
+        nuovo.m_proprietario = std::move(proprietario);
         const EsitoLettura blocchi = verificaBlocchi(nuovo);
         if (!blocchi.ok)
             return blocchi;
         catalogo = std::move(nuovo);
-        return EsitoLettura{true, {}};
+        return riuscito();
     }
 
-    // Every brand block, as the brand list will see it, must end within the
-    // catalogue; checked once here so that no search can read past entry N-1.
+    static EsitoLettura leggi(QByteArray dati, Rudarivu &catalogo)
+    {
+        const auto proprietario = std::make_shared<const QByteArray>(std::move(dati));
+        const char *base = proprietario->constData();
+        Struttura s;
+        const EsitoLettura esito = intestazioni(
+            proprietario->size(),
+            [base](qint64 pos, char *dieci) {
+                std::memcpy(dieci, base + pos, INTESTAZIONE);
+                return true;
+            },
+            s);
+        if (!esito.ok)
+            return esito;
+        return pubblica(s, TUTTI_I_CAMPI, proprietario, base, catalogo);
+    }
+
+    // Every brand block, as the brand list will see it, must hold at least its
+    // first entry and end within the catalogue; checked once here so that no
+    // search can read past entry N-1 or list a block that holds nothing.
     static EsitoLettura verificaBlocchi(const Rudarivu &c)
     {
-        QByteArrayView precedente;
         for (qint32 i = 0; i < c.m_n; ++i) {
-            const QByteArrayView marca = rifilaSpazi(c.grezzo(Campo::Marca, i));
-            if (i > 0 && marca == precedente)
+            if (!c.iniziaBlocco(i))
                 continue;
-            precedente = marca;
-            const qint64 fine = qint64(i) + c.Num_Voci(i) - 1;
+            const QByteArrayView marca = rifilaSpazi(c.grezzo(Campo::Marca, i));
+            const qint16 numVoci = c.Num_Voci(i);
+            if (numVoci < 1)
+                return fallito(MotivoLettura::BloccoSenzaVoci, int(Campo::Num_Voci), {i, numVoci},
+                               decodificaCp1252(marca));
+            const qint64 fine = qint64(i) + numVoci - 1;
             if (fine > c.m_n - 1)
-                return fallito(QStringLiteral("brand block '%1' starting at entry %2: Num_Voci is %3, so "
-                                              "the block would end at entry %4, past the last entry %5")
-                                   .arg(decodificaCp1252(marca))
-                                   .arg(i)
-                                   .arg(c.Num_Voci(i))
-                                   .arg(fine)
-                                   .arg(c.m_n - 1));
+                return fallito(MotivoLettura::BloccoOltreLaFine, int(Campo::Num_Voci),
+                               {i, numVoci, fine, c.m_n - 1}, decodificaCp1252(marca));
         }
-        return EsitoLettura{true, {}};
+        return riuscito();
     }
 };
 
@@ -223,27 +381,76 @@ EsitoLettura Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo)
     return LettoreRudarivu::leggi(std::move(dati), catalogo);
 }
 
-EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo)
+namespace
 {
+
+EsitoLettura leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+{
+    // Which of the usual mistakes it is, so that the message can say so.
+    const QFileInfo info(percorso);
+    if (info.isSymLink() && !info.exists())
+        return fallito(MotivoLettura::CollegamentoRotto);
+    if (!info.exists())
+        return fallito(MotivoLettura::FileMancante);
+    if (info.isDir())
+        return fallito(MotivoLettura::Cartella);
+    if (!info.isFile())
+        return fallito(MotivoLettura::NonFileRegolare);
+
+    // Unbuffered: the arrays go straight from the system into our block.
     QFile file(percorso);
-    if (!QFileInfo(percorso).isFile())
-        return fallito(QStringLiteral("%1: not a readable file").arg(percorso));
-    if (!file.open(QIODevice::ReadOnly))
-        return fallito(QStringLiteral("%1: cannot open for reading: %2").arg(percorso, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fallito(MotivoLettura::NonApribile, -1, {}, file.errorString());
     const qint64 dimensione = file.size();
-    QByteArray dati;
-    dati.resize(dimensione);
-    qint64 letti = 0;
-    while (letti < dimensione) {
-        const qint64 r = file.read(dati.data() + letti, dimensione - letti);
-        if (r <= 0)
-            return fallito(QStringLiteral("%1: read failed at byte offset %2: %3")
-                               .arg(percorso)
-                               .arg(letti)
-                               .arg(file.errorString()));
-        letti += r;
+
+    LettoreRudarivu::Struttura s;
+    EsitoLettura esito = LettoreRudarivu::intestazioni(
+        dimensione,
+        [&file](qint64 pos, char *dieci) {
+            return file.seek(pos) && file.read(dieci, INTESTAZIONE) == INTESTAZIONE;
+        },
+        s);
+    if (!esito.ok)
+        return esito;
+
+    // Only what the headers announce, and of that only the arrays asked for,
+    // into a private block, one array after another.
+    campi |= CAMPI_DEI_BLOCCHI;
+    qint64 totale = 0;
+    LettoreRudarivu::Struttura nelBlocco = s;
+    for (int k = 0; k < NUMERO_CAMPI; ++k) {
+        if (!(campi & bitCampo(Campo(k))))
+            continue;
+        nelBlocco.inizio[k] = totale;
+        totale += qint64(s.n) * LARGHEZZE[k];
     }
-    EsitoLettura esito = LettoreRudarivu::leggi(std::move(dati), catalogo);
+    const auto memoria = MemoriaPrivata::alloca(qsizetype(totale));
+    if (!memoria)
+        return fallito(MotivoLettura::MemoriaInsufficiente, -1, {totale});
+    for (int k = 0; k < NUMERO_CAMPI; ++k) {
+        if (!(campi & bitCampo(Campo(k))))
+            continue;
+        if (!file.seek(s.inizio[k]))
+            return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k]});
+        const qint64 byte = qint64(s.n) * LARGHEZZE[k];
+        char *destinazione = memoria->dati() + nelBlocco.inizio[k];
+        qint64 letti = 0;
+        while (letti < byte) {
+            // A file cut short since its headers were read ends here, cleanly.
+            const qint64 r = file.read(destinazione + letti, byte - letti);
+            if (r <= 0)
+                return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k] + letti});
+            letti += r;
+        }
+    }
+    return LettoreRudarivu::pubblica(nelBlocco, campi, memoria, memoria->dati(), catalogo);
+}
+
+} // namespace
+
+EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+{
+    EsitoLettura esito = leggiFile(percorso, catalogo, campi);
     if (!esito.ok)
         esito.errore = percorso + QStringLiteral(": ") + esito.errore;
     return esito;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+#include <memory>
+
 namespace vardo
 {
+
+enum class Lingua; // the interface language (common/Vocabolario.h)
 
 // The eleven parallel arrays of the catalogue, in file order.
 enum class Campo {
@@ -22,6 +28,17 @@ enum class Campo {
     Pirm_Tv,
 };
 inline constexpr int NUMERO_CAMPI = 11;
+
+// A set of arrays, one bit per Campo.
+using InsiemeCampi = quint16;
+constexpr InsiemeCampi bitCampo(Campo campo)
+{
+    return InsiemeCampi(1u << static_cast<int>(campo));
+}
+inline constexpr InsiemeCampi TUTTI_I_CAMPI = (1u << NUMERO_CAMPI) - 1;
+// What every load reads whatever else is asked: the brand blocks are checked
+// on these two arrays.
+inline constexpr InsiemeCampi CAMPI_DEI_BLOCCHI = bitCampo(Campo::Marca) | bitCampo(Campo::Num_Voci);
 
 // Width in bytes of one element of each array on disk.
 int larghezzaCampo(Campo campo);
@@ -55,24 +72,65 @@ public:
     QString testo(Campo campo, qint32 i) const;
     // The padded bytes of one element exactly as stored (for fast scans).
     QByteArrayView grezzo(Campo campo, qint32 i) const;
+    // The whole array as stored: element i is at i * larghezzaCampo(campo).
+    QByteArrayView colonna(Campo campo) const;
+    // Entry i starts a brand block: it is entry 0, or its trimmed Marca differs
+    // (exactly) from that of entry i - 1.
+    bool iniziaBlocco(qint32 i) const;
 
 private:
     friend struct LettoreRudarivu;
-    QByteArray m_dati;
+    std::shared_ptr<const void> m_proprietario; // keeps the bytes alive; copies share them
+    const char *m_base = nullptr;
     qint32 m_n = 0;
     qsizetype m_inizio[NUMERO_CAMPI] = {}; // byte offset of element 0 of each array
+    InsiemeCampi m_caricati = 0;           // the arrays held; any other reads as empty
 };
 
-// Outcome of a load: ok, or a message saying which rule the file broke and
-// where (array, entry, byte offset).
+// Why a load failed: which rule the file broke, or why it could not be read.
+enum class MotivoLettura {
+    Nessuno,
+    FileMancante,         // nothing at the path
+    CollegamentoRotto,    // a symbolic link to nothing
+    Cartella,             // a folder
+    NonFileRegolare,      // a device, a pipe, a socket
+    NonApribile,          // refused by the system (testo: its reason)
+    LetturaFallita,       // read failed or the file shrank (valori: offset)
+    MemoriaInsufficiente, // valori: bytes needed
+    IntestazioneTroncata, // array; valori: offset, file size
+    ArrayTroncato,        // array; valori: count, width, offset, bytes, end, file size
+    Dimensioni,           // array; valori: header offset, dimensions
+    LimiteInferiore,      // array; valori: header offset, lower bound
+    ConteggiDiversi,      // array; valori: count of Marca, count of array
+    NessunaVoce,          // N = 0
+    TroppeVoci,           // valori: count
+    BloccoOltreLaFine,    // testo: brand; valori: entry, Num_Voci, last entry of block, N - 1
+    BloccoSenzaVoci,      // testo: brand; valori: entry, Num_Voci
+};
+
+// Outcome of a load: ok, or which rule the file broke and where (array, entry,
+// byte offset). errore is the English sentence, led by the path when the file
+// was read from disk; descriviErrore words the reason alone in either language.
 struct EsitoLettura {
     bool ok = false;
     QString errore;
+    MotivoLettura motivo = MotivoLettura::Nessuno;
+    int array = -1;                 // 0..10 when an array is at fault
+    std::array<qint64, 6> valori{}; // the numbers of the reason, as listed above
+    QString testo;                  // a brand or the system's reason, shown as plain text
 };
 
+// The reason of a failed load, without the path, in the interface language.
+QString descriviErrore(const EsitoLettura &esito, Lingua lingua);
+
 // Reads the catalogue at percorso. On success the catalogue is replaced; on any
-// failure it is left untouched and nothing of the file is used.
-[[nodiscard]] EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo);
+// failure it is left untouched and nothing of the file is used. Every header
+// and the brand blocks are checked whatever campi says; campi names the arrays
+// to hold besides Marca and Num_Voci. A tool that needs a few arrays of a large
+// catalogue (the command line's brands, search, check) reads only those; an
+// array not read gives empty texts and zero numbers.
+[[nodiscard]] EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo,
+                                          InsiemeCampi campi = TUTTI_I_CAMPI);
 // The same on bytes already in memory (the fuzzer and the tests use it).
 [[nodiscard]] EsitoLettura Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo);
 

@@ -1,6 +1,7 @@
 #include "catalogue/ScritturaRudarivu.h"
 
 #include "catalogue/Cp1252.h"
+#include "common/Vocabolario.h"
 
 #include <cstring>
 #include <limits>
@@ -52,25 +53,31 @@ void scriviU32(char *p, quint32 v)
         p[k] = char((v >> (8 * k)) & 0xFF);
 }
 
-// Trimming in this program means spaces only, exactly as the loader does it.
-QStringView rifila(const QString &s)
-{
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return QStringView(s).sliced(a, b - a);
-}
-
 } // namespace
+
+QString citazioneBreve(QStringView testo)
+{
+    QString uscita;
+    for (const QChar c : testo.first(qMin(testo.size(), LUNGHEZZA_CITAZIONE))) {
+        if (c == u'\n')
+            uscita += QLatin1String("\\n");
+        else if (c == u'\r')
+            uscita += QLatin1String("\\r");
+        else if (c == u'\t')
+            uscita += QLatin1String("\\t");
+        else
+            uscita += c;
+    }
+    if (testo.size() > LUNGHEZZA_CITAZIONE)
+        uscita += QStringLiteral("... (%1 characters)").arg(testo.size());
+    return uscita;
+}
 
 void Calcola_Num_Voci(QVector<VoceCatalogo> &voci)
 {
     qsizetype primo = 0;
     for (qsizetype i = 1; i <= voci.size(); ++i) {
-        if (i == voci.size() || rifila(voci[i].Marca) != rifila(voci[i - 1].Marca)) {
+        if (i == voci.size() || rifilaSpazi(voci[i].Marca) != rifilaSpazi(voci[i - 1].Marca)) {
             // A block longer than a 16-bit count cannot be described; the writer
             // refuses such a catalogue rather than store a wrong length.
             const qsizetype lunghezza = i - primo;
@@ -96,14 +103,14 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
     // Num_Voci and end within the catalogue, or the file would not load.
     qsizetype primo = 0;
     for (qsizetype i = 1; i <= n; ++i) {
-        if (i < n && rifila(voci[i].Marca) == rifila(voci[i - 1].Marca))
+        if (i < n && rifilaSpazi(voci[i].Marca) == rifilaSpazi(voci[i - 1].Marca))
             continue;
         const qsizetype lunghezza = i - primo;
         const qint16 dichiarato = voci[primo].Num_Voci;
         if (lunghezza > std::numeric_limits<qint16>::max()) {
             esito.errore =
                 QStringLiteral("brand block '%1' has %2 entries, more than Num_Voci can hold (32767)")
-                    .arg(rifila(voci[primo].Marca))
+                    .arg(citazioneBreve(rifilaSpazi(voci[primo].Marca)))
                     .arg(lunghezza);
             esito.voce = qint32(primo);
             esito.campo = Campo::Num_Voci;
@@ -111,7 +118,7 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
         }
         if (primo + dichiarato > n) {
             esito.errore = QStringLiteral("brand block '%1': Num_Voci %2 reaches past the last entry %3")
-                               .arg(rifila(voci[primo].Marca))
+                               .arg(citazioneBreve(rifilaSpazi(voci[primo].Marca)))
                                .arg(dichiarato)
                                .arg(n - 1);
             esito.voce = qint32(primo);
@@ -150,7 +157,7 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
                                               "cannot store")
                                    .arg(nomeCampo(campo))
                                    .arg(i)
-                                   .arg(testo);
+                                   .arg(citazioneBreve(testo));
                 esito.voce = qint32(i);
                 esito.campo = campo;
                 return esito;
@@ -160,7 +167,7 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
                     QStringLiteral("%1 of entry %2 ('%3') is %4 characters long, the field holds %5")
                         .arg(nomeCampo(campo))
                         .arg(i)
-                        .arg(testo)
+                        .arg(citazioneBreve(testo))
                         .arg(codificato.size())
                         .arg(w);
                 esito.voce = qint32(i);

@@ -32,6 +32,12 @@ struct EsitoScrittura {
     Campo campo = Campo::Marca; // the field at fault, when voce >= 0
 };
 
+// A value as a message quotes it: at most LUNGHEZZA_CITAZIONE characters (a
+// longer one is cut, with its length said), line breaks and tabs shown as \n,
+// \r and \t, so that a runaway spreadsheet cell cannot flood the message.
+inline constexpr qsizetype LUNGHEZZA_CITAZIONE = 60;
+QString citazioneBreve(QStringView testo);
+
 // Sets Num_Voci at the first entry of every brand block to the block's length
 // (blocks as the loader sees them: a change of trimmed Marca starts a block).
 void Calcola_Num_Voci(QVector<VoceCatalogo> &voci);

@@ -3,20 +3,21 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace vardo::cli {
+namespace vardo::cli
+{
 
 // Exit statuses of the catalogue commands; the programmer commands exit with
 // the operation's result code.
 inline constexpr int ESITO_OK = 0;
-inline constexpr int ESITO_RIFIUTO = 1;    // a refusal, such as "not found"
-inline constexpr int ESITO_INPUT = 2;      // bad arguments, a bad file
+inline constexpr int ESITO_RIFIUTO = 1; // a refusal, such as "not found"
+inline constexpr int ESITO_INPUT = 2;   // bad arguments, a bad file
 
 // Standard output and error, UTF-8.
 QTextStream &out();
 QTextStream &err();
 
 // Each takes the arguments after its command word.
-int comandoCatalogue(const QStringList &args);  // catalogue build|dump|check|generate
+int comandoCatalogue(const QStringList &args); // catalogue build|dump|check|generate
 int comandoBrands(const QStringList &args);
 int comandoSearch(const QStringList &args);
 int comandoResolve(const QStringList &args);
@@ -24,4 +25,4 @@ int comandoCode(const QStringList &args);
 int comandoProgram(const QStringList &args);
 int comandoRead(const QStringList &args);
 
-}  // namespace vardo::cli
+} // namespace vardo::cli

@@ -4,46 +4,64 @@
 
 #include "cli/Comandi.h"
 #include "cli/Csv.h"
+#include "cli/Uscita.h"
 
 #include "catalogue/Cp1252.h"
 #include "catalogue/Generatore.h"
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
+#include "common/Vocabolario.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
 
-namespace vardo::cli {
-namespace {
+namespace vardo::cli
+{
+namespace
+{
 
 constexpr std::array<Campo, NUMERO_CAMPI> CAMPI = {
-    Campo::Marca, Campo::Modello, Campo::Telecomando, Campo::Tipo, Campo::Num_Voci,
-    Campo::Nome_Immagine, Campo::Pirm_Plus_Codice, Campo::Pirm_Codice,
+    Campo::Marca,           Campo::Modello,           Campo::Telecomando,      Campo::Tipo,
+    Campo::Num_Voci,        Campo::Nome_Immagine,     Campo::Pirm_Plus_Codice, Campo::Pirm_Codice,
     Campo::Quarn_Tv_Codice, Campo::Quarn_Plus_Codice, Campo::Pirm_Tv,
 };
 
-bool intero(Campo campo) { return campo == Campo::Tipo || campo == Campo::Num_Voci; }
+bool intero(Campo campo)
+{
+    return campo == Campo::Tipo || campo == Campo::Num_Voci;
+}
 
 QString *testoDi(VoceCatalogo &voce, Campo campo)
 {
     switch (campo) {
-    case Campo::Marca: return &voce.Marca;
-    case Campo::Modello: return &voce.Modello;
-    case Campo::Telecomando: return &voce.Telecomando;
-    case Campo::Nome_Immagine: return &voce.Nome_Immagine;
-    case Campo::Pirm_Plus_Codice: return &voce.Pirm_Plus_Codice;
-    case Campo::Pirm_Codice: return &voce.Pirm_Codice;
-    case Campo::Quarn_Tv_Codice: return &voce.Quarn_Tv_Codice;
-    case Campo::Quarn_Plus_Codice: return &voce.Quarn_Plus_Codice;
-    case Campo::Pirm_Tv: return &voce.Pirm_Tv;
+    case Campo::Marca:
+        return &voce.Marca;
+    case Campo::Modello:
+        return &voce.Modello;
+    case Campo::Telecomando:
+        return &voce.Telecomando;
+    case Campo::Nome_Immagine:
+        return &voce.Nome_Immagine;
+    case Campo::Pirm_Plus_Codice:
+        return &voce.Pirm_Plus_Codice;
+    case Campo::Pirm_Codice:
+        return &voce.Pirm_Codice;
+    case Campo::Quarn_Tv_Codice:
+        return &voce.Quarn_Tv_Codice;
+    case Campo::Quarn_Plus_Codice:
+        return &voce.Quarn_Plus_Codice;
+    case Campo::Pirm_Tv:
+        return &voce.Pirm_Tv;
     case Campo::Tipo:
-    case Campo::Num_Voci: break;
+    case Campo::Num_Voci:
+        break;
     }
     return nullptr;
 }
@@ -58,6 +76,31 @@ int erroreFile(const QString &messaggio)
 {
     err() << "vardo-cli: " << messaggio << '\n';
     return ESITO_INPUT;
+}
+
+// A file that was to be written and could not be.
+int erroreScrittura(const QString &messaggio)
+{
+    err() << "vardo-cli: " << messaggio << '\n';
+    return USCITA_IO;
+}
+
+void avviso(const QString &messaggio)
+{
+    err() << "vardo-cli: warning: " << messaggio << '\n';
+}
+
+// OUT is replaced only when it is a regular file or does not exist yet: a
+// device node, a pipe or a link to nothing named by mistake (as root, /dev/null)
+// is never renamed over.
+bool destinazioneAccettabile(const QString &percorso, QString &errore)
+{
+    const QFileInfo info(percorso);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) {
+        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced").arg(percorso);
+        return false;
+    }
+    return true;
 }
 
 // "catalogo.csv, line 12, column 2 (Modello)": where a person has to look.
@@ -101,17 +144,6 @@ std::optional<qint16> intero16(const QString &valore)
     return qint16(v);
 }
 
-// Only the spaces at both ends, as every reader of the catalogue trims.
-QStringView senzaSpazi(QStringView s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return s.sliced(a, b - a);
-}
-
 // Writes the bytes through a temporary file in the destination folder, so an
 // existing file is replaced only by a complete new one.
 bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore)
@@ -133,8 +165,8 @@ struct Sorgente {
     QString nome;
     QString testo;
     QVector<VoceCatalogo> voci;
-    QVector<qint32> righe;               // line of each entry's record
-    QVector<bool> numVociVuoto;          // Num_Voci cell left empty
+    QVector<qint32> righe;      // line of each entry's record
+    QVector<bool> numVociVuoto; // Num_Voci cell left empty
 };
 
 // The line on which a cell starts, found by reading the records again: kept out
@@ -143,7 +175,7 @@ qint32 rigaCella(const Sorgente &s, qint32 voce, qint32 colonna)
 {
     LettoreCsv lettore(s.testo);
     RecordCsv record;
-    lettore.prossimo(record);  // header
+    lettore.prossimo(record); // header
     for (qint32 i = 0; i <= voce && lettore.prossimo(record); ++i) {
         if (i == voce && colonna >= 1 && colonna <= record.righe.size())
             return record.righe[colonna - 1];
@@ -168,23 +200,23 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
     RecordCsv record;
     if (!lettore.prossimo(record)) {
         if (lettore.fallito())
-            return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna)
-                              + QStringLiteral(": ") + lettore.errore().messaggio);
+            return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna) +
+                              QStringLiteral(": ") + lettore.errore().messaggio);
         return erroreFile(QStringLiteral("%1: empty file, a header row is needed").arg(s.nome));
     }
     for (int c = 0; c < NUMERO_CAMPI; ++c) {
         const QString atteso = nomeCampo(CAMPI[c]);
         if (c >= record.campi.size())
-            return erroreFile(posizione(s.nome, record.riga, c + 1)
-                              + QStringLiteral(": header lacks the column %1").arg(atteso));
+            return erroreFile(posizione(s.nome, record.riga, c + 1) +
+                              QStringLiteral(": header lacks the column %1").arg(atteso));
         if (record.campi[c].trimmed() != atteso)
-            return erroreFile(posizione(s.nome, record.righe[c], c + 1)
-                              + QStringLiteral(": header names '%1' where '%2' is expected")
-                                    .arg(record.campi[c], atteso));
+            return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
+                              QStringLiteral(": header names '%1' where '%2' is expected")
+                                  .arg(citazioneBreve(record.campi[c]), atteso));
     }
     if (record.campi.size() > NUMERO_CAMPI)
-        return erroreFile(posizione(s.nome, record.righe[NUMERO_CAMPI], NUMERO_CAMPI + 1)
-                          + QStringLiteral(": header has more than %1 columns").arg(NUMERO_CAMPI));
+        return erroreFile(posizione(s.nome, record.righe[NUMERO_CAMPI], NUMERO_CAMPI + 1) +
+                          QStringLiteral(": header has more than %1 columns").arg(NUMERO_CAMPI));
 
     // One record a line, nearly always: growing the vector by copying entries
     // would cost more than reading them.
@@ -195,12 +227,12 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
     while (lettore.prossimo(record)) {
         if (record.campi.size() != NUMERO_CAMPI) {
             const qint32 colonna = qint32(qMin(record.campi.size(), qsizetype(NUMERO_CAMPI))) + 1;
-            const qint32 riga = record.campi.size() > NUMERO_CAMPI ? record.righe[NUMERO_CAMPI]
-                                                                   : record.righe.last();
-            return erroreFile(posizione(s.nome, riga, colonna)
-                              + QStringLiteral(": %1 columns where %2 are expected")
-                                    .arg(record.campi.size())
-                                    .arg(NUMERO_CAMPI));
+            const qint32 riga =
+                record.campi.size() > NUMERO_CAMPI ? record.righe[NUMERO_CAMPI] : record.righe.last();
+            return erroreFile(posizione(s.nome, riga, colonna) +
+                              QStringLiteral(": %1 columns where %2 are expected")
+                                  .arg(record.campi.size())
+                                  .arg(NUMERO_CAMPI));
         }
         VoceCatalogo voce;
         bool vuoto = false;
@@ -217,9 +249,9 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
             }
             const std::optional<qint16> numero = intero16(valore);
             if (!numero)
-                return erroreFile(posizione(s.nome, record.righe[c], c + 1)
-                                  + QStringLiteral(": '%1' is not a whole number from -32768 to 32767")
-                                        .arg(valore));
+                return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
+                                  QStringLiteral(": '%1' is not a whole number from -32768 to 32767")
+                                      .arg(citazioneBreve(valore)));
             (campo == Campo::Tipo ? voce.Tipo : voce.Num_Voci) = *numero;
         }
         s.voci.append(std::move(voce));
@@ -227,49 +259,65 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
         s.numVociVuoto.append(vuoto);
     }
     if (lettore.fallito())
-        return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna)
-                          + QStringLiteral(": ") + lettore.errore().messaggio);
+        return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna) +
+                          QStringLiteral(": ") + lettore.errore().messaggio);
     if (s.voci.isEmpty())
-        return erroreFile(QStringLiteral("%1: no entries after the header; a catalogue needs at least one")
-                              .arg(s.nome));
+        return erroreFile(
+            QStringLiteral("%1: no entries after the header; a catalogue needs at least one").arg(s.nome));
     return ESITO_OK;
 }
 
-// Empty Num_Voci cells: the block length at the first entry of a block, 0
-// elsewhere (never read there). Given values are kept as written, so a dump of
-// any catalogue builds back to the same bytes.
+// The lines on which the cells of one column of the given entries start, in
+// one more pass over the text.
+QVector<qint32> righeCelle(const Sorgente &s, const QVector<qint32> &voci, qint32 colonna)
+{
+    QVector<qint32> righe;
+    LettoreCsv lettore(s.testo);
+    RecordCsv record;
+    lettore.prossimo(record); // header
+    qint32 i = 0;
+    for (const qint32 voce : voci) {
+        while (i <= voce && lettore.prossimo(record))
+            ++i;
+        righe.append(colonna >= 1 && colonna <= record.righe.size() ? record.righe[colonna - 1]
+                                                                    : s.righe.value(voce));
+    }
+    return righe;
+}
+
+// Num_Voci at the first entry of a block is the length of the block, whatever
+// the CSV says: a row added to or removed from a block after a dump must not
+// move entries between brands. A given value that differs is replaced and
+// reported with its line. Elsewhere the value is never read: given values are
+// kept as written (so a dump of a sound file builds back to the same bytes),
+// empty cells become 0.
 void completaNumVoci(Sorgente &s)
 {
     QVector<qint16> dati(s.voci.size());
     for (qsizetype i = 0; i < s.voci.size(); ++i)
         dati[i] = s.voci[i].Num_Voci;
     Calcola_Num_Voci(s.voci);
+    QVector<qint32> cambiati;
     for (qsizetype i = 0; i < s.voci.size(); ++i) {
-        if (!s.numVociVuoto[i])
+        const bool inizio = i == 0 || rifilaSpazi(s.voci[i].Marca) != rifilaSpazi(s.voci[i - 1].Marca);
+        if (!inizio && !s.numVociVuoto[i])
             s.voci[i].Num_Voci = dati[i];
+        else if (inizio && !s.numVociVuoto[i] && dati[i] != s.voci[i].Num_Voci)
+            cambiati.append(qint32(i));
     }
-}
-
-// A block whose Num_Voci reaches past the last entry would be refused at load:
-// name the cell here, where the line is still known.
-int controllaBlocchi(const Sorgente &s)
-{
-    const qint64 n = s.voci.size();
-    const int colonna = int(Campo::Num_Voci) + 1;
-    for (qint64 i = 0; i < n; ++i) {
-        if (i > 0 && senzaSpazi(s.voci[i].Marca) == senzaSpazi(s.voci[i - 1].Marca))
-            continue;
-        const qint64 ultima = i + qint64(s.voci[i].Num_Voci) - 1;
-        if (ultima > n - 1)
-            return erroreFile(posizione(s.nome, rigaCella(s, qint32(i), colonna), colonna)
-                              + QStringLiteral(": the block of '%1' starts here with %2 entries and would"
-                                               " end at entry %3, past the last entry %4")
-                                    .arg(senzaSpazi(s.voci[i].Marca))
-                                    .arg(s.voci[i].Num_Voci)
-                                    .arg(ultima)
-                                    .arg(n - 1));
+    if (cambiati.isEmpty())
+        return;
+    const qint32 colonna = qint32(Campo::Num_Voci) + 1;
+    const QVector<qint32> righe = righeCelle(s, cambiati, colonna);
+    for (qsizetype k = 0; k < cambiati.size(); ++k) {
+        const qint32 i = cambiati[k];
+        avviso(posizione(s.nome, righe[k], colonna) +
+               QStringLiteral(": the block of '%1' starts here and holds %2 entries; Num_Voci %3 is "
+                              "replaced by %2")
+                   .arg(citazioneBreve(rifilaSpazi(s.voci[i].Marca)))
+                   .arg(s.voci[i].Num_Voci)
+                   .arg(dati[i]));
     }
-    return ESITO_OK;
 }
 
 // Composes the file and loads it back: what is written is what the program accepts.
@@ -279,8 +327,8 @@ int componiEVerifica(const QVector<VoceCatalogo> &voci, const Sorgente *sorgente
     if (!esito.ok) {
         if (sorgente && esito.voce >= 0 && esito.voce < sorgente->voci.size()) {
             const qint32 colonna = qint32(esito.campo) + 1;
-            return erroreFile(posizione(sorgente->nome, rigaCella(*sorgente, esito.voce, colonna), colonna)
-                              + QStringLiteral(": ") + esito.errore);
+            return erroreFile(posizione(sorgente->nome, rigaCella(*sorgente, esito.voce, colonna), colonna) +
+                              QStringLiteral(": ") + esito.errore);
         }
         return erroreFile(esito.errore);
     }
@@ -295,24 +343,24 @@ int build(const QStringList &args)
 {
     if (args.size() != 2)
         return erroreUso(QStringLiteral("build takes FILE.csv OUT.dat"));
+    QString errore;
+    if (!destinazioneAccettabile(args[1], errore))
+        return erroreScrittura(errore);
     Sorgente s;
     if (const int e = leggiSorgente(args[0], s); e != ESITO_OK)
         return e;
     completaNumVoci(s);
-    if (const int e = controllaBlocchi(s); e != ESITO_OK)
-        return e;
     QByteArray dati;
     if (const int e = componiEVerifica(s.voci, &s, dati); e != ESITO_OK)
         return e;
-    QString errore;
     if (!scriviFile(args[1], dati, errore))
-        return erroreFile(errore);
+        return erroreScrittura(errore);
     return ESITO_OK;
 }
 
-int carica(const QString &percorso, Rudarivu &catalogo)
+int carica(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi = TUTTI_I_CAMPI)
 {
-    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo);
+    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo, campi);
     if (!esito.ok)
         return erroreFile(esito.errore);
     return ESITO_OK;
@@ -352,11 +400,10 @@ int dump(const QStringList &args)
             }
         }
         out() << riga << '\n';
+        // A dump redirected to a full disk stops at once rather than run on.
+        if (out().status() != QTextStream::Ok)
+            break;
     }
-    out().flush();
-    // A dump redirected to a full disk must not pass for a complete one.
-    if (out().status() != QTextStream::Ok)
-        return erroreFile(QStringLiteral("cannot write the dump to standard output"));
     return ESITO_OK;
 }
 
@@ -365,21 +412,56 @@ int check(const QStringList &args)
     if (args.size() != 1)
         return erroreUso(QStringLiteral("check takes FILE.dat"));
     Rudarivu catalogo;
-    if (const int e = carica(args[0], catalogo); e != ESITO_OK)
+    if (const int e = carica(args[0], catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo));
+        e != ESITO_OK)
         return e;
+    // On the stored bytes: nothing is decoded but the brand of a block to warn about.
+    const qint32 n = catalogo.N();
     qint64 blocchi = 0, immagini = 0, rinvii = 0;
-    QString marcaPrecedente;
-    for (qint32 i = 0; i < catalogo.N(); ++i) {
-        const QString marca = catalogo.Marca(i);
-        if (i == 0 || marca != marcaPrecedente)
+    qint32 inizio = 0;
+    const auto chiudiBlocco = [&](qint32 fine) {
+        const qint32 lunghezza = fine - inizio;
+        if (catalogo.Num_Voci(inizio) != lunghezza)
+            avviso(QStringLiteral("brand block '%1' at entry %2: Num_Voci is %3, but the run of entries "
+                                  "with this brand is %4 long")
+                       .arg(campoTsv(catalogo.Marca(inizio)))
+                       .arg(inizio)
+                       .arg(catalogo.Num_Voci(inizio))
+                       .arg(lunghezza));
+    };
+    for (qint32 i = 0; i < n; ++i) {
+        if (catalogo.iniziaBlocco(i)) {
+            if (i > 0)
+                chiudiBlocco(i);
+            inizio = i;
             ++blocchi;
-        marcaPrecedente = marca;
+        }
         if (catalogo.Tipo(i) == 0)
             ++immagini;
-        else if (catalogo.Modello(i).contains(QLatin1String("->")))
-            ++rinvii;  // as the search and the resolution treat it, whatever its Tipo
     }
-    out() << "entries\t" << catalogo.N() << '\n'
+    chiudiBlocco(n);
+    // Redirects, as the search and the resolution treat them whatever their
+    // Tipo: memchr finds each '>' over the whole column; one preceded by '-' in
+    // the same field marks its entry, counted once.
+    const qsizetype w = larghezzaCampo(Campo::Modello);
+    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
+    const char *base = modelli.data();
+    const char *da = base;
+    const char *fine = base + modelli.size();
+    while (da < fine) {
+        const char *p = static_cast<const char *>(std::memchr(da, '>', size_t(fine - da)));
+        if (!p)
+            break;
+        const qsizetype pos = p - base;
+        const qint32 i = qint32(pos / w);
+        if (pos % w != 0 && p[-1] == '-' && catalogo.Tipo(i) != 0) {
+            ++rinvii;
+            da = base + (qsizetype(i) + 1) * w;
+        } else {
+            da = p + 1;
+        }
+    }
+    out() << "entries\t" << n << '\n'
           << "brand blocks\t" << blocchi << '\n'
           << "picture entries\t" << immagini << '\n'
           << "redirect entries\t" << rinvii << '\n';
@@ -415,16 +497,18 @@ int generate(const QStringList &args)
     }
     if (!voci || !seme || uscita.isEmpty())
         return erroreUso(QStringLiteral("generate takes --entries N --seed S OUT.dat"));
+    QString errore;
+    if (!destinazioneAccettabile(uscita, errore))
+        return erroreScrittura(errore);
     QByteArray dati;
     if (const int e = componiEVerifica(Genera_Catalogo(*voci, *seme), nullptr, dati); e != ESITO_OK)
         return e;
-    QString errore;
     if (!scriviFile(uscita, dati, errore))
-        return erroreFile(errore);
+        return erroreScrittura(errore);
     return ESITO_OK;
 }
 
-}  // namespace
+} // namespace
 
 int comandoCatalogue(const QStringList &args)
 {
@@ -443,4 +527,4 @@ int comandoCatalogue(const QStringList &args)
     return erroreUso(QStringLiteral("unknown catalogue command '%1'").arg(sotto));
 }
 
-}  // namespace vardo::cli
+} // namespace vardo::cli

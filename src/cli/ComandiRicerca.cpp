@@ -1,4 +1,5 @@
 #include "cli/Comandi.h"
+#include "cli/Csv.h"
 
 #include "catalogue/Codice.h"
 #include "catalogue/Ricerca.h"
@@ -14,9 +15,9 @@ namespace vardo::cli
 namespace
 {
 
-bool carica(const QString &percorso, Rudarivu &catalogo)
+bool carica(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi = TUTTI_I_CAMPI)
 {
-    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo);
+    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo, campi);
     if (!esito.ok)
         err() << "vardo-cli: " << esito.errore << '\n';
     return esito.ok;
@@ -46,11 +47,12 @@ int comandoBrands(const QStringList &args)
 {
     if (args.size() != 1)
         return uso("brands FILE.dat");
+    // The brand list reads Marca alone: the other arrays stay on disk.
     Rudarivu catalogo;
-    if (!carica(args[0], catalogo))
+    if (!carica(args[0], catalogo, CAMPI_DEI_BLOCCHI))
         return ESITO_INPUT;
     for (const RigaMarca &riga : Costruisci_Lista_Marche(catalogo))
-        out() << riga.testo << '\t' << riga.voce << '\n';
+        out() << campoTsv(riga.testo) << '\t' << riga.voce << '\n';
     return ESITO_OK;
 }
 
@@ -71,9 +73,13 @@ int comandoSearch(const QStringList &args)
     const QString testoModello = resto.join(u' ');
 
     Rudarivu catalogo;
-    if (!carica(args[0], catalogo))
+    if (!carica(args[0], catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo)))
         return ESITO_INPUT;
-    const QVector<RigaMarca> marche = Costruisci_Lista_Marche(catalogo);
+    // The all-brands line needs no brand list: a million entries are not
+    // walked for a line that is always the first.
+    const QVector<RigaMarca> marche = scelta == QLatin1String("--all")
+                                          ? QVector<RigaMarca>{RigaMarca{TUTTE_LE_MARCHE, 0}}
+                                          : Costruisci_Lista_Marche(catalogo);
     qsizetype riga = -1;
     if (scelta == QLatin1String("--all")) {
         riga = 0;
@@ -102,7 +108,7 @@ int comandoSearch(const QStringList &args)
     }
     const RisultatoRicerca r = Cerca_Modelli(catalogo, marche[riga], testoModello);
     for (const RigaModello &m : r.righe)
-        out() << m.voce << '\t' << m.modello << '\n';
+        out() << m.voce << '\t' << campoTsv(m.modello) << '\n';
     if (r.limiteRaggiunto)
         err() << messaggioLimite() << '\n';
     if (r.nonTrovato) {
@@ -139,23 +145,23 @@ int comandoResolve(const QStringList &args)
     const char *const QUARN[] = {"F_Modello", "F_Modello_NewQuarn", "F_Modello_BestQuarn"};
     const char *const VINTRA[] = {"F_Modello_Vintra", "F_Modello_BestVintra"};
     auto comuni = [&](const char *finestra) {
-        out() << finestra << "\tEt_Marca\t" << r.marca << '\n';
-        out() << finestra << "\tEt_Modello\t" << r.modello << '\n';
+        out() << finestra << "\tEt_Marca\t" << campoTsv(r.marca) << '\n';
+        out() << finestra << "\tEt_Modello\t" << campoTsv(r.modello) << '\n';
         if (r.tipo)
-            out() << finestra << "\tEt_Tipo\t" << *r.tipo << '\n';
+            out() << finestra << "\tEt_Tipo\t" << campoTsv(*r.tipo) << '\n';
     };
     for (const char *f : QUARN) {
         comuni(f);
-        out() << f << "\tEt_Quarn_Tv_Codice\t" << r.quarnTv << '\n';
+        out() << f << "\tEt_Quarn_Tv_Codice\t" << campoTsv(r.quarnTv) << '\n';
         for (const char *etichetta : {"Et_Quarn_Plus_Codice", "Et_Full_Quarn_Codice", "Et_New_Quarn_Codice"})
-            out() << f << '\t' << etichetta << '\t' << r.quarnPlus << '\n';
+            out() << f << '\t' << etichetta << '\t' << campoTsv(r.quarnPlus) << '\n';
     }
     for (const char *f : VINTRA) {
         comuni(f);
         if (r.codiceVintra)
             out() << f << '\t'
                   << (r.etichettaVintra == EtichettaVintra::TV ? "Et_Codice_TV" : "Et_Codice_SAT") << '\t'
-                  << *r.codiceVintra << '\n';
+                  << campoTsv(*r.codiceVintra) << '\n';
     }
     out() << "Vintra_Supportato\t"
           << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged")) << '\n';
@@ -177,13 +183,13 @@ int comandoCode(const QStringList &args)
     const bool semplice = Scomponi_Codice(testo, statoNo);
     Scomponi_Codice(testoSi, statoSi);
     if (semplice)
-        out() << "plain\t" << testo << '\n';
+        out() << "plain\t" << campoTsv(testo) << '\n';
     else
         out() << "parts\n";
     for (int k = 0; k < 4; ++k) {
         const CoppiaCodice &c = statoNo.PartiCodice.coppie[size_t(k)];
         if (!c.tipo.isEmpty())
-            out() << k + 1 << '\t' << c.tipo << '\t' << c.codice << '\n';
+            out() << k + 1 << '\t' << campoTsv(c.tipo) << '\t' << campoTsv(c.codice) << '\n';
     }
     out() << "Vintra_Supportato\t"
           << (statoNo.Vintra_Supportato == statoSi.Vintra_Supportato ? sino(statoNo.Vintra_Supportato)

@@ -2,7 +2,8 @@
 
 #include <QStringDecoder>
 
-namespace vardo::cli {
+namespace vardo::cli
+{
 
 bool LettoreCsv::fallisci(const QString &messaggio, qint32 riga, qint32 colonna)
 {
@@ -63,8 +64,8 @@ bool LettoreCsv::prossimo(RecordCsv &record)
                 ++m_pos;
             }
             // After the closing quote only a separator or the end of the record may follow.
-            if (m_pos < n && m_testo[m_pos] != u',' && m_testo[m_pos] != u'\n'
-                && !(m_testo[m_pos] == u'\r' && m_pos + 1 < n && m_testo[m_pos + 1] == u'\n'))
+            if (m_pos < n && m_testo[m_pos] != u',' && m_testo[m_pos] != u'\n' &&
+                !(m_testo[m_pos] == u'\r' && m_pos + 1 < n && m_testo[m_pos + 1] == u'\n'))
                 return fallisci(QStringLiteral("text after the closing quote of a field"), m_riga, colonna);
         } else {
             const qsizetype inizio = m_pos;
@@ -123,6 +124,31 @@ QString campoCsv(const QString &valore)
     return citato;
 }
 
+QString campoTsv(QStringView valore)
+{
+    QString uscita;
+    uscita.reserve(valore.size());
+    for (const QChar c : valore) {
+        switch (c.unicode()) {
+        case u'\\':
+            uscita += QLatin1String("\\\\");
+            break;
+        case u'\t':
+            uscita += QLatin1String("\\t");
+            break;
+        case u'\n':
+            uscita += QLatin1String("\\n");
+            break;
+        case u'\r':
+            uscita += QLatin1String("\\r");
+            break;
+        default:
+            uscita += c;
+        }
+    }
+    return uscita;
+}
+
 bool decodificaUtf8(const QByteArray &byte, QString &testo, qint32 &rigaErrata)
 {
     QByteArrayView dati(byte);
@@ -152,4 +178,4 @@ bool decodificaUtf8(const QByteArray &byte, QString &testo, qint32 &rigaErrata)
     return false;
 }
 
-}  // namespace vardo::cli
+} // namespace vardo::cli

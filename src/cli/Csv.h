@@ -5,21 +5,22 @@
 #include <QStringView>
 #include <QVector>
 
-namespace vardo::cli {
+namespace vardo::cli
+{
 
 // One record of a CSV text, with the line (from 1) on which each field starts,
 // so that an error can point at the cell a person has to fix.
 struct RecordCsv {
     QVector<QString> campi;
     QVector<qint32> righe;
-    qint32 riga = 0;  // line of the record's first character
+    qint32 riga = 0; // line of the record's first character
 };
 
 // Where a CSV text breaks the quoting rules.
 struct ErroreCsv {
     QString messaggio;
     qint32 riga = 0;
-    qint32 colonna = 0;  // from 1; 0 when the fault is not in one cell
+    qint32 colonna = 0; // from 1; 0 when the fault is not in one cell
 };
 
 // Reads RFC 4180 records one at a time: fields separated by commas, records by
@@ -27,7 +28,8 @@ struct ErroreCsv {
 // A quote inside an unquoted field, text after a closing quote and a quote left
 // open are errors rather than guesses. Empty lines between records are skipped:
 // no catalogue record can be empty, and editors like to leave them at the end.
-class LettoreCsv {
+class LettoreCsv
+{
 public:
     explicit LettoreCsv(QStringView testo) : m_testo(testo) {}
 
@@ -50,8 +52,13 @@ private:
 // comma, a quote or a line break.
 QString campoCsv(const QString &valore);
 
+// The field as one cell of tab-separated output: backslash, tab, line feed and
+// carriage return become \\, \t, \n and \r, so that whatever a catalogue text
+// holds, one record stays one line and one field stays one column.
+QString campoTsv(QStringView valore);
+
 // Decodes UTF-8 (a leading byte order mark is dropped). On a malformed byte
 // sequence gives false and the line (from 1) that holds it.
 bool decodificaUtf8(const QByteArray &byte, QString &testo, qint32 &rigaErrata);
 
-}  // namespace vardo::cli
+} // namespace vardo::cli

@@ -1,9 +1,11 @@
 #include "cli/Comandi.h"
+#include "cli/Uscita.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
-namespace vardo::cli {
+namespace vardo::cli
+{
 
 QTextStream &out()
 {
@@ -17,9 +19,24 @@ QTextStream &err()
     return s;
 }
 
-}  // namespace vardo::cli
+} // namespace vardo::cli
 
-namespace {
+namespace
+{
+
+// Output that did not reach its file (a full disk, /dev/full) must not pass for
+// a complete answer, whatever the command said.
+int termina(int esito)
+{
+    using namespace vardo::cli;
+    out().flush();
+    if (out().status() != QTextStream::Ok) {
+        err() << "vardo-cli: cannot write to standard output\n";
+        esito = vardo::USCITA_IO;
+    }
+    err().flush();
+    return esito;
+}
 
 const char *const USO = R"(vardo-cli: command-line tools of the Vardo catalogue and programmer
 
@@ -38,12 +55,20 @@ usage:
                     [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
   vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
 
-Catalogue commands exit 0 on success, 1 on a refusal (nothing found), 2 on bad
-input or a bad file, with the message on standard error. program and read exit
-with the programmer's result code (0 programmed, 6 read).
+Output is tab-separated, one record a line: in every field a backslash, tab,
+line feed or carriage return is written as \\, \t, \n or \r.
+
+Exit statuses of the catalogue commands (brands, search, resolve, code and
+catalogue build, dump, check, generate), with the message on standard error:
+  0   success
+  1   a refusal (nothing found, a redirect entry)
+  2   bad input: a wrong command line, a missing or malformed catalogue or CSV
+  74  standard output or OUT could not be written (full disk, /dev/full, an
+      OUT that exists and is not a regular file)
+program and read exit with the programmer's result code (0 programmed, 6 read).
 )";
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -52,7 +77,7 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err() : out()) << USO;
-        return args.isEmpty() ? ESITO_INPUT : ESITO_OK;
+        return termina(args.isEmpty() ? ESITO_INPUT : ESITO_OK);
     }
     const QString comando = args.takeFirst();
     int esito = ESITO_INPUT;
@@ -72,7 +97,5 @@ int main(int argc, char *argv[])
         esito = comandoRead(args);
     else
         err() << "vardo-cli: unknown command '" << comando << "' (see vardo-cli --help)\n";
-    out().flush();
-    err().flush();
-    return esito;
+    return termina(esito);
 }

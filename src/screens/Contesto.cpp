@@ -21,6 +21,8 @@ void Contesto::messaggio(QWidget *padre, const QString &testo, const QString &ti
         return;
     }
     QMessageBox scatola(QMessageBox::NoIcon, titolo, testo, QMessageBox::Ok, padre);
+    // Messages carry file names, settings and catalogue texts: never markup.
+    scatola.setTextFormat(Qt::PlainText);
     scatola.exec();
 }
 
@@ -39,8 +41,23 @@ QUrl Contesto::indirizzoCompleto(const QString &indirizzo)
 void Contesto::apriIndirizzo(const QString &indirizzo)
 {
     const QUrl url = indirizzoCompleto(indirizzo);
-    if (url.isValid() && !url.isEmpty())
-        apri(url);
+    if (url.isEmpty())
+        return;
+    // A settings file is not trusted with the desktop's other handlers (file:,
+    // smb:, a custom scheme that starts a program): web pages only.
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (!url.isValid() || !web || url.host().isEmpty()) {
+        messaggio(nullptr, messaggioIndirizzoRifiutato(indirizzo.trimmed()));
+        return;
+    }
+    apri(url);
+}
+
+QString Contesto::messaggioIndirizzoRifiutato(const QString &indirizzo)
+{
+    return QStringLiteral(
+               "L'indirizzo \"%1\" non è stato aperto: si aprono solo indirizzi web (http o https).")
+        .arg(indirizzo);
 }
 
 void Contesto::apriDocumento(const QString &percorsoFile)

@@ -46,7 +46,6 @@ public:
     Impostazioni impostazioni;
     StatoProgramma stato;
     Rudarivu catalogo;
-    std::shared_ptr<const IndiceModelli> indice; // built once the catalogue is loaded
     Registro *registro = nullptr;
 
     // Test observers: when set, they take the place of the message box (which
@@ -63,8 +62,10 @@ public:
     // The one way to show a message box: OK button only.
     void messaggio(QWidget *padre, const QString &testo, const QString &titolo = TITOLO_APPLICAZIONE);
     // Opens a web address in the system's browser; an address given without a
-    // scheme is taken as http. An empty address opens nothing.
+    // scheme is taken as http. An empty address opens nothing; one that is not
+    // http or https is refused with a message.
     void apriIndirizzo(const QString &indirizzo);
+    static QString messaggioIndirizzoRifiutato(const QString &indirizzo);
     // Opens a document of the program folder with the system's viewer.
     void apriDocumento(const QString &percorsoFile);
     // Ends the program at once: the event loop stops and the windows go.

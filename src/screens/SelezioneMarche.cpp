@@ -162,8 +162,7 @@ void F_Sel_Marche::Cerca_Modelli()
     F_Sel_Modelli &modelli = m_contesto.registro->selModelli();
     const int riga = Lista_Marche->listIndex();
     const RigaMarca marca{Lista_Marche->text(), riga >= 0 ? Lista_Marche->numero(riga) : 0};
-    const RisultatoRicerca risultato =
-        vardo::Cerca_Modelli(m_contesto.catalogo, marca, Sel_Modello->text(), m_contesto.indice.get());
+    const RisultatoRicerca risultato = vardo::Cerca_Modelli(m_contesto.catalogo, marca, Sel_Modello->text());
 
     if (risultato.limiteRaggiunto)
         m_contesto.messaggio(this, messaggioLimite());

@@ -75,6 +75,13 @@ QString testoNumerato(int numero, Lingua lingua)
     return QString::fromUtf8(lingua == Lingua::Italiano ? voce.italiano : voce.inglese);
 }
 
+QString messaggioCatalogoNonCaricato(const QString &percorso, const QString &motivo, Lingua lingua)
+{
+    return (lingua == Lingua::Italiano ? QStringLiteral("Impossibile caricare il catalogo %1:\n%2")
+                                       : QStringLiteral("Cannot load the catalogue %1:\n%2"))
+        .arg(percorso, motivo);
+}
+
 Lingua linguaDaSistema(const QStringList &lingueInterfaccia)
 {
     if (lingueInterfaccia.isEmpty())

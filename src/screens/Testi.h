@@ -15,6 +15,11 @@ inline constexpr int ULTIMO_TESTO = 144;
 // Text number 101..144 in the given language; empty for any other number.
 QString testoNumerato(int numero, Lingua lingua);
 
+// Texts of our own, beside the numbered table: the start-up message when the
+// catalogue cannot be loaded, with the file and the loader's reason (already in
+// this language).
+QString messaggioCatalogoNonCaricato(const QString &percorso, const QString &motivo, Lingua lingua);
+
 // The interface language from the system's display languages, most preferred
 // first (QLocale::uiLanguages()): Italian selects Italian, anything else English.
 Lingua linguaDaSistema(const QStringList &lingueInterfaccia);

@@ -49,29 +49,46 @@ private slots:
         QCOMPARE(attivata.count(), 1);
     }
 
+    // One message: the path once, then the reason in the interface language.
     void catalogoIllegibile_data()
     {
+        QTest::addColumn<int>("forma"); // 0 none, 1 file, 2 folder, 3 link to nothing
         QTest::addColumn<QByteArray>("contenuto");
-        QTest::addColumn<bool>("presente");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("truncated") << QByteArray(150, 'x') << true;
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("motivo");
+        const int it = int(vardo::Lingua::Italiano);
+        const int en = int(vardo::Lingua::Inglese);
+        QTest::newRow("missing") << 0 << QByteArray() << it << "il file non esiste";
+        QTest::newRow("missing, English") << 0 << QByteArray() << en << "no such file";
+        QTest::newRow("folder") << 2 << QByteArray() << it << "è una cartella, non un file";
+        QTest::newRow("dangling link")
+            << 3 << QByteArray() << it << "è un collegamento a un file che non esiste";
+        QTest::newRow("empty") << 1 << QByteArray() << it << "file troppo corto";
+        QTest::newRow("truncated") << 1 << QByteArray(150, 'x') << it << "il numero di dimensioni";
+        QTest::newRow("truncated, English") << 1 << QByteArray(150, 'x') << en << "number of dimensions";
     }
     void catalogoIllegibile()
     {
+        QFETCH(int, forma);
         QFETCH(QByteArray, contenuto);
-        QFETCH(bool, presente);
+        QFETCH(int, lingua);
+        QFETCH(QString, motivo);
         Banco b;
-        if (presente)
+        if (forma == 1)
             QVERIFY(b.scriviFile("rudarivu.dat", contenuto));
-        b.avvia();
+        if (forma == 2)
+            QVERIFY(QDir(b.cartella.path()).mkdir("rudarivu.dat"));
+        if (forma == 3)
+            QVERIFY(QFile::link(b.percorso("altrove.dat"), b.percorso("rudarivu.dat")));
+        b.avvia(vardo::Lingua(lingua));
 
         QCOMPARE(b.messaggi.size(), 1);
+        const QString percorso = QDir::toNativeSeparators(b.percorso("rudarivu.dat"));
         const QStringList righe = b.messaggi.first().split('\n');
         QCOMPARE(righe.size(), 2);
-        QVERIFY2(righe[0].contains(QDir::toNativeSeparators(b.percorso("rudarivu.dat"))),
-                 qPrintable(righe[0]));
-        QVERIFY2(!righe[1].trimmed().isEmpty(), "the reason is missing");
+        QVERIFY2(righe[0].contains(percorso), qPrintable(righe[0]));
+        QCOMPARE(b.messaggi.first().count(percorso), 1);
+        QVERIFY2(righe[1].contains(motivo), qPrintable(righe[1]));
         QCOMPARE(b.fini, QList<int>{1});
         QVERIFY(!b.principale().Var_Carica);
         // The flag leads nowhere without a catalogue.

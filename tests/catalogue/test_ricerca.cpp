@@ -2,6 +2,7 @@
 
 #include "catalogue/Generatore.h"
 #include "catalogue/Ricerca.h"
+#include "catalogue/Testo.h"
 
 #include <QTest>
 
@@ -45,6 +46,33 @@ bool uguali(const RisultatoRicerca &a, const RisultatoRicerca &b)
         if (a.righe[k].voce != b.righe[k].voce || a.righe[k].modello != b.righe[k].modello)
             return false;
     return true;
+}
+
+// The search exactly as it is worded, on decoded text with the text helper:
+// entry by entry, the filtered model holds the filtered, upper-cased query.
+// The program's scan works on the stored bytes and skips entries unread; it
+// must list exactly this, limit included.
+RisultatoRicerca riferimento(const Rudarivu &c, const RigaMarca &marca, const QString &testo)
+{
+    RisultatoRicerca r;
+    const bool tutte = marca.testo == TUTTE_LE_MARCHE;
+    const qint32 primo = tutte ? 0 : marca.voce;
+    const qint32 ultimo = tutte ? c.Ultima_Voce() : marca.voce + c.Num_Voci(marca.voce) - 1;
+    const QString query = Filtra_Caratteri(testo.toUpper(), ALFABETO_RICERCA);
+    for (qint32 i = primo; i <= ultimo; ++i) {
+        if (c.Tipo(i) == 0)
+            continue;
+        const QString chiave = Filtra_Caratteri(c.Modello(i), ALFABETO_RICERCA);
+        if (query.isEmpty() ? chiave.isEmpty() : !chiave.contains(query))
+            continue;
+        if (tutte && r.righe.size() >= LIMITE_ELENCO) {
+            r.limiteRaggiunto = true;
+            break;
+        }
+        r.righe.append(RigaModello{c.Modello(i), i});
+    }
+    r.nonTrovato = r.righe.isEmpty();
+    return r;
 }
 
 // n model entries spread over two brands whose model names all hold "77".
@@ -107,11 +135,9 @@ private slots:
         QFETCH(QList<qint32>, attese);
         const Rudarivu c = piccolo();
         const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
-        const auto indice = Costruisci_Indice(c);
         const RisultatoRicerca lineare = Cerca_Modelli(c, marche[riga], testo);
-        const RisultatoRicerca veloce = Cerca_Modelli(c, marche[riga], testo, indice.get());
         QCOMPARE(voci(lineare), attese);
-        QVERIFY(uguali(lineare, veloce));
+        QVERIFY(uguali(lineare, riferimento(c, marche[riga], testo)));
         QCOMPARE(lineare.nonTrovato, attese.isEmpty());
         QVERIFY(!lineare.limiteRaggiunto);
         for (const RigaModello &r : lineare.righe)
@@ -139,30 +165,28 @@ private slots:
         const Rudarivu c = moltiRisultati(modelli);
         const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
         const RigaMarca &marca = tutte ? marche[0] : marche[1];
-        const auto indice = Costruisci_Indice(c);
         for (const QString &testo : {QStringLiteral("77"), QString()}) {
             const RisultatoRicerca lineare = Cerca_Modelli(c, marca, testo);
             QCOMPARE(lineare.righe.size(), righe);
             QCOMPARE(lineare.limiteRaggiunto, limite);
             QVERIFY(lineare.righe.constLast().voce < c.N());
-            QVERIFY(uguali(lineare, Cerca_Modelli(c, marca, testo, indice.get())));
+            QVERIFY(uguali(lineare, riferimento(c, marca, testo)));
         }
     }
 
-    // The key index must list exactly what the plain scan lists, limit included.
-    void indiceEquivalente_data()
+    // The scan must list exactly what the search as worded lists, limit included.
+    void scansioneEquivalente_data()
     {
         QTest::addColumn<quint32>("seme");
         QTest::newRow("seme 1") << 1u;
         QTest::newRow("seme 2") << 2u;
     }
 
-    void indiceEquivalente()
+    void scansioneEquivalente()
     {
         QFETCH(quint32, seme);
         const QVector<VoceCatalogo> voci = Genera_Catalogo(12000, seme);
         const Rudarivu c = fixture::catalogo(voci);
-        const auto indice = Costruisci_Indice(c);
         const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
 
         QStringList query = {QString(),
@@ -182,19 +206,12 @@ private slots:
         for (const QString &q : std::as_const(query)) {
             for (qsizetype r = 0; r < marche.size(); r += (r < 3 ? 1 : 7)) {
                 const RisultatoRicerca lineare = Cerca_Modelli(c, marche[r], q);
-                const RisultatoRicerca veloce = Cerca_Modelli(c, marche[r], q, indice.get());
                 conLimite += lineare.limiteRaggiunto;
-                QVERIFY2(uguali(lineare, veloce),
+                QVERIFY2(uguali(lineare, riferimento(c, marche[r], q)),
                          qPrintable(QStringLiteral("line %1 query '%2'").arg(r).arg(q)));
             }
         }
         QVERIFY(conLimite > 0);
-
-        // An index built for another catalogue is not trusted.
-        const Rudarivu altro = piccolo();
-        const RigaMarca tutte = Costruisci_Lista_Marche(altro)[0];
-        QVERIFY(uguali(Cerca_Modelli(altro, tutte, QStringLiteral("AB"), indice.get()),
-                       Cerca_Modelli(altro, tutte, QStringLiteral("AB"))));
     }
 
     void messaggi()

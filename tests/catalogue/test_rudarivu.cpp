@@ -5,10 +5,16 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
+#include "common/Vocabolario.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 
 using namespace vardo;
 
@@ -168,6 +174,14 @@ private slots:
         fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Num_Voci), n) + 10, 9);
         QTest::newRow("primo blocco oltre la fine") << d << QStringList{"brand block", "ALFA", "entry 0"};
 
+        // A block holds at least its first entry.
+        for (const qint16 v : {qint16(0), qint16(-3)}) {
+            d = base;
+            fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Num_Voci), n) + 10 + 2 * 2, quint16(v));
+            QTest::addRow("Num_Voci %d all'inizio di un blocco", int(v))
+                << d << QStringList{"brand block", "BETA", "entry 2", QString::number(v), "at least"};
+        }
+
         d = base;
         fixture::scriviU32(d, 2, 0xFFFFFFFFu);
         QTest::newRow("conteggio enorme nel primo array")
@@ -216,6 +230,106 @@ private slots:
             QVERIFY2(e.errore.startsWith(cattivo), qPrintable(e.errore));
             QCOMPARE(d.Modello(0), QStringLiteral("CARICATO"));
         }
+    }
+
+    // Each way a path can fail to be a catalogue file is named, in either language.
+    void file_motivi_data()
+    {
+        QTest::addColumn<int>("forma"); // 0 none, 1 folder, 2 link to nothing, 3 pipe
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<QString>("inglese");
+        QTest::addColumn<QString>("italiano");
+        QTest::newRow("missing") << 0 << int(MotivoLettura::FileMancante) << "no such file"
+                                 << "il file non esiste";
+        QTest::newRow("folder") << 1 << int(MotivoLettura::Cartella) << "a folder, not a file"
+                                << "è una cartella, non un file";
+        QTest::newRow("link to nothing")
+            << 2 << int(MotivoLettura::CollegamentoRotto) << "a link to a file that does not exist"
+            << "è un collegamento a un file che non esiste";
+#if defined(__unix__) || defined(__APPLE__)
+        QTest::newRow("pipe") << 3 << int(MotivoLettura::NonFileRegolare) << "not a regular file"
+                              << "non è un file normale";
+#endif
+    }
+    void file_motivi()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, motivo);
+        QFETCH(QString, inglese);
+        QFETCH(QString, italiano);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        if (forma == 1)
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rudarivu.dat")));
+        if (forma == 2)
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("altrove.dat")), percorso));
+#if defined(__unix__) || defined(__APPLE__)
+        if (forma == 3)
+            QCOMPARE(::mkfifo(QFile::encodeName(percorso).constData(), 0600), 0);
+#endif
+        Rudarivu c = catalogoPrecedente();
+        const EsitoLettura e = Leggi_Rudarivu(percorso, c);
+        QVERIFY(!e.ok);
+        QCOMPARE(int(e.motivo), motivo);
+        QVERIFY2(e.errore.startsWith(percorso + QStringLiteral(": ") + inglese), qPrintable(e.errore));
+        QVERIFY2(descriviErrore(e, Lingua::Italiano).startsWith(italiano),
+                 qPrintable(descriviErrore(e, Lingua::Italiano)));
+        QVERIFY(!descriviErrore(e, Lingua::Italiano).contains(percorso));
+        QCOMPARE(c.Modello(0), QStringLiteral("CARICATO"));
+    }
+
+    // The catalogue is the program's own copy: a file cut short or rewritten
+    // after the load changes nothing of what is read.
+    void file_troncatoDopoIlCaricamento()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        const QVector<VoceCatalogo> voci = Genera_Catalogo(60000, 3); // large enough for the huge-page block
+        {
+            QFile f(percorso);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fixture::file(voci));
+        }
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu(percorso, c).ok);
+        QVERIFY(QFile::resize(percorso, 100));
+        QCOMPARE(c.N(), 60000);
+        QCOMPARE(c.Modello(59999), voci[59999].Modello.trimmed());
+        QCOMPARE(c.Marca(0), voci[0].Marca.trimmed());
+    }
+
+    // Arrays left out of a load read as nothing; the blocks are checked all the same.
+    void file_soloAlcuniArray()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        {
+            QFile f(percorso);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fixture::file(treVoci()));
+        }
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu(percorso, c, bitCampo(Campo::Modello)).ok);
+        QCOMPARE(c.Modello(2), QStringLiteral("M3"));
+        QCOMPARE(c.Marca(2), QStringLiteral("BETA"));
+        QCOMPARE(c.Num_Voci(0), qint16(2));
+        QCOMPARE(c.Telecomando(0), QString());
+        QCOMPARE(c.Tipo(0), qint16(0));
+        QCOMPARE(c.colonna(Campo::Tipo).size(), 0);
+
+        QByteArray d = fixture::file(treVoci());
+        fixture::scriviU16(d, fixture::inizioRecord(int(Campo::Num_Voci), 3) + 10 + 2 * 2, 0);
+        {
+            QFile f(percorso);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(d);
+        }
+        Rudarivu e = catalogoPrecedente();
+        QCOMPARE(Leggi_Rudarivu(percorso, e, bitCampo(Campo::Modello)).motivo,
+                 MotivoLettura::BloccoSenzaVoci);
     }
 
     void scrittura_numVociPerBlocco()

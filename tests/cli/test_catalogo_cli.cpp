@@ -5,12 +5,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#define VARDO_POSIX 1
+#endif
+
+namespace
+{
 
 const QByteArray INTESTAZIONE =
     "Marca,Modello,Telecomando,Tipo,Num_Voci,Nome_Immagine,Pirm_Plus_Codice,Pirm_Codice,"
@@ -22,10 +29,10 @@ struct Esito {
     QByteArray errore;
 };
 
-Esito esegui(const QStringList &argomenti)
+Esito eseguiProgramma(const QString &programma, const QStringList &argomenti)
 {
     QProcess p;
-    p.start(QStringLiteral(VARDO_CLI), argomenti);
+    p.start(programma, argomenti);
     Esito e;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
         return e;
@@ -33,6 +40,11 @@ Esito esegui(const QStringList &argomenti)
     e.uscita = p.readAllStandardOutput();
     e.errore = p.readAllStandardError();
     return e;
+}
+
+Esito esegui(const QStringList &argomenti)
+{
+    return eseguiProgramma(QStringLiteral(VARDO_CLI), argomenti);
 }
 
 QByteArray leggi(const QString &percorso)
@@ -48,9 +60,10 @@ void scrivi(const QString &percorso, const QByteArray &dati)
     QCOMPARE(f.write(dati), dati.size());
 }
 
-}  // namespace
+} // namespace
 
-class TestCatalogoCli : public QObject {
+class TestCatalogoCli : public QObject
+{
     Q_OBJECT
 
 private:
@@ -61,9 +74,15 @@ private slots:
     void init() { QVERIFY(m_dir.isValid()); }
     void cleanup()
     {
+        // Whatever a case left: files, pipes, links (also to nothing), folders.
         QDir d(m_dir.path());
-        for (const QString &f : d.entryList(QDir::Files))
-            d.remove(f);
+        for (const QFileInfo &f :
+             d.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (f.isDir() && !f.isSymLink())
+                QDir(f.filePath()).removeRecursively();
+            else
+                d.remove(f.fileName());
+        }
     }
 
     // Quoting, Windows-1252 letters, leading spaces, a value filling its field
@@ -71,12 +90,12 @@ private slots:
     // form dump writes, so dump must give it back byte for byte.
     void costruzioneEDumpSiInvertono()
     {
-        const QByteArray csv = INTESTAZIONE
-            + "PHILIPS,\"32PFL,3000\",\"a \"\"b\"\"\nc\",1,2,,-,-,123,ZV-1234,TV\n"
-              "PHILIPS,  LEAD,ZV-12,0,0,PH01.JPG,-,-,-,-,\n"
-              "SONY,KDL-32\xE2\x82\xAC \xC3\xA9,-,2,1,,PIRM-123SAT, -,,-,OLD\n"
-              "sony,->PHILIPS,-,1,1,,-,-,-,-,\n"
-              "SHARP,0123456789012345678901234567890123456789,-,7,1,ABCD.JPG,-,-,-,-,\n";
+        const QByteArray csv = INTESTAZIONE +
+                               "PHILIPS,\"32PFL,3000\",\"a \"\"b\"\"\nc\",1,2,,-,-,123,ZV-1234,TV\n"
+                               "PHILIPS,  LEAD,ZV-12,0,0,PH01.JPG,-,-,-,-,\n"
+                               "SONY,KDL-32\xE2\x82\xAC \xC3\xA9,-,2,1,,PIRM-123SAT, -,,-,OLD\n"
+                               "sony,->PHILIPS,-,1,1,,-,-,-,-,\n"
+                               "SHARP,0123456789012345678901234567890123456789,-,7,1,ABCD.JPG,-,-,-,-,\n";
         scrivi(percorso("a.csv"), csv);
         Esito e = esegui({"catalogue", "build", percorso("a.csv"), percorso("a.dat")});
         QCOMPARE(e.codice, 0);
@@ -101,7 +120,7 @@ private slots:
         // mark, CRLF, empty Num_Voci, blank lines at the end.
         QByteArray foglio = csv;
         foglio.replace("\n", "\r\n");
-        foglio.replace("\"\"\r\nc\"", "\"\"\nc\"");  // the break inside quotes is data
+        foglio.replace("\"\"\r\nc\"", "\"\"\nc\""); // the break inside quotes is data
         foglio.replace("1,2,,-,-,123", "1,,,-,-,123");
         foglio.replace("2,1,,PIRM", "2,,,PIRM");
         scrivi(percorso("b.csv"), "\xEF\xBB\xBF" + foglio + "\r\n\r\n");
@@ -117,7 +136,7 @@ private slots:
         // Brands A, A, B, A: the second run of A is a block of its own.
         QTest::newRow("all empty") << QStringList{"", "", "", ""} << QList<qint16>{2, 0, 1, 1};
         QTest::newRow("all given") << QStringList{"2", "7", "1", "1"} << QList<qint16>{2, 7, 1, 1};
-        QTest::newRow("mixed") << QStringList{"1", "-3", "", " "} << QList<qint16>{1, -3, 1, 1};
+        QTest::newRow("mixed") << QStringList{"2", "-3", "", " "} << QList<qint16>{2, -3, 1, 1};
         QTest::newRow("largest") << QStringList{"0002", "32767", "", ""} << QList<qint16>{2, 32767, 1, 1};
         QTest::newRow("smallest") << QStringList{"", "-32768", "", ""} << QList<qint16>{2, -32768, 1, 1};
     }
@@ -128,8 +147,8 @@ private slots:
         const char *marche[] = {"A", "A ", "B", "A"};
         QByteArray csv = INTESTAZIONE;
         for (int i = 0; i < 4; ++i)
-            csv += QByteArray(marche[i]) + ",M" + QByteArray::number(i) + ",-,1," + celle[i].toUtf8()
-                + ",,-,-,-,-,\n";
+            csv += QByteArray(marche[i]) + ",M" + QByteArray::number(i) + ",-,1," + celle[i].toUtf8() +
+                   ",,-,-,-,-,\n";
         scrivi(percorso("n.csv"), csv);
         const Esito e = esegui({"catalogue", "build", percorso("n.csv"), percorso("n.dat")});
         QVERIFY2(e.codice == 0, e.errore.constData());
@@ -143,17 +162,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<int>("riga");
-        QTest::addColumn<int>("colonna");  // 0: the message need not name one
+        QTest::addColumn<int>("colonna"); // 0: the message need not name one
 
         const QByteArray buona = "A,M1,-,1,,,-,-,-,-,\n";
-        QTest::newRow("model one too wide") << INTESTAZIONE + buona
-                + "A,0123456789012345678901234567890123456789X,-,1,,,-,-,-,-,\n" << 3 << 2;
-        QTest::newRow("picture name too wide")
-            << INTESTAZIONE + "A,,-,0,,ABCDE.JPG,-,-,-,-,\n" << 2 << 6;
-        QTest::newRow("Chinese character")
-            << INTESTAZIONE + buona + "A,M2,\xE4\xB8\xAD,1,,,-,-,-,-,\n" << 3 << 3;
-        QTest::newRow("emoji in a brand")
-            << INTESTAZIONE + "\xF0\x9F\x98\x80,M1,-,1,,,-,-,-,-,\n" << 2 << 1;
+        QTest::newRow("model one too wide")
+            << INTESTAZIONE + buona + "A,0123456789012345678901234567890123456789X,-,1,,,-,-,-,-,\n"
+            << 3 << 2;
+        QTest::newRow("picture name too wide") << INTESTAZIONE + "A,,-,0,,ABCDE.JPG,-,-,-,-,\n" << 2 << 6;
+        QTest::newRow("Chinese character") << INTESTAZIONE + buona + "A,M2,\xE4\xB8\xAD,1,,,-,-,-,-,\n"
+                                           << 3 << 3;
+        QTest::newRow("emoji in a brand") << INTESTAZIONE + "\xF0\x9F\x98\x80,M1,-,1,,,-,-,-,-,\n" << 2 << 1;
         QTest::newRow("Tipo not a number") << INTESTAZIONE + "A,M1,-,TV,,,-,-,-,-,\n" << 2 << 4;
         QTest::newRow("Tipo beyond 16 bits") << INTESTAZIONE + "A,M1,-,32768,,,-,-,-,-,\n" << 2 << 4;
         QTest::newRow("Num_Voci below 16 bits") << INTESTAZIONE + "A,M1,-,1,-32769,,-,-,-,-,\n" << 2 << 5;
@@ -162,13 +180,11 @@ private slots:
         QTest::newRow("twelve columns") << INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,,\n" << 2 << 12;
         QTest::newRow("header misspelt")
             << QByteArray(INTESTAZIONE).replace("Modello", "Model") + buona << 1 << 2;
-        QTest::newRow("header short")
-            << QByteArray(INTESTAZIONE).replace(",Pirm_Tv", "") + buona << 1 << 11;
-        QTest::newRow("block past the end") << INTESTAZIONE + "A,M1,-,1,3,,-,-,-,-,\nA,M2,-,1,,,-,-,-,-,\n"
-                                            << 2 << 5;
+        QTest::newRow("header short") << QByteArray(INTESTAZIONE).replace(",Pirm_Tv", "") + buona << 1 << 11;
         // A line break inside quotes moves every later line number.
         QTest::newRow("line count after a quoted line break")
-            << INTESTAZIONE + "A,\"M\n1\",-,1,,,-,-,-,-,\nA,M2,-,x,,,-,-,-,-,\n" << 4 << 4;
+            << INTESTAZIONE + "A,\"M\n1\",-,1,,,-,-,-,-,\nA,M2,-,x,,,-,-,-,-,\n"
+            << 4 << 4;
         QTest::newRow("quote never closed") << INTESTAZIONE + buona + "A,M2,\"-,1,,,-,-,-,-,\n" << 3 << 3;
         QTest::newRow("quote inside a bare field") << INTESTAZIONE + "A,32\" TV,-,1,,,-,-,-,-,\n" << 2 << 2;
         QTest::newRow("not UTF-8") << INTESTAZIONE + buona + "A,M\xE9,-,1,,,-,-,-,-,\n" << 3 << 0;
@@ -204,25 +220,200 @@ private slots:
         }
     }
 
+    // Num_Voci at a block start is the block's length, whatever the CSV gives:
+    // after a dump, edit, build cycle every row stays in its brand. A given
+    // value that differs is replaced and named with its line.
+    void numVociDatoDiversoSostituitoConAvviso_data()
+    {
+        QTest::addColumn<QByteArray>("righe");
+        QTest::addColumn<QList<qint16>>("attesi");
+        QTest::addColumn<QList<int>>("righeAvvisate");
+        // Dumped with A = 2, then a row of A added at the end of its block.
+        QTest::newRow("row added") << QByteArray(
+                                          "A,M1,-,1,2,,-,-,-,-,\nA,M2,-,1,0,,-,-,-,-,\nA,M3,-,1,,,-,-,-,-,\n"
+                                          "B,M4,-,1,1,,-,-,-,-,\n")
+                                   << QList<qint16>{3, 0, 0, 1} << QList<int>{2};
+        // Dumped with A = 3, then its last row removed.
+        QTest::newRow("row removed") << QByteArray("A,M1,-,1,3,,-,-,-,-,\nA,M2,-,1,0,,-,-,-,-,\n"
+                                                   "B,M4,-,1,1,,-,-,-,-,\n")
+                                     << QList<qint16>{2, 0, 1} << QList<int>{2};
+        QTest::newRow("past the end") << QByteArray("A,M1,-,1,3,,-,-,-,-,\nA,M2,-,1,,,-,-,-,-,\n")
+                                      << QList<qint16>{2, 0} << QList<int>{2};
+        QTest::newRow("zero and negative")
+            << QByteArray("A,M1,-,1,0,,-,-,-,-,\nB,M2,-,1,-3,,-,-,-,-,\nC,\"M\n3\",-,1,4,,-,-,-,-,\n")
+            << QList<qint16>{1, 1, 1} << QList<int>{2, 3, 5}; // the quoted break moves the cell to line 5
+        QTest::newRow("sound: no warning")
+            << QByteArray("A,M1,-,1,2,,-,-,-,-,\nA,M2,-,1,7,,-,-,-,-,\nB,M3,-,1,1,,-,-,-,-,\n")
+            << QList<qint16>{2, 7, 1} << QList<int>{};
+    }
+    void numVociDatoDiversoSostituitoConAvviso()
+    {
+        QFETCH(QByteArray, righe);
+        QFETCH(QList<qint16>, attesi);
+        QFETCH(QList<int>, righeAvvisate);
+        scrivi(percorso("v.csv"), INTESTAZIONE + righe);
+        const Esito e = esegui({"catalogue", "build", percorso("v.csv"), percorso("v.dat")});
+        QVERIFY2(e.codice == 0, e.errore.constData());
+        const QList<QByteArray> avvisi = e.errore.split('\n').mid(0, e.errore.count('\n'));
+        QCOMPARE(avvisi.size(), righeAvvisate.size());
+        for (qsizetype k = 0; k < avvisi.size(); ++k) {
+            QVERIFY2(avvisi[k].contains("warning"), avvisi[k].constData());
+            QVERIFY2(avvisi[k].contains("v.csv, line " + QByteArray::number(righeAvvisate[k]) + ", column 5"),
+                     avvisi[k].constData());
+        }
+        vardo::Rudarivu r;
+        QVERIFY(vardo::Leggi_Rudarivu(percorso("v.dat"), r).ok);
+        QCOMPARE(r.N(), attesi.size());
+        for (int i = 0; i < attesi.size(); ++i)
+            QCOMPARE(r.Num_Voci(i), attesi[i]);
+    }
+
+    // A file whose Num_Voci at a block start disagrees with its run of equal
+    // brands still loads (only the range must hold), and check says so.
+    void checkAvvisaNumVociDiverso_data()
+    {
+        QTest::addColumn<quint16>("numVoci"); // written at entry 0 of A, A, A, B
+        QTest::addColumn<bool>("avviso");
+        QTest::newRow("shorter") << quint16(2) << true;
+        QTest::newRow("into the next brand") << quint16(4) << true;
+        QTest::newRow("equal") << quint16(3) << false;
+    }
+    void checkAvvisaNumVociDiverso()
+    {
+        QFETCH(quint16, numVoci);
+        QFETCH(bool, avviso);
+        scrivi(percorso("k.csv"), INTESTAZIONE +
+                                      "A,M1,-,1,,,-,-,-,-,\nA,M2,-,1,,,-,-,-,-,\nA,M3,-,1,,,-,-,-,-,\n"
+                                      "B,M4,-,1,,,-,-,-,-,\n");
+        QCOMPARE(esegui({"catalogue", "build", percorso("k.csv"), percorso("k.dat")}).codice, 0);
+        QByteArray dat = leggi(percorso("k.dat"));
+        const qsizetype n = 4;
+        const qsizetype numVociZero = 50 + 99 * n; // first element of the Num_Voci array
+        dat[numVociZero] = char(numVoci & 0xFF);
+        dat[numVociZero + 1] = char(numVoci >> 8);
+        scrivi(percorso("k.dat"), dat);
+        const Esito e = esegui({"catalogue", "check", percorso("k.dat")});
+        QCOMPARE(e.codice, 0);
+        QVERIFY(e.uscita.startsWith("entries\t4\nbrand blocks\t2\n"));
+        if (avviso) {
+            QVERIFY2(e.errore.contains("warning: brand block 'A' at entry 0: Num_Voci is " +
+                                       QByteArray::number(numVoci) +
+                                       ", but the run of entries with this "
+                                       "brand is 3 long"),
+                     e.errore.constData());
+        } else {
+            QCOMPARE(e.errore, QByteArray());
+        }
+    }
+
+    // OUT must be a regular file or nothing: what else stands there is left as it is.
+    void destinazioneNonRegolareRifiutata_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<int>("forma"); // 0 pipe, 1 link to nothing, 2 folder
+        for (const char *c : {"build", "generate"}) {
+            QTest::addRow("%s over a pipe", c) << QString(c) << 0;
+            QTest::addRow("%s over a link to nothing", c) << QString(c) << 1;
+            QTest::addRow("%s over a folder", c) << QString(c) << 2;
+        }
+    }
+    void destinazioneNonRegolareRifiutata()
+    {
+        QFETCH(QString, comando);
+        QFETCH(int, forma);
+        const QString out = percorso("out.dat");
+        if (forma == 0) {
+#ifdef VARDO_POSIX
+            QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+#else
+            QSKIP("needs named pipes");
+#endif
+        } else if (forma == 1) {
+            QVERIFY(QFile::link(percorso("nowhere.dat"), out));
+        } else {
+            QVERIFY(QDir(m_dir.path()).mkdir("out.dat"));
+        }
+        scrivi(percorso("s.csv"), INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,\n");
+        const QStringList argomenti =
+            comando == QLatin1String("build")
+                ? QStringList{"catalogue", "build", percorso("s.csv"), out}
+                : QStringList{"catalogue", "generate", "--entries", "5", "--seed", "1", out};
+        const Esito e = esegui(argomenti);
+        QCOMPARE(e.codice, 74);
+        QVERIFY2(e.errore.contains("is not a regular file"), e.errore.constData());
+        const QFileInfo dopo(out);
+        QCOMPARE(dopo.isSymLink(), forma == 1);
+        QCOMPARE(dopo.isDir(), forma == 2);
+        QVERIFY(!dopo.isFile());
+        QVERIFY(!QFile::exists(percorso("nowhere.dat")));
+        if (forma == 2)
+            QVERIFY(QDir(out).removeRecursively());
+        else
+            QVERIFY(QFile::remove(out));
+    }
+
+    // Bytes after the eleventh array are never read: a one-entry catalogue
+    // followed by 16 GiB (a sparse file) loads within a 1 GiB address space.
+    void codaEnormeNonLetta()
+    {
+#if !defined(VARDO_POSIX) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs a POSIX shell's ulimit and no sanitizer's reserved address space");
+#else
+        scrivi(percorso("s.csv"), INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,\n");
+        QCOMPARE(esegui({"catalogue", "build", percorso("s.csv"), percorso("s.dat")}).codice, 0);
+        QFile f(percorso("s.dat"));
+        QVERIFY(f.resize(qint64(16) << 30));
+        const QStringList argomenti = {"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"",
+                                       QStringLiteral(VARDO_CLI)};
+        for (const QStringList &comando : {QStringList{"catalogue", "check", percorso("s.dat")},
+                                           QStringList{"resolve", percorso("s.dat"), "0"}}) {
+            const Esito e = eseguiProgramma(QStringLiteral("/bin/sh"), argomenti + comando);
+            QVERIFY2(e.codice == 0, e.errore.constData());
+            QVERIFY(!e.uscita.isEmpty());
+        }
+#endif
+    }
+
+    // A runaway cell (a whole file pasted into one) is quoted short.
+    void valoriLunghiCitatiBrevi_data()
+    {
+        QTest::addColumn<QByteArray>("riga");
+        const QByteArray lungo(10 * 1000 * 1000, 'X');
+        QTest::newRow("model too wide") << "A," + lungo + ",-,1,,,-,-,-,-,\n";
+        QTest::newRow("Tipo not a number") << "A,M1,-," + lungo + ",,,-,-,-,-,\n";
+        QTest::newRow("brand too wide") << lungo + ",M1,-,1,,,-,-,-,-,\n";
+    }
+    void valoriLunghiCitatiBrevi()
+    {
+        QFETCH(QByteArray, riga);
+        scrivi(percorso("l.csv"), INTESTAZIONE + riga);
+        const Esito e = esegui({"catalogue", "build", percorso("l.csv"), percorso("l.dat")});
+        QCOMPARE(e.codice, 2);
+        QVERIFY2(e.errore.contains("line 2"), e.errore.left(300).constData());
+        QVERIFY2(e.errore.size() < 400, e.errore.left(300).constData());
+        QVERIFY(e.errore.contains("(10000000 characters)"));
+    }
+
     void checkContaVociBlocchiImmaginiRinvii()
     {
-        scrivi(percorso("c.csv"), INTESTAZIONE
-                                      + "A,M1,-,1,,,-,-,-,-,\n"
-                                        "A,->B,PH; ZV-1,0,,PH.JPG,-,-,-,-,\n"  // a picture, not a redirect
-                                        "A,QQ,-,0,,PH.JPG,-,-,-,-,\n"
-                                        "B,->A,-,1,,,-,-,-,-,\n"
-                                        "B,X->Y,-,14,,,-,-,-,-,\n"
-                                        "A,M2,-,3,,,-,-,-,-,\n");
+        scrivi(percorso("c.csv"), INTESTAZIONE +
+                                      "A,M1,-,1,,,-,-,-,-,\n"
+                                      "A,->B,PH; ZV-1,0,,PH.JPG,-,-,-,-,\n" // a picture, not a redirect
+                                      "A,QQ,-,0,,PH.JPG,-,-,-,-,\n"
+                                      "B,->A,-,1,,,-,-,-,-,\n"
+                                      "B,X->Y,-,14,,,-,-,-,-,\n"
+                                      "A,M2,-,3,,,-,-,-,-,\n");
         QCOMPARE(esegui({"catalogue", "build", percorso("c.csv"), percorso("c.dat")}).codice, 0);
         const Esito e = esegui({"catalogue", "check", percorso("c.dat")});
         QCOMPARE(e.codice, 0);
-        QCOMPARE(e.uscita, QByteArray("entries\t6\nbrand blocks\t3\npicture entries\t2\nredirect entries\t2\n"));
+        QCOMPARE(e.uscita,
+                 QByteArray("entries\t6\nbrand blocks\t3\npicture entries\t2\nredirect entries\t2\n"));
     }
 
     void fileDanneggiatiRifiutati_data()
     {
         QTest::addColumn<QString>("comando");
-        QTest::addColumn<int>("taglio");  // bytes kept of a sound one-entry file; -1: no file
+        QTest::addColumn<int>("taglio"); // bytes kept of a sound one-entry file; -1: no file
         for (const char *c : {"check", "dump"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1 truncated").arg(c))) << QString(c) << 200;
             QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(c))) << QString(c) << 0;
@@ -256,14 +447,15 @@ private slots:
         p.setStandardOutputFile(QStringLiteral("/dev/full"));
         p.start(QStringLiteral(VARDO_CLI), {"catalogue", "dump", percorso("s.dat")});
         QVERIFY(p.waitForFinished(120000));
-        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(p.exitCode(), 74);
         QVERIFY(p.readAllStandardError().contains("standard output"));
     }
 
     void generateRipetibile()
     {
         const auto genera = [this](const char *seme, const QString &nome) {
-            return esegui({"catalogue", "generate", "--entries", "500", "--seed", seme, percorso(nome)}).codice;
+            return esegui({"catalogue", "generate", "--entries", "500", "--seed", seme, percorso(nome)})
+                .codice;
         };
         QCOMPARE(genera("7", "g1.dat"), 0);
         QCOMPARE(genera("7", "g2.dat"), 0);
@@ -290,7 +482,8 @@ private slots:
         QTest::newRow("no subcommand") << QStringList{"catalogue"};
         QTest::newRow("unknown subcommand") << QStringList{"catalogue", "merge", "a", "b"};
         QTest::newRow("build without output") << QStringList{"catalogue", "build", "a.csv"};
-        QTest::newRow("generate without seed") << QStringList{"catalogue", "generate", "--entries", "5", "o.dat"};
+        QTest::newRow("generate without seed")
+            << QStringList{"catalogue", "generate", "--entries", "5", "o.dat"};
         QTest::newRow("generate zero entries")
             << QStringList{"catalogue", "generate", "--entries", "0", "--seed", "1", "o.dat"};
     }

@@ -224,6 +224,69 @@ private slots:
                                 "   Ne verranno elencati i primi 1000\n"));
     }
 
+    // A catalogue text may hold any byte: tab, line feed, carriage return and
+    // backslash are escaped, so one record stays one line of the right columns.
+    void caratteriDiControlloNonFalsificano_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("attesa"); // the whole output
+        QTest::newRow("brands") << QStringList{"brands"}
+                                << QStringLiteral("(TUTTE LE MARCHE)\t0\nACME\\tFAKE\\n0\\t0\t0\n");
+        QTest::newRow("search") << QStringList{"search", "--all", "A"}
+                                << QStringLiteral("0\tA\\r1\\\\2\\t3\n");
+    }
+    void caratteriDiControlloNonFalsificano()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, attesa);
+        const QString file = m_dir.filePath(QStringLiteral("controllo.dat"));
+        QVERIFY(scrivi(file, {voce("ACME\tFAKE\n0\t0", QStringLiteral("A\r1\\2\t3"), 1)}));
+        argomenti.insert(1, file);
+        const Esito e = esegui(argomenti);
+        QCOMPARE(e.codice, 0);
+        QCOMPARE(e.uscita, attesa);
+    }
+
+    void resolveNonFalsifica()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("controllo.dat"));
+        QVERIFY(scrivi(file, {voce("ACME\tFAKE\n0\t0", QStringLiteral("A\r1"), 1, "-", "-", "Q\nT")}));
+        const Esito e = esegui({QStringLiteral("resolve"), file, QStringLiteral("0")});
+        QCOMPARE(e.codice, 0);
+        for (const QString &riga : e.uscita.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(riga.count(u'\t') == (riga.startsWith(QLatin1String("Vintra")) ? 1 : 2),
+                     qPrintable(riga));
+        QVERIFY(e.uscita.contains(QStringLiteral("F_Modello\tEt_Marca\tACME\\tFAKE\\n0\\t0\n")));
+        QVERIFY(e.uscita.contains(QStringLiteral("F_Modello\tEt_Quarn_Tv_Codice\tQ\\nT\n")));
+    }
+
+    // Output that cannot be written is a failure, whatever the command.
+    void uscitaPersaERiportata_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::newRow("brands") << QStringList{"brands", "FILE"};
+        QTest::newRow("search") << QStringList{"search", "FILE", "--all", "12"};
+        QTest::newRow("resolve") << QStringList{"resolve", "FILE", "0"};
+        QTest::newRow("code") << QStringList{"code", "ZV-123"};
+        QTest::newRow("check") << QStringList{"catalogue", "check", "FILE"};
+        QTest::newRow("dump") << QStringList{"catalogue", "dump", "FILE"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void uscitaPersaERiportata()
+    {
+        QFETCH(QStringList, argomenti);
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("needs /dev/full");
+        argomenti.replaceInStrings(QStringLiteral("FILE"), m_file);
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(VARDO_CLI), argomenti);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 74);
+        QVERIFY(p.readAllStandardError().contains("standard output"));
+    }
+
     void fileCattivo()
     {
         const QString file = m_dir.filePath(QStringLiteral("corto.dat"));

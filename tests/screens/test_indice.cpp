@@ -96,18 +96,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("impostazione");
         QTest::addColumn<QList<QUrl>>("aperti");
+        QTest::addColumn<QString>("rifiutato"); // the address a message refuses, if any
         QTest::newRow("no scheme") << QByteArray("aggiornamenti=www.example.com/software.asp\n")
-                                   << QList<QUrl>{QUrl("http://www.example.com/software.asp")};
+                                   << QList<QUrl>{QUrl("http://www.example.com/software.asp")} << QString();
         QTest::newRow("with scheme") << QByteArray("aggiornamenti=https://example.com/software.asp\n")
-                                     << QList<QUrl>{QUrl("https://example.com/software.asp")};
-        QTest::newRow("host with port") << QByteArray("aggiornamenti=\"example.com:8080/software.asp\"\n")
-                                        << QList<QUrl>{QUrl("http://example.com:8080/software.asp")};
-        QTest::newRow("not set") << QByteArray() << QList<QUrl>{};
+                                     << QList<QUrl>{QUrl("https://example.com/software.asp")} << QString();
+        QTest::newRow("host with port")
+            << QByteArray("aggiornamenti=\"example.com:8080/software.asp\"\n")
+            << QList<QUrl>{QUrl("http://example.com:8080/software.asp")} << QString();
+        QTest::newRow("scheme in capitals") << QByteArray("aggiornamenti=HTTP://EXAMPLE.COM/\n")
+                                            << QList<QUrl>{QUrl("http://example.com/")} << QString();
+        QTest::newRow("not set") << QByteArray() << QList<QUrl>{} << QString();
+        QTest::newRow("local file") << QByteArray("aggiornamenti=file:///etc/passwd\n") << QList<QUrl>{}
+                                    << "file:///etc/passwd";
+        QTest::newRow("network share")
+            << QByteArray("aggiornamenti=smb://server/share\n") << QList<QUrl>{} << "smb://server/share";
+        QTest::newRow("program handler")
+            << QByteArray("aggiornamenti=\"steam://run/1\"\n") << QList<QUrl>{} << "steam://run/1";
+        QTest::newRow("http without a host")
+            << QByteArray("aggiornamenti=http:///etc/passwd\n") << QList<QUrl>{} << "http:///etc/passwd";
     }
     void collegamentoApreETermina()
     {
         QFETCH(QByteArray, impostazione);
         QFETCH(QList<QUrl>, aperti);
+        QFETCH(QString, rifiutato);
         Banco b;
         QVERIFY(b.scriviCatalogo());
         QVERIFY(b.scriviFile("vardo.ini", impostazione));
@@ -116,6 +129,9 @@ private slots:
         indice.show();
         QTest::mouseClick(indice.Label_Link, Qt::LeftButton);
         QCOMPARE(b.aperture, aperti);
+        QCOMPARE(b.messaggi, rifiutato.isEmpty()
+                                 ? QStringList()
+                                 : QStringList{vardo::Contesto::messaggioIndirizzoRifiutato(rifiutato)});
         QCOMPARE(b.fini, QList<int>{0});
     }
 
