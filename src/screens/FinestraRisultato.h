@@ -2,11 +2,13 @@
 
 #include "catalogue/Risoluzione.h"
 #include "controls/Etichetta.h"
+#include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -14,6 +16,7 @@ class QLineEdit;
 namespace vardo
 {
 
+class DispositivoHid;
 class GruppoRisultati;
 class progressBar;
 
@@ -75,6 +78,9 @@ public:
 
     // The click of Command1(indice): 0 PROGRAMMA, 1 LEGGI, 2 ANNULLA.
     void Command1_Click(int indice);
+    void programma();
+    void leggi();
+    void annulla();
     // Shown or hidden by another window of the set while a command runs.
     void bloccaComandi(bool bloccati);
 
@@ -96,6 +102,10 @@ protected:
 
 private:
     void costruisci();
+    QLabel *etichetta(const QString &testo, const Riquadro &riquadro, Carattere carattere,
+                      const QColor &colore = QColor(), const QColor &sfondo = QColor());
+    QLabel *didascalia(const Didascalia &d);
+    QPushButton *comando(int testo, const Riquadro &riquadro);
     void mostraCondivise();
 
     // Section selection.
@@ -111,6 +121,11 @@ private:
     void famiglia_Click(Famiglia bersaglio);
     void indietro();
     void mostraPuntoRosso();
+    // Runs one programmer command with the others locked out.
+    Esito esegui(const std::function<Esito(DispositivoHid &)> &comando);
+    // The tail every command shares: the status line, and a cleared
+    // selection after the results that end the user's choice.
+    void concludiComando(Esito esito);
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
