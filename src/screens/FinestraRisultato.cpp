@@ -476,6 +476,42 @@ void FinestraRisultato::applica(const RisultatoModello &risultato)
             ->setText(*risultato.codiceVintra);
 }
 
+void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &testo)
+{
+    QLabel *bersaglio = nullptr;
+    switch (etichetta) {
+    case EtichettaPiano::Et_Quarn_Tv_Codice:
+        bersaglio = Et_Quarn_Tv_Codice;
+        break;
+    case EtichettaPiano::Et_Quarn_Plus_Codice:
+        bersaglio = Et_Quarn_Plus_Codice;
+        break;
+    case EtichettaPiano::Et_Full_Quarn_Codice:
+        bersaglio = Et_Full_Quarn_Codice;
+        break;
+    case EtichettaPiano::Et_New_Quarn_Codice:
+        bersaglio = Et_New_Quarn_Codice;
+        break;
+    case EtichettaPiano::Et_Codice_TV:
+        bersaglio = Et_Codice_TV;
+        break;
+    case EtichettaPiano::Et_Codice_SAT:
+        bersaglio = Et_Codice_SAT;
+        break;
+    }
+    // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
+    // windows; the others do not exist here.
+    if (bersaglio)
+        bersaglio->setText(testo);
+}
+
+void FinestraRisultato::mostraSoloMarca(const QString &marca)
+{
+    Et_Marca->setText(marca);
+    Et_Modello->clear();
+    Et_Tipo->clear();
+}
+
 // --- Navigation ------------------------------------------------------------
 
 void FinestraRisultato::famiglia_Click(Famiglia bersaglio)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Immagini.h"
 #include "catalogue/Risoluzione.h"
 #include "controls/Etichetta.h"
 #include "programmer/Esito.h"
@@ -69,6 +70,10 @@ public:
 
     // Writes a model resolution into the window's labels.
     void applica(const RisultatoModello &risultato);
+    // A code label by name; a label the window does not have is ignored.
+    void impostaCodice(EtichettaPiano etichetta, const QString &testo);
+    // A result that names a brand but no model: the photograph's codes.
+    void mostraSoloMarca(const QString &marca);
 
     // Sets one slot from outside: no click logic, shared captions, status
     // line and pending manual entry untouched.
