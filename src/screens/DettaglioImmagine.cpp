@@ -1,6 +1,7 @@
 #include "screens/DettaglioImmagine.h"
 
 #include "controls/Etichetta.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/Registro.h"
@@ -75,7 +76,7 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
         Immagine->resize(figura.size());
         altezza = twips(figura.height());
     }
-    Immagine->setToolTip(codici);
+    impostaSuggerimento(Immagine, codici);
     show();
     activateWindow();
     // Centred in the height the button row leaves; a picture taller than the

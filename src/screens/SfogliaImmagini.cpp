@@ -1,6 +1,7 @@
 #include "screens/SfogliaImmagini.h"
 
 #include "controls/Etichetta.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/Registro.h"
@@ -105,7 +106,7 @@ void F_Sfoglia_Img::Carica_Immagini()
             miniatura->setFrameShape(QFrame::Box);
         }
         posiziona(miniatura, 0, 0, twipsInteri(larghezza), twipsInteri(altezza));
-        miniatura->setToolTip(m_elenco.codiciRiga(riga));
+        impostaSuggerimento(miniatura, m_elenco.codiciRiga(riga));
         connect(miniatura, &Etichetta::clic, this, [this, riga] {
             salvaPosizione();
             emit dettaglioRichiesto(riga);
