@@ -1,9 +1,22 @@
 #include "controls/Etichetta.h"
 
+#include "controls/TestoSemplice.h"
+
 #include <QMouseEvent>
 
 namespace vardo
 {
+
+Etichetta::Etichetta(QWidget *padre) : QLabel(padre)
+{
+    testoSemplice(this);
+}
+
+Etichetta::Etichetta(const QString &testo, QWidget *padre) : QLabel(padre)
+{
+    testoSemplice(this);
+    setText(testo);
+}
 
 void Etichetta::mouseReleaseEvent(QMouseEvent *evento)
 {

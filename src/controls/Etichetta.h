@@ -5,12 +5,14 @@
 namespace vardo
 {
 
-// A label or picture that also serves as a button through its click.
+// A label or picture that also serves as a button through its click. Its
+// text is shown as written, whatever it holds.
 class Etichetta : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit Etichetta(QWidget *padre = nullptr);
+    explicit Etichetta(const QString &testo, QWidget *padre = nullptr);
 
 signals:
     void clic();

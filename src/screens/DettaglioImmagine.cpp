@@ -1,6 +1,7 @@
 #include "screens/DettaglioImmagine.h"
 
 #include "controls/Etichetta.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/Registro.h"
@@ -18,7 +19,6 @@ namespace vardo
 namespace
 {
 
-
 constexpr int ALTEZZA_CLIENTE = 9090;
 constexpr int LEFT_IMMAGINE = 1275;
 // An unreadable picture keeps a place of a thumbnail's natural size, so that
@@ -26,73 +26,15 @@ constexpr int LEFT_IMMAGINE = 1275;
 constexpr int VUOTA_LARGHEZZA = 1920;
 constexpr int VUOTA_ALTEZZA = 1620;
 
-FinestraFamiglia famiglia(FinestraPiano finestra)
-{
-    switch (finestra) {
-    case FinestraPiano::F_Modello:
-        return FinestraFamiglia::Modello;
-    case FinestraPiano::F_Modello_NewQuarn:
-        return FinestraFamiglia::NewQuarn;
-    case FinestraPiano::F_Modello_BestQuarn:
-        return FinestraFamiglia::BestQuarn;
-    case FinestraPiano::F_Modello_Vintra:
-        return FinestraFamiglia::Vintra;
-    case FinestraPiano::F_Modello_BestVintra:
-        break;
-    }
-    return FinestraFamiglia::BestVintra;
-}
-
-Sezione sezione(SezionePiano quale)
-{
-    switch (quale) {
-    case SezionePiano::TV:
-        return Sezione::TV;
-    case SezionePiano::SAT:
-        return Sezione::SAT;
-    case SezionePiano::TV2:
-        return Sezione::TV2;
-    case SezionePiano::DDT:
-        break;
-    }
-    return Sezione::DDT;
-}
-
-// The code label of a window; nullptr where the window has none (a plan
-// names Quarn labels in Quarn windows and Vintra labels in Vintra windows).
-QLabel *etichettaCodice(FinestraRisultato &finestra, EtichettaPiano quale)
-{
-    switch (quale) {
-    case EtichettaPiano::Et_Quarn_Tv_Codice:
-        return finestra.Et_Quarn_Tv_Codice;
-    case EtichettaPiano::Et_Quarn_Plus_Codice:
-        return finestra.Et_Quarn_Plus_Codice;
-    case EtichettaPiano::Et_Full_Quarn_Codice:
-        return finestra.Et_Full_Quarn_Codice;
-    case EtichettaPiano::Et_New_Quarn_Codice:
-        return finestra.Et_New_Quarn_Codice;
-    case EtichettaPiano::Et_Codice_TV:
-        return finestra.Et_Codice_TV;
-    case EtichettaPiano::Et_Codice_SAT:
-        break;
-    }
-    return finestra.Et_Codice_SAT;
-}
-
-constexpr FinestraFamiglia CINQUE[] = {FinestraFamiglia::Modello, FinestraFamiglia::BestQuarn,
-                                       FinestraFamiglia::NewQuarn, FinestraFamiglia::Vintra,
-                                       FinestraFamiglia::BestVintra};
-
 } // namespace
 
 void applicaPiano(Registro &registro, const PianoProgrammazione &piano)
 {
     // Only the windows the plan names are created here.
     for (const EtichettaPianificata &e : piano.etichette)
-        if (QLabel *etichetta = etichettaCodice(registro.risultato(famiglia(e.finestra)), e.etichetta))
-            etichetta->setText(e.testo);
+        registro.risultato(e.finestra).impostaCodice(e.etichetta, e.testo);
     for (const SezionePianificata &s : piano.sezioni)
-        registro.risultato(famiglia(s.finestra)).impostaSezione(sezione(s.sezione), s.didascalia, true);
+        registro.risultato(s.finestra).impostaSezione(s.sezione, s.didascalia, true);
 }
 
 F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIALLO)
@@ -134,7 +76,7 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
         Immagine->resize(figura.size());
         altezza = twips(figura.height());
     }
-    Immagine->setToolTip(codici);
+    impostaSuggerimento(Immagine, codici);
     show();
     activateWindow();
     // Centred in the height the button row leaves; a picture taller than the
@@ -146,20 +88,17 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
 void F_Img::Command1_Click()
 {
     StatoProgramma &stato = m_contesto.stato;
-    const PianoProgrammazione piano = Pianifica_Programmazione(m_codici, stato);
-    Applica_Stato(piano, stato);
+    const PianoProgrammazione piano = Pianifica_Programmazione(
+        m_codici, stato.Famiglia_Quarn, stato.Vintra_Supportato, stato.Posizione_Lettere, stato.PartiCodice);
+    stato.applica(piano);
     Registro &registro = *m_contesto.registro;
     applicaPiano(registro, piano);
 
     // As if a model had been chosen: the brand of the model window, no model
     // and no device type.
-    const QString marca = registro.selModelli().Et_Marca->text();
-    for (FinestraFamiglia quale : CINQUE) {
-        FinestraRisultato &finestra = registro.risultato(quale);
-        finestra.Et_Marca->setText(marca);
-        finestra.Et_Modello->clear();
-        finestra.Et_Tipo->clear();
-    }
+    const QString marca = registro.selModelli().marca();
+    for (Famiglia quale : FAMIGLIE)
+        registro.risultato(quale).mostraSoloMarca(marca);
 
     hide();
     if (chiudiSfoglia)

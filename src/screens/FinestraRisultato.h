@@ -1,12 +1,15 @@
 #pragma once
 
+#include "catalogue/Immagini.h"
 #include "catalogue/Risoluzione.h"
 #include "controls/Etichetta.h"
+#include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -14,7 +17,8 @@ class QLineEdit;
 namespace vardo
 {
 
-class RisultatiFinestre;
+class DispositivoHid;
+class GruppoRisultati;
 class progressBar;
 
 // One result window of the five (F_Modello, F_Modello_BestQuarn,
@@ -27,7 +31,7 @@ class FinestraRisultato : public Finestra, public Interfaccia
 {
     Q_OBJECT
 public:
-    FinestraRisultato(Contesto &contesto, RisultatiFinestre &insieme, FinestraFamiglia quale);
+    FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale);
     ~FinestraRisultato() override;
 
     const DatiFinestraRisultato &dati() const { return m_dati; }
@@ -61,11 +65,15 @@ public:
     progressBar *progressBar1 = nullptr;
     Etichetta *punto_rosso = nullptr; // only in the windows that have one
 
-    // Family buttons, indexed by FinestraFamiglia.
-    std::array<Etichetta *, 5> famiglia{};
+    // Family buttons, indexed by Famiglia.
+    std::array<Etichetta *, NUMERO_FAMIGLIE> famiglia{};
 
     // Writes a model resolution into the window's labels.
     void applica(const RisultatoModello &risultato);
+    // A code label by name; a label the window does not have is ignored.
+    void impostaCodice(EtichettaPiano etichetta, const QString &testo);
+    // A result that names a brand but no model: the photograph's codes.
+    void mostraSoloMarca(const QString &marca);
 
     // Sets one slot from outside: no click logic, shared captions, status
     // line and pending manual entry untouched.
@@ -75,6 +83,9 @@ public:
 
     // The click of Command1(indice): 0 PROGRAMMA, 1 LEGGI, 2 ANNULLA.
     void Command1_Click(int indice);
+    void programma();
+    void leggi();
+    void annulla();
     // Shown or hidden by another window of the set while a command runs.
     void bloccaComandi(bool bloccati);
 
@@ -96,6 +107,10 @@ protected:
 
 private:
     void costruisci();
+    QLabel *etichetta(const QString &testo, const Riquadro &riquadro, Carattere carattere,
+                      const QColor &colore = QColor(), const QColor &sfondo = QColor());
+    QLabel *didascalia(const Didascalia &d);
+    QPushButton *comando(int testo, const Riquadro &riquadro);
     void mostraCondivise();
 
     // Section selection.
@@ -108,11 +123,16 @@ private:
     QString &condivisa(Sezione s);
     void impostaCondivisa(Sezione s, const QString &testo);
 
-    void famiglia_Click(FinestraFamiglia bersaglio);
+    void famiglia_Click(Famiglia bersaglio);
     void indietro();
     void mostraPuntoRosso();
+    // Runs one programmer command with the others locked out.
+    Esito esegui(const std::function<Esito(DispositivoHid &)> &comando);
+    // The tail every command shares: the status line, and a cleared
+    // selection after the results that end the user's choice.
+    void concludiComando(Esito esito);
 
-    RisultatiFinestre &m_insieme;
+    GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
 };
 

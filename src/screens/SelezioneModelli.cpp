@@ -52,9 +52,14 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     prendiPosizione();
     Cmd_Sfoglia->setVisible(m_contesto.stato.Immagini_Presenti);
 
-    connect(Lista_Modelli, &QListWidget::itemClicked, this, [this](QListWidgetItem *voce) {
-        Et_Marca->setText(m_contesto.catalogo.Marca(voce->data(Qt::UserRole).toInt()));
-    });
+    // The brand shown is the chosen line's, whether the line was clicked or
+    // reached with the keys: AVANTI and Enter resolve the model with it.
+    const auto mostraMarca = [this](const QListWidgetItem *voce) {
+        if (voce)
+            Et_Marca->setText(m_contesto.catalogo.Marca(voce->data(Qt::UserRole).toInt()));
+    };
+    connect(Lista_Modelli, &QListWidget::itemClicked, this, mostraMarca);
+    connect(Lista_Modelli, &QListWidget::currentItemChanged, this, mostraMarca);
     connect(Lista_Modelli, &QListWidget::itemDoubleClicked, this, [this] { Apri_Risultato(true); });
     connect(p_avanti, &QPushButton::clicked, this, [this] { Apri_Risultato(false); });
     connect(p_indietro, &QPushButton::clicked, this, [this] {
@@ -116,7 +121,7 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     }
     if (risultato.vintraSupportato)
         stato.Vintra_Supportato = *risultato.vintraSupportato;
-    FinestreRisultato &risultati = m_contesto.registro->risultati();
+    DestinatarioRisultato &risultati = m_contesto.registro->risultati();
     risultati.applica(risultato);
 
     salvaPosizione();
@@ -129,6 +134,16 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     }
     hide();
     risultati.mostraIngresso(stato.Famiglia_Quarn);
+}
+
+QString F_Sel_Modelli::marca() const
+{
+    return Et_Marca->text();
+}
+
+void F_Sel_Modelli::mostraSfoglia(bool visibile)
+{
+    Cmd_Sfoglia->setVisible(visibile);
 }
 
 void F_Sel_Modelli::Cmd_Sfoglia_Click()

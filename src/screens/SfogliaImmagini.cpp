@@ -1,6 +1,7 @@
 #include "screens/SfogliaImmagini.h"
 
 #include "controls/Etichetta.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/Registro.h"
@@ -18,7 +19,6 @@ namespace vardo
 
 namespace
 {
-
 
 // The hidden element 0 that every thumbnail is copied from: a picture that
 // cannot be loaded keeps its size, so it still takes a place in the layout
@@ -81,8 +81,7 @@ void F_Sfoglia_Img::carica()
     Carica_Immagini();
     m_pagine = Paginazione::inizia(m_elenco.Ultima_Immagine + 1, mostraPagina(1));
     aggiornaPagina();
-    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") +
-                      m_contesto.registro->selModelli().Et_Marca->text());
+    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") + m_contesto.registro->selModelli().marca());
 }
 
 void F_Sfoglia_Img::Carica_Immagini()
@@ -107,7 +106,7 @@ void F_Sfoglia_Img::Carica_Immagini()
             miniatura->setFrameShape(QFrame::Box);
         }
         posiziona(miniatura, 0, 0, twipsInteri(larghezza), twipsInteri(altezza));
-        miniatura->setToolTip(m_elenco.codiciRiga(riga));
+        impostaSuggerimento(miniatura, m_elenco.codiciRiga(riga));
         connect(miniatura, &Etichetta::clic, this, [this, riga] {
             salvaPosizione();
             emit dettaglioRichiesto(riga);

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 using namespace vardo;
 
@@ -35,12 +37,19 @@ constexpr double FH = 6825 + 2 * 60 + 330;
 
 // ---- Plan helpers ----
 
-QString nome(FinestraPiano f)
+// The windows in the order the expected lines below list them.
+int posto(Famiglia f)
+{
+    static const Famiglia ordine[] = {Famiglia::Modello, Famiglia::NewQuarn, Famiglia::BestQuarn,
+                                      Famiglia::Vintra, Famiglia::BestVintra};
+    return int(std::find(std::begin(ordine), std::end(ordine), f) - std::begin(ordine));
+}
+QString nome(Famiglia f)
 {
     static const char *nomi[] = {"M", "NQ", "BQ", "V", "BV"};
-    return QString::fromLatin1(nomi[int(f)]);
+    return QString::fromLatin1(nomi[posto(f)]);
 }
-QString nome(SezionePiano s)
+QString nome(Sezione s)
 {
     static const char *nomi[] = {"TV", "SAT", "TV2", "DDT"};
     return QString::fromLatin1(nomi[int(s)]);
@@ -58,7 +67,7 @@ QStringList dopo(const QList<Voce> &voci, Chiave chiave, QString Voce::*valore)
 {
     QMap<QPair<int, int>, QPair<QString, QString>> finale; // (window, item) -> (place, value)
     for (const Voce &v : voci)
-        finale[{int(v.finestra), int(v.*chiave)}] = {nome(v.finestra) + u'.' + nome(v.*chiave), v.*valore};
+        finale[{posto(v.finestra), int(v.*chiave)}] = {nome(v.finestra) + u'.' + nome(v.*chiave), v.*valore};
     QMap<QString, QStringList> perValore;
     QStringList ordine;
     for (const auto &[luogo, testo] : finale) {
@@ -126,11 +135,14 @@ private slots:
         // first code stays in the tooltip.
         const Rudarivu spaziati = fixture::catalogo({
             immagine("LG", "L1.JPG", QStringLiteral("\tZV-1")),
-            immagine("LG", "L2.JPG", QStringLiteral("\u00A0""2S")),
+            immagine("LG", "L2.JPG",
+                     QStringLiteral("\u00A0"
+                                    "2S")),
         });
         const ElencoImmagini s = Elenca_Immagini(spaziati, 0);
         QCOMPARE(s.codiciRiga(0), QStringLiteral("\tZV-1;"));
-        QCOMPARE(s.codiciRiga(1), QStringLiteral("\u00A0""2S;"));
+        QCOMPARE(s.codiciRiga(1), QStringLiteral("\u00A0"
+                                                 "2S;"));
 
         QVERIFY(Immagine_Presente(e, "P2.JPG"));
         QVERIFY(!Immagine_Presente(e, "P2.jpg"));
@@ -384,18 +396,14 @@ private slots:
         QFETCH(QStringList, etichette);
         QFETCH(bool, vintra);
 
-        StatoProgramma stato;
-        stato.Famiglia_Quarn = quarn;
-        stato.Vintra_Supportato = vintraPrima;
-        stato.Posizione_Lettere = posizionePrima;
-        const PianoProgrammazione piano = Pianifica_Programmazione(T, stato);
+        const PianoProgrammazione piano =
+            Pianifica_Programmazione(T, quarn, vintraPrima, posizionePrima, PartiCodice{});
         QCOMPARE(dopo(piano.sezioni, &SezionePianificata::sezione, &SezionePianificata::didascalia),
                  ordinate(sezioni));
         QCOMPARE(dopo(piano.etichette, &EtichettaPianificata::etichetta, &EtichettaPianificata::testo),
                  ordinate(etichette));
         QCOMPARE(piano.Vintra_Supportato, vintra);
-        QCOMPARE(piano.ingresso,
-                 quarn ? FinestraPiano::F_Modello_BestQuarn : FinestraPiano::F_Modello_BestVintra);
+        QCOMPARE(piano.ingresso, quarn ? Famiglia::BestQuarn : Famiglia::BestVintra);
         // F_Modello's Quarn labels are emptied before anything is written.
         for (int i = 0; i < 4; ++i)
             QCOMPARE(piano.etichette.at(i).testo, QString());
@@ -406,26 +414,21 @@ private slots:
     // fourth pair from an earlier tick is used too.
     void statoDopo()
     {
-        StatoProgramma stato;
-        stato.PartiCodice.coppie[3] = {"TV", "9"};
-        stato.Posizione_Lettere = "fine";
+        PartiCodice parti;
+        parti.coppie[3] = {"TV", "9"};
+        const QString posizione = "fine";
 
-        PianoProgrammazione singolo = Pianifica_Programmazione("ZV-1234;", stato);
+        PianoProgrammazione singolo = Pianifica_Programmazione("ZV-1234;", true, false, posizione, parti);
         QCOMPARE(singolo.PartiCodice.coppie[3].codice, QString("9"));
         QCOMPARE(singolo.Posizione_Lettere, QString("fine"));
 
-        const PianoProgrammazione composto = Pianifica_Programmazione("SAT12-DVD34;", stato);
+        const PianoProgrammazione composto =
+            Pianifica_Programmazione("SAT12-DVD34;", true, false, posizione, parti);
         QCOMPARE(composto.Posizione_Lettere, QString("inizio"));
         for (const CoppiaCodice &c : composto.PartiCodice.coppie)
             QVERIFY(c.tipo.isEmpty() && c.codice.isEmpty());
-        QCOMPARE(composto.sezioni.last(),
-                 (SezionePianificata{FinestraPiano::F_Modello_BestVintra, SezionePiano::TV, "TV: 9"}));
+        QCOMPARE(composto.sezioni.last(), (SezionePianificata{Famiglia::BestVintra, Sezione::TV, "TV: 9"}));
         QVERIFY(composto.Vintra_Supportato);
-
-        Applica_Stato(composto, stato);
-        QVERIFY(stato.Vintra_Supportato);
-        QCOMPARE(stato.Posizione_Lettere, QString("inizio"));
-        QVERIFY(stato.PartiCodice.coppie[3].tipo.isEmpty());
     }
 };
 
