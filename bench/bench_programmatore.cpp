@@ -49,7 +49,7 @@ template <typename F> void misura(benchmark::State &state, Simulatore &sim, F &&
 void BM_ScambioSincronizzazione(benchmark::State &state)
 {
     Simulatore sim(3);
-    const Collegamento c{sim};
+    const SessioneHid c{sim};
     const QByteArray frame = frameSincronizzazione();
     misura(state, sim, [&] { benchmark::DoNotOptimize(scambia(c, frame)); });
 }
@@ -58,9 +58,9 @@ BENCHMARK(BM_ScambioSincronizzazione);
 void BM_TransazionePezzoTipo2(benchmark::State &state)
 {
     Simulatore sim(2);
-    const Collegamento c{sim};
+    const SessioneHid c{sim};
     const QByteArray immagine(1024, '\x5A');
-    misura(state, sim, [&] { benchmark::DoNotOptimize(scriviPezzo(c, 0xE000, immagine, 0)); });
+    misura(state, sim, [&] { benchmark::DoNotOptimize(scriviPezzo(c, *dialetto(2), 0xE000, immagine, 0)); });
 }
 BENCHMARK(BM_TransazionePezzoTipo2);
 

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-namespace vardo::cli {
+namespace vardo::cli
+{
 
 QTextStream &out()
 {
@@ -17,9 +18,10 @@ QTextStream &err()
     return s;
 }
 
-}  // namespace vardo::cli
+} // namespace vardo::cli
 
-namespace {
+namespace
+{
 
 const char *const USO = R"(vardo-cli: command-line tools of the Vardo catalogue and programmer
 
@@ -36,14 +38,17 @@ usage:
   vardo-cli code TEXT                            take a code apart
   vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
                     [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                    [--pace immediate|real]
   vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                 [--pace immediate|real]
 
 Catalogue commands exit 0 on success, 1 on a refusal (nothing found), 2 on bad
 input or a bad file, with the message on standard error. program and read exit
-with the programmer's result code (0 programmed, 6 read).
+with the programmer's result code (0 programmed, 6 read, 1..17 a failure), 64
+for a wrong command line and 74 when the state or trace file cannot be used.
 )";
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -42,7 +42,7 @@ public:
         // Room for a longer report than the programmer's, so that a stray one
         // is taken whole and not split over two reads.
         std::array<unsigned char, 64> buffer{};
-        const int attesa = timeoutMs < 0 ? HidapiDispositivo::ATTESA_MASSIMA_MS : timeoutMs;
+        const int attesa = timeoutMs < 0 ? TIMEOUT_LETTURA_MS : timeoutMs;
         const int letti = hid_read_timeout(dispositivo, buffer.data(), buffer.size(), attesa);
         if (letti < 0)
             return -1;

@@ -24,7 +24,6 @@ namespace vardo
 namespace
 {
 
-
 const QString NON_DISPONIBILE = QStringLiteral("Non Disponibile");
 const QString QUINDICI_PUNTI = QStringLiteral("...............");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
@@ -561,9 +560,9 @@ void FinestraRisultato::Command1_Click(int indiceComando)
         DispositivoHid &dispositivo = sorgente.prepara();
         if (indiceComando == 0)
             esito = programmaTelecomando(dispositivo, *this, stato.annullaRichiesto, sezioni,
-                                         m_contesto.percorso(QStringLiteral("Files")), 0);
+                                         m_contesto.percorso(QStringLiteral("Files")), Lingua::Italiano);
         else
-            esito = leggiTelecomando(dispositivo, *this, stato.annullaRichiesto, sezioni, 0);
+            esito = leggiTelecomando(dispositivo, *this, stato.annullaRichiesto, sezioni, Lingua::Italiano);
         sorgente.concludi();
         m_insieme.impostaComandoInCorso(false);
 

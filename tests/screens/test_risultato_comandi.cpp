@@ -391,9 +391,9 @@ private slots:
     void tracciaDallAmbiente()
     {
         qputenv("VARDO_TRACE", "/tmp/da-ambiente.txt");
-        QCOMPARE(vardo::fileTraccia(" impostata.txt "), QString("/tmp/da-ambiente.txt"));
+        QCOMPARE(vardo::sceltaTraccia(QString(), " impostata.txt "), QString("/tmp/da-ambiente.txt"));
         qunsetenv("VARDO_TRACE");
-        QCOMPARE(vardo::fileTraccia(" impostata.txt "), QString("impostata.txt"));
+        QCOMPARE(vardo::sceltaTraccia(QString(), " impostata.txt "), QString("impostata.txt"));
     }
 
     // From the start window to a remote programmed and read back, as a user

@@ -112,8 +112,7 @@ void TestHidapiFinto::lettura_data()
     QTest::newRow("tempo scaduto") << std::vector<unsigned char>{} << false << 20 << 0 << 20 << QByteArray();
     QTest::newRow("errore") << otto << true << 20 << -1 << 20 << QByteArray();
     QTest::newRow("attesa infinita limitata")
-        << otto << false << -1 << 8 << HidapiDispositivo::ATTESA_MASSIMA_MS
-        << QByteArray::fromHex("A501020304050607");
+        << otto << false << -1 << 8 << TIMEOUT_LETTURA_MS << QByteArray::fromHex("A501020304050607");
 }
 
 void TestHidapiFinto::lettura()
