@@ -57,7 +57,7 @@ struct Creazione {
 
 // Everything that tells the five result windows apart.
 struct DatiFinestraRisultato {
-    FinestraFamiglia quale;
+    Famiglia quale;
     QString nome; // the window's name, also its object name
     Gamma scheda; // technical sheet of CARATTERISTICHE TECNICHE
 
@@ -102,7 +102,7 @@ struct DatiFinestraRisultato {
     int xCommand2 = 8190;
 };
 
-const DatiFinestraRisultato &datiRisultato(FinestraFamiglia quale);
+const DatiFinestraRisultato &datiRisultato(Famiglia quale);
 
 // estraiNumero: the decimal digits of testo, in order.
 QString estraiNumero(const QString &testo);
