@@ -148,6 +148,11 @@ int comandoProgram(const QStringList &args)
     const Esito esito =
         programmaTelecomando(pronto->dispositivo(), ui, annullaRichiesto, selezione, cartellaFile);
     out() << messaggiEsito(esito) << '\n';
+    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto->dispositivo()).isEmpty())
+        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission (install the "
+                 "udev "
+                 "rule "
+              << REGOLA_UDEV << ")\n";
     if (!salva(*pronto, o))
         return USCITA_IO;
     return codice(esito);
@@ -174,6 +179,11 @@ int comandoRead(const QStringList &args)
             out() << nomi[i] << '\t' << letti[std::size_t(i)].codice << '\n';
     }
     out() << messaggiEsito(esito) << '\n';
+    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto->dispositivo()).isEmpty())
+        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission (install the "
+                 "udev "
+                 "rule "
+              << REGOLA_UDEV << ")\n";
     if (!salva(*pronto, o))
         return USCITA_IO;
     return codice(esito);

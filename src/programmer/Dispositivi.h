@@ -33,6 +33,8 @@ public:
 
     std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
 
+    Assenza assenza() const override { return interno.assenza(); }
+
     // False when the trace file could not be opened for appending.
     bool aperta() const;
 

@@ -36,6 +36,12 @@ public:
     virtual ~DispositivoHid() = default;
     // The first matching interface, opened; nullptr when none is present.
     virtual std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) = 0;
+
+    // Why the last apri() gave nothing: no such device on the bus, or one
+    // that is there but could not be opened (on Linux: no permission on its
+    // node, the udev rule is missing).
+    enum class Assenza { NonTrovato, NonApribile };
+    virtual Assenza assenza() const { return Assenza::NonTrovato; }
 };
 
 // The host waits at most this long for one input report: longer than the

@@ -68,6 +68,7 @@ bool identitaGiusta(hid_device *dispositivo, std::uint16_t vendorId, std::uint16
 
 std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::uint16_t productId)
 {
+    m_assenza = Assenza::NonTrovato;
     if (!avvia())
         return nullptr;
 
@@ -95,6 +96,8 @@ std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::
         trovato = hid_open_path(i->path);
         if (trovato)
             ultimoPercorso = i->path;
+        else
+            m_assenza = Assenza::NonApribile;
     }
     hid_free_enumeration(elenco);
     if (!trovato)

@@ -16,9 +16,11 @@ class HidapiDispositivo : public DispositivoHid
 {
 public:
     std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
+    Assenza assenza() const override { return m_assenza; }
 
 private:
     std::string ultimoPercorso;
+    Assenza m_assenza = Assenza::NonTrovato;
 };
 
 } // namespace vardo

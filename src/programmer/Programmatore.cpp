@@ -45,6 +45,15 @@ Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annul
     return d.leggi(c, d, sezioni);
 }
 
+QString causaAssenza(const DispositivoHid &dispositivo)
+{
+    if (dispositivo.assenza() != DispositivoHid::Assenza::NonApribile)
+        return {};
+    return QStringLiteral(
+               "Il programmatore è presente ma non si può aprire: manca il permesso (regola udev ") +
+           QLatin1String(REGOLA_UDEV) + u')';
+}
+
 void richiediAnnullamento(bool &annullaRichiesto)
 {
     annullaRichiesto = true;

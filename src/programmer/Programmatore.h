@@ -28,6 +28,14 @@ inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
 [[nodiscard]] Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                                      Selezione &sezioni, Lingua lingua = Lingua::Italiano);
 
+// The file of the udev rule that lets a user open the programmer on Linux.
+inline constexpr char REGOLA_UDEV[] = "packaging/70-vardo-programmatore.rules";
+
+// After "Programmatore non collegato": why, when the device layer knows more
+// than "not there" (a programmer on the bus that cannot be opened). Empty
+// otherwise.
+[[nodiscard]] QString causaAssenza(const DispositivoHid &dispositivo);
+
 // ANNULLA: the waiting synchronisation, or the next one, ends with 9.
 void richiediAnnullamento(bool &annullaRichiesto);
 

@@ -241,6 +241,7 @@ void FinestraRisultato::costruisci()
             pulsante(m_contesto.testo(122 + i), xComandi[i], m_dati.yComandi, lComandi[i], 375, f975);
         connect(comando, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[std::size_t(i)] = comando;
+        comando->installEventFilter(this);
     }
     p_reset = pulsante(m_contesto.testo(125), 7800, m_dati.yComandi, 2100, 375, f975);
 
@@ -306,6 +307,10 @@ void FinestraRisultato::impostaCondivisa(Sezione s, const QString &testo)
 
 bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    // The second press of a double-click on PROGRAMMA or LEGGI would start a
+    // second command right after the first; one command per press.
+    if (evento->type() == QEvent::MouseButtonDblClick && (oggetto == Command1[0] || oggetto == Command1[1]))
+        return true;
     // A typed-code box hides when it loses the focus; its text stays.
     if (evento->type() == QEvent::FocusOut) {
         for (QLineEdit *campo : T)
@@ -532,6 +537,7 @@ void FinestraRisultato::Command1_Click(int indiceComando)
 {
     StatoProgramma &stato = m_contesto.stato;
     Esito esito = Esito::Annullata;
+    QString causa; // why the programmer is missing, when known
     if (indiceComando == 2) {
         richiediAnnullamento(stato.annullaRichiesto);
     } else {
@@ -555,6 +561,7 @@ void FinestraRisultato::Command1_Click(int indiceComando)
             }
         }
         m_insieme.impostaComandoInCorso(true);
+        m_contesto.comandoInCorso = true;
         SorgenteProgrammatore &sorgente = m_insieme.sorgente();
         DispositivoHid &dispositivo = sorgente.prepara();
         if (indiceComando == 0)
@@ -562,8 +569,16 @@ void FinestraRisultato::Command1_Click(int indiceComando)
                                          m_contesto.percorso(QStringLiteral("Files")), Lingua::Italiano);
         else
             esito = leggiTelecomando(dispositivo, *this, stato.annullaRichiesto, sezioni, Lingua::Italiano);
+        if (esito == Esito::ProgrammatoreNonCollegato)
+            causa = causaAssenza(dispositivo);
         sorgente.concludi();
+        m_contesto.comandoInCorso = false;
         m_insieme.impostaComandoInCorso(false);
+        // Closed during the command: it has stopped and the device is closed.
+        if (m_contesto.fineRimandata) {
+            m_contesto.terminaProgramma(*m_contesto.fineRimandata);
+            return;
+        }
 
         if (esito == Esito::LetturaEseguita) {
             for (Sezione s : SEZIONI) {
@@ -578,7 +593,8 @@ void FinestraRisultato::Command1_Click(int indiceComando)
         }
     }
 
-    impostaStato(messaggiEsito(esito));
+    impostaStato(causa.isEmpty() ? messaggiEsito(esito)
+                                 : messaggiEsito(esito) + QStringLiteral("\r\n") + causa);
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();
 }
@@ -634,6 +650,11 @@ bool FinestraRisultato::barraVisibile() const
 void FinestraRisultato::mostraBarra(bool visibile)
 {
     progressBar1->setVisible(visibile);
+}
+
+bool FinestraRisultato::chiusuraRichiesta() const
+{
+    return m_contesto.fineRimandata.has_value();
 }
 
 void FinestraRisultato::cedi()

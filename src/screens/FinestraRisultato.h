@@ -90,6 +90,7 @@ public:
     bool barraVisibile() const override;
     void mostraBarra(bool visibile) override;
     void cedi() override;
+    bool chiusuraRichiesta() const override;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

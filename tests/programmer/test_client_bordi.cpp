@@ -63,6 +63,8 @@ private slots:
     void tipo1OltreFFFF();
     void codiciNonNomi_data();
     void codiciNonNomi();
+    void senzaPermesso_data();
+    void senzaPermesso();
 
 private:
     QTemporaryDir m_dir;
@@ -253,6 +255,32 @@ void TestClientBordi::codiciNonNomi()
     QCOMPARE(programmaTelecomando(registro, ui, annulla, sceltaTv(codice), m_files), Esito::FileNonTrovato);
     QCOMPARE(scritture(registro), 0);
     QCOMPARE(sim.memoria(), prima);
+}
+
+void TestClientBordi::senzaPermesso_data()
+{
+    QTest::addColumn<bool>("apribile"); // false: on the bus, its node cannot be opened
+    QTest::newRow("not on the bus") << true;
+    QTest::newRow("on the bus, no permission") << false;
+}
+
+// "Programmatore non collegato" either way; the cause is told when the
+// device layer knows it, naming the udev rule.
+void TestClientBordi::senzaPermesso()
+{
+    QFETCH(bool, apribile);
+    struct Chiuso : DispositivoHid {
+        bool apribile = true;
+        std::unique_ptr<CanaleHid> apri(std::uint16_t, std::uint16_t) override { return nullptr; }
+        Assenza assenza() const override { return apribile ? Assenza::NonTrovato : Assenza::NonApribile; }
+    } d;
+    d.apribile = apribile;
+    InterfacciaTesto ui;
+    bool annulla = false;
+    QCOMPARE(programmaTelecomando(d, ui, annulla, sceltaTv("11"), m_files), Esito::ProgrammatoreNonCollegato);
+    QCOMPARE(causaAssenza(d).isEmpty(), apribile);
+    if (!apribile)
+        QVERIFY(causaAssenza(d).contains(REGOLA_UDEV));
 }
 
 QTEST_GUILESS_MAIN(TestClientBordi)
