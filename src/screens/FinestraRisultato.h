@@ -1,12 +1,16 @@
 #pragma once
 
+#include "catalogue/Immagini.h"
 #include "catalogue/Risoluzione.h"
 #include "controls/Etichetta.h"
+#include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -14,6 +18,7 @@ class QLineEdit;
 namespace vardo
 {
 
+class DispositivoHid;
 class GruppoRisultati;
 class progressBar;
 
@@ -66,6 +71,10 @@ public:
 
     // Writes a model resolution into the window's labels.
     void applica(const RisultatoModello &risultato);
+    // A code label by name; a label the window does not have is ignored.
+    void impostaCodice(EtichettaPiano etichetta, const QString &testo);
+    // A result that names a brand but no model: the photograph's codes.
+    void mostraSoloMarca(const QString &marca);
 
     // Sets one slot from outside: no click logic, shared captions, status
     // line and pending manual entry untouched.
@@ -75,6 +84,9 @@ public:
 
     // The click of Command1(indice): 0 PROGRAMMA, 1 LEGGI, 2 ANNULLA.
     void Command1_Click(int indice);
+    void programma();
+    void leggi();
+    void annulla();
     // Shown or hidden by another window of the set while a command runs.
     void bloccaComandi(bool bloccati);
 
@@ -97,6 +109,10 @@ protected:
 
 private:
     void costruisci();
+    QLabel *etichetta(const QString &testo, const Riquadro &riquadro, Carattere carattere,
+                      const QColor &colore = QColor(), const QColor &sfondo = QColor());
+    QLabel *didascalia(const Didascalia &d);
+    QPushButton *comando(int testo, const Riquadro &riquadro);
     void mostraCondivise();
 
     // Section selection.
@@ -112,6 +128,13 @@ private:
     void famiglia_Click(Famiglia bersaglio);
     void indietro();
     void mostraPuntoRosso();
+    // Runs one programmer command with the others locked out.
+    // nullopt when the window was closed during the command: the program is
+    // then ending. `causa` tells why the programmer is missing, when known.
+    std::optional<Esito> esegui(const std::function<Esito(DispositivoHid &)> &comando, QString &causa);
+    // The tail every command shares: the status line, and a cleared
+    // selection after the results that end the user's choice.
+    void concludiComando(Esito esito, const QString &causa = QString());
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;

@@ -19,7 +19,6 @@ namespace vardo
 namespace
 {
 
-
 // The hidden element 0 that every thumbnail is copied from: a picture that
 // cannot be loaded keeps its size, so it still takes a place in the layout
 // and shows its codes.
@@ -81,8 +80,7 @@ void F_Sfoglia_Img::carica()
     Carica_Immagini();
     m_pagine = Paginazione::inizia(m_elenco.Ultima_Immagine + 1, mostraPagina(1));
     aggiornaPagina();
-    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") +
-                      m_contesto.registro->selModelli().Et_Marca->text());
+    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") + m_contesto.registro->selModelli().marca());
 }
 
 void F_Sfoglia_Img::Carica_Immagini()
