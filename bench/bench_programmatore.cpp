@@ -1,5 +1,6 @@
 // Host-side cost of the programmer client, through the simulated programmer
-// (which never waits): one exchange, one command transaction, and a whole
+// (which never waits): one exchange (bare, and as a command makes it, against
+// the device model alone as baseline), one command transaction, and a whole
 // kind 3 run writing a 4096-byte image. Each benchmark reports how many
 // reports it moves, the time the USB wire needs for them at one report per
 // millisecond, and the host's own time as a share of that wire time.
@@ -49,18 +50,46 @@ template <typename F> void misura(benchmark::State &state, Simulatore &sim, F &&
 void BM_ScambioSincronizzazione(benchmark::State &state)
 {
     Simulatore sim(3);
-    const Collegamento c{sim};
+    const SessioneHid c{sim};
     const QByteArray frame = frameSincronizzazione();
     misura(state, sim, [&] { benchmark::DoNotOptimize(scambia(c, frame)); });
 }
 BENCHMARK(BM_ScambioSincronizzazione);
 
+// The same exchange as a command makes it: the session has a window to yield
+// to while a read waits (the simulator answers at once, so no slice waits),
+// and it keeps the bookkeeping that bounds a silent programmer.
+void BM_ScambioSincronizzazioneConFinestra(benchmark::State &state)
+{
+    Simulatore sim(3);
+    InterfacciaTesto ui;
+    const SessioneHid c{sim, VENDOR_ID, PRODUCT_ID, &ui};
+    const QByteArray frame = frameSincronizzazione();
+    misura(state, sim, [&] { benchmark::DoNotOptimize(scambia(c, frame)); });
+}
+BENCHMARK(BM_ScambioSincronizzazioneConFinestra);
+
+// Baseline for both: the device model alone, one report out and one in,
+// without the client's framing and transport.
+void BM_SoloSimulatore(benchmark::State &state)
+{
+    Simulatore sim(3);
+    ReportUscita uscita{0, 6, 0, 10, 1, 0xA5, 1, 0, 0};
+    ReportIngresso ingresso{};
+    misura(state, sim, [&] {
+        auto canale = sim.apri(VENDOR_ID, PRODUCT_ID);
+        canale->scrivi(uscita);
+        benchmark::DoNotOptimize(canale->leggi(ingresso, TIMEOUT_LETTURA_MS));
+    });
+}
+BENCHMARK(BM_SoloSimulatore);
+
 void BM_TransazionePezzoTipo2(benchmark::State &state)
 {
     Simulatore sim(2);
-    const Collegamento c{sim};
+    const SessioneHid c{sim};
     const QByteArray immagine(1024, '\x5A');
-    misura(state, sim, [&] { benchmark::DoNotOptimize(scriviPezzo(c, 0xE000, immagine, 0)); });
+    misura(state, sim, [&] { benchmark::DoNotOptimize(scriviPezzo(c, *dialetto(2), 0xE000, immagine, 0)); });
 }
 BENCHMARK(BM_TransazionePezzoTipo2);
 

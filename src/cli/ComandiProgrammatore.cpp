@@ -1,11 +1,11 @@
 #include "cli/Comandi.h"
+#include "cli/Uscita.h"
 
-#include "programmer/Dispositivi.h"
+#include "programmer/Fabbrica.h"
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
-#include "programmer/Simulatore.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QMap>
 #include <memory>
 
@@ -15,10 +15,15 @@ namespace vardo::cli
 namespace
 {
 
-const char *const USO_PROGRAM =
-    "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
-    "                 [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]";
-const char *const USO_READ = "read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]";
+const char *const USO_PROGRAM = "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
+                                "                 [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace "
+                                "FILE] [--pace immediate|real]";
+const char *const USO_READ =
+    "read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace immediate|real]";
+
+// The options every command that talks to the programmer takes.
+const QStringList OPZIONI_DISPOSITIVO{QStringLiteral("--simulate"), QStringLiteral("--state"),
+                                      QStringLiteral("--trace"), QStringLiteral("--pace")};
 
 // Options of one command: name -> value; false (with a message) on anything
 // not in `ammesse`, a repeated option or a missing value.
@@ -46,74 +51,54 @@ bool opzioni(const QStringList &args, const QStringList &ammesse, QMap<QString, 
 int uso(const char *riga)
 {
     err() << "usage: vardo-cli " << riga << '\n';
-    return ESITO_INPUT;
+    return USCITA_USO;
 }
 
-// The device a command talks to: the simulated programmer (with its remote's
-// memory kept in a state file), or the real one through hidapi; optionally
-// traced.
-class Banco
+// The device the options describe, ready for one command; nullptr (with the
+// message printed and `uscita` set) when the options or a file are wrong.
+std::unique_ptr<DispositivoPronto> dispositivo(const QMap<QString, QString> &o, int &uscita)
 {
-public:
-    bool prepara(const QMap<QString, QString> &o)
-    {
-        const QString simula = o.value(QStringLiteral("--simulate"));
-        m_stato = o.value(QStringLiteral("--state"));
-        if (o.contains(QStringLiteral("--simulate"))) {
-            int tipo = -1;
-            if (simula == QLatin1String("1") || simula == QLatin1String("2") || simula == QLatin1String("3"))
-                tipo = simula.toInt();
-            else if (simula == QLatin1String("none") || simula == QLatin1String("unplugged"))
-                tipo = 0;
-            if (tipo < 0) {
-                err() << "vardo-cli: --simulate takes 1, 2, 3, none or unplugged\n";
-                return false;
-            }
-            m_simulatore = std::make_unique<Simulatore>(tipo);
-            m_simulatore->guasti().scollegato = simula == QLatin1String("unplugged");
-            if (!m_stato.isEmpty() && QFileInfo::exists(m_stato) && !m_simulatore->carica(m_stato)) {
-                err() << "vardo-cli: " << m_stato << " is not a simulated remote's state\n";
-                return false;
-            }
-            m_dispositivo = m_simulatore.get();
-        } else {
-            if (!m_stato.isEmpty()) {
-                err() << "vardo-cli: --state needs --simulate\n";
-                return false;
-            }
-            m_hidapi = creaDispositivoHidapi();
-            m_dispositivo = m_hidapi.get();
+    uscita = USCITA_USO;
+    DescrizioneDispositivo descrizione;
+    if (o.contains(QStringLiteral("--simulate"))) {
+        const std::optional<DescrizioneDispositivo> simulato =
+            descrizioneDaOpzione(o.value(QStringLiteral("--simulate")));
+        if (!simulato) {
+            err() << "vardo-cli: --simulate takes 1, 2, 3, none or unplugged\n";
+            return nullptr;
         }
-        QString traccia = o.value(QStringLiteral("--trace"));
-        if (traccia.isEmpty())
-            traccia = qEnvironmentVariable("VARDO_TRACE");
-        if (!traccia.isEmpty()) {
-            m_traccia = std::make_unique<DispositivoTracciato>(*m_dispositivo, traccia);
-            m_dispositivo = m_traccia.get();
+        descrizione = *simulato;
+    } else if (o.contains(QStringLiteral("--state"))) {
+        err() << "vardo-cli: --state needs --simulate\n";
+        return nullptr;
+    }
+    if (o.contains(QStringLiteral("--pace"))) {
+        const QString passo = o.value(QStringLiteral("--pace"));
+        if (!o.contains(QStringLiteral("--simulate")) ||
+            (passo != QLatin1String("real") && passo != QLatin1String("immediate"))) {
+            err() << "vardo-cli: --pace takes immediate or real, with --simulate\n";
+            return nullptr;
         }
+        descrizione.passo = passo == QLatin1String("real") ? Passo::Reale : Passo::Immediato;
+    }
+    descrizione.fileStato = o.value(QStringLiteral("--state"));
+    descrizione.fileTraccia = sceltaTraccia(o.value(QStringLiteral("--trace")), QString());
+    Preparazione p = preparaDispositivo(descrizione);
+    if (!p.pronto) {
+        err() << "vardo-cli: " << p.errore << '\n';
+        uscita = p.erroreDiFile ? USCITA_IO : USCITA_USO;
+    }
+    return std::move(p.pronto);
+}
+
+// Keeps the simulated remote's memory for the next command.
+bool salva(DispositivoPronto &pronto, const QMap<QString, QString> &o)
+{
+    if (pronto.salva())
         return true;
-    }
-
-    DispositivoHid &dispositivo() { return *m_dispositivo; }
-
-    // Keeps the simulated remote's memory for the next command.
-    bool salva()
-    {
-        if (!m_simulatore || m_stato.isEmpty())
-            return true;
-        if (m_simulatore->salva(m_stato))
-            return true;
-        err() << "vardo-cli: cannot write " << m_stato << '\n';
-        return false;
-    }
-
-private:
-    std::unique_ptr<Simulatore> m_simulatore;
-    std::unique_ptr<DispositivoHid> m_hidapi;
-    std::unique_ptr<DispositivoTracciato> m_traccia;
-    DispositivoHid *m_dispositivo = nullptr;
-    QString m_stato;
-};
+    err() << "vardo-cli: cannot write " << o.value(QStringLiteral("--state")) << '\n';
+    return false;
+}
 
 // Every status line change on its own line, as the window would show it.
 void stampaStato(InterfacciaTesto &ui)
@@ -133,10 +118,7 @@ int comandoProgram(const QStringList &args)
     QMap<QString, QString> o;
     const QStringList sezioni{QStringLiteral("--tv"), QStringLiteral("--sat"), QStringLiteral("--tv2"),
                               QStringLiteral("--ddt")};
-    if (!opzioni(args,
-                 sezioni + QStringList{QStringLiteral("--folder"), QStringLiteral("--simulate"),
-                                       QStringLiteral("--state"), QStringLiteral("--trace")},
-                 o))
+    if (!opzioni(args, sezioni + QStringList{QStringLiteral("--folder")} + OPZIONI_DISPOSITIVO, o))
         return uso(USO_PROGRAM);
     if (!o.contains(QStringLiteral("--folder")))
         return uso(USO_PROGRAM);
@@ -150,47 +132,60 @@ int comandoProgram(const QStringList &args)
     }
     if (!qualcuna) {
         err() << "vardo-cli: choose at least one section (--tv, --sat, --tv2, --ddt)\n";
-        return ESITO_INPUT;
+        return USCITA_USO;
     }
-    Banco banco;
-    if (!banco.prepara(o))
-        return ESITO_INPUT;
+    int uscita = 0;
+    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
+    if (!pronto)
+        return uscita;
 
     InterfacciaTesto ui;
     stampaStato(ui);
     bool annullaRichiesto = false;
-    const QString cartellaFile = o.value(QStringLiteral("--folder")) + QStringLiteral("/Files");
+    // QDir joins without doubling a separator that shell completion left at
+    // the end of the folder.
+    const QString cartellaFile = QDir(o.value(QStringLiteral("--folder"))).filePath(QStringLiteral("Files"));
     const Esito esito =
-        programmaTelecomando(banco.dispositivo(), ui, annullaRichiesto, selezione, cartellaFile);
+        programmaTelecomando(pronto->dispositivo(), ui, annullaRichiesto, selezione, cartellaFile);
     out() << messaggiEsito(esito) << '\n';
-    if (!banco.salva())
-        return ESITO_INPUT;
+    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto->dispositivo()).isEmpty())
+        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission (install the "
+                 "udev "
+                 "rule "
+              << REGOLA_UDEV << ")\n";
+    if (!salva(*pronto, o))
+        return USCITA_IO;
     return codice(esito);
 }
 
 int comandoRead(const QStringList &args)
 {
     QMap<QString, QString> o;
-    if (!opzioni(args, {QStringLiteral("--simulate"), QStringLiteral("--state"), QStringLiteral("--trace")},
-                 o))
+    if (!opzioni(args, OPZIONI_DISPOSITIVO, o))
         return uso(USO_READ);
-    Banco banco;
-    if (!banco.prepara(o))
-        return ESITO_INPUT;
+    int uscita = 0;
+    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
+    if (!pronto)
+        return uscita;
 
     InterfacciaTesto ui;
     stampaStato(ui);
     bool annullaRichiesto = false;
     Selezione letti;
-    const Esito esito = leggiTelecomando(banco.dispositivo(), ui, annullaRichiesto, letti);
+    const Esito esito = leggiTelecomando(pronto->dispositivo(), ui, annullaRichiesto, letti);
     if (esito == Esito::LetturaEseguita) {
         const char *const nomi[] = {"TV", "SAT", "DVD/TV2", "DDT"};
         for (int i = 0; i < 4; ++i)
             out() << nomi[i] << '\t' << letti[std::size_t(i)].codice << '\n';
     }
     out() << messaggiEsito(esito) << '\n';
-    if (!banco.salva())
-        return ESITO_INPUT;
+    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto->dispositivo()).isEmpty())
+        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission (install the "
+                 "udev "
+                 "rule "
+              << REGOLA_UDEV << ")\n";
+    if (!salva(*pronto, o))
+        return USCITA_IO;
     return codice(esito);
 }
 

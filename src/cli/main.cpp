@@ -53,7 +53,9 @@ usage:
   vardo-cli code TEXT                            take a code apart
   vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
                     [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                    [--pace immediate|real]
   vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                 [--pace immediate|real]
 
 Output is tab-separated, one record a line: in every field a backslash, tab,
 line feed or carriage return is written as \\, \t, \n or \r.
@@ -65,7 +67,9 @@ catalogue build, dump, check, generate), with the message on standard error:
   2   bad input: a wrong command line, a missing or malformed catalogue or CSV
   74  standard output or OUT could not be written (full disk, /dev/full, an
       OUT that exists and is not a regular file)
-program and read exit with the programmer's result code (0 programmed, 6 read).
+program and read exit with the programmer's result code (0 programmed, 6 read,
+1..17 a failure), 64 for a wrong command line and 74 when the state or trace
+file cannot be used or standard output cannot be written.
 )";
 
 } // namespace

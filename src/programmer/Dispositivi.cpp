@@ -93,6 +93,11 @@ std::unique_ptr<CanaleHid> DispositivoTracciato::apri(std::uint16_t vendorId, st
     return std::make_unique<CanaleTracciato>(std::move(canale), traccia);
 }
 
+bool DispositivoTracciato::aperta() const
+{
+    return traccia->isOpen();
+}
+
 QString DispositivoTracciato::rigaUscita(const ReportUscita &report)
 {
     return esadecimale("OUT", report);

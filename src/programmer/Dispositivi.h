@@ -20,7 +20,7 @@ std::unique_ptr<DispositivoHid> creaDispositivoHidapi();
 //   IN A5 00 00 00 00 00 00 00       (the 8 payload bytes read)
 // Only reports that really went out or came in are written: a failed write
 // or a read that timed out leaves no line. A trace that cannot be opened
-// leaves the traffic untouched.
+// leaves the traffic untouched; aperta() tells.
 class DispositivoTracciato : public DispositivoHid
 {
 public:
@@ -32,6 +32,11 @@ public:
     ~DispositivoTracciato() override;
 
     std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
+
+    Assenza assenza() const override { return interno.assenza(); }
+
+    // False when the trace file could not be opened for appending.
+    bool aperta() const;
 
     // One trace line, without the line end; exposed for tools that print
     // traffic in the same form.

@@ -1,6 +1,7 @@
 #include "programmer/Esecuzioni.h"
 
 #include "programmer/FileDati.h"
+#include "programmer/Programmatore.h"
 #include "programmer/Protocollo.h"
 
 #include <algorithm>
@@ -47,23 +48,35 @@ QString numeroSezione(int i)
     return QString::number(i + 1);
 }
 
-QString cartellaBase(const QString &cartellaFile)
+// The file of a chosen code: ZV and the code.
+std::optional<QByteArray> fileScelto(const QString &cartellaFile, const SezioneProgramma &s,
+                                     const Dialetto &d)
 {
-    return conBarra(cartellaFile) + QStringLiteral("ZV");
+    return leggiFileCodice(cartellaFile, QStringLiteral("ZV") + s.codice, QString::fromLatin1(d.estensione));
 }
 
-QString estensione(int tipo)
+// The blocks of a write reach past the top of the 16-bit address space: the
+// addresses would wrap to 0x0000 and overwrite what lies there.
+bool oltreIndirizzi(quint16 inizio, quint8 dimensione, qint64 lunghezza)
 {
-    return QString::fromLatin1(dialetto(tipo)->estensione);
+    const qint64 blocchi = (lunghezza + dimensione - 1) / dimensione;
+    return qint64(inizio) + blocchi * dimensione > 0x10000;
+}
+
+QString estensione(const Dialetto &d)
+{
+    return QString::fromLatin1(d.estensione);
 }
 
 } // namespace
 
-Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quint8 dimensione,
-                    qint32 lunghezza, const QByteArray &dati, quint16 *contatorePunti)
+Esito scriviBlocchi(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, quint16 inizio,
+                    quint8 dimensione, qint32 lunghezza, const QByteArray &dati, quint16 *contatorePunti)
 {
     if (dimensione == 0)
         return Esito::FileNonTrovato;
+    if (oltreIndirizzi(inizio, dimensione, lunghezza))
+        return Esito::TroppiDati;
     qint32 offset = 0;
     quint16 indirizzo = inizio;
     int fallimenti = 0;
@@ -80,7 +93,9 @@ Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quin
                 *contatorePunti = 0;
             }
         }
-        esito = scriviBlocco(c, indirizzo, dimensione, dati, offset);
+        esito = scriviBlocco(c, d, indirizzo, dimensione, dati, offset) == Riscontro::Risposto
+                    ? Esito::Successo
+                    : Esito::FileNonTrovato;
         if (esito != Esito::Successo) {
             ++fallimenti;
             continue;
@@ -93,27 +108,28 @@ Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quin
     return esito;
 }
 
-Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const Collegamento &c, Esito codice)
+Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d,
+                                                          Esito codice)
 {
-    const Risultato<quint16> indirizzo = leggiIndirizzoConfigurazione(c, codice);
+    const Letto<quint16> indirizzo = leggiIndirizzoConfigurazione(c, d);
     if (!indirizzo.ok())
-        return {indirizzo.esito, {}};
+        return {codice, {}};
     Risultato<BloccoConfigurazione> r;
     r.valore.indirizzo = indirizzo.valore;
     for (int i = 0; i < 64; i += 16) {
-        const Risultato<QByteArray> memoria = leggiMemoria(c, quint16(indirizzo.valore + i), 17, codice);
+        const Letto<QByteArray> memoria = leggiMemoria(c, quint16(indirizzo.valore + i), 17);
         if (!memoria.ok())
-            return {memoria.esito, {}};
+            return {codice, {}};
         r.valore.byte.append(memoria.valore.left(16));
     }
     return r;
 }
 
-Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
+Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, const Selezione &selezione,
                      const QString &cartellaFile)
 {
     BarraNascosta barra(ui);
-    const Risultato<std::array<quint16, 4>> indirizzi = leggiIndirizziSezioni(c);
+    const Letto<std::array<quint16, 4>> indirizzi = leggiIndirizziSezioni(c, d);
     if (!indirizzi.ok())
         return Esito::FileNonTrovato;
 
@@ -125,23 +141,27 @@ Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &se
         ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
                         QStringLiteral(" in corso"));
         ui.cedi();
-        const std::optional<QByteArray> file =
-            leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(1));
+        const std::optional<QByteArray> file = fileScelto(cartellaFile, s, d);
         if (!file)
             return Esito::FileNonTrovato;
-        const Risultato<quint8> blocco = leggiDimensioneBlocco(c);
+        const Letto<quint8> blocco = leggiDimensioneBlocco(c);
         if (!blocco.ok())
             return Esito::ErroreCancellazione;
         dimensione = blocco.valore;
+        const quint16 indirizzo = indirizzi.valore[std::size_t(i)];
+        // "x at most 65535": a file that would run past the top of the
+        // address space is refused before its first block is written.
+        if (oltreIndirizzi(indirizzo, dimensione, file->size()))
+            return Esito::TroppiDati;
         preparaBarra(ui, file->size(), dimensione);
         quint16 punti = 0;
-        if (scriviBlocchi(c, ui, indirizzi.valore[std::size_t(i)], dimensione, qint32(file->size()), *file,
-                          &punti) != Esito::Successo)
+        if (scriviBlocchi(c, d, ui, indirizzo, dimensione, qint32(file->size()), *file, &punti) !=
+            Esito::Successo)
             return Esito::ErroreProgrammazione;
     }
 
     const Risultato<BloccoConfigurazione> configurazione =
-        leggiBloccoConfigurazione(c, Esito::ErroreVersione);
+        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione);
     if (!configurazione.ok())
         return configurazione.esito;
     QByteArray blocco = configurazione.valore.byte;
@@ -151,13 +171,14 @@ Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &se
         blocco[2 * i + 2] = char(0x80);
         blocco[2 * i + 3] = char(i);
     }
-    if (scriviBlocchi(c, ui, configurazione.valore.indirizzo, dimensione, qint32(blocco.size()), blocco) !=
+    if (scriviBlocchi(c, d, ui, configurazione.valore.indirizzo, dimensione, qint32(blocco.size()), blocco) !=
         Esito::Successo)
         return Esito::FileNonTrovato;
     return Esito::Successo;
 }
 
-Esito aggiornaTelecomando(const Collegamento &c, Interfaccia &ui, const QByteArray &bloccoAggiornamento)
+Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
+                          const QByteArray &bloccoAggiornamento)
 {
     const QString didascalia = QStringLiteral("Aggiornamento telecomando in corso");
     auto passo = [&](int punti) {
@@ -166,13 +187,13 @@ Esito aggiornaTelecomando(const Collegamento &c, Interfaccia &ui, const QByteArr
     auto comeAggiornamento = [](Esito e) { return e == Esito::ErroreVersione ? e : Esito::ErroreDelta; };
 
     passo(0);
-    if (!interroga4(c).ok())
+    if (!interroga4(c, d).ok())
         return Esito::ErroreDelta;
     passo(1);
-    if (!interroga7(c).ok())
+    if (!interroga7(c, d).ok())
         return Esito::ErroreDelta;
     passo(2);
-    const Risultato<quint8> dimensione = leggiDimensioneBlocco(c);
+    const Letto<quint8> dimensione = leggiDimensioneBlocco(c);
     if (!dimensione.ok())
         return Esito::ErroreDelta;
     passo(3);
@@ -180,24 +201,24 @@ Esito aggiornaTelecomando(const Collegamento &c, Interfaccia &ui, const QByteArr
     // rather than write a short or empty block.
     if (bloccoAggiornamento.size() != DIMENSIONE_AGGIORNAMENTO)
         return Esito::ErroreDelta;
-    const Esito scrittura = scriviBlocchi(c, ui, INDIRIZZO_AGGIORNAMENTO, dimensione.valore,
+    const Esito scrittura = scriviBlocchi(c, d, ui, INDIRIZZO_AGGIORNAMENTO, dimensione.valore,
                                           DIMENSIONE_AGGIORNAMENTO, bloccoAggiornamento);
     if (scrittura != Esito::Successo)
         return comeAggiornamento(scrittura);
     passo(4);
     const Risultato<BloccoConfigurazione> configurazione =
-        leggiBloccoConfigurazione(c, Esito::ErroreVersione);
+        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione);
     if (!configurazione.ok())
         return comeAggiornamento(configurazione.esito);
     passo(5);
     QByteArray blocco = configurazione.valore.byte;
     blocco[52] = char(0x31);
-    const Esito riscrittura = scriviBlocchi(c, ui, configurazione.valore.indirizzo, dimensione.valore,
+    const Esito riscrittura = scriviBlocchi(c, d, ui, configurazione.valore.indirizzo, dimensione.valore,
                                             qint32(blocco.size()), blocco);
     return riscrittura == Esito::Successo ? Esito::Successo : comeAggiornamento(riscrittura);
 }
 
-Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
+Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, const Selezione &selezione,
                      const QString &cartellaFile)
 {
     for (int i = 0; i < 4; ++i) {
@@ -205,8 +226,7 @@ Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &se
         if (!s.scelta)
             continue;
         const quint16 base = baseSezioneTipo2(i);
-        const std::optional<QByteArray> file =
-            leggiFileDati(cartellaBase(cartellaFile) + s.codice, estensione(2));
+        const std::optional<QByteArray> file = fileScelto(cartellaFile, s, d);
         if (!file)
             return Esito::FileNonTrovato;
         const QByteArray immagine = sezioneTipo2(*file);
@@ -217,7 +237,7 @@ Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &se
             ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) +
                             QStringLiteral(" in corso"));
             ui.cedi();
-            if (!cancella(c, meta))
+            if (cancella(c, d, meta) != Riscontro::Risposto)
                 return Esito::ErroreCancellazione;
         }
 
@@ -226,7 +246,7 @@ Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &se
         for (int p = 0; p < 16; ++p) {
             bool scritto = false;
             for (int tentativo = 0; tentativo < 3 && !scritto; ++tentativo)
-                scritto = scriviPezzo(c, quint16(base + 64 * p), immagine, 64 * p);
+                scritto = scriviPezzo(c, d, quint16(base + 64 * p), immagine, 64 * p) == Riscontro::Risposto;
             if (!scritto)
                 return Esito::ErroreProgrammazione;
         }
@@ -234,13 +254,14 @@ Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &se
     return Esito::Successo;
 }
 
-Esito scriviImmagine(const Collegamento &c, Interfaccia &ui, const QByteArray &immagine, quint16 origine)
+Esito scriviImmagine(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, const QByteArray &immagine,
+                     quint16 origine)
 {
     preparaBarra(ui, immagine.size(), BLOCCO_TIPO3);
     ui.cedi();
     quint16 indirizzo = origine;
     for (qint32 offset = 0; offset <= immagine.size() - 1; offset += BLOCCO_TIPO3) {
-        if (scriviBloccoTipo3(c, indirizzo, immagine, offset) != Esito::Successo)
+        if (scriviBloccoTipo3(c, d, indirizzo, immagine, offset) != Riscontro::Risposto)
             return Esito::ErroreProgrammazione;
         avanza(ui);
         ui.cedi();
@@ -249,8 +270,8 @@ Esito scriviImmagine(const Collegamento &c, Interfaccia &ui, const QByteArray &i
     return Esito::Successo;
 }
 
-Esito programmaTipo3(const Collegamento &c, const Attesa &attesa, const Selezione &selezione,
-                     const QString &cartellaFile)
+Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &attesa,
+                     const Selezione &selezione, const QString &cartellaFile)
 {
     Interfaccia &ui = attesa.interfaccia;
     BarraNascosta barra(ui);
@@ -259,29 +280,69 @@ Esito programmaTipo3(const Collegamento &c, const Attesa &attesa, const Selezion
     if (esito != Esito::Successo)
         return esito;
     StatoTipo3 stato;
-    esito = leggiStatoTipo3(c, stato);
+    esito = leggiStatoTipo3(c, d, stato);
     if (esito != Esito::Successo)
         return esito;
-    const ImmagineTipo3 immagine = immagineTipo3(cartellaFile, stato.nomi, selezione, stato.origine);
+    const ImmagineTipo3 immagine =
+        immagineTipo3(cartellaFile, estensione(d), stato.nomi, selezione, stato.origine);
     if (immagine.esito != Esito::Successo)
         return immagine.esito;
     esito = sincronizza(c, attesa);
     if (esito != Esito::Successo)
         return esito;
 
-    if (attesa.lingua == 0)
+    if (attesa.lingua == Lingua::Italiano)
         ui.impostaStato(QStringLiteral("Programmazione in corso ..."));
-    else if (attesa.lingua == 1)
+    else if (attesa.lingua == Lingua::Inglese)
         ui.impostaStato(QStringLiteral("Programming in progress ..."));
     ui.abilitaAnnulla(false);
 
-    if (scriviImmagine(c, ui, immagine.immagine, stato.origine) != Esito::Successo)
+    if (scriviImmagine(c, d, ui, immagine.immagine, stato.origine) != Esito::Successo)
         return Esito::ErroreProgrammazione;
     QByteArray configurazione = stato.configurazione;
     configurazione[0] = char(immagine.configurazione0);
-    if (scriviConfigurazione(c, configurazione) != Esito::Successo)
+    if (scriviConfigurazione(c, d, configurazione) != Riscontro::Risposto)
         return Esito::ErroreProgrammazione;
-    return chiudiTipo3(c);
+    return chiudiTipo3(c) == Riscontro::Risposto ? Esito::Successo : Esito::ErroreProgrammazione;
+}
+
+QByteArray bloccoAggiornamento(const QString &cartellaFile)
+{
+    const std::optional<QByteArray> file =
+        leggiFileDati(conBarra(cartellaFile) + QLatin1String(FILE_AGGIORNAMENTO), QString());
+    if (!file || file->size() != DIMENSIONE_AGGIORNAMENTO)
+        return {};
+    return *file;
+}
+
+Esito leggiTipo1(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
+{
+    const Letto<std::array<QString, 4>> nomi = leggiNomiTipo1(c);
+    if (!nomi.ok())
+        return Esito::FileNonTrovato;
+    for (std::size_t i = 0; i < 4; ++i)
+        sezioni[i].codice = nomi.valore[i];
+    return Esito::LetturaEseguita;
+}
+
+Esito leggiTipo2(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
+{
+    for (int i = 0; i < 4; ++i) {
+        const Letto<QString> nome = leggiSezioneTipo2(c, baseSezioneTipo2(i));
+        if (nome.ok()) {
+            sezioni[std::size_t(i)].codice = nome.valore;
+            sezioni[std::size_t(i)].scelta = true;
+        }
+    }
+    return fineMessaggi(c) == Riscontro::Risposto ? Esito::LetturaEseguita : Esito::ErroreFineMessaggi;
+}
+
+Esito leggiTipo3(const SessioneHid &c, const Dialetto &d, Selezione &sezioni)
+{
+    StatoTipo3 stato;
+    const Esito esito = leggiStatoTipo3(c, d, stato);
+    sezioni = stato.nomi;
+    return esito == Esito::Successo ? Esito::LetturaEseguita : esito;
 }
 
 } // namespace vardo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programmer/Dialetto.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "programmer/Rilevamento.h"
@@ -17,9 +18,10 @@ namespace vardo
 // Writes `lunghezza` bytes of `dati` in blocks of `dimensione` from `inizio`,
 // trying each block at most twice and advancing the progress bar per block.
 // With a dot counter the status line gains a dot per attempt, up to five,
-// then returns to its bare caption. 0, or 1 when a block failed twice.
-[[nodiscard]] Esito scriviBlocchi(const Collegamento &c, Interfaccia &ui, quint16 inizio, quint8 dimensione,
-                                  qint32 lunghezza, const QByteArray &dati,
+// then returns to its bare caption. 0, or 1 when a block failed twice; 16
+// (nothing written) when the blocks would run past address 0xFFFF.
+[[nodiscard]] Esito scriviBlocchi(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, quint16 inizio,
+                                  quint8 dimensione, qint32 lunghezza, const QByteArray &dati,
                                   quint16 *contatorePunti = nullptr);
 
 struct BloccoConfigurazione {
@@ -28,18 +30,26 @@ struct BloccoConfigurazione {
 };
 
 // The 64-byte configuration block of a kind 1 remote, or `codice` on failure.
-[[nodiscard]] Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const Collegamento &c, Esito codice);
+[[nodiscard]] Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c,
+                                                                        const Dialetto &d, Esito codice);
 
-// 0, 1, 3, 4 or 10. Hides the progress bar before it returns.
-[[nodiscard]] Esito programmaTipo1(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
-                                   const QString &cartellaFile);
+// 0, 1, 3, 4, 10, or 16 when a section's file would run past address 0xFFFF
+// (refused before that section's first block). Hides the progress bar before
+// it returns.
+[[nodiscard]] Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
+                                   const Selezione &selezione, const QString &cartellaFile);
 
 inline constexpr int DIMENSIONE_AGGIORNAMENTO = 64;
 inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
 
 // The update of a kind 1 remote of major version 0: 0, 10 or 14. An update
 // block that is not exactly 64 bytes is never sent: that step fails.
-[[nodiscard]] Esito aggiornaTelecomando(const Collegamento &c, Interfaccia &ui, const QByteArray &blocco);
+[[nodiscard]] Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
+                                        const QByteArray &blocco);
+
+// The update block in the data folder, or nothing when the file is missing,
+// empty or not exactly one block long (the update then fails before it writes).
+[[nodiscard]] QByteArray bloccoAggiornamento(const QString &cartellaFile);
 
 // ---- kind 2 ------------------------------------------------------------------
 
@@ -49,21 +59,29 @@ inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
 }
 
 // 0, 1, 3 or 4.
-[[nodiscard]] Esito programmaTipo2(const Collegamento &c, Interfaccia &ui, const Selezione &selezione,
-                                   const QString &cartellaFile);
+[[nodiscard]] Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
+                                   const Selezione &selezione, const QString &cartellaFile);
 
 // ---- kind 3 ------------------------------------------------------------------
 
 inline constexpr int BLOCCO_TIPO3 = 32;
 
 // Writes the image at the origin in 32-byte blocks, never retrying: 0 or 3.
-[[nodiscard]] Esito scriviImmagine(const Collegamento &c, Interfaccia &ui, const QByteArray &immagine,
-                                   quint16 origine);
+[[nodiscard]] Esito scriviImmagine(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
+                                   const QByteArray &immagine, quint16 origine);
 
 // Reads the remote's state, rebuilds the whole image and writes it with the
 // configuration: 0, 1, 2, 3, 9, 12, 13, 14 or 16. Nothing is written unless
 // every file was found and the image fits. Hides the progress bar at the end.
-[[nodiscard]] Esito programmaTipo3(const Collegamento &c, const Attesa &attesa, const Selezione &selezione,
-                                   const QString &cartellaFile);
+[[nodiscard]] Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &attesa,
+                                   const Selezione &selezione, const QString &cartellaFile);
+
+// ---- reading ------------------------------------------------------------------
+
+// The section names of a detected remote, by kind: 6, or the code of the
+// failed step (kind 1: 1; kind 2: 5; kind 3: 12, 13 or 14).
+[[nodiscard]] Esito leggiTipo1(const SessioneHid &c, const Dialetto &d, Selezione &sezioni);
+[[nodiscard]] Esito leggiTipo2(const SessioneHid &c, const Dialetto &d, Selezione &sezioni);
+[[nodiscard]] Esito leggiTipo3(const SessioneHid &c, const Dialetto &d, Selezione &sezioni);
 
 } // namespace vardo

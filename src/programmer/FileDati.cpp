@@ -83,13 +83,19 @@ bool nomeFileSicuro(const QString &nome)
     return true;
 }
 
-ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const Selezione &nomi, const Selezione &selezione,
-                            quint16 origine)
+std::optional<QByteArray> leggiFileCodice(const QString &cartellaFile, const QString &nome,
+                                          const QString &estensione)
+{
+    if (!nomeFileSicuro(nome))
+        return std::nullopt;
+    return leggiFileDati(conBarra(cartellaFile) + nome, estensione);
+}
+
+ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const QString &estensione, const Selezione &nomi,
+                            const Selezione &selezione, quint16 origine)
 {
     ImmagineTipo3 r;
     r.immagine = QByteArray(8, '\0');
-    const QString cartella = conBarra(cartellaFile);
-    const QString estensione = QString::fromLatin1(dialetto(3)->estensione);
     bool mancante = false;
     for (int i = 0; i < 4; ++i) {
         const auto s = std::size_t(i);
@@ -101,10 +107,7 @@ ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const Selezione &nomi, 
             r.configurazione0 = quint8(r.configurazione0 + mascheraSezione(i));
             continue;
         }
-        // A name read back from the remote becomes part of a path: only a
-        // plain base name is looked up, anything else counts as missing.
-        const std::optional<QByteArray> file =
-            nomeFileSicuro(nome) ? leggiFileDati(cartella + nome, estensione) : std::nullopt;
+        const std::optional<QByteArray> file = leggiFileCodice(cartellaFile, nome, estensione);
         if (!file) {
             mancante = true;
             break;

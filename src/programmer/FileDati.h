@@ -34,6 +34,13 @@ namespace vardo
 // digits only.
 [[nodiscard]] bool nomeFileSicuro(const QString &nome);
 
+// The data file of a base name ("ZV" and a code, or a name read back from a
+// remote) in the data folder. Every kind and every entry point looks its files
+// up here: a name that is not plain letters and digits (a path piece, a
+// separator) is never joined to the folder and counts as missing.
+[[nodiscard]] std::optional<QByteArray> leggiFileCodice(const QString &cartellaFile, const QString &nome,
+                                                        const QString &estensione);
+
 inline constexpr int PAGINA_TIPO3 = 4096;
 
 struct ImmagineTipo3 {
@@ -42,9 +49,10 @@ struct ImmagineTipo3 {
     quint8 configurazione0 = 0;    // masks of the sections left empty
 };
 
-// Builds the kind 3 code image from the files of the chosen codes and, for
-// the other sections, of the names read back from the remote.
-[[nodiscard]] ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const Selezione &nomi,
-                                          const Selezione &selezione, quint16 origine);
+// Builds the kind 3 code image from the files (with this extension) of the
+// chosen codes and, for the other sections, of the names read back from the
+// remote.
+[[nodiscard]] ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const QString &estensione,
+                                          const Selezione &nomi, const Selezione &selezione, quint16 origine);
 
 } // namespace vardo

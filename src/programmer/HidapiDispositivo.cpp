@@ -42,7 +42,7 @@ public:
         // Room for a longer report than the programmer's, so that a stray one
         // is taken whole and not split over two reads.
         std::array<unsigned char, 64> buffer{};
-        const int attesa = timeoutMs < 0 ? HidapiDispositivo::ATTESA_MASSIMA_MS : timeoutMs;
+        const int attesa = timeoutMs < 0 ? TIMEOUT_LETTURA_MS : timeoutMs;
         const int letti = hid_read_timeout(dispositivo, buffer.data(), buffer.size(), attesa);
         if (letti < 0)
             return -1;
@@ -68,6 +68,7 @@ bool identitaGiusta(hid_device *dispositivo, std::uint16_t vendorId, std::uint16
 
 std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::uint16_t productId)
 {
+    m_assenza = Assenza::NonTrovato;
     if (!avvia())
         return nullptr;
 
@@ -95,6 +96,8 @@ std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::
         trovato = hid_open_path(i->path);
         if (trovato)
             ultimoPercorso = i->path;
+        else
+            m_assenza = Assenza::NonApribile;
     }
     hid_free_enumeration(elenco);
     if (!trovato)

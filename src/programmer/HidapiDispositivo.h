@@ -15,15 +15,12 @@ namespace vardo
 class HidapiDispositivo : public DispositivoHid
 {
 public:
-    // Host-side limit for a read whose caller asked to wait forever: longer
-    // than the longest frame time-out the programmer applies (3000 ms) plus
-    // the transfer.
-    static constexpr int ATTESA_MASSIMA_MS = 5000;
-
     std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
+    Assenza assenza() const override { return m_assenza; }
 
 private:
     std::string ultimoPercorso;
+    Assenza m_assenza = Assenza::NonTrovato;
 };
 
 } // namespace vardo

@@ -33,6 +33,11 @@ public:
     // QCoreApplication::processEvents); this is how a cancel click reaches a
     // waiting synchronisation.
     virtual void cedi() = 0;
+
+    // The user closed the window (or the program) while a command runs: the
+    // command stops at its next yield, sends nothing more and returns, and
+    // the window then ends the program.
+    virtual bool chiusuraRichiesta() const { return false; }
 };
 
 } // namespace vardo

@@ -28,6 +28,7 @@ public:
     void mostraBarra(bool visibile) override;
 
     void cedi() override;
+    bool chiusuraRichiesta() const override { return chiusura; }
 
     // Every status text set, in order (a text equal to the current one is
     // recorded too: the window repaints it all the same).
@@ -41,6 +42,8 @@ public:
     // Called on every yield, standing for the events a window would process
     // there (a test presses ANNULLA from here).
     std::function<void()> allaCessione;
+    // Stands for a window being closed (a test sets it from allaCessione).
+    bool chiusura = false;
 
 private:
     QString m_stato;

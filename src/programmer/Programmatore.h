@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Vocabolario.h"
 #include "programmer/DispositivoHid.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
@@ -20,12 +21,20 @@ inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
 // a result code of the table (0 on success).
 [[nodiscard]] Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                                          const Selezione &selezione, const QString &cartellaFile,
-                                         int lingua = 0);
+                                         Lingua lingua = Lingua::Italiano);
 
 // LEGGI: fills `sezioni` (made fresh here) with the names the remote holds.
 // 6 on success; otherwise 1, 2, 5, 7, 9, 10, 12, 13 or 14.
 [[nodiscard]] Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
-                                     Selezione &sezioni, int lingua = 0);
+                                     Selezione &sezioni, Lingua lingua = Lingua::Italiano);
+
+// The file of the udev rule that lets a user open the programmer on Linux.
+inline constexpr char REGOLA_UDEV[] = "packaging/70-vardo-programmatore.rules";
+
+// After "Programmatore non collegato": why, when the device layer knows more
+// than "not there" (a programmer on the bus that cannot be opened). Empty
+// otherwise.
+[[nodiscard]] QString causaAssenza(const DispositivoHid &dispositivo);
 
 // ANNULLA: the waiting synchronisation, or the next one, ends with 9.
 void richiediAnnullamento(bool &annullaRichiesto);

@@ -1,19 +1,12 @@
 #include "programmer/Protocollo.h"
 
+#include "common/Vocabolario.h"
+
 namespace vardo
 {
 
 namespace
 {
-
-constexpr Dialetto DIALETTI[] = {
-    {1, OrdineByte::BigEndian, RegolaConteggio::MenoQuattro, ".new", true},
-    {2, OrdineByte::BigEndian, RegolaConteggio::MenoQuattro, ".dat", true},
-    {3, OrdineByte::LittleEndian, RegolaConteggio::MenoCinque, ".mic", false},
-};
-const Dialetto &TIPO1 = DIALETTI[0];
-const Dialetto &TIPO2 = DIALETTI[1];
-const Dialetto &TIPO3 = DIALETTI[2];
 
 // Every command frame carries this time-out, except the synchronisation and
 // end-of-messages frames.
@@ -30,32 +23,24 @@ quint8 byteA(const QByteArray &b, qsizetype i)
 // plain ASCII base names.
 QString caratteri(const QByteArray &risposta, int inizio, int quanti)
 {
-    return togliSpazi(QString::fromLatin1(risposta.constData() + inizio, quanti));
+    return rifilaSpazi(QString::fromLatin1(risposta.constData() + inizio, quanti)).toString();
 }
 
 // Sends a command with the ordinary (L - 4) count.
-std::optional<QByteArray> invia(const Collegamento &c, QByteArray comando, quint16 wa)
+Letto<QByteArray> invia(const SessioneHid &s, QByteArray comando, quint16 wa)
 {
-    return inviaComando(c, std::move(comando), wa, RegolaConteggio::MenoQuattro);
+    return inviaComando(s, std::move(comando), wa, RegolaConteggio::MenoQuattro);
+}
+
+// The outcome of a command without values, from its answer and judgement.
+Riscontro giudica(const Letto<QByteArray> &r, bool passa)
+{
+    if (!r.ok())
+        return r.riscontro;
+    return passa ? Riscontro::Risposto : Riscontro::Rifiutato;
 }
 
 } // namespace
-
-const Dialetto *dialetto(int tipo)
-{
-    for (const Dialetto &d : DIALETTI)
-        if (d.tipo == tipo)
-            return &d;
-    return nullptr;
-}
-
-quint16 valore16(const Dialetto &d, const QByteArray &risposta, int pos)
-{
-    const quint16 primo = byteA(risposta, pos);
-    const quint16 secondo = byteA(risposta, pos + 1);
-    return d.ordine == OrdineByte::BigEndian ? quint16(primo * 256 + secondo)
-                                             : quint16(primo + secondo * 256);
-}
 
 QByteArray componiFrame(quint16 w, quint8 c, quint8 n, quint8 t, bool checksum, std::optional<quint16> x,
                         std::optional<DatiFrame> dati)
@@ -110,16 +95,21 @@ QByteArray frameAnnuncio(quint16 wa, quint8 conteggio)
     return componiFrame(wa, conteggio, 1, 1, false);
 }
 
-std::optional<QByteArray> inviaComando(const Collegamento &collegamento, QByteArray comando, quint16 wa,
-                                       RegolaConteggio regola)
+Letto<QByteArray> inviaComando(const SessioneHid &sessione, QByteArray comando, quint16 wa,
+                               RegolaConteggio regola)
 {
     const int sottrai = regola == RegolaConteggio::MenoQuattro ? 4 : 5;
     const quint8 conteggio = quint8(comando.size() - sottrai);
     comando[3] = char(conteggio);
-    const std::optional<QByteArray> eco = scambia(collegamento, frameAnnuncio(wa, conteggio));
-    if (!eco || byteA(*eco, 0) != conteggio)
-        return std::nullopt;
-    return scambia(collegamento, comando);
+    const std::optional<QByteArray> eco = scambia(sessione, frameAnnuncio(wa, conteggio));
+    if (!eco)
+        return {Riscontro::Muto, {}};
+    if (byteA(*eco, 0) != conteggio)
+        return {Riscontro::Rifiutato, {}};
+    std::optional<QByteArray> risposta = scambia(sessione, comando);
+    if (!risposta)
+        return {Riscontro::Muto, {}};
+    return {Riscontro::Risposto, std::move(*risposta)};
 }
 
 bool conferma(const QByteArray &r)
@@ -165,195 +155,195 @@ bool verificaTesto(const QByteArray &r, int ultimo, quint8 limite, QString *test
     return somma != 0 && (somma & 0xFF) == byteA(r, ultimo + 1);
 }
 
-QString togliSpazi(const QString &testo)
-{
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo[inizio] == u' ')
-        ++inizio;
-    while (fine > inizio && testo[fine - 1] == u' ')
-        --fine;
-    return testo.mid(inizio, fine - inizio);
-}
-
 // ---- commands ----------------------------------------------------------------
 
-bool fineMessaggi(const Collegamento &c)
+Riscontro fineMessaggi(const SessioneHid &s)
 {
-    const std::optional<QByteArray> r = scambia(c, frameFineMessaggi());
-    return r && confermaFine(*r);
+    const std::optional<QByteArray> r = scambia(s, frameFineMessaggi());
+    if (!r)
+        return Riscontro::Muto;
+    return confermaFine(*r) ? Riscontro::Risposto : Riscontro::Rifiutato;
 }
 
-std::optional<QString> comandoIdentificativo(const Collegamento &c, int tentativo)
+Letto<QString> comandoIdentificativo(const SessioneHid &s, int tentativo)
 {
     const quint8 comando = tentativo == 0 ? 6 : 1;
-    const auto r = invia(c, componiFrame(W_COMANDO, comando, 1, 9, false, 0xFFB0), ANNUNCIO_LUNGO);
+    const auto r = invia(s, componiFrame(W_COMANDO, comando, 1, 9, false, 0xFFB0), ANNUNCIO_LUNGO);
     QString testo;
-    if (!r || !verificaTesto(*r, 7, 127, &testo))
-        return std::nullopt;
-    return testo;
+    const Riscontro esito = giudica(r, r.ok() && verificaTesto(r.valore, 7, 127, &testo));
+    if (esito != Riscontro::Risposto)
+        return {esito, {}};
+    return {esito, testo};
 }
 
-Risultato<std::array<quint16, 4>> leggiIndirizziSezioni(const Collegamento &c)
+Letto<std::array<quint16, 4>> leggiIndirizziSezioni(const SessioneHid &s, const Dialetto &d)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 5, 1, 9, false), ANNUNCIO_LUNGO);
-    if (!r || !verificaTesto(*r, 7, 255))
-        return {Esito::FileNonTrovato, {}};
-    Risultato<std::array<quint16, 4>> esito;
-    for (int i = 0; i < 4; ++i)
-        esito.valore[std::size_t(i)] = valore16(TIPO1, *r, 2 * i);
-    return esito;
+    const auto r = invia(s, componiFrame(W_COMANDO, 5, 1, 9, false), ANNUNCIO_LUNGO);
+    const Riscontro esito = giudica(r, r.ok() && verificaTesto(r.valore, 7, 255));
+    Letto<std::array<quint16, 4>> letto{esito, {}};
+    if (esito == Riscontro::Risposto)
+        for (int i = 0; i < 4; ++i)
+            letto.valore[std::size_t(i)] = valore16(d, r.valore, 2 * i);
+    return letto;
 }
 
-Risultato<quint8> leggiDimensioneBlocco(const Collegamento &c)
+Letto<quint8> leggiDimensioneBlocco(const SessioneHid &s)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 9, 1, 1, false), ANNUNCIO_BREVE);
+    const auto r = invia(s, componiFrame(W_COMANDO, 9, 1, 1, false), ANNUNCIO_BREVE);
+    if (!r.ok())
+        return {r.riscontro, 0};
     // A block size of 0 would never move the writer forward, and one above
     // 245 makes a write frame longer than its one-byte length field can say
     // (10 bytes of frame around the data): either answer is unusable.
     constexpr int MASSIMO_BLOCCO = 255 - 10;
-    if (!r || byteA(*r, 0) == 0 || byteA(*r, 0) > MASSIMO_BLOCCO)
-        return {Esito::FileNonTrovato, 0};
-    return {Esito::Successo, byteA(*r, 0)};
+    const quint8 dimensione = byteA(r.valore, 0);
+    if (dimensione == 0 || dimensione > MASSIMO_BLOCCO)
+        return {Riscontro::Rifiutato, 0};
+    return {Riscontro::Risposto, dimensione};
 }
 
-Esito scriviBlocco(const Collegamento &c, quint16 indirizzo, quint8 dimensione, const QByteArray &dati,
-                   qint32 inizio)
+Riscontro scriviBlocco(const SessioneHid &s, const Dialetto &d, quint16 indirizzo, quint8 dimensione,
+                       const QByteArray &dati, qint32 inizio)
 {
     const QByteArray frame =
         componiFrame(W_COMANDO, 3, dimensione, 1, true, indirizzo, DatiFrame{dati, inizio});
-    const auto r = inviaComando(c, frame, ANNUNCIO_BREVE, TIPO1.scritture);
-    return r && conferma(*r) ? Esito::Successo : Esito::FileNonTrovato;
+    const auto r = inviaComando(s, frame, ANNUNCIO_BREVE, d.scritture);
+    return giudica(r, r.ok() && conferma(r.valore));
 }
 
-Risultato<quint16> leggiIndirizzoConfigurazione(const Collegamento &c, Esito codice)
+Letto<quint16> leggiIndirizzoConfigurazione(const SessioneHid &s, const Dialetto &d)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 10, 1, 2, false), ANNUNCIO_LUNGO);
-    if (!r)
-        return {codice, 0};
-    const quint16 indirizzo = valore16(TIPO1, *r, 0);
+    const auto r = invia(s, componiFrame(W_COMANDO, 10, 1, 2, false), ANNUNCIO_LUNGO);
+    if (!r.ok())
+        return {r.riscontro, 0};
+    const quint16 indirizzo = valore16(d, r.valore, 0);
     if (indirizzo == 0)
-        return {codice, 0};
-    return {Esito::Successo, indirizzo};
+        return {Riscontro::Rifiutato, 0};
+    return {Riscontro::Risposto, indirizzo};
 }
 
-Risultato<QByteArray> leggiMemoria(const Collegamento &c, quint16 indirizzo, quint8 k, Esito codice)
+Letto<QByteArray> leggiMemoria(const SessioneHid &s, quint16 indirizzo, quint8 k)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 1, 1, quint8(k + 1), false, indirizzo), ANNUNCIO_LUNGO);
-    if (!r || !sommaBlocco(*r, k))
-        return {codice, {}};
-    return {Esito::Successo, r->left(k)};
+    const auto r = invia(s, componiFrame(W_COMANDO, 1, 1, quint8(k + 1), false, indirizzo), ANNUNCIO_LUNGO);
+    const Riscontro esito = giudica(r, r.ok() && sommaBlocco(r.valore, k));
+    if (esito != Riscontro::Risposto)
+        return {esito, {}};
+    return {esito, r.valore.left(k)};
 }
 
-Risultato<std::array<QString, 4>> leggiNomiTipo1(const Collegamento &c)
+Letto<std::array<QString, 4>> leggiNomiTipo1(const SessioneHid &s)
 {
     const char tre = 3;
     const auto r = invia(
-        c, componiFrame(W_COMANDO, 13, 1, 33, false, std::nullopt, DatiFrame{QByteArrayView(&tre, 1), 0}),
+        s, componiFrame(W_COMANDO, 13, 1, 33, false, std::nullopt, DatiFrame{QByteArrayView(&tre, 1), 0}),
         ANNUNCIO_LUNGO);
-    if (!r)
-        return {Esito::FileNonTrovato, {}};
-    Risultato<std::array<QString, 4>> esito;
+    if (!r.ok())
+        return {r.riscontro, {}};
+    Letto<std::array<QString, 4>> letto;
     for (int i = 0; i < 4; ++i)
-        esito.valore[std::size_t(i)] = caratteri(*r, 8 * i, 8);
-    return esito;
+        letto.valore[std::size_t(i)] = caratteri(r.valore, 8 * i, 8);
+    return letto;
 }
 
 namespace
 {
-Risultato<quint16> interroga(const Collegamento &c, quint8 comando)
+Letto<quint16> interroga(const SessioneHid &s, const Dialetto &d, quint8 comando)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, comando, 1, 2, false), ANNUNCIO_BREVE);
-    if (!r)
-        return {Esito::FileNonTrovato, 0};
-    return {Esito::Successo, valore16(TIPO1, *r, 0)};
+    const auto r = invia(s, componiFrame(W_COMANDO, comando, 1, 2, false), ANNUNCIO_BREVE);
+    if (!r.ok())
+        return {r.riscontro, 0};
+    return {Riscontro::Risposto, valore16(d, r.valore, 0)};
 }
 } // namespace
 
-Risultato<quint16> interroga4(const Collegamento &c)
+Letto<quint16> interroga4(const SessioneHid &s, const Dialetto &d)
 {
-    return interroga(c, 4);
+    return interroga(s, d, 4);
 }
 
-Risultato<quint16> interroga7(const Collegamento &c)
+Letto<quint16> interroga7(const SessioneHid &s, const Dialetto &d)
 {
-    return interroga(c, 7);
+    return interroga(s, d, 7);
 }
 
-std::optional<QString> leggiSezioneTipo2(const Collegamento &c, quint16 indirizzo)
+Letto<QString> leggiSezioneTipo2(const SessioneHid &s, quint16 indirizzo)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 1, 1, 26, false, indirizzo), ANNUNCIO_LUNGO);
-    if (!r || !sommaBlocco(*r, 25))
-        return std::nullopt;
-    return caratteri(*r, 0, 25);
+    const auto r = invia(s, componiFrame(W_COMANDO, 1, 1, 26, false, indirizzo), ANNUNCIO_LUNGO);
+    const Riscontro esito = giudica(r, r.ok() && sommaBlocco(r.valore, 25));
+    if (esito != Riscontro::Risposto)
+        return {esito, {}};
+    return {esito, caratteri(r.valore, 0, 25)};
 }
 
-bool cancella(const Collegamento &c, quint16 indirizzo)
+Riscontro cancella(const SessioneHid &s, const Dialetto &d, quint16 indirizzo)
 {
     const auto r =
-        inviaComando(c, componiFrame(W_COMANDO, 2, 1, 1, true, indirizzo), ANNUNCIO_LUNGO, TIPO2.scritture);
-    return r && conferma(*r);
+        inviaComando(s, componiFrame(W_COMANDO, 2, 1, 1, true, indirizzo), ANNUNCIO_LUNGO, d.scritture);
+    return giudica(r, r.ok() && conferma(r.valore));
 }
 
-bool scriviPezzo(const Collegamento &c, quint16 indirizzo, const QByteArray &immagine, qint32 inizio)
+Riscontro scriviPezzo(const SessioneHid &s, const Dialetto &d, quint16 indirizzo, const QByteArray &immagine,
+                      qint32 inizio)
 {
     const QByteArray frame = componiFrame(W_COMANDO, 3, 64, 1, true, indirizzo, DatiFrame{immagine, inizio});
-    const auto r = inviaComando(c, frame, ANNUNCIO_BREVE, TIPO2.scritture);
-    return r && conferma(*r);
+    const auto r = inviaComando(s, frame, ANNUNCIO_BREVE, d.scritture);
+    return giudica(r, r.ok() && conferma(r.valore));
 }
 
-Risultato<QByteArray> leggiConfigurazione(const Collegamento &c)
+Letto<QByteArray> leggiConfigurazione(const SessioneHid &s)
 {
     const auto r =
-        invia(c, componiFrame(W_COMANDO, 2, 1, 9, false, INDIRIZZO_CONFIGURAZIONE_TIPO3), ANNUNCIO_BREVE);
-    if (!r)
-        return {Esito::ErroreConfigurazione, {}};
-    return {Esito::Successo, r->left(8)};
+        invia(s, componiFrame(W_COMANDO, 2, 1, 9, false, INDIRIZZO_CONFIGURAZIONE_TIPO3), ANNUNCIO_BREVE);
+    if (!r.ok())
+        return {r.riscontro, {}};
+    return {Riscontro::Risposto, r.valore.left(8)};
 }
 
-Risultato<quint16> leggiOrigineDati(const Collegamento &c)
+Letto<quint16> leggiOrigineDati(const SessioneHid &s, const Dialetto &d)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 4, 1, 2, false), ANNUNCIO_LUNGO);
-    if (!r)
-        return {Esito::ErroreOrigine, 0};
-    return {Esito::Successo, valore16(TIPO3, *r, 0)};
+    const auto r = invia(s, componiFrame(W_COMANDO, 4, 1, 2, false), ANNUNCIO_LUNGO);
+    if (!r.ok())
+        return {r.riscontro, 0};
+    return {Riscontro::Risposto, valore16(d, r.valore, 0)};
 }
 
-Risultato<std::array<quint16, 4>> leggiDeltaDati(const Collegamento &c, quint16 origine)
+Letto<std::array<quint16, 4>> leggiDeltaDati(const SessioneHid &s, const Dialetto &d, quint16 origine)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 2, 1, 6, false, origine), ANNUNCIO_BREVE);
-    if (!r)
-        return {Esito::ErroreDelta, {}};
-    return {Esito::Successo, {valore16(TIPO3, *r, 0), valore16(TIPO3, *r, 2), valore16(TIPO3, *r, 4), 0}};
+    const auto r = invia(s, componiFrame(W_COMANDO, 2, 1, 6, false, origine), ANNUNCIO_BREVE);
+    if (!r.ok())
+        return {r.riscontro, {}};
+    return {Riscontro::Risposto,
+            {valore16(d, r.valore, 0), valore16(d, r.valore, 2), valore16(d, r.valore, 4), 0}};
 }
 
-Risultato<QByteArray> leggiModello(const Collegamento &c, quint16 indirizzo)
+Letto<QByteArray> leggiModello(const SessioneHid &s, quint16 indirizzo)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 2, 1, 9, false, indirizzo), ANNUNCIO_BREVE);
-    if (!r)
-        return {Esito::ErroreModelli, {}};
-    return {Esito::Successo, r->left(8)};
+    const auto r = invia(s, componiFrame(W_COMANDO, 2, 1, 9, false, indirizzo), ANNUNCIO_BREVE);
+    if (!r.ok())
+        return {r.riscontro, {}};
+    return {Riscontro::Risposto, r.valore.left(8)};
 }
 
-Esito scriviBloccoTipo3(const Collegamento &c, quint16 indirizzo, const QByteArray &immagine, qint32 inizio)
+Riscontro scriviBloccoTipo3(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,
+                            const QByteArray &immagine, qint32 inizio)
 {
     const QByteArray frame = componiFrame(W_COMANDO, 1, 32, 1, true, indirizzo, DatiFrame{immagine, inizio});
-    const auto r = inviaComando(c, frame, ANNUNCIO_BREVE, TIPO3.scritture);
-    return r && ecoChecksum(*r, frame) ? Esito::Successo : Esito::ErroreProgrammazione;
+    const auto r = inviaComando(s, frame, ANNUNCIO_BREVE, d.scritture);
+    return giudica(r, r.ok() && ecoChecksum(r.valore, frame));
 }
 
-Esito scriviConfigurazione(const Collegamento &c, const QByteArray &configurazione)
+Riscontro scriviConfigurazione(const SessioneHid &s, const Dialetto &d, const QByteArray &configurazione)
 {
     const QByteArray frame =
         componiFrame(W_COMANDO, 1, 8, 1, true, INDIRIZZO_CONFIGURAZIONE_TIPO3, DatiFrame{configurazione, 0});
-    const auto r = inviaComando(c, frame, ANNUNCIO_BREVE, TIPO3.scritture);
-    return r && ecoChecksum(*r, frame) ? Esito::Successo : Esito::ErroreProgrammazione;
+    const auto r = inviaComando(s, frame, ANNUNCIO_BREVE, d.scritture);
+    return giudica(r, r.ok() && ecoChecksum(r.valore, frame));
 }
 
-Esito chiudiTipo3(const Collegamento &c)
+Riscontro chiudiTipo3(const SessioneHid &s)
 {
-    const auto r = invia(c, componiFrame(W_COMANDO, 0, 1, 1, false), ANNUNCIO_LUNGO);
-    return r && conferma(*r) ? Esito::Successo : Esito::ErroreProgrammazione;
+    const auto r = invia(s, componiFrame(W_COMANDO, 0, 1, 1, false), ANNUNCIO_LUNGO);
+    return giudica(r, r.ok() && conferma(r.valore));
 }
 
 } // namespace vardo

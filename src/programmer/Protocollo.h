@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programmer/Dialetto.h"
 #include "programmer/Esito.h"
 #include "programmer/Trasporto.h"
 
@@ -12,30 +13,6 @@
 
 namespace vardo
 {
-
-// ---- the three dialects ----------------------------------------------------
-// Everything that differs between the kinds of remote lives in this table;
-// the commands below and the runs read it instead of testing the kind.
-
-enum class OrdineByte { BigEndian, LittleEndian };
-
-// Which count goes into a write frame's byte 3 and its announcement: the bytes
-// from byte 4 to the end (L - 4) or to the byte before the answer length (L - 5).
-enum class RegolaConteggio { MenoQuattro, MenoCinque };
-
-struct Dialetto {
-    int tipo;                  // 1, 2 or 3
-    OrdineByte ordine;         // how the remote answers 16-bit values
-    RegolaConteggio scritture; // the count rule of its write frames
-    const char *estensione;    // extension of its data files
-    bool fineMessaggi;         // a successful programming ends with fineMessaggi
-};
-
-// nullptr for a kind that does not exist.
-[[nodiscard]] const Dialetto *dialetto(int tipo);
-
-// A 16-bit value at `pos` of an answer, unsigned, in the kind's byte order.
-[[nodiscard]] quint16 valore16(const Dialetto &d, const QByteArray &risposta, int pos);
 
 // ---- frames ----------------------------------------------------------------
 
@@ -60,11 +37,27 @@ struct DatiFrame {
 // The announcement of a command frame whose count is `conteggio`.
 [[nodiscard]] QByteArray frameAnnuncio(quint16 wa, quint8 conteggio);
 
+// What a command got back from the remote, whatever the command.
+enum class Riscontro {
+    Risposto,  // answered, and the answer passed its judgement
+    Muto,      // an exchange of the command got no answer at all
+    Rifiutato, // answered, but with a wrong echo or an answer that failed its judgement
+};
+
+// A command's outcome and the values it read; `valore` is meaningful only
+// when the command was answered. The runs turn an outcome into the user's
+// result code.
+template <typename T> struct Letto {
+    Riscontro riscontro = Riscontro::Risposto;
+    T valore{};
+    [[nodiscard]] bool ok() const { return riscontro == Riscontro::Risposto; }
+};
+
 // The command transaction: announce the count, check its echo, then exchange
-// the command frame (whose byte 3 is set to the count). nullopt when the echo
-// is wrong (the command is then not sent) or the command got no answer.
-[[nodiscard]] std::optional<QByteArray> inviaComando(const Collegamento &collegamento, QByteArray comando,
-                                                     quint16 wa, RegolaConteggio regola);
+// the command frame (whose byte 3 is set to the count). Refused when the echo
+// is wrong (the command is then not sent); the command's answer otherwise.
+[[nodiscard]] Letto<QByteArray> inviaComando(const SessioneHid &sessione, QByteArray comando, quint16 wa,
+                                             RegolaConteggio regola);
 
 // ---- answer judgements -----------------------------------------------------
 
@@ -79,46 +72,46 @@ struct DatiFrame {
 [[nodiscard]] bool verificaTesto(const QByteArray &risposta, int ultimo, quint8 limite,
                                  QString *testo = nullptr);
 
-// Trims spaces only (not other characters) from both ends.
-[[nodiscard]] QString togliSpazi(const QString &testo);
-
 // ---- the commands ----------------------------------------------------------
-// Each builds its frame, runs the transaction and judges the answer, returning
-// the failure code of its row of the command table.
+// Each builds its frame, runs the transaction and judges the answer. Those
+// whose frames or answers depend on the kind take its dialect.
 
-[[nodiscard]] bool fineMessaggi(const Collegamento &c);
+[[nodiscard]] Riscontro fineMessaggi(const SessioneHid &s);
 
 // Kinds 1 and 2 answer command 6 or 1 at the respective attempt; the raw text
-// (before trimming) on success.
-[[nodiscard]] std::optional<QString> comandoIdentificativo(const Collegamento &c, int tentativo);
+// (before trimming) when answered.
+[[nodiscard]] Letto<QString> comandoIdentificativo(const SessioneHid &s, int tentativo);
 
 // kind 1
-[[nodiscard]] Risultato<std::array<quint16, 4>> leggiIndirizziSezioni(const Collegamento &c);
-[[nodiscard]] Risultato<quint8> leggiDimensioneBlocco(const Collegamento &c);
-[[nodiscard]] Esito scriviBlocco(const Collegamento &c, quint16 indirizzo, quint8 dimensione,
-                                 const QByteArray &dati, qint32 inizio);
-[[nodiscard]] Risultato<quint16> leggiIndirizzoConfigurazione(const Collegamento &c, Esito codice);
-[[nodiscard]] Risultato<QByteArray> leggiMemoria(const Collegamento &c, quint16 indirizzo, quint8 k,
-                                                 Esito codice);
-[[nodiscard]] Risultato<std::array<QString, 4>> leggiNomiTipo1(const Collegamento &c);
-[[nodiscard]] Risultato<quint16> interroga4(const Collegamento &c);
-[[nodiscard]] Risultato<quint16> interroga7(const Collegamento &c);
+[[nodiscard]] Letto<std::array<quint16, 4>> leggiIndirizziSezioni(const SessioneHid &s, const Dialetto &d);
+// A block size of 0, or one too large for a write frame, is refused.
+[[nodiscard]] Letto<quint8> leggiDimensioneBlocco(const SessioneHid &s);
+[[nodiscard]] Riscontro scriviBlocco(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,
+                                     quint8 dimensione, const QByteArray &dati, qint32 inizio);
+// An address of 0 is refused.
+[[nodiscard]] Letto<quint16> leggiIndirizzoConfigurazione(const SessioneHid &s, const Dialetto &d);
+[[nodiscard]] Letto<QByteArray> leggiMemoria(const SessioneHid &s, quint16 indirizzo, quint8 k);
+[[nodiscard]] Letto<std::array<QString, 4>> leggiNomiTipo1(const SessioneHid &s);
+[[nodiscard]] Letto<quint16> interroga4(const SessioneHid &s, const Dialetto &d);
+[[nodiscard]] Letto<quint16> interroga7(const SessioneHid &s, const Dialetto &d);
 
 // kind 2
-[[nodiscard]] std::optional<QString> leggiSezioneTipo2(const Collegamento &c, quint16 indirizzo);
-[[nodiscard]] bool cancella(const Collegamento &c, quint16 indirizzo);
-[[nodiscard]] bool scriviPezzo(const Collegamento &c, quint16 indirizzo, const QByteArray &immagine,
-                               qint32 inizio);
+[[nodiscard]] Letto<QString> leggiSezioneTipo2(const SessioneHid &s, quint16 indirizzo);
+[[nodiscard]] Riscontro cancella(const SessioneHid &s, const Dialetto &d, quint16 indirizzo);
+[[nodiscard]] Riscontro scriviPezzo(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,
+                                    const QByteArray &immagine, qint32 inizio);
 
 // kind 3
 inline constexpr quint16 INDIRIZZO_CONFIGURAZIONE_TIPO3 = 0x6000;
-[[nodiscard]] Risultato<QByteArray> leggiConfigurazione(const Collegamento &c);
-[[nodiscard]] Risultato<quint16> leggiOrigineDati(const Collegamento &c);
-[[nodiscard]] Risultato<std::array<quint16, 4>> leggiDeltaDati(const Collegamento &c, quint16 origine);
-[[nodiscard]] Risultato<QByteArray> leggiModello(const Collegamento &c, quint16 indirizzo);
-[[nodiscard]] Esito scriviBloccoTipo3(const Collegamento &c, quint16 indirizzo, const QByteArray &immagine,
-                                      qint32 inizio);
-[[nodiscard]] Esito scriviConfigurazione(const Collegamento &c, const QByteArray &configurazione);
-[[nodiscard]] Esito chiudiTipo3(const Collegamento &c);
+[[nodiscard]] Letto<QByteArray> leggiConfigurazione(const SessioneHid &s);
+[[nodiscard]] Letto<quint16> leggiOrigineDati(const SessioneHid &s, const Dialetto &d);
+[[nodiscard]] Letto<std::array<quint16, 4>> leggiDeltaDati(const SessioneHid &s, const Dialetto &d,
+                                                           quint16 origine);
+[[nodiscard]] Letto<QByteArray> leggiModello(const SessioneHid &s, quint16 indirizzo);
+[[nodiscard]] Riscontro scriviBloccoTipo3(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,
+                                          const QByteArray &immagine, qint32 inizio);
+[[nodiscard]] Riscontro scriviConfigurazione(const SessioneHid &s, const Dialetto &d,
+                                             const QByteArray &configurazione);
+[[nodiscard]] Riscontro chiudiTipo3(const SessioneHid &s);
 
 } // namespace vardo

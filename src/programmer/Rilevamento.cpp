@@ -2,6 +2,8 @@
 
 #include "programmer/Protocollo.h"
 
+#include "common/Vocabolario.h"
+
 namespace vardo
 {
 
@@ -20,6 +22,21 @@ Esito fineAttesa(const Attesa &attesa, Esito codice)
     return codice;
 }
 
+class AnnullaInAttesa
+{
+public:
+    AnnullaInAttesa(const SessioneHid &c, const bool &annulla) : m_stato(*c.stato)
+    {
+        m_stato.annulla = &annulla;
+    }
+    ~AnnullaInAttesa() { m_stato.annulla = nullptr; }
+    AnnullaInAttesa(const AnnullaInAttesa &) = delete;
+    AnnullaInAttesa &operator=(const AnnullaInAttesa &) = delete;
+
+private:
+    StatoSessione &m_stato;
+};
+
 // Two decimal digits at 0-based position pos, or -1.
 int dueCifre(const QString &testo, int pos)
 {
@@ -34,16 +51,18 @@ int dueCifre(const QString &testo, int pos)
 
 } // namespace
 
-Esito sincronizza(const Collegamento &c, const Attesa &attesa)
+Esito sincronizza(const SessioneHid &c, const Attesa &attesa)
 {
     Interfaccia &ui = attesa.interfaccia;
     ui.abilitaAnnulla(true);
-    if (attesa.lingua == 0)
+    if (attesa.lingua == Lingua::Italiano)
         ui.impostaStato(SINCRONIZZAZIONE_IT);
-    else if (attesa.lingua == 1)
+    else if (attesa.lingua == Lingua::Inglese)
         ui.impostaStato(SINCRONIZZAZIONE_EN);
     ui.cedi();
 
+    // While this loop waits, ANNULLA also ends a read that is waiting.
+    AnnullaInAttesa annullabile(c, attesa.annullaRichiesto);
     const QByteArray frame = frameSincronizzazione();
     for (int budget = BUDGET_SINCRONIZZAZIONE; budget >= 1; --budget) {
         int serie = SERIE_SINCRONIZZAZIONE;
@@ -52,14 +71,18 @@ Esito sincronizza(const Collegamento &c, const Attesa &attesa)
             if (!r || !conferma(*r))
                 break;
             ui.cedi();
-            if (attesa.annullaRichiesto)
+            if (attesa.annullaRichiesto || c.interrotta())
                 return fineAttesa(attesa, attesa.codiceAnnulla);
             --serie;
         }
         if (serie == 0)
             return Esito::Successo;
+        // A programmer that has stopped answering is not waited for: the
+        // remaining budget would cost hours of host time-outs.
+        if (c.muta())
+            return fineAttesa(attesa, Esito::ProgrammatoreNonCollegato);
         ui.cedi();
-        if (attesa.annullaRichiesto)
+        if (attesa.annullaRichiesto || c.interrotta())
             return fineAttesa(attesa, attesa.codiceAnnulla);
     }
     return fineAttesa(attesa, attesa.codiceTimeout);
@@ -76,19 +99,19 @@ bool leggiVersione(const QString &testo, Identificativo &id)
     return true;
 }
 
-Risultato<Identificativo> leggiIdentificativo(const Collegamento &c, int tentativo)
+Risultato<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativo)
 {
-    const std::optional<QString> grezzo = comandoIdentificativo(c, tentativo);
-    if (!grezzo)
+    const Letto<QString> grezzo = comandoIdentificativo(c, tentativo);
+    if (!grezzo.ok())
         return {Esito::ErroreVersione, {}};
     Identificativo id;
-    id.testo = togliSpazi(*grezzo);
+    id.testo = rifilaSpazi(grezzo.valore).toString();
     if (!leggiVersione(id.testo, id))
         return {Esito::ErroreVersione, {}};
     return {Esito::Successo, id};
 }
 
-Risultato<Rilevamento> rilevaTipo(const Collegamento &c, const Attesa &attesa)
+Risultato<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa)
 {
     Esito ultimo = Esito::ErroreVersione;
     for (int tentativo = 0; tentativo <= 1; ++tentativo) {
@@ -96,10 +119,12 @@ Risultato<Rilevamento> rilevaTipo(const Collegamento &c, const Attesa &attesa)
         if (sync != Esito::Successo)
             return {sync, {}};
         const Risultato<Identificativo> id = leggiIdentificativo(c, tentativo);
-        if (id.ok()) {
+        const Dialetto *d = id.ok() ? dialettoIdentificato(id.valore.testo, tentativo) : nullptr;
+        if (d) {
             Rilevamento r;
             r.identificativo = id.valore;
-            r.tipoTelecomando = id.valore.testo.size() >= 2 && id.valore.testo[1] == u'3' ? 3 : tentativo + 1;
+            r.dialetto = d;
+            r.tipoTelecomando = d->tipo;
             return {Esito::Successo, r};
         }
         ultimo = id.esito;
@@ -107,21 +132,21 @@ Risultato<Rilevamento> rilevaTipo(const Collegamento &c, const Attesa &attesa)
     return {ultimo, {}};
 }
 
-Esito leggiStatoTipo3(const Collegamento &c, StatoTipo3 &stato)
+Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato)
 {
-    const Risultato<QByteArray> configurazione = leggiConfigurazione(c);
+    const Letto<QByteArray> configurazione = leggiConfigurazione(c);
     if (!configurazione.ok())
-        return configurazione.esito;
+        return Esito::ErroreConfigurazione;
     stato.configurazione = configurazione.valore;
 
-    const Risultato<quint16> origine = leggiOrigineDati(c);
+    const Letto<quint16> origine = leggiOrigineDati(c, d);
     if (!origine.ok())
-        return origine.esito;
+        return Esito::ErroreOrigine;
     stato.origine = origine.valore;
 
-    const Risultato<std::array<quint16, 4>> dimensioni = leggiDeltaDati(c, stato.origine);
+    const Letto<std::array<quint16, 4>> dimensioni = leggiDeltaDati(c, d, stato.origine);
     if (!dimensioni.ok())
-        return dimensioni.esito;
+        return Esito::ErroreDelta;
     stato.dimensioni = dimensioni.valore;
 
     const quint8 maschere = quint8(stato.configurazione.at(0));
@@ -131,9 +156,9 @@ Esito leggiStatoTipo3(const Collegamento &c, StatoTipo3 &stato)
         nome.codice.clear();
         if (maschere & mascheraSezione(i))
             continue;
-        const Risultato<QByteArray> modello = leggiModello(c, indirizzo);
+        const Letto<QByteArray> modello = leggiModello(c, indirizzo);
         if (modello.ok()) {
-            nome.codice = togliSpazi(QString::fromLatin1(modello.valore));
+            nome.codice = rifilaSpazi(QString::fromLatin1(modello.valore)).toString();
             nome.scelta = true;
         }
         indirizzo = quint16(indirizzo + stato.dimensioni[std::size_t(i)]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Vocabolario.h"
+#include "programmer/Dialetto.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "programmer/SezioneProgramma.h"
@@ -19,15 +21,16 @@ struct Attesa {
     bool &annullaRichiesto; // the program-wide cancel request
     Esito codiceTimeout = Esito::TelecomandoAssente;
     Esito codiceAnnulla = Esito::Annullata;
-    int lingua = 0; // 0 Italian, 1 English, anything else leaves the status line alone
+    Lingua lingua = Lingua::Italiano; // a value outside the two leaves the status line alone
 };
 
 inline constexpr int BUDGET_SINCRONIZZAZIONE = 2000; // 20000 / the frame time-out of 10 ms
 inline constexpr int SERIE_SINCRONIZZAZIONE = 10;
 
 // Waits until the remote acknowledges ten times in a row: 0, the time-out
-// code after 2000 failed exchanges, or the cancel code.
-[[nodiscard]] Esito sincronizza(const Collegamento &c, const Attesa &attesa);
+// code after 2000 failed exchanges, or the cancel code (also when the window
+// is closing). 7 when the programmer itself has stopped answering.
+[[nodiscard]] Esito sincronizza(const SessioneHid &c, const Attesa &attesa);
 
 struct Identificativo {
     QString testo;
@@ -37,20 +40,21 @@ struct Identificativo {
 
 // 0 with the identification, or 10 (no valid answer, or characters 4-5 and
 // 7-8 of the text are not digits).
-[[nodiscard]] Risultato<Identificativo> leggiIdentificativo(const Collegamento &c, int tentativo);
+[[nodiscard]] Risultato<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativo);
 
 // The version numbers of an identification text; false when characters 4-5
 // or 7-8 are not two digits each.
 [[nodiscard]] bool leggiVersione(const QString &testo, Identificativo &id);
 
 struct Rilevamento {
-    int tipoTelecomando = 0; // 1, 2 or 3
+    int tipoTelecomando = 0;            // 1, 2 or 3
+    const Dialetto *dialetto = nullptr; // the kind's row of the dialect table
     Identificativo identificativo;
 };
 
 // Synchronises and identifies the remote (two attempts, each with its own
 // synchronisation): 0 with the kind, or the code of the failed step.
-[[nodiscard]] Risultato<Rilevamento> rilevaTipo(const Collegamento &c, const Attesa &attesa);
+[[nodiscard]] Risultato<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa);
 
 struct StatoTipo3 {
     QByteArray configurazione; // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty
@@ -61,7 +65,7 @@ struct StatoTipo3 {
 
 // Reads configuration, origin, sizes and names into stato (what was read
 // stays there when a later step fails): 0, 12, 13 or 14.
-[[nodiscard]] Esito leggiStatoTipo3(const Collegamento &c, StatoTipo3 &stato);
+[[nodiscard]] Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato);
 
 // Mask bit of section i (0..3) in byte 0 of a kind 3 configuration.
 [[nodiscard]] constexpr quint8 mascheraSezione(int i)

@@ -2,8 +2,10 @@
 
 #include "programmer/SimulatoreRemoto.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -28,6 +30,19 @@ bool superato(const std::optional<int> &soglia, int conteggio)
     return soglia && conteggio >= *soglia;
 }
 
+int timeoutFrame(const QByteArray &f)
+{
+    return u8(f, 1) << 8 | u8(f, 2);
+}
+
+// An announcement is exactly L = 6, a time-out of 2000 or 3000 ms, count 1,
+// the announced length, and one answer byte.
+bool eAnnuncio(const QByteArray &f)
+{
+    const int w = timeoutFrame(f);
+    return f.size() == 6 && u8(f, 3) == 1 && u8(f, 5) == 1 && (w == 2000 || w == 3000);
+}
+
 } // namespace
 
 struct Simulatore::Stato {
@@ -37,10 +52,17 @@ struct Simulatore::Stato {
     // The programmer's side.
     QByteArray frameInCorso;
     std::deque<ReportIngresso> coda;
+    // At the real pace: when each queued report reaches the host (ms on the
+    // clock below).
+    std::deque<qint64> pronti;
+    Passo passo = Passo::Immediato;
+    QElapsedTimer orologio;
     std::optional<std::uint8_t> annunciato;
+    int annuncioMs = 0; // the time-out the pending announcement carried
     int frame = 0;
     int reportScritti = 0;
     int reportLetti = 0;
+    int reportNonLetti = 0;
     int sincronizzazioni = 0;
     int scrittureAccettate = 0;
     bool rifiutoFatto = false;
@@ -62,6 +84,7 @@ struct Simulatore::Stato {
             // and a pending announcement go with it.
             frameInCorso.clear();
             coda.clear();
+            pronti.clear();
             annunciato.reset();
         }
         eraScollegato = ora;
@@ -88,6 +111,9 @@ struct Simulatore::Stato {
         const int precedenti = frame++;
         const int t = u8(f, f.size() - 1);
         QByteArray risposta = rispondi(f, precedenti);
+        // The programmer answers at once what the remote answered; for a
+        // remote that said nothing it waits out the frame's time-out first.
+        const qint64 attesa = risposta.isEmpty() ? (u8(f, 1) << 8 | u8(f, 2)) : 0;
         risposta = risposta.left(t);
         risposta.append(QByteArray(t - risposta.size(), 0));
         if (superato(guasti.spazzaturaDopo, precedenti))
@@ -96,11 +122,14 @@ struct Simulatore::Stato {
         int report = t / 8 + 1;
         if (superato(guasti.rispostaCortaDopo, precedenti))
             --report;
+        if (superato(guasti.programmatoreMutoDopo, precedenti))
+            report = 0;
         risposta.append(QByteArray(report * 8 - risposta.size(), 0));
         for (int i = 0; i < report; ++i) {
             ReportIngresso r{};
             std::copy_n(risposta.constData() + 8 * i, 8, reinterpret_cast<char *>(r.data()));
             coda.push_back(r);
+            pronti.push_back(orologio.elapsed() + attesa + i + 1);
         }
     }
 
@@ -127,7 +156,7 @@ struct Simulatore::Stato {
                 return {};
             return QByteArray(1, 100);
         }
-        if (f.size() == 6 && u8(f, 3) == 1)
+        if (eAnnuncio(f))
             return annuncio(f, precedenti);
 
         const std::optional<std::uint8_t> annuncioPrecedente = annunciato;
@@ -140,6 +169,10 @@ struct Simulatore::Stato {
         const std::uint8_t atteso = static_cast<std::uint8_t>(f.size() - voce->annuncioMeno);
         const std::optional<sim::Comando> c = sim::decodifica(f, voce->forma);
         if (!c || annuncioPrecedente != atteso || u8(f, 3) != atteso)
+            return rifiuto(f);
+        // The time-outs are part of the protocol: the command's own and the
+        // one its announcement gave the programmer.
+        if (timeoutFrame(f) != sim::TIMEOUT_COMANDO_MS || annuncioMs != voce->annuncioMs)
             return rifiuto(f);
 
         if (voce->scrittura && scritturaRifiutata())
@@ -166,6 +199,7 @@ struct Simulatore::Stato {
             return {};
         const std::uint8_t valore = u8(f, 4);
         annunciato = valore;
+        annuncioMs = timeoutFrame(f);
         std::uint8_t eco = valore;
         if (guasti.ecoErrataAnnuncio == valore && annunciPerValore[valore]++ >= guasti.ecoErrataSalta)
             eco = static_cast<std::uint8_t>(valore + 1);
@@ -221,18 +255,32 @@ public:
     {
         if (morto())
             return false;
+        // One report per millisecond on the USB wire.
+        if (s->passo == Passo::Reale)
+            QThread::msleep(1);
         s->ricevi(report);
         return true;
     }
 
-    int leggi(ReportIngresso &report, int) override
+    int leggi(ReportIngresso &report, int timeoutMs) override
     {
         if (morto())
             return -1;
+        if (s->passo == Passo::Reale) {
+            const qint64 tra =
+                s->coda.empty() ? qint64(timeoutMs) + 1 : s->pronti.front() - s->orologio.elapsed();
+            if (tra > timeoutMs) {
+                QThread::msleep(static_cast<unsigned long>(std::max(0, timeoutMs)));
+                return 0;
+            }
+            if (tra > 0)
+                QThread::msleep(static_cast<unsigned long>(tra));
+        }
         if (s->coda.empty())
-            return 0; // the time-out passes at once: nothing here is real time
+            return 0; // at once: time-outs cost no real time
         report = s->coda.front();
         s->coda.pop_front();
+        s->pronti.pop_front();
         ++s->reportLetti;
         return 8;
     }
@@ -247,6 +295,12 @@ private:
 Simulatore::Simulatore(int tipo) : d(std::make_shared<Stato>())
 {
     d->remoto = sim::Remoto::nuovo(tipo);
+    d->orologio.start();
+}
+
+void Simulatore::impostaPasso(Passo passo)
+{
+    d->passo = passo;
 }
 
 Simulatore::~Simulatore() = default;
@@ -255,9 +309,11 @@ std::unique_ptr<CanaleHid> Simulatore::apri(std::uint16_t vendorId, std::uint16_
 {
     if (vendorId != VENDOR_ID || productId != PRODUCT_ID)
         return nullptr;
-    // Answers nobody read before the previous handle closed are gone, as with
-    // a real HID device; a frame half written keeps its place in the programmer.
-    d->coda.clear();
+    // Answers nobody read before the previous handle closed stay queued in
+    // the programmer: a client that reads fewer reports than it asked for
+    // reads them as the answer to its next frame, and fails there.
+    if (!d->coda.empty())
+        d->reportNonLetti += static_cast<int>(d->coda.size());
     if (d->scollegato())
         return nullptr;
     return std::make_unique<Canale>(d, d->generazione);
@@ -349,6 +405,10 @@ int Simulatore::reportScritti() const
 int Simulatore::reportLetti() const
 {
     return d->reportLetti;
+}
+int Simulatore::reportNonLetti() const
+{
+    return d->reportNonLetti;
 }
 
 } // namespace vardo

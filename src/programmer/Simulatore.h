@@ -14,7 +14,10 @@ namespace vardo
 // The simulated programmer: a device model that speaks the programmer's
 // reports, with one remote of kind 1, 2 or 3 (or none) in front of it. It
 // parses frames with its own code and shares nothing with the client side but
-// the report interface. It never sleeps: time-outs cost no real time.
+// the report interface. By default it never sleeps: time-outs cost no real
+// time. At the real pace it takes the USB wire's millisecond per report and,
+// where the remote says nothing, the frame's own time-out, as the real
+// programmer does (the demo, so that a user sees the bar move and can cancel).
 //
 // How the remotes behave (what a run written against real hardware relies on):
 // - Every frame is answered with exactly floor(t/8)+1 input reports, t being
@@ -22,7 +25,11 @@ namespace vardo
 //   command, no remote, silent remote) is answered with t zero bytes.
 // - A command the remote knows but that is malformed (wrong length, wrong
 //   checksum, no announcement before it, announcement or byte 3 not matching
-//   the frame's length) is refused with an answer that fails its check.
+//   the frame's length, a frame time-out other than 2000 ms, an announcement
+//   time-out other than the command's 2000 or 3000 ms) is refused with an
+//   answer that fails its check. An announcement is exactly 6 bytes with
+//   count 1, answer length 1 and a time-out of 2000 or 3000 ms.
+// - Answers stay queued until read, also across handles.
 // - Kind 1: sections at 0x1000, 0x1800, 0x2000, 0x2800, configuration block of
 //   64 bytes at 0x0600, block size 32, big-endian values.
 // - Kind 2: sections of 1 KiB at 0xE000 + 0x400*i; memory behaves like flash:
@@ -31,6 +38,10 @@ namespace vardo
 //   sections (8, 16, 32, 64); the origin of the code image is kept
 //   little-endian at 0x6010 (0x6100 initially); the image is an 8-byte header
 //   of four little-endian sizes followed by the sections' data.
+// How fast the simulated programmer answers: at once (tests, scripts), or at
+// the pace of the USB wire and of the frames' time-outs.
+enum class Passo { Immediato, Reale };
+
 class Simulatore : public DispositivoHid
 {
 public:
@@ -40,6 +51,8 @@ public:
     ~Simulatore() override;
 
     std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
+
+    void impostaPasso(Passo passo);
 
     // --- faults -----------------------------------------------------------
     // Counts of frames include announcements, synchronisation and end frames.
@@ -60,6 +73,7 @@ public:
         bool scritturaRifiutataSempre = false;                // ...every time, not just once
         std::optional<int> rispostaCortaDopo;                 // after N frames answers lack their last report
         std::optional<int> spazzaturaDopo;                    // after N frames answers are garbage
+        std::optional<int> programmatoreMutoDopo;             // after N frames the programmer sends no report
     };
     Guasti &guasti();
 
@@ -95,6 +109,9 @@ public:
     int frameRicevuti() const; // every frame received, all kinds
     int reportScritti() const;
     int reportLetti() const;
+    // Reports still queued when a new handle was opened: answers the client
+    // asked for and never read.
+    int reportNonLetti() const;
 
 private:
     struct Stato;

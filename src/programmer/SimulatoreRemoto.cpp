@@ -200,27 +200,30 @@ std::optional<QByteArray> t3Chiudi(Remoto &, const Comando &)
 // --- the tables ----------------------------------------------------------------
 
 constexpr std::array VOCI_1 = {
-    Voce{6, Forma::Indirizzo, 4, false, identificativo},
-    Voce{5, Forma::Semplice, 4, false, t1IndirizziSezioni},
-    Voce{9, Forma::Semplice, 4, false, t1DimensioneBlocco},
-    Voce{3, Forma::Scrittura, 4, true, t1ScriviBlocco},
-    Voce{10, Forma::Semplice, 4, false, t1IndirizzoConfigurazione},
-    Voce{1, Forma::Indirizzo, 4, false, t1LeggiMemoria},
-    Voce{13, Forma::UnDato, 4, false, t1Nomi},
-    Voce{4, Forma::Semplice, 4, false, t1Interroga4},
-    Voce{7, Forma::Semplice, 4, false, t1Interroga7},
+    Voce{6, Forma::Indirizzo, 4, 3000, false, identificativo},
+    Voce{5, Forma::Semplice, 4, 3000, false, t1IndirizziSezioni},
+    Voce{9, Forma::Semplice, 4, 2000, false, t1DimensioneBlocco},
+    Voce{3, Forma::Scrittura, 4, 2000, true, t1ScriviBlocco},
+    Voce{10, Forma::Semplice, 4, 3000, false, t1IndirizzoConfigurazione},
+    Voce{1, Forma::Indirizzo, 4, 3000, false, t1LeggiMemoria},
+    Voce{13, Forma::UnDato, 4, 3000, false, t1Nomi},
+    Voce{4, Forma::Semplice, 4, 2000, false, t1Interroga4},
+    Voce{7, Forma::Semplice, 4, 2000, false, t1Interroga7},
 };
 
 constexpr std::array VOCI_2 = {
-    Voce{1, Forma::Indirizzo, 4, false, t2Leggi},
-    Voce{2, Forma::IndirizzoSomma, 4, false, t2Cancella},
-    Voce{3, Forma::Scrittura, 4, true, t2ScriviPezzo},
+    Voce{1, Forma::Indirizzo, 4, 3000, false, t2Leggi},
+    Voce{2, Forma::IndirizzoSomma, 4, 3000, false, t2Cancella},
+    Voce{3, Forma::Scrittura, 4, 2000, true, t2ScriviPezzo},
 };
 
 constexpr std::array VOCI_3 = {
-    Voce{6, Forma::Indirizzo, 4, false, identificativo}, Voce{1, Forma::Indirizzo, 4, false, identificativo},
-    Voce{1, Forma::Scrittura, 5, true, t3Scrivi},        Voce{2, Forma::Indirizzo, 4, false, t3Leggi},
-    Voce{4, Forma::Semplice, 4, false, t3Origine},       Voce{0, Forma::Semplice, 4, false, t3Chiudi},
+    Voce{6, Forma::Indirizzo, 4, 3000, false, identificativo},
+    Voce{1, Forma::Indirizzo, 4, 3000, false, identificativo},
+    Voce{1, Forma::Scrittura, 5, 2000, true, t3Scrivi},
+    Voce{2, Forma::Indirizzo, 4, 2000, false, t3Leggi},
+    Voce{4, Forma::Semplice, 4, 3000, false, t3Origine},
+    Voce{0, Forma::Semplice, 4, 3000, false, t3Chiudi},
 };
 
 std::span<const Voce> tabella(int tipo)

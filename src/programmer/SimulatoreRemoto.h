@@ -32,6 +32,9 @@ inline constexpr int T3_PAGINA = 4096;
 
 inline constexpr std::uint16_t INDIRIZZO_IDENTIFICATIVO = 0xFFB0;
 
+// The time-out every command frame carries.
+inline constexpr int TIMEOUT_COMANDO_MS = 2000;
+
 struct Remoto {
     int tipo = 0;              // 0: no remote
     QByteArray memoria;        // DIMENSIONE_MEMORIA bytes
@@ -78,6 +81,7 @@ struct Voce {
     std::uint8_t codice;
     Forma forma;
     int annuncioMeno; // the frame is announced as L - annuncioMeno (4, or 5 for kind 3 writes)
+    int annuncioMs;   // the time-out its announcement carries (2000 or 3000)
     bool scrittura;   // counts as a write for the refused-write fault
     Esecutore esegui;
 };

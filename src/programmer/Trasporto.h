@@ -1,23 +1,52 @@
 #pragma once
 
 #include "programmer/DispositivoHid.h"
+#include "programmer/Interfaccia.h"
 
 #include <QByteArray>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace vardo
 {
 
-// The host waits this long for one input report before the read counts as
-// failed: longer than the longest frame time-out (3000 ms) plus the transfer.
-inline constexpr int TIMEOUT_LETTURA_MS = 5000;
+// A waiting read is cut into slices this long, with a yield to the window
+// between them, so that a click reaches the program within half a second
+// while the total wait per input report stays TIMEOUT_LETTURA_MS.
+inline constexpr int FETTA_LETTURA_MS = 100;
 
-// Where the exchanges go: the device layer and the identity of the programmer.
-struct Collegamento {
+// A programmer answers every frame, remote or not, within the frame's own
+// time-out. One that has let this many exchanges in a row time out on the
+// host, or has kept the host waiting this long over a whole command, is taken
+// as gone: the command stops sending and ends instead of waiting for hours.
+inline constexpr int TIMEOUT_CONSECUTIVI_MASSIMI = 3;
+inline constexpr int ATTESA_MASSIMA_COMANDO_MS = 60000;
+
+// What the exchanges of one command learn on the way.
+struct StatoSessione {
+    int timeoutConsecutivi = 0; // exchanges in a row whose answer did not come in time
+    qint64 attesaMs = 0;        // time spent in reads that timed out, over the command
+    bool interrotta = false;    // the window is closing: nothing more goes on the wire
+    // While a synchronisation waits, the cancel request ends a waiting read
+    // too; nullptr otherwise (a run is not cancelled).
+    const bool *annulla = nullptr;
+};
+
+// One command's conversation with the programmer: the device layer, the
+// identity of the programmer, the window a waiting read yields to (none: the
+// read waits in one piece) and the state its exchanges share.
+struct SessioneHid {
     DispositivoHid &dispositivo;
     std::uint16_t vendorId = VENDOR_ID;
     std::uint16_t productId = PRODUCT_ID;
+    Interfaccia *interfaccia = nullptr;
+    std::shared_ptr<StatoSessione> stato = std::make_shared<StatoSessione>();
+
+    // The programmer has stopped answering (see TIMEOUT_CONSECUTIVI_MASSIMI).
+    [[nodiscard]] bool muta() const;
+    // The window asked to close; noticed at the last yield or exchange.
+    [[nodiscard]] bool interrotta() const;
 };
 
 // Cuts the frame into ceil(L/8) output reports (byte 0 = 0). False at the
@@ -26,21 +55,26 @@ struct Collegamento {
 
 // The answer buffer of t + 9 bytes, filled from floor(t/8) + 1 input reports.
 // A failed or timed-out read ends the reading; the bytes not filled stay zero
-// and `completa` is false.
+// and `completa` is false (`scaduta` when the time ran out). With a session
+// whose window is given, each report is waited for in slices with a yield
+// between them, and a stop request abandons the wait.
 struct RispostaLetta {
     QByteArray byte;
     bool completa = false;
+    bool scaduta = false;
 };
-[[nodiscard]] RispostaLetta leggiRisposta(CanaleHid &canale, std::uint8_t lunghezzaRisposta);
+[[nodiscard]] RispostaLetta leggiRisposta(CanaleHid &canale, std::uint8_t lunghezzaRisposta,
+                                          const SessioneHid *sessione = nullptr);
 
 // One self-contained exchange: open the programmer, write the frame, read the
 // answer whose length is the frame's last byte, close. No answer (nullopt)
 // when the programmer is not found, a write fails or a read fails: a caller
-// never judges bytes the programmer did not send.
-[[nodiscard]] std::optional<QByteArray> scambia(const Collegamento &collegamento, const QByteArray &frame);
+// never judges bytes the programmer did not send. Once the session is silent
+// or interrupted nothing is opened or written.
+[[nodiscard]] std::optional<QByteArray> scambia(const SessioneHid &sessione, const QByteArray &frame);
 
 // The presence test: the programmer can be found and opened (and is closed
 // again at once).
-[[nodiscard]] bool programmatorePresente(const Collegamento &collegamento);
+[[nodiscard]] bool programmatorePresente(const SessioneHid &sessione);
 
 } // namespace vardo

@@ -77,6 +77,11 @@ void Contesto::apri(const QUrl &indirizzo)
 
 void Contesto::terminaProgramma(int codice)
 {
+    if (comandoInCorso) {
+        if (!fineRimandata)
+            fineRimandata = codice;
+        return;
+    }
     if (osservaFine) {
         osservaFine(codice);
         return;

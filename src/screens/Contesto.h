@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -69,7 +70,13 @@ public:
     // Opens a document of the program folder with the system's viewer.
     void apriDocumento(const QString &percorsoFile);
     // Ends the program at once: the event loop stops and the windows go.
+    // While a programmer command runs (it yields to window events, which is
+    // how CHIUDI or a frame's close get here) the end waits for the command:
+    // it stops at its next yield, sends nothing more, and its window then
+    // ends the program.
     void terminaProgramma(int codice = 0);
+    bool comandoInCorso = false;
+    std::optional<int> fineRimandata;
 
     // The address an update or scheme setting stands for.
     static QUrl indirizzoCompleto(const QString &indirizzo);

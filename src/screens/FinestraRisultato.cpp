@@ -243,6 +243,8 @@ void FinestraRisultato::costruisci()
     connect(Command1[0], &QPushButton::clicked, this, &FinestraRisultato::programma);
     connect(Command1[1], &QPushButton::clicked, this, &FinestraRisultato::leggi);
     connect(Command1[2], &QPushButton::clicked, this, &FinestraRisultato::annulla);
+    for (QPushButton *comando : Command1)
+        comando->installEventFilter(this);
     p_reset = comando(125, p.reset);
 
     Label5 = etichetta(QString(), p.stato, Carattere::Medio, QColor(), GIALLO);
@@ -307,6 +309,10 @@ void FinestraRisultato::impostaCondivisa(Sezione s, const QString &testo)
 
 bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    // The second press of a double-click on PROGRAMMA or LEGGI would start a
+    // second command right after the first; one command per press.
+    if (evento->type() == QEvent::MouseButtonDblClick && (oggetto == Command1[0] || oggetto == Command1[1]))
+        return true;
     // A typed-code box hides when it loses the focus; its text stays.
     if (evento->type() == QEvent::FocusOut) {
         for (QLineEdit *campo : T)
@@ -602,11 +608,15 @@ void FinestraRisultato::programma()
         m_contesto.messaggio(this, NESSUNA_CASELLA);
         return;
     }
-    const Esito esito = esegui([&](DispositivoHid &dispositivo) {
-        return programmaTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
-                                    m_contesto.percorso(QStringLiteral("Files")), 0);
-    });
-    concludiComando(esito);
+    QString causa;
+    const std::optional<Esito> esito = esegui(
+        [&](DispositivoHid &dispositivo) {
+            return programmaTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
+                                        m_contesto.percorso(QStringLiteral("Files")), Lingua::Italiano);
+        },
+        causa);
+    if (esito)
+        concludiComando(*esito, causa);
 }
 
 void FinestraRisultato::leggi()
@@ -614,10 +624,16 @@ void FinestraRisultato::leggi()
     if (m_insieme.comandoInCorso())
         return;
     Selezione sezioni;
-    const Esito esito = esegui([&](DispositivoHid &dispositivo) {
-        return leggiTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni, 0);
-    });
-    if (esito == Esito::LetturaEseguita) {
+    QString causa;
+    const std::optional<Esito> esito = esegui(
+        [&](DispositivoHid &dispositivo) {
+            return leggiTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
+                                    Lingua::Italiano);
+        },
+        causa);
+    if (!esito)
+        return;
+    if (*esito == Esito::LetturaEseguita) {
         for (Sezione s : SEZIONI) {
             const int record = m_dati.recordLettura[indice(s)];
             if (record < 0)
@@ -627,7 +643,7 @@ void FinestraRisultato::leggi()
         }
         m_contesto.stato.inserimentoManuale = false;
     }
-    concludiComando(esito);
+    concludiComando(*esito, causa);
 }
 
 void FinestraRisultato::annulla()
@@ -636,19 +652,31 @@ void FinestraRisultato::annulla()
     concludiComando(Esito::Annullata);
 }
 
-Esito FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando)
+std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando,
+                                               QString &causa)
 {
     m_insieme.impostaComandoInCorso(true);
+    m_contesto.comandoInCorso = true;
     SorgenteProgrammatore &sorgente = m_insieme.sorgente();
-    const Esito esito = comando(sorgente.prepara());
+    DispositivoHid &dispositivo = sorgente.prepara();
+    const Esito esito = comando(dispositivo);
+    if (esito == Esito::ProgrammatoreNonCollegato)
+        causa = causaAssenza(dispositivo);
     sorgente.concludi();
+    m_contesto.comandoInCorso = false;
     m_insieme.impostaComandoInCorso(false);
+    // Closed during the command: it has stopped and the device is closed.
+    if (m_contesto.fineRimandata) {
+        m_contesto.terminaProgramma(*m_contesto.fineRimandata);
+        return std::nullopt;
+    }
     return esito;
 }
 
-void FinestraRisultato::concludiComando(Esito esito)
+void FinestraRisultato::concludiComando(Esito esito, const QString &causa)
 {
-    impostaStato(messaggiEsito(esito));
+    impostaStato(causa.isEmpty() ? messaggiEsito(esito)
+                                 : messaggiEsito(esito) + QStringLiteral("\r\n") + causa);
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();
 }
@@ -704,6 +732,11 @@ bool FinestraRisultato::barraVisibile() const
 void FinestraRisultato::mostraBarra(bool visibile)
 {
     progressBar1->setVisible(visibile);
+}
+
+bool FinestraRisultato::chiusuraRichiesta() const
+{
+    return m_contesto.fineRimandata.has_value();
 }
 
 void FinestraRisultato::cedi()

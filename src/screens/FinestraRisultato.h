@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -101,6 +102,7 @@ public:
     bool barraVisibile() const override;
     void mostraBarra(bool visibile) override;
     void cedi() override;
+    bool chiusuraRichiesta() const override;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -127,10 +129,12 @@ private:
     void indietro();
     void mostraPuntoRosso();
     // Runs one programmer command with the others locked out.
-    Esito esegui(const std::function<Esito(DispositivoHid &)> &comando);
+    // nullopt when the window was closed during the command: the program is
+    // then ending. `causa` tells why the programmer is missing, when known.
+    std::optional<Esito> esegui(const std::function<Esito(DispositivoHid &)> &comando, QString &causa);
     // The tail every command shares: the status line, and a cleared
     // selection after the results that end the user's choice.
-    void concludiComando(Esito esito);
+    void concludiComando(Esito esito, const QString &causa = QString());
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;

@@ -47,8 +47,8 @@ SorgenteProgrammatore &GruppoRisultati::sorgente()
 {
     if (!m_sorgente) {
         const Impostazioni &impostazioni = m_contesto.impostazioni;
-        m_sorgente = std::make_unique<SorgenteConfigurata>(
-            impostazioni.programmatore, fileTraccia(impostazioni.traccia), cartellaDatiUtente());
+        m_sorgente = std::make_unique<SorgenteConfigurata>(impostazioni.programmatore, impostazioni.traccia,
+                                                           cartellaDatiUtente(), Passo::Reale);
     }
     return *m_sorgente;
 }

@@ -1,88 +1,63 @@
 #include "screens/SorgenteProgrammatore.h"
 
-#include "programmer/Dispositivi.h"
-#include "programmer/Simulatore.h"
-
+#include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 
 namespace vardo
 {
 
-namespace
-{
-int tipoDaImpostazione(const QString &programmatore)
-{
-    const QString valore = programmatore.trimmed().toLower();
-    if (valore == QLatin1String("simulato1"))
-        return 1;
-    if (valore == QLatin1String("simulato2"))
-        return 2;
-    if (valore == QLatin1String("simulato3"))
-        return 3;
-    if (valore == QLatin1String("simulato-vuoto"))
-        return 0;
-    // A real programmer is what a dealer's installation has; any other value
-    // leaves the demo off rather than pretend a remote is there.
-    return -1;
-}
-} // namespace
-
-QString fileTraccia(const QString &impostazione)
-{
-    const QString ambiente = qEnvironmentVariable("VARDO_TRACE");
-    return ambiente.isEmpty() ? impostazione.trimmed() : ambiente;
-}
-
 SorgenteConfigurata::SorgenteConfigurata(const QString &programmatore, const QString &traccia,
-                                         const QString &cartellaDati)
-    : m_tipo(tipoDaImpostazione(programmatore)), m_traccia(traccia), m_cartellaDati(cartellaDati)
+                                         const QString &cartellaDati, Passo passo)
+    : m_descrizione(descrizioneDaImpostazione(programmatore).value_or(DescrizioneDispositivo{})),
+      m_cartellaDati(cartellaDati)
 {
+    m_descrizione.fileTraccia = sceltaTraccia(QString(), traccia);
+    m_descrizione.passo = passo;
+    m_descrizione.fileStato = fileMemoria();
+    // The memory file is the program's own: a damaged one starts an empty remote.
+    m_descrizione.statoIllegibileVuoto = true;
 }
 
 SorgenteConfigurata::~SorgenteConfigurata() = default;
 
 QString SorgenteConfigurata::fileMemoria() const
 {
-    if (m_tipo < 0 || m_cartellaDati.isEmpty())
+    if (m_descrizione.genere == GenereDispositivo::Reale || m_cartellaDati.isEmpty())
         return {};
-    return QDir(m_cartellaDati).filePath(QStringLiteral("telecomando-simulato%1.mem").arg(m_tipo));
+    return QDir(m_cartellaDati)
+        .filePath(QStringLiteral("telecomando-simulato%1.mem").arg(m_descrizione.tipoSimulato));
 }
 
 DispositivoHid &SorgenteConfigurata::prepara()
 {
-    m_tracciato.reset();
-    DispositivoHid *dispositivo = nullptr;
-    if (m_tipo < 0) {
-        if (!m_hidapi)
-            m_hidapi = creaDispositivoHidapi();
-        dispositivo = m_hidapi.get();
-    } else {
-        // A fresh remote each time, then what the last command left in it: a
-        // missing or damaged memory file gives an empty remote.
-        m_simulatore = std::make_unique<Simulatore>(m_tipo);
-        const QString memoria = fileMemoria();
-        if (!memoria.isEmpty() && QFileInfo::exists(memoria))
-            (void)m_simulatore->carica(memoria);
-        dispositivo = m_simulatore.get();
+    m_pronto.reset();
+    DescrizioneDispositivo descrizione = m_descrizione;
+    // The lock and the memory file need the data folder; without it the
+    // remote lives for this command only.
+    if (!descrizione.fileStato.isEmpty() && !QDir().mkpath(m_cartellaDati))
+        descrizione.fileStato.clear();
+    Preparazione p = preparaDispositivo(descrizione);
+    if (!p.pronto) {
+        // A trace or memory file that fails must not stop the command: it
+        // runs on the same programmer without them.
+        qWarning().noquote() << "vardo:" << p.errore;
+        descrizione.fileStato.clear();
+        descrizione.fileTraccia.clear();
+        p = preparaDispositivo(descrizione);
     }
-    if (!m_traccia.isEmpty()) {
-        m_tracciato = std::make_unique<DispositivoTracciato>(*dispositivo, m_traccia);
-        dispositivo = m_tracciato.get();
-    }
-    return *dispositivo;
+    m_pronto = std::move(p.pronto);
+    return m_pronto->dispositivo();
 }
 
 void SorgenteConfigurata::concludi()
 {
-    m_tracciato.reset();
-    if (!m_simulatore)
+    if (!m_pronto)
         return;
-    const QString memoria = fileMemoria();
     // A demo whose memory cannot be kept still worked for this command; the
-    // next one simply starts from an empty remote.
-    if (!memoria.isEmpty() && QDir().mkpath(m_cartellaDati))
-        (void)m_simulatore->salva(memoria);
+    // next one simply starts from what was kept before.
+    if (!m_pronto->salva())
+        qWarning().noquote() << "vardo: cannot keep the simulated remote in" << fileMemoria();
+    m_pronto.reset();
 }
 
 } // namespace vardo

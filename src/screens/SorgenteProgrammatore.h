@@ -1,14 +1,13 @@
 #pragma once
 
 #include "programmer/DispositivoHid.h"
+#include "programmer/Fabbrica.h"
 
 #include <QString>
 #include <memory>
 
 namespace vardo
 {
-
-class Simulatore;
 
 // What PROGRAMMA and LEGGI talk to. Each command asks for the device before
 // it starts and hands it back when it ends.
@@ -32,36 +31,30 @@ private:
     DispositivoHid &m_dispositivo;
 };
 
-// The programmer the settings name: "hidapi" (or no value) for the real one;
-// "simulato1", "simulato2", "simulato3" for a simulated programmer with a
-// remote of that kind, "simulato-vuoto" for one with no remote. A simulated
-// remote's memory is kept in cartellaDati (the user's data folder, never the
-// program folder): loaded before and saved after every command. A trace
-// file, when given, records every report.
+// The programmer the settings name (see descrizioneDaImpostazione; any value
+// it does not know means the real programmer, rather than pretend a remote is
+// there). A simulated remote's memory is kept in cartellaDati (the user's data
+// folder, never the program folder): loaded before and saved after every
+// command. The trace file comes from VARDO_TRACE, else from the `traccia`
+// setting given here. The demo runs the simulated programmer at the real pace
+// (passo), so that the bar moves and ANNULLA can be tried.
 class SorgenteConfigurata : public SorgenteProgrammatore
 {
 public:
-    SorgenteConfigurata(const QString &programmatore, const QString &traccia, const QString &cartellaDati);
+    SorgenteConfigurata(const QString &programmatore, const QString &traccia, const QString &cartellaDati,
+                        Passo passo = Passo::Immediato);
     ~SorgenteConfigurata() override;
 
     DispositivoHid &prepara() override;
     void concludi() override;
 
-    // -1 for the real programmer, else the simulated remote's kind (0: none).
-    int tipoSimulato() const { return m_tipo; }
     // The file that keeps the simulated remote's memory; empty for hidapi.
     QString fileMemoria() const;
 
 private:
-    int m_tipo = -1;
-    QString m_traccia;
+    DescrizioneDispositivo m_descrizione;
     QString m_cartellaDati;
-    std::unique_ptr<Simulatore> m_simulatore;
-    std::unique_ptr<DispositivoHid> m_hidapi;
-    std::unique_ptr<DispositivoHid> m_tracciato;
+    std::unique_ptr<DispositivoPronto> m_pronto;
 };
-
-// The trace file: VARDO_TRACE from the environment, else the setting.
-QString fileTraccia(const QString &impostazione);
 
 } // namespace vardo

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace
 {
@@ -46,6 +47,7 @@ private slots:
     void esiti_data();
     void esiti();
     void traccia();
+    void esecuzioniConcorrenti();
 
 private:
     QString cartella() const { return m_dir.path(); }
@@ -55,6 +57,9 @@ private:
 void TestProgrammatoreCli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // A kind 2 remote's state, and a named pipe where a state is expected.
+    QCOMPARE(esegui({"read", "--simulate", "2", "--state", cartella() + "/kind2.sim"}).codice, 6);
+    QCOMPARE(mkfifo(QFile::encodeName(cartella() + "/pipe.sim").constData(), 0600), 0);
     QVERIFY(QDir().mkpath(cartella() + "/Files"));
     for (const char *codice : {"1234", "77"}) {
         const QByteArray nome = QByteArray("ZV") + codice;
@@ -131,11 +136,31 @@ void TestProgrammatoreCli::esiti_data()
     QTest::newRow("missing data file")
         << QStringList{"program", "--folder", "@", "--sat", "999", "--simulate", "2"} << 1
         << "File telecomando non trovato";
+    // A wrong command line and an unusable file exit outside the result
+    // codes 0..17, so that a script never takes them for an answer.
     QTest::newRow("no section chosen")
-        << QStringList{"program", "--folder", "@", "--simulate", "1"} << 2 << "";
+        << QStringList{"program", "--folder", "@", "--simulate", "1"} << 64 << "";
     QTest::newRow("unknown kind") << QStringList{"program", "--folder", "@", "--tv", "1", "--simulate", "4"}
-                                  << 2 << "";
-    QTest::newRow("unknown option") << QStringList{"read", "--folder", "@"} << 2 << "";
+                                  << 64 << "";
+    QTest::newRow("unknown option") << QStringList{"read", "--folder", "@"} << 64 << "";
+    QTest::newRow("state without a simulated programmer")
+        << QStringList{"read", "--state", "@/remote.sim"} << 64 << "";
+    QTest::newRow("trace that cannot be opened")
+        << QStringList{"read", "--simulate", "1", "--trace", "@/no/such/folder/t.trace"} << 74 << "";
+    QTest::newRow("state that cannot be kept")
+        << QStringList{"read", "--simulate", "1", "--state", "@/no/such/folder/remote.sim"} << 74 << "";
+    QTest::newRow("state of another kind")
+        << QStringList{"read", "--simulate", "3", "--state", "@/kind2.sim"} << 74 << "";
+    QTest::newRow("state of a remote where none is asked")
+        << QStringList{"read", "--simulate", "none", "--state", "@/kind2.sim"} << 74 << "";
+    QTest::newRow("state that is a named pipe")
+        << QStringList{"read", "--simulate", "2", "--state", "@/pipe.sim"} << 74 << "";
+    QTest::newRow("folder with a trailing separator")
+        << QStringList{"program", "--folder", "@/", "--tv", "1234", "--simulate", "2"} << 0
+        << "Programmazione eseguita con successo";
+    QTest::newRow("code that is a path")
+        << QStringList{"program", "--folder", "@", "--tv", "x/../../1234", "--simulate", "2"} << 1
+        << "File telecomando non trovato";
 }
 
 void TestProgrammatoreCli::esiti()
@@ -143,7 +168,7 @@ void TestProgrammatoreCli::esiti()
     QFETCH(QStringList, argomenti);
     QFETCH(int, codice);
     QFETCH(QString, ultima);
-    argomenti.replaceInStrings(QRegularExpression("^@$"), cartella());
+    argomenti.replaceInStrings(QRegularExpression("^@"), cartella());
     const Uscita u = esegui(argomenti);
     QCOMPARE(u.codice, codice);
     if (ultima.isEmpty()) {
@@ -176,6 +201,29 @@ void TestProgrammatoreCli::traccia()
             QVERIFY2(riga.match(r).hasMatch(), qPrintable(r));
         QCOMPARE(righe[0], QStringLiteral("OUT 00 06 00 0A 01 A5 01 00 00"));
         QCOMPARE(righe[1], QStringLiteral("IN A5 00 00 00 00 00 00 00"));
+    }
+}
+
+// Two commands on one state file at the same time: the second waits for the
+// first, so neither loses what the other programmed.
+void TestProgrammatoreCli::esecuzioniConcorrenti()
+{
+    for (int giro = 0; giro < 4; ++giro) {
+        const QString stato = cartella() + QString("/concorrenti%1.sim").arg(giro);
+        QProcess tv, ddt;
+        for (auto &[p, sezione] : {std::pair<QProcess *, const char *>{&tv, "--tv"}, {&ddt, "--ddt"}})
+            p->start(QStringLiteral(VARDO_CLI),
+                     {"program", "--folder", cartella(), sezione,
+                      sezione == QLatin1String("--tv") ? "1234" : "77", "--simulate", "2", "--state", stato});
+        for (QProcess *p : {&tv, &ddt}) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        const Uscita r = esegui({"read", "--simulate", "2", "--state", stato});
+        QCOMPARE(r.codice, 6);
+        const QStringList righe = r.testo.split('\n');
+        QVERIFY2(righe.contains("TV\tZV1234 TV PROVA") && righe.contains("DDT\tZV77 TV PROVA"),
+                 qPrintable(r.testo));
     }
 }
 

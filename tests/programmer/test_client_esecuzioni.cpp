@@ -49,10 +49,10 @@ Selezione scelta(const QStringList &codici)
     return s;
 }
 
-class Banco
+class Laboratorio
 {
 public:
-    explicit Banco(int tipo) : sim(tipo), registro(sim)
+    explicit Laboratorio(int tipo) : sim(tipo), registro(sim)
     {
         Q_ASSERT(dir.isValid());
         QDir().mkpath(files());
@@ -141,7 +141,7 @@ void TestClientEsecuzioni::programmaELeggi()
 {
     QFETCH(int, tipo);
     QFETCH(QStringList, codici);
-    Banco b(tipo);
+    Laboratorio b(tipo);
     for (const QString &c : codici)
         if (!c.isEmpty())
             b.file(tipo, c.toLatin1(), tipo == 3 ? 300 + c.size() * 40 : 150 + c.size() * 100);
@@ -167,7 +167,7 @@ void TestClientEsecuzioni::programmaELeggi()
 
 void TestClientEsecuzioni::tipo1BlocchiEPunti()
 {
-    Banco b(1);
+    Laboratorio b(1);
     b.file(1, "42", 65); // three blocks of 32, the last with one byte
     b.file(1, "7", 170); // six blocks
     const QByteArray configurazioneAl = b.memoria(0x0600, 64);
@@ -187,7 +187,7 @@ void TestClientEsecuzioni::tipo1BlocchiEPunti()
     attesa[7] = 2;
     QCOMPARE(b.memoria(0x0600, 64).toHex(), attesa.toHex());
 
-    Banco sei(1);
+    Laboratorio sei(1);
     sei.file(1, "7", 170);
     QCOMPARE(sei.programma({"7", "", "", ""}), Esito::Successo);
     const QString c1 = QStringLiteral("Programmazione del blocco 1 in corso");
@@ -198,7 +198,7 @@ void TestClientEsecuzioni::tipo1BlocchiEPunti()
 
 void TestClientEsecuzioni::tipo1Ritentativo()
 {
-    Banco b(1);
+    Laboratorio b(1);
     b.file(1, "7", 170);
     b.sim.guasti().scritturaRifiutataBlocco = 1;
     QCOMPARE(b.programma({"7", "", "", ""}), Esito::Successo);
@@ -226,7 +226,7 @@ void TestClientEsecuzioni::tipo1Aggiornamento()
 {
     QFETCH(QByteArray, blocco);
     QFETCH(int, esito);
-    Banco b(1);
+    Laboratorio b(1);
     b.sim.impostaIdentificativo(QStringLiteral("QRN00A05"));
     b.file(1, "42", 40);
     if (!blocco.isNull())
@@ -269,7 +269,7 @@ void TestClientEsecuzioni::tipo2Guasti()
     QFETCH(int, indirizzo);
     QFETCH(int, esito);
     QFETCH(int, tentativiPezzo);
-    Banco b(2);
+    Laboratorio b(2);
     b.file(2, "1234", 600);
     QVERIFY(b.sim.caricaSezione(0, contenutoFile(2, "5678", 1024)));
     if (comando >= 0) {
@@ -296,7 +296,7 @@ void TestClientEsecuzioni::tipo2CedeAOgniCancellazione()
 {
     // Each half of a section is erased after its own caption and yield, so
     // the window is painted and serviced between the two erases.
-    Banco b(2);
+    Laboratorio b(2);
     b.file(2, "1234", 600);
     b.file(2, "99", 300);
     QStringList cessioni; // caption and erase frames sent so far, at each yield
@@ -316,7 +316,7 @@ void TestClientEsecuzioni::tipo2CedeAOgniCancellazione()
 void TestClientEsecuzioni::tipo3Immagine()
 {
     // An image of 33 bytes: two blocks, the second with one byte.
-    Banco b(3);
+    Laboratorio b(3);
     b.file(3, "5", 25);
     QCOMPARE(b.programma({"", "", "", "5"}), Esito::Successo);
     const QList<QByteArray> blocchi = scrittureBlocco(b.registro, 3);
@@ -332,7 +332,7 @@ void TestClientEsecuzioni::tipo3Immagine()
 
 void TestClientEsecuzioni::tipo3TieneLeSezioniLette()
 {
-    Banco b(3);
+    Laboratorio b(3);
     b.file(3, "100", 100);
     b.file(3, "50", 50);
     QVERIFY(b.sim.caricaSezione(0, contenutoFile(3, "100", 100)));
@@ -359,7 +359,7 @@ void TestClientEsecuzioni::tipo3NienteScritto()
 {
     QFETCH(QString, caso);
     QFETCH(int, esito);
-    Banco b(3);
+    Laboratorio b(3);
     b.file(3, "50", 50);
     QVERIFY(b.sim.caricaSezione(2, contenutoFile(3, caso == "letto" ? "66" : "50", 50)));
     QStringList codici{"50", "", "", ""};
@@ -383,7 +383,7 @@ void TestClientEsecuzioni::tipo3NienteScritto()
 
 void TestClientEsecuzioni::tipo3PrimoBloccoRifiutato()
 {
-    Banco b(3);
+    Laboratorio b(3);
     b.file(3, "50", 120);
     const QByteArray configurazione = b.memoria(0x6000, 8);
     b.sim.guasti().scritturaRifiutataBlocco = 0;
@@ -429,7 +429,7 @@ void TestClientEsecuzioni::ingressi()
     QFETCH(int, leggi);
 
     for (int comando = 0; comando < 2; ++comando) {
-        Banco b(tipo);
+        Laboratorio b(tipo);
         if (caso != "file")
             b.file(tipo == 0 ? 1 : tipo, "42", 100);
         Simulatore::Guasti &g = b.sim.guasti();
@@ -449,7 +449,7 @@ void TestClientEsecuzioni::ingressi()
         if (caso == "fine") {
             // Count the frames of a clean run, then let the remote fall
             // silent just before the last one, the end-of-messages frame.
-            Banco pulito(tipo);
+            Laboratorio pulito(tipo);
             pulito.file(tipo, "42", 100);
             Selezione s;
             QVERIFY(comando == 0 ? pulito.programma({"42", "", "", ""}) == Esito::Successo
@@ -483,7 +483,7 @@ void TestClientEsecuzioni::letturaParziale()
     // A section whose name fails its check comes back empty; the read
     // still succeeds.
     QFETCH(int, tipo);
-    Banco b(tipo);
+    Laboratorio b(tipo);
     for (int i = 0; i < 4; ++i)
         QVERIFY(
             b.sim.caricaSezione(i, contenutoFile(tipo, QByteArray::number(10 + i), tipo == 3 ? 40 : 200)));

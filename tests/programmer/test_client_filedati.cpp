@@ -198,7 +198,7 @@ void TestClientFileDati::immagineTipo3()
     QFETCH(QStringList, contenuto);
     QFETCH(int, configurazione);
 
-    const ImmagineTipo3 r = vardo::immagineTipo3(m_files, nomi, selezione, quint16(origine));
+    const ImmagineTipo3 r = vardo::immagineTipo3(m_files, ".mic", nomi, selezione, quint16(origine));
     QCOMPARE(int(r.esito), esito);
     if (esito != 0)
         return;

@@ -5,6 +5,7 @@
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
 #include "programmer/Simulatore.h"
+#include "support/client_supporto.h"
 
 #include <QtTest>
 #include <functional>
@@ -44,9 +45,14 @@ QSet<int> esitiAmmessi(int tipo)
     }
 }
 
+// However the programmer fails, a command never keeps the user waiting
+// longer than this in host read time-outs.
+constexpr qint64 ATTESA_MASSIMA_MS = 90000;
+
 struct Corsa {
     int esito = -1;
     int frame = 0;
+    qint64 attesaMs = 0;
     bool s0 = false; // chosen sections found written
     bool s2 = false;
 };
@@ -74,12 +80,16 @@ Corsa esegui(int tipo, const QString &files, const Guasto &guasto)
     for (int i = 0; i < 4; ++i)
         s[std::size_t(i)] = SezioneProgramma{CODICI[i], !CODICI[i].isEmpty()};
     Corsa c;
-    c.esito = int(programmaTelecomando(sim, ui, annulla, s, files));
+    prova::DispositivoAttese attese(sim);
+    c.esito = int(programmaTelecomando(attese, ui, annulla, s, files));
     c.frame = sim.frameRicevuti();
+    c.attesaMs = attese.conti().attesaMs;
 
     const QString dove = QStringLiteral("kind %1, result %2").arg(tipo).arg(c.esito);
     if (!esitiAmmessi(tipo).contains(c.esito))
         QTest::qFail(qPrintable(QStringLiteral("unexpected result: ") + dove), __FILE__, __LINE__);
+    if (c.attesaMs > ATTESA_MASSIMA_MS)
+        QTest::qFail(qPrintable(QStringLiteral("waited %1 ms: ").arg(c.attesaMs) + dove), __FILE__, __LINE__);
     if (ui.barraVisibile())
         QTest::qFail(qPrintable(QStringLiteral("progress bar left visible: ") + dove), __FILE__, __LINE__);
     const bool s0 = scritta(sim, tipo, 0);
@@ -142,8 +152,11 @@ void TestClientGuasti::guasti_data()
             << tipo << Guasto([](Simulatore::Guasti &g) { g.silenzioDopo = 0; }) << 2;
         QTest::newRow(k + "garbage from the start")
             << tipo << Guasto([](Simulatore::Guasti &g) { g.spazzaturaDopo = 0; }) << 2;
+        // The programmer itself stops answering: it is not there for the user.
         QTest::newRow(k + "short answers from the start")
-            << tipo << Guasto([](Simulatore::Guasti &g) { g.rispostaCortaDopo = 0; }) << 2;
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.rispostaCortaDopo = 0; }) << 7;
+        QTest::newRow(k + "silent programmer from the start")
+            << tipo << Guasto([](Simulatore::Guasti &g) { g.programmatoreMutoDopo = 0; }) << 7;
         QTest::newRow(k + "every 10th sync frame dropped")
             << tipo << Guasto([](Simulatore::Guasti &g) { g.rompiSerieOgni = 10; }) << 2;
         QTest::newRow(k + "write refused once")
@@ -179,7 +192,7 @@ void TestClientGuasti::aOgniScambio_data()
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("guasto");
     for (int tipo = 1; tipo <= 3; ++tipo)
-        for (const char *g : {"scollega", "silenzio", "spazzatura", "corta"})
+        for (const char *g : {"scollega", "silenzio", "spazzatura", "corta", "muto"})
             QTest::newRow(QByteArray("kind ") + QByteArray::number(tipo) + ": " + g) << tipo << QString(g);
 }
 
@@ -199,8 +212,10 @@ void TestClientGuasti::aOgniScambio()
                 g.silenzioDopo = n;
             else if (guasto == "spazzatura")
                 g.spazzaturaDopo = n;
-            else
+            else if (guasto == "corta")
                 g.rispostaCortaDopo = n;
+            else
+                g.programmatoreMutoDopo = n;
         });
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("after %1 frames").arg(n)));

@@ -12,7 +12,7 @@ using namespace vardo;
 using vardo::prova::DispositivoCopione;
 using vardo::prova::hex;
 
-using Azione = std::function<void(const Collegamento &)>;
+using Azione = std::function<void(const SessioneHid &)>;
 Q_DECLARE_METATYPE(Azione)
 
 namespace
@@ -98,33 +98,34 @@ void TestClientProtocollo::frameSulFilo_data()
     QTest::addColumn<QByteArrayList>("attesi");
 
     QTest::newRow("identification, first attempt")
-        << Azione([](const Collegamento &c) { (void)comandoIdentificativo(c, 0); })
+        << Azione([](const SessioneHid &c) { (void)comandoIdentificativo(c, 0); })
         << QByteArrayList{hex("060BB8010401"), hex("0807D00406FFB009")};
     QTest::newRow("identification, second attempt")
-        << Azione([](const Collegamento &c) { (void)comandoIdentificativo(c, 1); })
+        << Azione([](const SessioneHid &c) { (void)comandoIdentificativo(c, 1); })
         << QByteArrayList{hex("060BB8010401"), hex("0807D00401FFB009")};
-    QTest::newRow("erase at E000") << Azione([](const Collegamento &c) { (void)cancella(c, 0xE000); })
-                                   << QByteArrayList{hex("060BB8010501"), hex("0907D00502E000E201")};
-    QTest::newRow("kind 1 names") << Azione([](const Collegamento &c) { (void)leggiNomiTipo1(c); })
+    QTest::newRow("erase at E000") << Azione([](const SessioneHid &c) {
+        (void)cancella(c, *dialetto(2), 0xE000);
+    }) << QByteArrayList{hex("060BB8010501"), hex("0907D00502E000E201")};
+    QTest::newRow("kind 1 names") << Azione([](const SessioneHid &c) { (void)leggiNomiTipo1(c); })
                                   << QByteArrayList{hex("060BB8010401"), hex("0807D0040D010321")};
     QTest::newRow("memory of 17 bytes at 1234")
-        << Azione([](const Collegamento &c) { (void)leggiMemoria(c, 0x1234, 17, Esito::ErroreVersione); })
+        << Azione([](const SessioneHid &c) { (void)leggiMemoria(c, 0x1234, 17); })
         << QByteArrayList{hex("060BB8010401"), hex("0807D00401123412")};
-    QTest::newRow("kind 3 configuration write")
-        << Azione([](const Collegamento &c) { (void)scriviConfigurazione(c, hex("7800000000000000")); })
-        << QByteArrayList{hex("0607D0010D01"), hex("1207D00D016000087800000000000000E101")};
-    QTest::newRow("kind 3 block at 6100")
-        << Azione([](const Collegamento &c) { (void)scriviBloccoTipo3(c, 0x6100, hex("010203"), 0); })
-        << QByteArrayList{hex("0607D0012501"), hex("2A07D02501610020010203") + zeri(29) + hex("8801")};
+    QTest::newRow("kind 3 configuration write") << Azione([](const SessioneHid &c) {
+        (void)scriviConfigurazione(c, *dialetto(3), hex("7800000000000000"));
+    }) << QByteArrayList{hex("0607D0010D01"), hex("1207D00D016000087800000000000000E101")};
+    QTest::newRow("kind 3 block at 6100") << Azione([](const SessioneHid &c) {
+        (void)scriviBloccoTipo3(c, *dialetto(3), 0x6100, hex("010203"), 0);
+    }) << QByteArrayList{hex("0607D0012501"), hex("2A07D02501610020010203") + zeri(29) + hex("8801")};
     QTest::newRow("kind 2 piece of zeros")
-        << Azione([](const Collegamento &c) { (void)scriviPezzo(c, 0x0000, zeri(64), 0); })
+        << Azione([](const SessioneHid &c) { (void)scriviPezzo(c, *dialetto(2), 0x0000, zeri(64), 0); })
         << QByteArrayList{hex("0607D0014601"), hex("4A07D046030000") + hex("40") + zeri(64) + hex("4301")};
-    QTest::newRow("kind 1 block of 32 from an offset") << Azione([](const Collegamento &c) {
-        (void)scriviBlocco(c, 0x1020, 32, QByteArray(33, '\x01'), 32);
+    QTest::newRow("kind 1 block of 32 from an offset") << Azione([](const SessioneHid &c) {
+        (void)scriviBlocco(c, *dialetto(1), 0x1020, 32, QByteArray(33, '\x01'), 32);
     }) << QByteArrayList{hex("0607D0012601"), hex("2A07D02603102020") + hex("01") + zeri(31) + hex("5401")};
-    QTest::newRow("kind 3 origin, sizes, name") << Azione([](const Collegamento &c) {
-        (void)leggiOrigineDati(c);
-        (void)leggiDeltaDati(c, 0x6F00);
+    QTest::newRow("kind 3 origin, sizes, name") << Azione([](const SessioneHid &c) {
+        (void)leggiOrigineDati(c, *dialetto(3));
+        (void)leggiDeltaDati(c, *dialetto(3), 0x6F00);
         (void)leggiModello(c, 0x6F08);
         (void)chiudiTipo3(c);
     }) << QByteArrayList{hex("060BB8010201"),     hex("0607D0020402"), hex("0607D0010401"),
@@ -137,7 +138,7 @@ void TestClientProtocollo::frameSulFilo()
     QFETCH(Azione, azione);
     QFETCH(QByteArrayList, attesi);
     DispositivoCopione d = programmatoreCortese();
-    azione(Collegamento{d});
+    azione(SessioneHid{d});
     QCOMPARE(d.registro->frame.size(), attesi.size());
     for (int i = 0; i < attesi.size(); ++i)
         QCOMPARE(d.registro->frame[i].toHex(' '), attesi[i].toHex(' '));
@@ -175,7 +176,7 @@ void TestClientProtocollo::reportPerScambio()
     DispositivoCopione d;
     d.risposta = [&](const QByteArray &) { return inviata; };
 
-    const std::optional<QByteArray> r = scambia(Collegamento{d}, frame);
+    const std::optional<QByteArray> r = scambia(SessioneHid{d}, frame);
     QVERIFY(r.has_value());
     QCOMPARE(d.registro->reportScritti, reportUscita);
     QCOMPARE(d.registro->reportLetti, reportIngresso);
@@ -209,11 +210,11 @@ void TestClientProtocollo::scambioSenzaRisposta()
     d.presente = presente;
     d.scritturaFallisce = scritturaFallisce;
     d.letturaEsito = letturaEsito;
-    QVERIFY(!scambia(Collegamento{d}, frameSincronizzazione()).has_value());
+    QVERIFY(!scambia(SessioneHid{d}, frameSincronizzazione()).has_value());
     QCOMPARE(d.registro->reportLetti, reportLetti);
     QCOMPARE(d.registro->aperture, 1);
     QCOMPARE(d.registro->canaliAperti, 0);
-    QCOMPARE(programmatorePresente(Collegamento{d}), presente);
+    QCOMPARE(programmatorePresente(SessioneHid{d}), presente);
     QCOMPARE(d.registro->canaliAperti, 0);
 }
 
@@ -241,8 +242,10 @@ void TestClientProtocollo::transazione()
     const QByteArray comando = componiFrame(2000, 1, 2, 1, true, quint16(0x1234), DatiFrame{hex("0102"), 0});
     QCOMPARE(comando.size(), 12);
 
-    const auto r = inviaComando(Collegamento{d}, comando, 3000, RegolaConteggio(regola));
-    QCOMPARE(r.has_value(), inviato);
+    const auto r = inviaComando(SessioneHid{d}, comando, 3000, RegolaConteggio(regola));
+    QCOMPARE(r.ok(), inviato);
+    if (!inviato)
+        QCOMPARE(r.riscontro, Riscontro::Rifiutato);
     const int conteggio = regola == int(RegolaConteggio::MenoQuattro) ? 8 : 7;
     QCOMPARE(d.registro->frame.value(0),
              hex("060BB80100").replace(4, 1, QByteArray(1, char(conteggio))) + hex("01"));
@@ -251,7 +254,7 @@ void TestClientProtocollo::transazione()
         QByteArray atteso = comando;
         atteso[3] = char(conteggio);
         QCOMPARE(d.registro->frame[1], atteso);
-        QVERIFY(conferma(*r));
+        QVERIFY(conferma(r.valore));
     }
 }
 
@@ -298,84 +301,91 @@ void TestClientProtocollo::comandiGiudicati_data()
     QTest::addColumn<bool>("muto");
     QTest::addColumn<Azione>("verifica");
 
-    QTest::newRow("configuration address 0 fails with the caller's code")
-        << hex("0000") << false << Azione([](const Collegamento &c) {
-               QCOMPARE(leggiIndirizzoConfigurazione(c, Esito::ErroreVersione).esito, Esito::ErroreVersione);
+    QTest::newRow("configuration address 0 is refused")
+        << hex("0000") << false << Azione([](const SessioneHid &c) {
+               QCOMPARE(leggiIndirizzoConfigurazione(c, *dialetto(1)).riscontro, Riscontro::Rifiutato);
            });
-    QTest::newRow("big-endian 80 00 is 32768") << hex("8000") << false << Azione([](const Collegamento &c) {
-        const auto r = leggiIndirizzoConfigurazione(c, Esito::ErroreVersione);
+    QTest::newRow("big-endian 80 00 is 32768") << hex("8000") << false << Azione([](const SessioneHid &c) {
+        const auto r = leggiIndirizzoConfigurazione(c, *dialetto(1));
         QVERIFY(r.ok());
         QCOMPARE(r.valore, quint16(32768));
     });
     QTest::newRow("section addresses, big-endian, summed")
-        << hex("100018002000280070") << false << Azione([](const Collegamento &c) {
-               const auto r = leggiIndirizziSezioni(c);
+        << hex("100018002000280070") << false << Azione([](const SessioneHid &c) {
+               const auto r = leggiIndirizziSezioni(c, *dialetto(1));
                QVERIFY(r.ok());
                QCOMPARE(r.valore, (std::array<quint16, 4>{0x1000, 0x1800, 0x2000, 0x2800}));
            });
     QTest::newRow("section addresses with a bad sum")
-        << hex("100018002000280071") << false << Azione([](const Collegamento &c) {
-               QCOMPARE(leggiIndirizziSezioni(c).esito, Esito::FileNonTrovato);
+        << hex("100018002000280071") << false << Azione([](const SessioneHid &c) {
+               QCOMPARE(leggiIndirizziSezioni(c, *dialetto(1)).riscontro, Riscontro::Rifiutato);
            });
     QTest::newRow("kind 3 sizes, little-endian")
-        << hex("100020010080") << false << Azione([](const Collegamento &c) {
-               const auto r = leggiDeltaDati(c, 0x6100);
+        << hex("100020010080") << false << Azione([](const SessioneHid &c) {
+               const auto r = leggiDeltaDati(c, *dialetto(3), 0x6100);
                QVERIFY(r.ok());
                QCOMPARE(r.valore, (std::array<quint16, 4>{0x0010, 0x0120, 0x8000, 0}));
            });
-    QTest::newRow("kind 3 origin, little-endian")
-        << hex("006F") << false
-        << Azione([](const Collegamento &c) { QCOMPARE(leggiOrigineDati(c).valore, quint16(0x6F00)); });
-    QTest::newRow("block size 0 is unusable") << hex("00") << false << Azione([](const Collegamento &c) {
-        QCOMPARE(leggiDimensioneBlocco(c).esito, Esito::FileNonTrovato);
+    QTest::newRow("kind 3 origin, little-endian") << hex("006F") << false << Azione([](const SessioneHid &c) {
+        QCOMPARE(leggiOrigineDati(c, *dialetto(3)).valore, quint16(0x6F00));
     });
-    QTest::newRow("block size too large for a write frame") << hex("F6") << false
-        << Azione([](const Collegamento &c) { QCOMPARE(leggiDimensioneBlocco(c).esito, Esito::FileNonTrovato); });
+    QTest::newRow("block size 0 is unusable") << hex("00") << false << Azione([](const SessioneHid &c) {
+        QCOMPARE(leggiDimensioneBlocco(c).riscontro, Riscontro::Rifiutato);
+    });
+    QTest::newRow("block size too large for a write frame")
+        << hex("F6") << false << Azione([](const SessioneHid &c) {
+               QCOMPARE(leggiDimensioneBlocco(c).riscontro, Riscontro::Rifiutato);
+           });
     QTest::newRow("largest block size a write frame can carry")
-        << hex("F5") << false << Azione([](const Collegamento &c) {
+        << hex("F5") << false << Azione([](const SessioneHid &c) {
                const auto r = leggiDimensioneBlocco(c);
                QVERIFY(r.ok());
                QCOMPARE(r.valore, quint8(245));
                // The write frame of such a block fills the length byte exactly.
-               QCOMPARE(componiFrame(2000, 3, r.valore, 1, true, quint16(0), DatiFrame{QByteArray(), 0}).size(),
-                        255);
+               QCOMPARE(
+                   componiFrame(2000, 3, r.valore, 1, true, quint16(0), DatiFrame{QByteArray(), 0}).size(),
+                   255);
            });
-    QTest::newRow("block size") << hex("20") << false << Azione([](const Collegamento &c) {
+    QTest::newRow("block size") << hex("20") << false << Azione([](const SessioneHid &c) {
         QCOMPARE(leggiDimensioneBlocco(c).valore, quint8(32));
     });
     QTest::newRow("unanswered command after a right echo fails, judgement none")
-        << hex("20") << true << Azione([](const Collegamento &c) {
-               QCOMPARE(leggiDimensioneBlocco(c).esito, Esito::FileNonTrovato);
-               QCOMPARE(leggiOrigineDati(c).esito, Esito::ErroreOrigine);
-               QCOMPARE(leggiConfigurazione(c).esito, Esito::ErroreConfigurazione);
-               QCOMPARE(leggiDeltaDati(c, 0x6100).esito, Esito::ErroreDelta);
-               QCOMPARE(interroga4(c).esito, Esito::FileNonTrovato);
+        << hex("20") << true << Azione([](const SessioneHid &c) {
+               QCOMPARE(leggiDimensioneBlocco(c).riscontro, Riscontro::Muto);
+               QCOMPARE(leggiOrigineDati(c, *dialetto(3)).riscontro, Riscontro::Muto);
+               QCOMPARE(leggiConfigurazione(c).riscontro, Riscontro::Muto);
+               QCOMPARE(leggiDeltaDati(c, *dialetto(3), 0x6100).riscontro, Riscontro::Muto);
+               QCOMPARE(interroga4(c, *dialetto(1)).riscontro, Riscontro::Muto);
            });
     // The announcement's echo (37) equals this block's checksum: a command
     // that got no answer must not pass for an acknowledged one.
     QTest::newRow("unanswered kind 3 write whose checksum equals its echo")
-        << hex("25") << true << Azione([](const Collegamento &c) {
-               QCOMPARE(scriviBloccoTipo3(c, 0x0000, hex("04"), 0), Esito::ErroreProgrammazione);
+        << hex("25") << true << Azione([](const SessioneHid &c) {
+               QCOMPARE(scriviBloccoTipo3(c, *dialetto(3), 0x0000, hex("04"), 0), Riscontro::Muto);
            });
-    QTest::newRow("kind 3 write: checksum echo") << hex("25") << false << Azione([](const Collegamento &c) {
-        QCOMPARE(scriviBloccoTipo3(c, 0x0000, hex("04"), 0), Esito::Successo);
-        QCOMPARE(scriviBloccoTipo3(c, 0x0000, hex("05"), 0), Esito::ErroreProgrammazione);
+    QTest::newRow("kind 3 write: checksum echo") << hex("25") << false << Azione([](const SessioneHid &c) {
+        QCOMPARE(scriviBloccoTipo3(c, *dialetto(3), 0x0000, hex("04"), 0), Riscontro::Risposto);
+        QCOMPARE(scriviBloccoTipo3(c, *dialetto(3), 0x0000, hex("05"), 0), Riscontro::Rifiutato);
     });
     QTest::newRow("kind 2 name, summed block")
-        << QByteArray("ZV0123 TV PHILIPS        ") + hex("79") << false << Azione([](const Collegamento &c) {
-               QCOMPARE(leggiSezioneTipo2(c, 0xE000), std::optional<QString>("ZV0123 TV PHILIPS"));
+        << QByteArray("ZV0123 TV PHILIPS        ") + hex("79") << false << Azione([](const SessioneHid &c) {
+               const auto r = leggiSezioneTipo2(c, 0xE000);
+               QVERIFY(r.ok());
+               QCOMPARE(r.valore, QString("ZV0123 TV PHILIPS"));
            });
     QTest::newRow("kind 2 name, wrong sum")
-        << QByteArray("ZV0123 TV PHILIPS        ") + hex("7A") << false
-        << Azione([](const Collegamento &c) { QVERIFY(!leggiSezioneTipo2(c, 0xE000).has_value()); });
+        << QByteArray("ZV0123 TV PHILIPS        ") + hex("7A") << false << Azione([](const SessioneHid &c) {
+               QCOMPARE(leggiSezioneTipo2(c, 0xE000).riscontro, Riscontro::Rifiutato);
+           });
     QTest::newRow("kind 1 names")
-        << QByteArray("ZV12    ZV345678        ZV9     ") << false << Azione([](const Collegamento &c) {
+        << QByteArray("ZV12    ZV345678        ZV9     ") << false << Azione([](const SessioneHid &c) {
                const auto r = leggiNomiTipo1(c);
                QVERIFY(r.ok());
                QCOMPARE(r.valore, (std::array<QString, 4>{"ZV12", "ZV345678", "", "ZV9"}));
            });
     QTest::newRow("end of messages wants 100")
-        << hex("A5") << false << Azione([](const Collegamento &c) { QVERIFY(!fineMessaggi(c)); });
+        << hex("A5") << false
+        << Azione([](const SessioneHid &c) { QCOMPARE(fineMessaggi(c), Riscontro::Rifiutato); });
 }
 
 void TestClientProtocollo::comandiGiudicati()
@@ -385,7 +395,7 @@ void TestClientProtocollo::comandiGiudicati()
     QFETCH(Azione, verifica);
     DispositivoCopione d = programmatoreCortese(risposta);
     d.muto = [muto](const QByteArray &f) { return muto && !prova::eAnnuncio(f); };
-    verifica(Collegamento{d});
+    verifica(SessioneHid{d});
 }
 
 QTEST_GUILESS_MAIN(TestClientProtocollo)

@@ -114,8 +114,8 @@ void TestClientRilevamento::sincronizzazione()
             annulla = true;
     };
 
-    const Esito r = sincronizza(Collegamento{d},
-                                Attesa{ui, annulla, Esito::TelecomandoAssente, Esito::Annullata, lingua});
+    const Esito r = sincronizza(
+        SessioneHid{d}, Attesa{ui, annulla, Esito::TelecomandoAssente, Esito::Annullata, Lingua(lingua)});
     QCOMPARE(int(r), esito);
     QCOMPARE(n, scambi);
     QCOMPARE(d.registro->frame.size(), scambi);
@@ -175,7 +175,7 @@ void TestClientRilevamento::rilevamento()
     };
     InterfacciaTesto ui;
     bool annulla = false;
-    const Risultato<Rilevamento> r = rilevaTipo(Collegamento{d}, Attesa{ui, annulla});
+    const Risultato<Rilevamento> r = rilevaTipo(SessioneHid{d}, Attesa{ui, annulla});
     QCOMPARE(int(r.esito), esito);
     QCOMPARE(sinc, sincronizzazioni * 10);
     if (esito == 0) {
@@ -243,7 +243,7 @@ void TestClientRilevamento::statoTipo3()
     };
 
     StatoTipo3 stato;
-    const Esito r = leggiStatoTipo3(Collegamento{d}, stato);
+    const Esito r = leggiStatoTipo3(SessioneHid{d}, *dialetto(3), stato);
     QCOMPARE(int(r), esito);
     QCOMPARE(int(stato.origine), origine);
     QList<int> letti;

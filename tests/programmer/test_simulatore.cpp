@@ -45,9 +45,24 @@ QByteArray comando(std::uint8_t c, std::uint8_t t, std::optional<std::uint16_t> 
     return f;
 }
 
-QByteArray annuncio(int valore)
+QByteArray annuncio(int valore, int ms = 3000)
 {
-    return QByteArray::fromHex("060BB801") + char(valore) + char(1);
+    return QByteArray::fromHex("06") + char(ms >> 8) + char(ms & 0xFF) + char(1) + char(valore) + char(1);
+}
+
+// The announcement time-out the command table gives each command of a kind:
+// 2000 for writes, the kind 1 block size and queries and the kind 3 reads at
+// an address; 3000 for the others.
+int annuncioMs(int tipo, const QByteArray &frame)
+{
+    const int c = static_cast<std::uint8_t>(frame[4]);
+    if (frame.size() >= 10)
+        return 2000;
+    if (tipo == 1 && (c == 9 || c == 4 || c == 7))
+        return 2000;
+    if (tipo == 3 && c == 2)
+        return 2000;
+    return 3000;
 }
 
 const QByteArray SINCRONIZZAZIONE = QByteArray::fromHex("06000A01A501");
@@ -86,9 +101,10 @@ Risposta scambia(DispositivoHid &dispositivo, const QByteArray &frame)
 }
 
 // Announcement, then the command; an empty answer when the echo was wrong.
-Risposta transazione(DispositivoHid &dispositivo, const QByteArray &frame, int meno = 4)
+Risposta transazione(Simulatore &dispositivo, const QByteArray &frame, int meno = 4)
 {
-    const Risposta eco = scambia(dispositivo, annuncio(frame.size() - meno));
+    const Risposta eco =
+        scambia(dispositivo, annuncio(frame.size() - meno, annuncioMs(dispositivo.tipo(), frame)));
     if (eco.byte.isEmpty() || eco[0] != frame.size() - meno)
         return {};
     return scambia(dispositivo, frame);
@@ -154,6 +170,11 @@ private slots:
     void guastoScritturaRifiutata();
     void salvaCaricaAndataRitorno();
     void caricaRifiutaFileGuasti();
+    void annuncioSoloInFormaEsatta_data();
+    void annuncioSoloInFormaEsatta();
+    void risposteNonLetteRestano();
+    void passoReale_data();
+    void passoReale();
 };
 
 void TestSimulatore::rispostaInReportSecondoLunghezza_data()
@@ -399,17 +420,22 @@ void TestSimulatore::frameMalformatiRifiutati_data()
     QByteArray contoErrato = scrittura;
     contoErrato[7] = 31;
 
-    QTest::newRow("checksum errata") << 1 << annuncio(scrittura.size() - 4) << checksumErrata;
+    QTest::newRow("checksum errata") << 1 << annuncio(scrittura.size() - 4, 2000) << checksumErrata;
     QTest::newRow("senza annuncio") << 1 << QByteArray() << scrittura;
-    QTest::newRow("annuncio di altra lunghezza") << 1 << annuncio(scrittura.size() - 3) << scrittura;
-    QTest::newRow("byte 3 errato") << 1 << annuncio(scrittura.size() - 4) << byte3Errato;
-    QTest::newRow("conteggio dati errato") << 1 << annuncio(scrittura.size() - 4) << contoErrato;
+    QTest::newRow("annuncio di altra lunghezza") << 1 << annuncio(scrittura.size() - 3, 2000) << scrittura;
+    QTest::newRow("byte 3 errato") << 1 << annuncio(scrittura.size() - 4, 2000) << byte3Errato;
+    QTest::newRow("conteggio dati errato") << 1 << annuncio(scrittura.size() - 4, 2000) << contoErrato;
+    QTest::newRow("annuncio con il tempo di un altro comando")
+        << 1 << annuncio(scrittura.size() - 4, 3000) << scrittura;
+    QByteArray tempoErrato = scrittura;
+    tempoErrato[2] = static_cast<char>(0xD1);
+    QTest::newRow("tempo del comando errato") << 1 << annuncio(scrittura.size() - 4, 2000) << tempoErrato;
     const QByteArray pezzo = comando(3, 1, 0xE000, QByteArray(64, 0), true);
     QTest::newRow("tipo 2 dopo sincronizzazione") << 2 << SINCRONIZZAZIONE << pezzo;
     const QByteArray cancellaStorta = comando(2, 1, 0xE010, {}, true);
     QTest::newRow("tipo 2 cancellazione non allineata") << 2 << annuncio(5) << cancellaStorta;
     const QByteArray oltre = comando(1, 1, 0xFFF0, QByteArray(32, 1), true, 5);
-    QTest::newRow("tipo 3 oltre la memoria") << 3 << annuncio(oltre.size() - 5) << oltre;
+    QTest::newRow("tipo 3 oltre la memoria") << 3 << annuncio(oltre.size() - 5, 2000) << oltre;
 }
 
 void TestSimulatore::frameMalformatiRifiutati()
@@ -639,6 +665,82 @@ void TestSimulatore::caricaRifiutaFileGuasti()
     }
     Simulatore s(1);
     QVERIFY(!s.carica(cartella.filePath(QStringLiteral("manca.sim"))));
+}
+
+void TestSimulatore::annuncioSoloInFormaEsatta_data()
+{
+    QTest::addColumn<QByteArray>("annunciato");
+    QTest::addColumn<bool>("accettato");
+    // Announcing the 8-byte identification (count 4), time-out 3000.
+    QTest::newRow("exact") << QByteArray::fromHex("060BB8010401") << true;
+    QTest::newRow("answer length 2") << QByteArray::fromHex("060BB8010402") << false;
+    QTest::newRow("time-out 1000") << QByteArray::fromHex("0603E8010401") << false;
+    QTest::newRow("time-out 2000, the command wants 3000") << QByteArray::fromHex("0607D0010401") << false;
+}
+
+// Only a frame shaped exactly like an announcement, with the time-out of the
+// command that follows, lets that command through.
+void TestSimulatore::annuncioSoloInFormaEsatta()
+{
+    QFETCH(QByteArray, annunciato);
+    QFETCH(bool, accettato);
+    Simulatore s(1);
+    (void)scambia(s, annunciato);
+    const Risposta r = scambia(s, comando(6, 9, 0xFFB0));
+    QCOMPARE(r.report, 2);
+    QCOMPARE(r.byte.left(8) == QByteArray("QRN02A05"), accettato);
+}
+
+// An answer the client did not read stays in the programmer and comes back
+// as the first report of the next exchange.
+void TestSimulatore::risposteNonLetteRestano()
+{
+    Simulatore s(1);
+    {
+        auto canale = s.apri(VENDOR_ID, PRODUCT_ID);
+        ReportUscita report{};
+        for (int k = 0; k < SINCRONIZZAZIONE.size(); ++k)
+            report[1 + k] = static_cast<std::uint8_t>(SINCRONIZZAZIONE[k]);
+        QVERIFY(canale->scrivi(report));
+    }
+    QCOMPARE(s.reportNonLetti(), 0);
+    const Risposta r = scambia(s, FINE);
+    QCOMPARE(s.reportNonLetti(), 1);
+    QCOMPARE(r.report, 2);
+    QCOMPARE(r[0], 0xA5); // the synchronisation's answer, read late
+    QCOMPARE(r[8], 100);
+}
+
+void TestSimulatore::passoReale_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("reale");
+    QTest::addColumn<bool>("subito"); // the answer is there for a read that does not wait
+    QTest::newRow("no remote, at once") << 0 << false << true;
+    QTest::newRow("no remote, real pace: the frame's 10 ms first") << 0 << true << false;
+    QTest::newRow("remote, real pace: a millisecond on the wire") << 1 << true << false;
+    QTest::newRow("remote, at once") << 1 << false << true;
+}
+
+// At the real pace an answer reaches the host only after the wire and, with
+// no remote, the frame's time-out; it does come within the read's wait.
+void TestSimulatore::passoReale()
+{
+    QFETCH(int, tipo);
+    QFETCH(bool, reale);
+    QFETCH(bool, subito);
+    Simulatore s(tipo);
+    s.impostaPasso(reale ? Passo::Reale : Passo::Immediato);
+    auto canale = s.apri(VENDOR_ID, PRODUCT_ID);
+    ReportUscita report{};
+    for (int k = 0; k < SINCRONIZZAZIONE.size(); ++k)
+        report[1 + k] = static_cast<std::uint8_t>(SINCRONIZZAZIONE[k]);
+    QVERIFY(canale->scrivi(report));
+    ReportIngresso in{};
+    QCOMPARE(canale->leggi(in, 0), subito ? 8 : 0);
+    if (!subito)
+        QCOMPARE(canale->leggi(in, 1000), 8);
+    QCOMPARE(in[0], tipo == 0 ? 0 : 0xA5);
 }
 
 QTEST_GUILESS_MAIN(TestSimulatore)

@@ -218,6 +218,73 @@ private slots:
         QVERIFY(!f.stato().inserimentoManuale);
     }
 
+    // CHIUDI, or the window's frame, while PROGRAMMA runs: the program ends
+    // once the command has stopped, and nothing reaches the remote after the
+    // close.
+    void chiusuraDuranteIlComando_data()
+    {
+        QTest::addColumn<bool>("cornice"); // the frame's close instead of CHIUDI
+        QTest::addColumn<int>("cessione"); // the yield of the command it comes in
+        for (bool cornice : {false, true})
+            for (int cessione : {1, 3, 8})
+                QTest::newRow(QByteArray(cornice ? "frame" : "CHIUDI") + " at yield " +
+                              QByteArray::number(cessione))
+                    << cornice << cessione;
+    }
+    void chiusuraDuranteIlComando()
+    {
+        QFETCH(bool, cornice);
+        QFETCH(int, cessione);
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::NewQuarn);
+        Finestre::spunta(w, Sezione::TV);
+        Finestre::spunta(w, Sezione::DDT);
+
+        int frameAllaChiusura = -1;
+        int n = 0;
+        std::function<void()> aOgniCessione = [&] {
+            if (++n == cessione) {
+                frameAllaChiusura = f.sim.frameRicevuti();
+                if (cornice)
+                    w.close();
+                else
+                    QTest::mouseClick(w.p_chiudi, Qt::LeftButton);
+                QVERIFY(f.b.fini.isEmpty()); // not while the command runs
+                return;
+            }
+            QTimer::singleShot(0, &w, aOgniCessione);
+        };
+        QTimer::singleShot(0, &w, aOgniCessione);
+        premi(w, 0);
+
+        QVERIFY2(frameAllaChiusura >= 0, "closed inside a yield of the command");
+        QCOMPARE(f.b.fini, QList<int>{0});
+        QCOMPARE(f.sim.frameRicevuti(), frameAllaChiusura);
+        QVERIFY(!f.b.contesto().comandoInCorso);
+    }
+
+    // A double-click on PROGRAMMA is one command: its second press does not
+    // start another on the selection the first one just reset.
+    void doppioClicSuProgramma()
+    {
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        Finestre::spunta(w, Sezione::TV);
+        // What the platform delivers: a click, then the second press as a
+        // double-click event, then its release.
+        QTest::mouseClick(w.Command1[0], Qt::LeftButton);
+        QTest::mouseDClick(w.Command1[0], Qt::LeftButton);
+        QTest::mouseRelease(w.Command1[0], Qt::LeftButton);
+        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QVERIFY(f.b.messaggi.isEmpty());
+        QCOMPARE(f.sim.nomeSezione(0), QString("ZV123 TV"));
+        // Two separate presses are two commands.
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 0);
+        premi(w, 0);
+        QCOMPARE(f.b.messaggi, QStringList{"Devi selezionare almeno una casella"});
+    }
+
     // ANNULLA with nothing running: the message, and a request that waits for
     // the next synchronisation.
     void annullaARiposo()
@@ -391,9 +458,9 @@ private slots:
     void tracciaDallAmbiente()
     {
         qputenv("VARDO_TRACE", "/tmp/da-ambiente.txt");
-        QCOMPARE(vardo::fileTraccia(" impostata.txt "), QString("/tmp/da-ambiente.txt"));
+        QCOMPARE(vardo::sceltaTraccia(QString(), " impostata.txt "), QString("/tmp/da-ambiente.txt"));
         qunsetenv("VARDO_TRACE");
-        QCOMPARE(vardo::fileTraccia(" impostata.txt "), QString("impostata.txt"));
+        QCOMPARE(vardo::sceltaTraccia(QString(), " impostata.txt "), QString("impostata.txt"));
     }
 
     // From the start window to a remote programmed and read back, as a user

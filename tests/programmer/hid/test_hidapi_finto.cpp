@@ -41,17 +41,18 @@ void TestHidapiFinto::sceltaDelDispositivo_data()
     QTest::addColumn<L>("dispositivi");
     QTest::addColumn<P>("aperture"); // every open attempted, in order
     QTest::addColumn<bool>("trovato");
+    QTest::addColumn<bool>("senzaPermesso"); // on the bus, but nothing could be opened
 
     finto::Dispositivo chiuso = programmatore("/c");
     chiuso.apribile = false;
     QTest::newRow("altri prima del programmatore")
         << L{{"/a", 0x1234, 0x0001}, {"/b", VENDOR_ID, 0x0066}, programmatore("/c"), programmatore("/d")}
-        << P{"/c"} << true;
+        << P{"/c"} << true << false;
     QTest::newRow("percorso ripetuto che non si apre")
-        << L{chiuso, chiuso, programmatore("/d")} << P{"/c", "/d"} << true;
-    QTest::newRow("nessuno si apre") << L{chiuso, chiuso} << P{"/c"} << false;
-    QTest::newRow("nessun programmatore") << L{{"/a", 0x1234, 0x0001}} << P{} << false;
-    QTest::newRow("nessun dispositivo") << L{} << P{} << false;
+        << L{chiuso, chiuso, programmatore("/d")} << P{"/c", "/d"} << true << false;
+    QTest::newRow("nessuno si apre") << L{chiuso, chiuso} << P{"/c"} << false << true;
+    QTest::newRow("nessun programmatore") << L{{"/a", 0x1234, 0x0001}} << P{} << false << false;
+    QTest::newRow("nessun dispositivo") << L{} << P{} << false << false;
 }
 
 void TestHidapiFinto::sceltaDelDispositivo()
@@ -59,11 +60,14 @@ void TestHidapiFinto::sceltaDelDispositivo()
     QFETCH(std::vector<finto::Dispositivo>, dispositivi);
     QFETCH(std::vector<std::string>, aperture);
     QFETCH(bool, trovato);
+    QFETCH(bool, senzaPermesso);
     finto::stato().dispositivi = dispositivi;
     HidapiDispositivo hid;
     {
         auto canale = hid.apri(VENDOR_ID, PRODUCT_ID);
         QCOMPARE(bool(canale), trovato);
+        if (!trovato)
+            QCOMPARE(hid.assenza() == DispositivoHid::Assenza::NonApribile, senzaPermesso);
         QCOMPARE(finto::stato().aperture, aperture);
         QCOMPARE(finto::stato().maniglieAperte, trovato ? 1 : 0);
         QCOMPARE(finto::stato().enumerazioniAperte, 0);
@@ -112,8 +116,7 @@ void TestHidapiFinto::lettura_data()
     QTest::newRow("tempo scaduto") << std::vector<unsigned char>{} << false << 20 << 0 << 20 << QByteArray();
     QTest::newRow("errore") << otto << true << 20 << -1 << 20 << QByteArray();
     QTest::newRow("attesa infinita limitata")
-        << otto << false << -1 << 8 << HidapiDispositivo::ATTESA_MASSIMA_MS
-        << QByteArray::fromHex("A501020304050607");
+        << otto << false << -1 << 8 << TIMEOUT_LETTURA_MS << QByteArray::fromHex("A501020304050607");
 }
 
 void TestHidapiFinto::lettura()

@@ -190,4 +190,56 @@ private:
     std::shared_ptr<QList<Scambio>> m_scambi = std::make_shared<QList<Scambio>>();
 };
 
+// Adds up how long the client asked to wait in reads that found nothing: the
+// host time a real programmer would have cost, without waiting for it. Also
+// counts the frames the client finished writing.
+class DispositivoAttese : public DispositivoHid
+{
+public:
+    struct Conti {
+        qint64 attesaMs = 0;
+        int reportScritti = 0;
+    };
+    explicit DispositivoAttese(DispositivoHid &interno) : m_interno(interno) {}
+
+    std::unique_ptr<CanaleHid> apri(std::uint16_t v, std::uint16_t p) override
+    {
+        std::unique_ptr<CanaleHid> c = m_interno.apri(v, p);
+        if (!c)
+            return nullptr;
+        return std::make_unique<Canale>(std::move(c), m_conti);
+    }
+    const Conti &conti() const { return *m_conti; }
+
+private:
+    class Canale : public CanaleHid
+    {
+    public:
+        Canale(std::unique_ptr<CanaleHid> c, std::shared_ptr<Conti> conti)
+            : m_c(std::move(c)), m_conti(std::move(conti))
+        {
+        }
+        bool scrivi(const ReportUscita &report) override
+        {
+            const bool ok = m_c->scrivi(report);
+            if (ok)
+                ++m_conti->reportScritti;
+            return ok;
+        }
+        int leggi(ReportIngresso &report, int ms) override
+        {
+            const int n = m_c->leggi(report, ms);
+            if (n == 0)
+                m_conti->attesaMs += ms;
+            return n;
+        }
+
+    private:
+        std::unique_ptr<CanaleHid> m_c;
+        std::shared_ptr<Conti> m_conti;
+    };
+    DispositivoHid &m_interno;
+    std::shared_ptr<Conti> m_conti = std::make_shared<Conti>();
+};
+
 } // namespace vardo::prova

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "programmer/Esito.h"
+#include "programmer/SezioneProgramma.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vardo
+{
+
+struct SessioneHid;
+struct Attesa;
+struct Rilevamento;
+
+// ---- the three dialects ----------------------------------------------------
+// Everything that differs between the kinds of remote lives in one table of
+// these: the values the commands need (byte order, count rule), the data files,
+// how detection recognises the kind, and the programming and reading of the
+// kind. Nothing outside the table tests the kind; a new kind is a new row.
+
+enum class OrdineByte { BigEndian, LittleEndian };
+
+// Which count goes into a write frame's byte 3 and its announcement: the bytes
+// from byte 4 to the end (L - 4) or to the byte before the answer length (L - 5).
+enum class RegolaConteggio { MenoQuattro, MenoCinque };
+
+struct Dialetto;
+
+// The programming of a detected remote (its part of PROGRAMMA between the
+// detection and the end-of-messages frame): a result code of the table.
+using Programmazione = Esito (*)(const SessioneHid &s, const Dialetto &d, const Attesa &attesa,
+                                 const Rilevamento &rilevato, const Selezione &selezione,
+                                 const QString &cartellaFile);
+// The reading of a detected remote's section names into `sezioni`: 6 on
+// success, or the code of the failed step.
+using Lettura = Esito (*)(const SessioneHid &s, const Dialetto &d, Selezione &sezioni);
+
+struct Dialetto {
+    int tipo;                  // tipoTelecomando: 1, 2 or 3
+    OrdineByte ordine;         // how the remote answers 16-bit values
+    RegolaConteggio scritture; // the count rule of its write frames
+    const char *estensione;    // extension of its data files
+    bool fineMessaggi;         // a successful programming ends with fineMessaggi
+    // Detection: the identification attempt (0 or 1) that a remote of this
+    // kind answers, and the second character of the identification text that
+    // names the kind whichever attempt it answered (0: none).
+    int tentativo;
+    char16_t marcatore;
+    Programmazione programma;
+    Lettura leggi;
+};
+
+// nullptr for a kind that does not exist.
+[[nodiscard]] const Dialetto *dialetto(int tipo);
+
+// The kind of a remote whose identification text answered at this attempt:
+// the kind whose marker is the text's second character, else the kind that
+// answers this attempt; nullptr when none.
+[[nodiscard]] const Dialetto *dialettoIdentificato(const QString &testo, int tentativo);
+
+// A 16-bit value at `pos` of an answer, unsigned, in the kind's byte order.
+[[nodiscard]] quint16 valore16(const Dialetto &d, const QByteArray &risposta, int pos);
+
+} // namespace vardo
