@@ -69,7 +69,7 @@ QString *testoDi(VoceCatalogo &voce, Campo campo)
 int erroreUso(const QString &messaggio)
 {
     err() << "vardo-cli catalogue: " << messaggio << " (see vardo-cli --help)\n";
-    return ESITO_INPUT;
+    return USCITA_USO;
 }
 
 int erroreFile(const QString &messaggio)

@@ -1,4 +1,5 @@
 #include "cli/Comandi.h"
+#include "cli/Uscita.h"
 #include "cli/Csv.h"
 
 #include "catalogue/Codice.h"
@@ -25,7 +26,7 @@ bool carica(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi = TU
 int uso(const char *riga)
 {
     err() << "usage: vardo-cli " << riga << '\n';
-    return ESITO_INPUT;
+    return USCITA_USO;
 }
 
 bool numero(const QString &testo, qint64 &valore)

@@ -64,7 +64,9 @@ Exit statuses of the catalogue commands (brands, search, resolve, code and
 catalogue build, dump, check, generate), with the message on standard error:
   0   success
   1   a refusal (nothing found, a redirect entry)
-  2   bad input: a wrong command line, a missing or malformed catalogue or CSV
+  2   bad input: a missing or malformed catalogue or CSV, an entry or brand
+      line that the catalogue does not have
+  64  a wrong command line (every command)
   74  standard output or OUT could not be written (full disk, /dev/full, an
       OUT that exists and is not a regular file)
 program and read exit with the programmer's result code (0 programmed, 6 read,
@@ -81,7 +83,7 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err() : out()) << USO;
-        return termina(args.isEmpty() ? ESITO_INPUT : ESITO_OK);
+        return termina(args.isEmpty() ? vardo::USCITA_USO : ESITO_OK);
     }
     const QString comando = args.takeFirst();
     int esito = ESITO_INPUT;
@@ -99,7 +101,9 @@ int main(int argc, char *argv[])
         esito = comandoProgram(args);
     else if (comando == QLatin1String("read"))
         esito = comandoRead(args);
-    else
+    else {
         err() << "vardo-cli: unknown command '" << comando << "' (see vardo-cli --help)\n";
+        esito = vardo::USCITA_USO;
+    }
     return termina(esito);
 }

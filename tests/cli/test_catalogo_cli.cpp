@@ -486,12 +486,18 @@ private slots:
             << QStringList{"catalogue", "generate", "--entries", "5", "o.dat"};
         QTest::newRow("generate zero entries")
             << QStringList{"catalogue", "generate", "--entries", "0", "--seed", "1", "o.dat"};
+        QTest::newRow("no command") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"merge", "a", "b"};
+        QTest::newRow("brands without a file") << QStringList{"brands"};
+        QTest::newRow("code without text") << QStringList{"code"};
     }
+    // A wrong command line has a status of its own on every command, apart from
+    // a bad file (2) and from the programmer's result codes.
     void argomentiErrati()
     {
         QFETCH(QStringList, argomenti);
         const Esito e = esegui(argomenti);
-        QCOMPARE(e.codice, 2);
+        QCOMPARE(e.codice, 64);
         QVERIFY(e.errore.contains("vardo-cli"));
     }
 

@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("search riga fuori lista")
             << QStringList{"search", "@", "--brand", "3", "1"} << "" << 2 << ""
             << "brand line";
-        QTest::newRow("search senza scelta di marca") << QStringList{"search", "@", "12"} << "" << 2 << ""
+        QTest::newRow("search senza scelta di marca") << QStringList{"search", "@", "12"} << "" << 64 << ""
                                                       << "usage";
         QTest::newRow("search file mancante")
             << QStringList{"search", "nessuno.dat", "--all", "1"} << "" << 2 << ""
