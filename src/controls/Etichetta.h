@@ -12,6 +12,13 @@ class Etichetta : public QLabel
 public:
     using QLabel::QLabel;
 
+    // Makes the label a control of its own, as a button is: Tab reaches it,
+    // the focus shows on it, Space or Enter clicks it, and a screen reader
+    // names it by nome and describes it by descrizione (its caption and its
+    // tooltip, as plain text).
+    void rendiAttivabile(const QString &nome, const QString &descrizione = QString());
+    bool attivabile() const { return m_attivabile; }
+
 signals:
     void clic();
     void doppioClic();
@@ -19,6 +26,17 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void paintEvent(QPaintEvent *evento) override;
+    // What hovering shows, reaching the label by keyboard shows too.
+    void focusInEvent(QFocusEvent *evento) override;
+
+private:
+    bool m_attivabile = false;
 };
+
+// What a screen reader says for a caption: blank runs that only place the
+// words on the control's lines are read as one space.
+QString nomeAccessibile(const QString &didascalia);
 
 } // namespace vardo

@@ -34,14 +34,17 @@ int dueCifre(const QString &testo, int pos)
 
 } // namespace
 
+QString testoSincronizzazione(int lingua)
+{
+    return lingua == 0 ? SINCRONIZZAZIONE_IT : lingua == 1 ? SINCRONIZZAZIONE_EN : QString();
+}
+
 Esito sincronizza(const Collegamento &c, const Attesa &attesa)
 {
     Interfaccia &ui = attesa.interfaccia;
     ui.abilitaAnnulla(true);
-    if (attesa.lingua == 0)
-        ui.impostaStato(SINCRONIZZAZIONE_IT);
-    else if (attesa.lingua == 1)
-        ui.impostaStato(SINCRONIZZAZIONE_EN);
+    if (const QString testo = testoSincronizzazione(attesa.lingua); !testo.isEmpty())
+        ui.impostaStato(testo);
     ui.cedi();
 
     const QByteArray frame = frameSincronizzazione();

@@ -29,6 +29,10 @@ inline constexpr int SERIE_SINCRONIZZAZIONE = 10;
 // code after 2000 failed exchanges, or the cancel code.
 [[nodiscard]] Esito sincronizza(const Collegamento &c, const Attesa &attesa);
 
+// The status text a synchronisation shows in language 0 (Italian) or 1
+// (English), three lines; empty for any other language.
+QString testoSincronizzazione(int lingua);
+
 struct Identificativo {
     QString testo;
     quint8 major = 0;

@@ -47,6 +47,7 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
     p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
     p_avanti->setDefault(true);
+    impostaPulsantePrincipale(p_avanti);
     p_istruzioni = pulsante(m_contesto.testo(126), 6720, 6525, 1590, 375, verdana(9.75, true));
 
     prendiPosizione();
@@ -66,16 +67,6 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
         m_contesto.registro->mostraAiuto(Aiuto::SelModello);
     });
     connect(Cmd_Sfoglia, &QPushButton::clicked, this, &F_Sel_Modelli::Cmd_Sfoglia_Click);
-}
-
-void F_Sel_Modelli::keyPressEvent(QKeyEvent *evento)
-{
-    // AVANTI is the default button, whichever control has the focus.
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        p_avanti->click();
-        return;
-    }
-    Finestra::keyPressEvent(evento);
 }
 
 void F_Sel_Modelli::mostraModelli(const QVector<RigaModello> &righe)

@@ -37,7 +37,6 @@ public:
     void Cmd_Sfoglia_Click();
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
 };
 
 } // namespace vardo
