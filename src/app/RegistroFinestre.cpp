@@ -85,14 +85,14 @@ F_Help *RegistroFinestre::aiuto(Aiuto quale) const
     return m_aiuti[static_cast<std::size_t>(quale)].get();
 }
 
-FinestreRisultato &RegistroFinestre::risultati()
+DestinatarioRisultato &RegistroFinestre::risultati()
 {
     return *m_risultati;
 }
 
-FinestraRisultato &RegistroFinestre::risultato(FinestraFamiglia quale)
+FinestraRisultato &RegistroFinestre::risultato(Famiglia quale)
 {
-    return m_finestreRisultato.finestra(quale);
+    return m_gruppoRisultati.finestra(quale);
 }
 
 void RegistroFinestre::apriSfoglia(qint32 primaVoce)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/GruppoRisultati.h"
 #include "screens/Registro.h"
-#include "screens/RisultatiFinestre.h"
 
 #include <array>
 #include <functional>
@@ -31,8 +31,8 @@ public:
     F_Sel_Modelli &selModelli() override;
     F_Car &scheda(Gamma modello) override;
     void mostraAiuto(Aiuto quale) override;
-    FinestreRisultato &risultati() override;
-    FinestraRisultato &risultato(FinestraFamiglia quale) override;
+    DestinatarioRisultato &risultati() override;
+    FinestraRisultato &risultato(Famiglia quale) override;
     void apriSfoglia(qint32 primaVoce) override;
 
     // The help window of that kind while it exists (open or just closed).
@@ -41,8 +41,8 @@ public:
 
     // The five result windows; a test may hand the model window another
     // receiver of its resolutions.
-    RisultatiFinestre &finestreRisultato() { return m_finestreRisultato; }
-    void impostaFinestreRisultato(FinestreRisultato *finestre) { m_risultati = finestre; }
+    GruppoRisultati &gruppoRisultati() { return m_gruppoRisultati; }
+    void impostaDestinatarioRisultato(DestinatarioRisultato *finestre) { m_risultati = finestre; }
     // The picture browser and its detail window, made at the first opening;
     // a test may open something else in its place.
     ImmaginiMarca &immagini();
@@ -57,8 +57,8 @@ private:
     std::unique_ptr<F_Sel_Modelli> m_selModelli;
     std::array<std::unique_ptr<F_Car>, 5> m_schede;
     std::array<std::unique_ptr<F_Help>, 4> m_aiuti;
-    RisultatiFinestre m_finestreRisultato{m_contesto};
-    FinestreRisultato *m_risultati = &m_finestreRisultato;
+    GruppoRisultati m_gruppoRisultati{m_contesto};
+    DestinatarioRisultato *m_risultati = &m_gruppoRisultati;
     std::function<void(qint32)> m_sfoglia;
     std::unique_ptr<ImmaginiMarca> m_immagini;
 };

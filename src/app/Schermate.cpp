@@ -70,11 +70,9 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     F_Sel_Modelli &modelli = registro.selModelli();
     modelli.Apri_Risultato(true);
     QTemporaryDir memoria;
-    registro.finestreRisultato().impostaSorgente(
+    registro.gruppoRisultati().impostaSorgente(
         std::make_unique<SorgenteConfigurata>(QStringLiteral("simulato2"), QString(), memoria.path()));
-    for (FinestraFamiglia quale :
-         {FinestraFamiglia::Modello, FinestraFamiglia::BestQuarn, FinestraFamiglia::NewQuarn,
-          FinestraFamiglia::Vintra, FinestraFamiglia::BestVintra}) {
+    for (Famiglia quale : FAMIGLIE) {
         FinestraRisultato &finestra = registro.risultato(quale);
         ok &= salva(finestra, cartella, finestra.objectName());
         finestra.impostaSezione(Sezione::TV, QStringLiteral("TV : 123"), true);
@@ -82,7 +80,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         ok &= salva(finestra, cartella, finestra.objectName() + QStringLiteral("_programmata"));
         finestra.hide();
     }
-    registro.finestreRisultato().impostaSorgente(nullptr);
+    registro.gruppoRisultati().impostaSorgente(nullptr);
 
     // The picture browser of the brand with the most pictures: its first two
     // pages, then the first picture's detail.

@@ -21,14 +21,7 @@ QString ElencoImmagini::codiciRiga(qsizetype riga) const
         return QString();
     // Spaces only, as everywhere in the catalogue: a tab or a no-break space
     // that a code begins with is part of the code text.
-    const QString &codici = righe.at(riga).codici;
-    qsizetype a = 0;
-    qsizetype b = codici.size();
-    while (a < b && codici[a] == u' ')
-        ++a;
-    while (b > a && codici[b - 1] == u' ')
-        --b;
-    return codici.sliced(a, b - a);
+    return rifilaSpazi(righe.at(riga).codici).toString();
 }
 
 ElencoImmagini Elenca_Immagini(const Rudarivu &catalogo, qint32 prima)
@@ -187,12 +180,12 @@ qint32 Paginazione::primaImmagine() const
 namespace
 {
 
-using F = FinestraPiano;
+using F = Famiglia;
 using E = EtichettaPiano;
-using S = SezionePiano;
+using S = Sezione;
 
-constexpr F QUARN[] = {F::F_Modello, F::F_Modello_NewQuarn, F::F_Modello_BestQuarn};
-constexpr F VINTRA[] = {F::F_Modello_Vintra, F::F_Modello_BestVintra};
+constexpr F QUARN[] = {F::Modello, F::NewQuarn, F::BestQuarn};
+constexpr F VINTRA[] = {F::Vintra, F::BestVintra};
 
 // Which sections a table row sets.
 enum class Sezioni {
@@ -203,12 +196,12 @@ enum class Sezioni {
 };
 
 // Which code labels a table row writes.
-enum class QuarnLabel { Nessuna, TvFullNew, PlusFullNew };
-enum class VintraLabel { Nessuna, TV, SAT };
+enum class EtichetteQuarn { Nessuna, TvFullNew, PlusFullNew };
+enum class EtichetteVintra { Nessuna, TV, SAT };
 
 struct Etichette {
-    QuarnLabel quarn;
-    VintraLabel vintra;
+    EtichetteQuarn quarn;
+    EtichetteVintra vintra;
 };
 
 void impostaSezioni(PianoProgrammazione &piano, Sezioni quali, const QString &didascalia)
@@ -232,9 +225,9 @@ void impostaSezioni(PianoProgrammazione &piano, Sezioni quali, const QString &di
             metti(f, S::TV2);
         break;
     case Sezioni::DDTMisto:
-        metti(F::F_Modello, S::DDT);
-        metti(F::F_Modello_NewQuarn, S::DDT);
-        metti(F::F_Modello_BestQuarn, S::SAT);
+        metti(F::Modello, S::DDT);
+        metti(F::NewQuarn, S::DDT);
+        metti(F::BestQuarn, S::SAT);
         for (F f : VINTRA)
             metti(f, S::SAT);
         break;
@@ -244,17 +237,17 @@ void impostaSezioni(PianoProgrammazione &piano, Sezioni quali, const QString &di
 void scriviEtichette(PianoProgrammazione &piano, Etichette quali, const QString &testo)
 {
     auto scrivi = [&](F finestra, E etichetta) { piano.etichette.append({finestra, etichetta, testo}); };
-    if (quali.quarn != QuarnLabel::Nessuna) {
+    if (quali.quarn != EtichetteQuarn::Nessuna) {
         const E prima =
-            quali.quarn == QuarnLabel::TvFullNew ? E::Et_Quarn_Tv_Codice : E::Et_Quarn_Plus_Codice;
+            quali.quarn == EtichetteQuarn::TvFullNew ? E::Et_Quarn_Tv_Codice : E::Et_Quarn_Plus_Codice;
         for (F f : QUARN) {
             scrivi(f, prima);
             scrivi(f, E::Et_Full_Quarn_Codice);
             scrivi(f, E::Et_New_Quarn_Codice);
         }
     }
-    if (quali.vintra != VintraLabel::Nessuna) {
-        const E etichetta = quali.vintra == VintraLabel::TV ? E::Et_Codice_TV : E::Et_Codice_SAT;
+    if (quali.vintra != EtichetteVintra::Nessuna) {
+        const E etichetta = quali.vintra == EtichetteVintra::TV ? E::Et_Codice_TV : E::Et_Codice_SAT;
         for (F f : VINTRA)
             scrivi(f, etichetta);
     }
@@ -270,14 +263,14 @@ struct RigaSingola {
 };
 
 const RigaSingola SINGOLO[] = {
-    {{u"S"}, Sezioni::TuttiSAT, u"SAT: ", {QuarnLabel::TvFullNew, VintraLabel::SAT}, true},
+    {{u"S"}, Sezioni::TuttiSAT, u"SAT: ", {EtichetteQuarn::TvFullNew, EtichetteVintra::SAT}, true},
     {{u"V", u"VR", u"DV"},
      Sezioni::QuarnTV2,
      u"DVD/TV: ",
-     {QuarnLabel::PlusFullNew, VintraLabel::Nessuna},
+     {EtichetteQuarn::PlusFullNew, EtichetteVintra::Nessuna},
      false},
-    {{u"DT"}, Sezioni::DDTMisto, u"DDT: ", {QuarnLabel::TvFullNew, VintraLabel::SAT}, true},
-    {{u"C", u""}, Sezioni::TuttiTV, u"TV: ", {QuarnLabel::TvFullNew, VintraLabel::TV}, true},
+    {{u"DT"}, Sezioni::DDTMisto, u"DDT: ", {EtichetteQuarn::TvFullNew, EtichetteVintra::SAT}, true},
+    {{u"C", u""}, Sezioni::TuttiTV, u"TV: ", {EtichetteQuarn::TvFullNew, EtichetteVintra::TV}, true},
 };
 
 // Composite code: one row per section word of a pair, with the labels that
@@ -295,32 +288,32 @@ const RigaComposta COMPOSTO[] = {
     {u"DVD",
      Sezioni::QuarnTV2,
      u"DVD/TV2: ",
-     {QuarnLabel::PlusFullNew, VintraLabel::Nessuna},
-     {QuarnLabel::TvFullNew, VintraLabel::Nessuna},
+     {EtichetteQuarn::PlusFullNew, EtichetteVintra::Nessuna},
+     {EtichetteQuarn::TvFullNew, EtichetteVintra::Nessuna},
      false},
     {u"VCR",
      Sezioni::DDTMisto,
      u"DDT: ",
-     {QuarnLabel::PlusFullNew, VintraLabel::SAT},
-     {QuarnLabel::TvFullNew, VintraLabel::SAT},
+     {EtichetteQuarn::PlusFullNew, EtichetteVintra::SAT},
+     {EtichetteQuarn::TvFullNew, EtichetteVintra::SAT},
      true},
     {u"TV",
      Sezioni::TuttiTV,
      u"TV: ",
-     {QuarnLabel::PlusFullNew, VintraLabel::TV},
-     {QuarnLabel::TvFullNew, VintraLabel::TV},
+     {EtichetteQuarn::PlusFullNew, EtichetteVintra::TV},
+     {EtichetteQuarn::TvFullNew, EtichetteVintra::TV},
      true},
     {u"SAT",
      Sezioni::TuttiSAT,
      u"SAT: ",
-     {QuarnLabel::PlusFullNew, VintraLabel::SAT},
-     {QuarnLabel::TvFullNew, VintraLabel::SAT},
+     {EtichetteQuarn::PlusFullNew, EtichetteVintra::SAT},
+     {EtichetteQuarn::TvFullNew, EtichetteVintra::SAT},
      true},
     {u"DDT",
      Sezioni::DDTMisto,
      u"DDT: ",
-     {QuarnLabel::PlusFullNew, VintraLabel::SAT},
-     {QuarnLabel::PlusFullNew, VintraLabel::SAT},
+     {EtichetteQuarn::PlusFullNew, EtichetteVintra::SAT},
+     {EtichetteQuarn::PlusFullNew, EtichetteVintra::SAT},
      true},
 };
 
@@ -357,7 +350,8 @@ void passoComposto(PianoProgrammazione &piano, const QString &T)
         impostaSezioni(piano, riga->sezioni, QString::fromUtf16(riga->prefisso) + coppia.codice);
         // Only the first pair marks the Vintra DDT/SAT code as unusable for a DVD.
         if (k == 0 && coppia.tipo == QLatin1String("DVD"))
-            scriviEtichette(piano, {QuarnLabel::Nessuna, VintraLabel::SAT}, QStringLiteral("......."));
+            scriviEtichette(piano, {EtichetteQuarn::Nessuna, EtichetteVintra::SAT},
+                            QStringLiteral("......."));
         if (piano.Posizione_Lettere == inizio)
             scriviEtichette(piano, riga->inizio, T);
         else if (piano.Posizione_Lettere == fine)
@@ -377,7 +371,7 @@ PianoProgrammazione Pianifica_Programmazione(const QString &T, const StatoProgra
 
     for (E etichetta :
          {E::Et_Quarn_Tv_Codice, E::Et_Quarn_Plus_Codice, E::Et_Full_Quarn_Codice, E::Et_New_Quarn_Codice})
-        piano.etichette.append({F::F_Modello, etichetta, QString()});
+        piano.etichette.append({F::Modello, etichetta, QString()});
 
     // The code test works on a copy of the state: what it changes reaches
     // the program through the plan.
@@ -392,7 +386,7 @@ PianoProgrammazione Pianifica_Programmazione(const QString &T, const StatoProgra
     else
         passoComposto(piano, T);
 
-    piano.ingresso = stato.Famiglia_Quarn ? F::F_Modello_BestQuarn : F::F_Modello_BestVintra;
+    piano.ingresso = stato.Famiglia_Quarn ? F::BestQuarn : F::BestVintra;
     return piano;
 }
 

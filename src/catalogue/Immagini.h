@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/StatoProgramma.h"
+#include "common/Vocabolario.h"
 
 #include <QHash>
 #include <QList>
@@ -109,14 +110,6 @@ struct Paginazione {
 
 // ---- PROGRAMMAZIONE of the picture detail ------------------------------
 
-enum class FinestraPiano {
-    F_Modello,
-    F_Modello_NewQuarn,
-    F_Modello_BestQuarn,
-    F_Modello_Vintra,
-    F_Modello_BestVintra
-};
-enum class SezionePiano { TV, SAT, TV2, DDT };
 enum class EtichettaPiano {
     Et_Quarn_Tv_Codice,
     Et_Quarn_Plus_Codice,
@@ -128,15 +121,15 @@ enum class EtichettaPiano {
 
 // A section of a result window set through impostaSezione (box ticked).
 struct SezionePianificata {
-    FinestraPiano finestra;
-    SezionePiano sezione;
+    Famiglia finestra;
+    Sezione sezione;
     QString didascalia;
     bool operator==(const SezionePianificata &) const = default;
 };
 
 // A code label of a result window and its new text (empty: emptied).
 struct EtichettaPianificata {
-    FinestraPiano finestra;
+    Famiglia finestra;
     EtichettaPiano etichetta;
     QString testo;
     bool operator==(const EtichettaPianificata &) const = default;
@@ -150,7 +143,7 @@ struct PianoProgrammazione {
     bool Vintra_Supportato = false;
     QString Posizione_Lettere;
     vardo::PartiCodice PartiCodice;
-    FinestraPiano ingresso = FinestraPiano::F_Modello_BestQuarn; // shown at the end
+    Famiglia ingresso = Famiglia::BestQuarn; // shown at the end
 };
 
 // The plan for the codes text T (the tooltip of the picture) given the state

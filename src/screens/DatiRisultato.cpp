@@ -8,7 +8,6 @@ namespace vardo
 namespace
 {
 
-
 const QString NON_VINTRA = QStringLiteral("Il modello selezionato non è supportato dal Vintra");
 const QString NON_BESTVINTRA = QStringLiteral("Il modello selezionato non è supportato dal BestVintra");
 const QString NON_VINTRA_NE_BEST =
@@ -71,7 +70,7 @@ std::vector<CollocazioneParte> collocazioniQuarn(Sezione slotDdt)
 DatiFinestraRisultato modello()
 {
     DatiFinestraRisultato d;
-    d.quale = FinestraFamiglia::Modello;
+    d.quale = Famiglia::Modello;
     d.nome = QStringLiteral("F_Modello");
     d.scheda = Gamma::FullQuarn;
     d.testoTitolo = 109;
@@ -98,7 +97,7 @@ DatiFinestraRisultato modello()
 DatiFinestraRisultato newQuarn()
 {
     DatiFinestraRisultato d = modello();
-    d.quale = FinestraFamiglia::NewQuarn;
+    d.quale = Famiglia::NewQuarn;
     d.nome = QStringLiteral("F_Modello_NewQuarn");
     d.scheda = Gamma::NewQuarn;
     d.testoTitolo = 110;
@@ -117,7 +116,7 @@ DatiFinestraRisultato newQuarn()
 DatiFinestraRisultato bestQuarn()
 {
     DatiFinestraRisultato d = modello();
-    d.quale = FinestraFamiglia::BestQuarn;
+    d.quale = Famiglia::BestQuarn;
     d.nome = QStringLiteral("F_Modello_BestQuarn");
     d.scheda = Gamma::BestQuarn;
     d.testoTitolo = 111;
@@ -154,7 +153,7 @@ DatiFinestraRisultato bestQuarn()
 DatiFinestraRisultato vintra(bool best)
 {
     DatiFinestraRisultato d;
-    d.quale = best ? FinestraFamiglia::BestVintra : FinestraFamiglia::Vintra;
+    d.quale = best ? Famiglia::BestVintra : Famiglia::Vintra;
     d.nome = best ? QStringLiteral("F_Modello_BestVintra") : QStringLiteral("F_Modello_Vintra");
     d.scheda = best ? Gamma::BestVintra : Gamma::NewVintra;
     d.testoTitolo = best ? 0 : 113;
@@ -201,14 +200,14 @@ DatiFinestraRisultato vintra(bool best)
     return d;
 }
 
-const std::array<DatiFinestraRisultato, 5> TABELLA = {modello(), bestQuarn(), newQuarn(), vintra(false),
-                                                      vintra(true)};
+const std::array<DatiFinestraRisultato, NUMERO_FAMIGLIE> TABELLA = {modello(), bestQuarn(), newQuarn(),
+                                                                    vintra(false), vintra(true)};
 
 } // namespace
 
-const DatiFinestraRisultato &datiRisultato(FinestraFamiglia quale)
+const DatiFinestraRisultato &datiRisultato(Famiglia quale)
 {
-    return TABELLA[static_cast<std::size_t>(quale)];
+    return TABELLA[indice(quale)];
 }
 
 QString estraiNumero(const QString &testo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Vocabolario.h"
 #include "screens/Registro.h"
 
 #include <QColor>
@@ -10,17 +11,6 @@
 
 namespace vardo
 {
-
-// The four sections of a universal remote, in their fixed order.
-enum class Sezione { TV = 0, SAT = 1, TV2 = 2, DDT = 3 };
-inline constexpr int NUMERO_SEZIONI = 4;
-inline constexpr std::array<Sezione, NUMERO_SEZIONI> SEZIONI = {Sezione::TV, Sezione::SAT, Sezione::TV2,
-                                                                Sezione::DDT};
-
-constexpr std::size_t indice(Sezione s)
-{
-    return static_cast<std::size_t>(s);
-}
 
 // A control's place and size, twips.
 struct Riquadro {
@@ -67,7 +57,7 @@ struct Creazione {
 
 // Everything that tells the five result windows apart.
 struct DatiFinestraRisultato {
-    FinestraFamiglia quale;
+    Famiglia quale;
     QString nome; // the window's name, also its object name
     Gamma scheda; // technical sheet of CARATTERISTICHE TECNICHE
 
@@ -112,7 +102,7 @@ struct DatiFinestraRisultato {
     int xCommand2 = 8190;
 };
 
-const DatiFinestraRisultato &datiRisultato(FinestraFamiglia quale);
+const DatiFinestraRisultato &datiRisultato(Famiglia quale);
 
 // estraiNumero: the decimal digits of testo, in order.
 QString estraiNumero(const QString &testo);

@@ -25,38 +25,6 @@ constexpr int LEFT_IMMAGINE = 1275;
 constexpr int VUOTA_LARGHEZZA = 1920;
 constexpr int VUOTA_ALTEZZA = 1620;
 
-FinestraFamiglia famiglia(FinestraPiano finestra)
-{
-    switch (finestra) {
-    case FinestraPiano::F_Modello:
-        return FinestraFamiglia::Modello;
-    case FinestraPiano::F_Modello_NewQuarn:
-        return FinestraFamiglia::NewQuarn;
-    case FinestraPiano::F_Modello_BestQuarn:
-        return FinestraFamiglia::BestQuarn;
-    case FinestraPiano::F_Modello_Vintra:
-        return FinestraFamiglia::Vintra;
-    case FinestraPiano::F_Modello_BestVintra:
-        break;
-    }
-    return FinestraFamiglia::BestVintra;
-}
-
-Sezione sezione(SezionePiano quale)
-{
-    switch (quale) {
-    case SezionePiano::TV:
-        return Sezione::TV;
-    case SezionePiano::SAT:
-        return Sezione::SAT;
-    case SezionePiano::TV2:
-        return Sezione::TV2;
-    case SezionePiano::DDT:
-        break;
-    }
-    return Sezione::DDT;
-}
-
 // The code label of a window; nullptr where the window has none (a plan
 // names Quarn labels in Quarn windows and Vintra labels in Vintra windows).
 QLabel *etichettaCodice(FinestraRisultato &finestra, EtichettaPiano quale)
@@ -78,20 +46,16 @@ QLabel *etichettaCodice(FinestraRisultato &finestra, EtichettaPiano quale)
     return finestra.Et_Codice_SAT;
 }
 
-constexpr FinestraFamiglia CINQUE[] = {FinestraFamiglia::Modello, FinestraFamiglia::BestQuarn,
-                                       FinestraFamiglia::NewQuarn, FinestraFamiglia::Vintra,
-                                       FinestraFamiglia::BestVintra};
-
 } // namespace
 
 void applicaPiano(Registro &registro, const PianoProgrammazione &piano)
 {
     // Only the windows the plan names are created here.
     for (const EtichettaPianificata &e : piano.etichette)
-        if (QLabel *etichetta = etichettaCodice(registro.risultato(famiglia(e.finestra)), e.etichetta))
+        if (QLabel *etichetta = etichettaCodice(registro.risultato(e.finestra), e.etichetta))
             etichetta->setText(e.testo);
     for (const SezionePianificata &s : piano.sezioni)
-        registro.risultato(famiglia(s.finestra)).impostaSezione(sezione(s.sezione), s.didascalia, true);
+        registro.risultato(s.finestra).impostaSezione(s.sezione, s.didascalia, true);
 }
 
 F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIALLO)
@@ -157,7 +121,7 @@ void F_Img::Command1_Click()
     // As if a model had been chosen: the brand of the model window, no model
     // and no device type.
     const QString marca = registro.selModelli().Et_Marca->text();
-    for (FinestraFamiglia quale : CINQUE) {
+    for (Famiglia quale : FAMIGLIE) {
         FinestraRisultato &finestra = registro.risultato(quale);
         finestra.Et_Marca->setText(marca);
         finestra.Et_Modello->clear();

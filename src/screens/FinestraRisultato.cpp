@@ -6,7 +6,7 @@
 #include "controls/Twips.h"
 #include "controls/progressBar.h"
 #include "programmer/Programmatore.h"
-#include "screens/RisultatiFinestre.h"
+#include "screens/GruppoRisultati.h"
 #include "screens/SchedeTecniche.h"
 #include "screens/SelezioneModelli.h"
 
@@ -24,7 +24,6 @@ namespace vardo
 namespace
 {
 
-
 const QString NON_DISPONIBILE = QStringLiteral("Non Disponibile");
 const QString QUINDICI_PUNTI = QStringLiteral("...............");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
@@ -33,19 +32,18 @@ const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una case
 
 // The family buttons of the top row: text, x, and whether it is a Vintra one.
 struct PulsanteFamiglia {
-    FinestraFamiglia bersaglio;
+    Famiglia bersaglio;
     int testo;
     int x;
 };
 constexpr PulsanteFamiglia PULSANTI_FAMIGLIA[] = {
-    {FinestraFamiglia::Modello, 102, 3960},   {FinestraFamiglia::NewQuarn, 103, 5280},
-    {FinestraFamiglia::BestQuarn, 104, 6600}, {FinestraFamiglia::BestVintra, 105, 7920},
-    {FinestraFamiglia::Vintra, 106, 9255},
+    {Famiglia::Modello, 102, 3960},    {Famiglia::NewQuarn, 103, 5280}, {Famiglia::BestQuarn, 104, 6600},
+    {Famiglia::BestVintra, 105, 7920}, {Famiglia::Vintra, 106, 9255},
 };
 
-bool famigliaVintra(FinestraFamiglia f)
+bool famigliaVintra(Famiglia f)
 {
-    return f == FinestraFamiglia::Vintra || f == FinestraFamiglia::BestVintra;
+    return f == Famiglia::Vintra || f == Famiglia::BestVintra;
 }
 
 void incornicia(QLabel *etichetta)
@@ -110,7 +108,7 @@ QString codiceDaDidascalia(const QString &didascalia)
 
 } // namespace
 
-FinestraRisultato::FinestraRisultato(Contesto &contesto, RisultatiFinestre &insieme, FinestraFamiglia quale)
+FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale)
     : Finestra(contesto, 10905, 8565, NERO), m_insieme(insieme), m_dati(datiRisultato(quale))
 {
     setObjectName(m_dati.nome);
@@ -146,9 +144,9 @@ void FinestraRisultato::costruisci()
         centrata(pulsante);
         pulsante->setToolTip(SUGGERIMENTO_FAMIGLIA);
         pulsante->setCursor(Qt::PointingHandCursor);
-        const FinestraFamiglia bersaglio = p.bersaglio;
+        const Famiglia bersaglio = p.bersaglio;
         connect(pulsante, &Etichetta::clic, this, [this, bersaglio] { famiglia_Click(bersaglio); });
-        famiglia[static_cast<std::size_t>(p.bersaglio)] = pulsante;
+        famiglia[indice(p.bersaglio)] = pulsante;
     }
 
     QFont titolo = verdana(18, true);
@@ -479,14 +477,14 @@ void FinestraRisultato::applica(const RisultatoModello &risultato)
 
 // --- Navigation ------------------------------------------------------------
 
-void FinestraRisultato::famiglia_Click(FinestraFamiglia bersaglio)
+void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
 {
     if (bersaglio == m_dati.quale)
         return;
     StatoProgramma &stato = m_contesto.stato;
     if (famigliaVintra(bersaglio) && !stato.Vintra_Supportato) {
-        m_contesto.messaggio(this, bersaglio == FinestraFamiglia::Vintra ? m_dati.messaggioVintra
-                                                                         : m_dati.messaggioBestVintra);
+        m_contesto.messaggio(this, bersaglio == Famiglia::Vintra ? m_dati.messaggioVintra
+                                                                 : m_dati.messaggioBestVintra);
         return;
     }
     prendiPosizione();

@@ -14,7 +14,7 @@ class QLineEdit;
 namespace vardo
 {
 
-class RisultatiFinestre;
+class GruppoRisultati;
 class progressBar;
 
 // One result window of the five (F_Modello, F_Modello_BestQuarn,
@@ -27,7 +27,7 @@ class FinestraRisultato : public Finestra, public Interfaccia
 {
     Q_OBJECT
 public:
-    FinestraRisultato(Contesto &contesto, RisultatiFinestre &insieme, FinestraFamiglia quale);
+    FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale);
     ~FinestraRisultato() override;
 
     const DatiFinestraRisultato &dati() const { return m_dati; }
@@ -61,8 +61,8 @@ public:
     progressBar *progressBar1 = nullptr;
     Etichetta *punto_rosso = nullptr; // only in the windows that have one
 
-    // Family buttons, indexed by FinestraFamiglia.
-    std::array<Etichetta *, 5> famiglia{};
+    // Family buttons, indexed by Famiglia.
+    std::array<Etichetta *, NUMERO_FAMIGLIE> famiglia{};
 
     // Writes a model resolution into the window's labels.
     void applica(const RisultatoModello &risultato);
@@ -108,11 +108,11 @@ private:
     QString &condivisa(Sezione s);
     void impostaCondivisa(Sezione s, const QString &testo);
 
-    void famiglia_Click(FinestraFamiglia bersaglio);
+    void famiglia_Click(Famiglia bersaglio);
     void indietro();
     void mostraPuntoRosso();
 
-    RisultatiFinestre &m_insieme;
+    GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Risoluzione.h"
+#include "common/Vocabolario.h"
 
 #include <QtGlobal>
 
@@ -20,16 +21,13 @@ enum class Aiuto { SelMarche, SelModello, Modello, Sfoglia };
 // The five remotes of the range, each with its technical sheet.
 enum class Gamma { BestQuarn, NewQuarn, FullQuarn, BestVintra, NewVintra };
 
-// The five result windows, one per family of remotes.
-enum class FinestraFamiglia { Modello, BestQuarn, NewQuarn, Vintra, BestVintra };
-
 // The five result windows as the model window and the picture detail see
 // them: a resolution is written into all of them, then the entry window of
 // the current family group is shown.
-class FinestreRisultato
+class DestinatarioRisultato
 {
 public:
-    virtual ~FinestreRisultato() = default;
+    virtual ~DestinatarioRisultato() = default;
     virtual void applica(const RisultatoModello &risultato) = 0;
     // F_Modello_BestQuarn when famigliaQuarn, F_Modello_BestVintra otherwise.
     virtual void mostraIngresso(bool famigliaQuarn) = 0;
@@ -49,9 +47,9 @@ public:
     // Shows a help window at the shared window position, or brings forward
     // the one that is still open.
     virtual void mostraAiuto(Aiuto quale) = 0;
-    virtual FinestreRisultato &risultati() = 0;
+    virtual DestinatarioRisultato &risultati() = 0;
     // One result window, created on first use (first fill or first show).
-    virtual FinestraRisultato &risultato(FinestraFamiglia quale) = 0;
+    virtual FinestraRisultato &risultato(Famiglia quale) = 0;
     // The picture browser for the brand block that starts at primaVoce.
     virtual void apriSfoglia(qint32 primaVoce) = 0;
 };

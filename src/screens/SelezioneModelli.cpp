@@ -107,7 +107,7 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     }
     if (risultato.vintraSupportato)
         stato.Vintra_Supportato = *risultato.vintraSupportato;
-    FinestreRisultato &risultati = m_contesto.registro->risultati();
+    DestinatarioRisultato &risultati = m_contesto.registro->risultati();
     risultati.applica(risultato);
 
     salvaPosizione();

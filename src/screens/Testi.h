@@ -1,13 +1,12 @@
 #pragma once
 
+#include "common/Vocabolario.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace vardo
 {
-
-// The two columns of the numbered string table.
-enum class Lingua { Italiano, Inglese };
 
 inline constexpr int PRIMO_TESTO = 101;
 inline constexpr int ULTIMO_TESTO = 144;

@@ -1,4 +1,4 @@
-#include "support/Banco.h"
+#include "support/ProgrammaDiProva.h"
 
 #include "app/Cursore.h"
 #include "app/Scrivania.h"
@@ -6,7 +6,7 @@
 
 #include <QSignalSpy>
 
-using banco::Banco;
+using prova::ProgrammaDiProva;
 
 class TestAvvio : public QObject
 {
@@ -14,7 +14,7 @@ class TestAvvio : public QObject
 private slots:
     void caricaEImpostaLoStatoIniziale()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.crea();
         // Whatever stood in the state before, the start window sets its values.
@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(QByteArray, contenuto);
         QFETCH(bool, presente);
-        Banco b;
+        ProgrammaDiProva b;
         if (presente)
             QVERIFY(b.scriviFile("rudarivu.dat", contenuto));
         b.avvia();
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(int, voce);
         QFETCH(bool, attesa);
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         if (voce == 1)
             QVERIFY(QDir(b.cartella.path()).mkdir("img"));
@@ -103,7 +103,7 @@ private slots:
 
     void bandieraApreLIndiceDoveEraLAvvio()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         b.principale().move(150, 90);
@@ -120,7 +120,7 @@ private slots:
 
     void chiudereLAvvioTermina()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         b.principale().close();
@@ -129,7 +129,7 @@ private slots:
 
     void cursoreDellaBandiera()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         QFile demo(QStringLiteral(VARDO_SOURCE_DIR "/demo/programma/harrow.cur"));
         QVERIFY(demo.open(QIODevice::ReadOnly));
@@ -164,7 +164,7 @@ private slots:
 
     void collegamentoSullaScrivania()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         QVERIFY(b.scriviFile("vardo.desktop", "[Desktop Entry]\nName=nuovo\n"));
         QVERIFY(b.scriviFile("scrivania/vardo.desktop", "vecchio"));
@@ -178,7 +178,7 @@ private slots:
 
     void collegamentoMancanteNonFermaLAvvio()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         QVERIFY(QDir(b.cartella.path()).mkpath("scrivania"));
         QVERIFY(QDir(b.cartella.path()).mkdir("img"));

@@ -1,4 +1,4 @@
-#include "support/Banco.h"
+#include "support/ProgrammaDiProva.h"
 
 #include "app/Aiuto.h"
 #include "controls/ComboSemplice.h"
@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using banco::Banco;
+using prova::ProgrammaDiProva;
 
 namespace
 {
@@ -35,7 +35,7 @@ private slots:
     // From the flag to a resolved model, as a user goes.
     void dallAvvioAlModello()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         QTest::mouseClick(b.principale().p_italiano, Qt::LeftButton);
@@ -57,10 +57,10 @@ private slots:
 
         clicRiga(modelli.Lista_Modelli, "KV-12", true);
         QVERIFY(b.messaggi.isEmpty());
-        vardo::FinestraRisultato &ingresso = b.registro().risultato(vardo::FinestraFamiglia::BestQuarn);
+        vardo::FinestraRisultato &ingresso = b.registro().risultato(vardo::Famiglia::BestQuarn);
         QVERIFY(ingresso.isVisible());
         QVERIFY(!modelli.isVisible());
-        vardo::FinestraRisultato &vintra = b.registro().risultato(vardo::FinestraFamiglia::BestVintra);
+        vardo::FinestraRisultato &vintra = b.registro().risultato(vardo::Famiglia::BestVintra);
         QCOMPARE(vintra.Et_Marca->text(), QString("SONY"));
         QCOMPARE(vintra.Et_Modello->text(), QString("KV-12"));
         QCOMPARE(vintra.Et_Tipo->text(), QString("TELECOMANDO SAT"));
@@ -85,7 +85,7 @@ private slots:
 
     void finestreDiAiuto()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         vardo::F_Sel_Marche &marche = b.registro().selMarche();
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, quale);
         QFETCH(int, riga);
         QFETCH(QString, atteso);
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia(vardo::Lingua::Inglese); // help texts are Italian in both languages
         b.registro().mostraAiuto(vardo::Aiuto(quale));
@@ -155,7 +155,7 @@ private slots:
 
     void inIngleseSoloITestiNumerati()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia(vardo::Lingua::Inglese);
         vardo::F_Sel_Marche &marche = b.registro().selMarche();

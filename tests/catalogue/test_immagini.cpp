@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 using namespace vardo;
 
@@ -35,12 +37,19 @@ constexpr double FH = 6825 + 2 * 60 + 330;
 
 // ---- Plan helpers ----
 
-QString nome(FinestraPiano f)
+// The windows in the order the expected lines below list them.
+int posto(Famiglia f)
+{
+    static const Famiglia ordine[] = {Famiglia::Modello, Famiglia::NewQuarn, Famiglia::BestQuarn,
+                                      Famiglia::Vintra, Famiglia::BestVintra};
+    return int(std::find(std::begin(ordine), std::end(ordine), f) - std::begin(ordine));
+}
+QString nome(Famiglia f)
 {
     static const char *nomi[] = {"M", "NQ", "BQ", "V", "BV"};
-    return QString::fromLatin1(nomi[int(f)]);
+    return QString::fromLatin1(nomi[posto(f)]);
 }
-QString nome(SezionePiano s)
+QString nome(Sezione s)
 {
     static const char *nomi[] = {"TV", "SAT", "TV2", "DDT"};
     return QString::fromLatin1(nomi[int(s)]);
@@ -58,7 +67,7 @@ QStringList dopo(const QList<Voce> &voci, Chiave chiave, QString Voce::*valore)
 {
     QMap<QPair<int, int>, QPair<QString, QString>> finale; // (window, item) -> (place, value)
     for (const Voce &v : voci)
-        finale[{int(v.finestra), int(v.*chiave)}] = {nome(v.finestra) + u'.' + nome(v.*chiave), v.*valore};
+        finale[{posto(v.finestra), int(v.*chiave)}] = {nome(v.finestra) + u'.' + nome(v.*chiave), v.*valore};
     QMap<QString, QStringList> perValore;
     QStringList ordine;
     for (const auto &[luogo, testo] : finale) {
@@ -126,11 +135,14 @@ private slots:
         // first code stays in the tooltip.
         const Rudarivu spaziati = fixture::catalogo({
             immagine("LG", "L1.JPG", QStringLiteral("\tZV-1")),
-            immagine("LG", "L2.JPG", QStringLiteral("\u00A0""2S")),
+            immagine("LG", "L2.JPG",
+                     QStringLiteral("\u00A0"
+                                    "2S")),
         });
         const ElencoImmagini s = Elenca_Immagini(spaziati, 0);
         QCOMPARE(s.codiciRiga(0), QStringLiteral("\tZV-1;"));
-        QCOMPARE(s.codiciRiga(1), QStringLiteral("\u00A0""2S;"));
+        QCOMPARE(s.codiciRiga(1), QStringLiteral("\u00A0"
+                                                 "2S;"));
 
         QVERIFY(Immagine_Presente(e, "P2.JPG"));
         QVERIFY(!Immagine_Presente(e, "P2.jpg"));
@@ -394,8 +406,7 @@ private slots:
         QCOMPARE(dopo(piano.etichette, &EtichettaPianificata::etichetta, &EtichettaPianificata::testo),
                  ordinate(etichette));
         QCOMPARE(piano.Vintra_Supportato, vintra);
-        QCOMPARE(piano.ingresso,
-                 quarn ? FinestraPiano::F_Modello_BestQuarn : FinestraPiano::F_Modello_BestVintra);
+        QCOMPARE(piano.ingresso, quarn ? Famiglia::BestQuarn : Famiglia::BestVintra);
         // F_Modello's Quarn labels are emptied before anything is written.
         for (int i = 0; i < 4; ++i)
             QCOMPARE(piano.etichette.at(i).testo, QString());
@@ -418,8 +429,7 @@ private slots:
         QCOMPARE(composto.Posizione_Lettere, QString("inizio"));
         for (const CoppiaCodice &c : composto.PartiCodice.coppie)
             QVERIFY(c.tipo.isEmpty() && c.codice.isEmpty());
-        QCOMPARE(composto.sezioni.last(),
-                 (SezionePianificata{FinestraPiano::F_Modello_BestVintra, SezionePiano::TV, "TV: 9"}));
+        QCOMPARE(composto.sezioni.last(), (SezionePianificata{Famiglia::BestVintra, Sezione::TV, "TV: 9"}));
         QVERIFY(composto.Vintra_Supportato);
 
         Applica_Stato(composto, stato);

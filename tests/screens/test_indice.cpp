@@ -1,4 +1,4 @@
-#include "../app/support/Banco.h"
+#include "../app/support/ProgrammaDiProva.h"
 
 #include "controls/ComboSemplice.h"
 #include "controls/Etichetta.h"
@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using banco::Banco;
+using prova::ProgrammaDiProva;
 
 class TestIndice : public QObject
 {
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(vardo::Data_Aggiornamento(versione), data);
 
         // The same through the window, which reads the file once at creation.
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         QVERIFY(b.scriviFile("versione.txt", versione));
         b.avvia();
@@ -48,7 +48,7 @@ private slots:
 
     void senzaFileSiApreComunque()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         vardo::F_Index &indice = b.registro().indice();
@@ -81,7 +81,7 @@ private slots:
         QFETCH(vardo::Lingua, lingua);
         QFETCH(QString, avanti);
         QFETCH(QString, collegamento);
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia(lingua);
         vardo::F_Index &indice = b.registro().indice();
@@ -108,7 +108,7 @@ private slots:
     {
         QFETCH(QByteArray, impostazione);
         QFETCH(QList<QUrl>, aperti);
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         QVERIFY(b.scriviFile("vardo.ini", impostazione));
         b.avvia();
@@ -121,7 +121,7 @@ private slots:
 
     void istruzioniAprendoLaGuida()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         vardo::F_Index &indice = b.registro().indice();
@@ -136,7 +136,7 @@ private slots:
 
     void chiudiTermina()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         vardo::F_Index &indice = b.registro().indice();
@@ -147,7 +147,7 @@ private slots:
 
     void invioComeAvantiEIndietro()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         vardo::F_Index &indice = b.registro().indice();
@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, modello);
         QFETCH(QString, nome);
         QFETCH(QString, programmazione);
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         vardo::F_Vista_Telecomandi &vista = b.registro().vistaTelecomandi();
@@ -221,7 +221,7 @@ private slots:
 
     void schemiFunzioni()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         QVERIFY(b.scriviFile("vardo.ini", "schema_bestquarn=www.example.com/q.gif\n"
                                           "schema_bestvintra=https://example.com/v.gif\n"));
@@ -237,7 +237,7 @@ private slots:
 
     void avantiSvuotaLaRicerca()
     {
-        Banco b;
+        ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
         vardo::F_Vista_Telecomandi &vista = b.registro().vistaTelecomandi();

@@ -17,7 +17,7 @@
 
 using risultato::famiglia;
 using risultato::Finestre;
-using vardo::FinestraFamiglia;
+using vardo::Famiglia;
 using vardo::FinestraRisultato;
 using vardo::Sezione;
 using vardo::Simulatore;
@@ -43,10 +43,10 @@ QByteArray contenuto(int tipo, const QByteArray &codice)
     return b;
 }
 
-class Banco : public Finestre
+class FinestreConSimulatore : public Finestre
 {
 public:
-    explicit Banco(int tipo = 2) : sim(tipo)
+    explicit FinestreConSimulatore(int tipo = 2) : sim(tipo)
     {
         for (const QByteArray codice : {"123", "456"})
             for (int k = 1; k <= 3; ++k)
@@ -55,11 +55,11 @@ public:
                                           : k == 2 ? ".dat"
                                                    : ".mic"),
                                      contenuto(k, codice)));
-        b.registro().finestreRisultato().impostaSorgente(std::make_unique<vardo::SorgenteFissa>(sim));
+        b.registro().gruppoRisultati().impostaSorgente(std::make_unique<vardo::SorgenteFissa>(sim));
     }
 
     // The window shown with its code labels holding `codice`.
-    FinestraRisultato &apri(FinestraFamiglia quale, const QString &codice = QStringLiteral("123"))
+    FinestraRisultato &apri(Famiglia quale, const QString &codice = QStringLiteral("123"))
     {
         FinestraRisultato &f = mostra(quale);
         for (QLabel *etichetta : {f.Et_Quarn_Tv_Codice, f.Et_Codice_TV, f.Et_Codice_SAT})
@@ -112,9 +112,9 @@ private slots:
         QFETCH(Guasto, guasto);
         QFETCH(QString, stato);
         QFETCH(bool, svuotata);
-        Banco f(tipo);
+        FinestreConSimulatore f(tipo);
         guasto(f.sim.guasti());
-        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello, codice);
+        FinestraRisultato &w = f.apri(Famiglia::Modello, codice);
         Finestre::spunta(w, Sezione::TV);
         QCOMPARE(w.Et_Pr[0]->text(), "TV : " + codice);
 
@@ -135,8 +135,8 @@ private slots:
     // The code is the caption's digits up to the first hyphen after its colon.
     void codiceFinoAlTrattino()
     {
-        Banco f(2);
-        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello);
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
         w.impostaSezione(Sezione::SAT, QStringLiteral("SAT : 456-7"), true);
         premi(w, 0);
         QCOMPARE(w.Label5->text(), SUCCESSO);
@@ -150,16 +150,16 @@ private slots:
     {
         int frame = 0;
         {
-            Banco pulito(2);
-            FinestraRisultato &w = pulito.apri(FinestraFamiglia::NewQuarn);
+            FinestreConSimulatore pulito(2);
+            FinestraRisultato &w = pulito.apri(Famiglia::NewQuarn);
             Finestre::spunta(w, Sezione::DDT);
             premi(w, 0);
             QCOMPARE(w.Label5->text(), SUCCESSO);
             frame = pulito.sim.frameRicevuti();
         }
-        Banco f(2);
+        FinestreConSimulatore f(2);
         f.sim.guasti().silenzioDopo = frame - 1;
-        FinestraRisultato &w = f.apri(FinestraFamiglia::NewQuarn);
+        FinestraRisultato &w = f.apri(Famiglia::NewQuarn);
         Finestre::spunta(w, Sezione::DDT);
         premi(w, 0);
         QCOMPARE(w.Label5->text(), QString("Si è verificato un errore in fase di fine messaggi"));
@@ -169,8 +169,8 @@ private slots:
 
     void nessunaCasella()
     {
-        Banco f(2);
-        FinestraRisultato &w = f.apri(FinestraFamiglia::BestVintra);
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::BestVintra);
         w.impostaStato(LETTURA);
         premi(w, 0);
         QCOMPARE(f.b.messaggi, QStringList{"Devi selezionare almeno una casella"});
@@ -189,9 +189,9 @@ private slots:
     void annullaDuranteLaSincronizzazione()
     {
         QFETCH(int, comando);
-        Banco f(0);
-        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello);
-        FinestraRisultato &altra = f.finestra(FinestraFamiglia::Vintra);
+        FinestreConSimulatore f(0);
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        FinestraRisultato &altra = f.finestra(Famiglia::Vintra);
         Finestre::spunta(w, Sezione::SAT);
 
         QList<bool> abilitati;
@@ -222,8 +222,8 @@ private slots:
     // the next synchronisation.
     void annullaARiposo()
     {
-        Banco f(2);
-        FinestraRisultato &w = f.apri(FinestraFamiglia::Modello);
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
         premi(w, 1); // a read leaves ANNULLA enabled
         QCOMPARE(w.Label5->text(), LETTURA);
         Finestre::spunta(w, Sezione::TV);
@@ -255,7 +255,7 @@ private slots:
     {
         QFETCH(QString, finestra);
         QFETCH(QString, didascalie);
-        Banco f(2);
+        FinestreConSimulatore f(2);
         QVERIFY(f.sim.caricaSezione(0, contenuto(2, "0123")));
         QVERIFY(f.sim.caricaSezione(1, contenuto(2, "0456")));
         QVERIFY(f.sim.caricaSezione(3, contenuto(2, "0789")));
@@ -279,8 +279,8 @@ private slots:
     // there, LEGGI shows again.
     void vintraSatNellaSezioneTre()
     {
-        Banco f(2);
-        FinestraRisultato &w = f.apri(FinestraFamiglia::Vintra);
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::Vintra);
         Finestre::spunta(w, Sezione::SAT);
         QCOMPARE(w.Et_Pr[1]->text(), QString("DDT/SAT : 123"));
         premi(w, 0);
@@ -315,7 +315,7 @@ private slots:
         QFETCH(QString, sezione);
         QFETCH(bool, figura);
         QFETCH(bool, acceso);
-        Banco f(2);
+        FinestreConSimulatore f(2);
         f.sim.guasti().scollegato = true;
         if (figura) {
             QImage immagine(22, 20, QImage::Format_RGB32);
@@ -350,13 +350,13 @@ private slots:
             return file;
         };
 
-        Banco f(2);
+        FinestreConSimulatore f(2);
         const QStringList prima = contenutoCartella(f.b.cartella.path());
         auto sorgente = std::make_unique<vardo::SorgenteConfigurata>("simulato2", traccia, dati.path());
         const QString memoria = sorgente->fileMemoria();
         QVERIFY(memoria.startsWith(dati.path()));
-        f.b.registro().finestreRisultato().impostaSorgente(std::move(sorgente));
-        FinestraRisultato &w = f.apri(FinestraFamiglia::BestQuarn);
+        f.b.registro().gruppoRisultati().impostaSorgente(std::move(sorgente));
+        FinestraRisultato &w = f.apri(Famiglia::BestQuarn);
         Finestre::spunta(w, Sezione::TV2);
         premi(w, 0);
         QCOMPARE(w.Label5->text(), SUCCESSO);
@@ -367,10 +367,10 @@ private slots:
         QVERIFY(tracciato.readLine().startsWith("OUT 00 "));
 
         // The next run of the program reads back what this one programmed.
-        Banco dopo(2);
-        dopo.b.registro().finestreRisultato().impostaSorgente(
+        FinestreConSimulatore dopo(2);
+        dopo.b.registro().gruppoRisultati().impostaSorgente(
             std::make_unique<vardo::SorgenteConfigurata>("simulato2", QString(), dati.path()));
-        FinestraRisultato &v = dopo.apri(FinestraFamiglia::Modello);
+        FinestraRisultato &v = dopo.apri(Famiglia::Modello);
         premi(v, 1);
         QCOMPARE(v.Label5->text(), LETTURA);
         QCOMPARE(v.Et_Pr[2]->text(), QString("DVD/TV: 123"));
@@ -381,7 +381,7 @@ private slots:
               std::pair{"simulato3", "Lettura effettuata con successo"}}) {
             auto altro = std::make_unique<vardo::SorgenteConfigurata>(impostazione, QString(), dati.path());
             QVERIFY(altro->fileMemoria() != memoria);
-            dopo.b.registro().finestreRisultato().impostaSorgente(std::move(altro));
+            dopo.b.registro().gruppoRisultati().impostaSorgente(std::move(altro));
             premi(v, 1);
             QCOMPARE(v.Label5->text(), QString(atteso));
         }
@@ -401,13 +401,13 @@ private slots:
     void dallAvvioAlTelecomandoProgrammato()
     {
         QTemporaryDir dati;
-        Banco f(2);
+        FinestreConSimulatore f(2);
         QVERIFY(f.b.scriviFile("vardo.ini", "programmatore=simulato2\n"));
         QVERIFY(f.b.scriviCatalogo());
         f.b.avvia();
         vardo::Contesto &contesto = f.b.contesto();
         QCOMPARE(contesto.impostazioni.programmatore, QString("simulato2"));
-        f.b.registro().finestreRisultato().impostaSorgente(std::make_unique<vardo::SorgenteConfigurata>(
+        f.b.registro().gruppoRisultati().impostaSorgente(std::make_unique<vardo::SorgenteConfigurata>(
             contesto.impostazioni.programmatore, QString(), dati.path()));
 
         QTest::mouseClick(f.b.principale().p_italiano, Qt::LeftButton);
@@ -425,7 +425,7 @@ private slots:
         QTest::mouseClick(modelli.Lista_Modelli->viewport(), Qt::LeftButton, {}, punto);
         QTest::mouseDClick(modelli.Lista_Modelli->viewport(), Qt::LeftButton, {}, punto);
 
-        FinestraRisultato &w = f.finestra(FinestraFamiglia::BestQuarn);
+        FinestraRisultato &w = f.finestra(Famiglia::BestQuarn);
         QVERIFY(w.isVisible());
         QVERIFY(!modelli.isVisible());
         QCOMPARE(w.Et_Marca->text(), QString("AKAI"));

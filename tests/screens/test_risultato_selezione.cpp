@@ -8,7 +8,7 @@
 using risultato::famiglia;
 using risultato::Finestre;
 using risultato::sezione;
-using vardo::FinestraFamiglia;
+using vardo::Famiglia;
 using vardo::FinestraRisultato;
 using vardo::Sezione;
 
@@ -286,7 +286,7 @@ private slots:
     void troppoLungoRiapreIlCampo()
     {
         Finestre f;
-        FinestraRisultato &w = f.mostra(FinestraFamiglia::Modello);
+        FinestraRisultato &w = f.mostra(Famiglia::Modello);
         Finestre::doppioClic(w, Sezione::SAT);
         QVERIFY(f.stato().inserimentoManuale);
         QVERIFY(!w.T[1]->isHidden());
@@ -310,7 +310,7 @@ private slots:
     void rigaDiStatoEImpostaSezione()
     {
         Finestre f;
-        FinestraRisultato &w = f.mostra(FinestraFamiglia::NewQuarn);
+        FinestraRisultato &w = f.mostra(Famiglia::NewQuarn);
         w.impostaStato("Lettura effettuata con successo");
         QTest::mouseClick(w.p_reset, Qt::LeftButton);
         QCOMPARE(w.Label5->text(), QString("Lettura effettuata con successo"));
@@ -387,7 +387,7 @@ private slots:
         FinestraRisultato &w = f.mostra(famiglia(da));
         QTest::mouseClick(w.famiglia[std::size_t(famiglia(verso))], Qt::LeftButton);
 
-        FinestraRisultato *bersaglio = f.b.registro().finestreRisultato().seEsiste(famiglia(verso));
+        FinestraRisultato *bersaglio = f.b.registro().gruppoRisultati().seEsiste(famiglia(verso));
         if (!messaggio.isEmpty()) {
             QCOMPARE(f.b.messaggi, QStringList{messaggio});
             QVERIFY(w.isVisible());
@@ -405,13 +405,13 @@ private slots:
     {
         Finestre f;
         f.stato().Famiglia_Quarn = false;
-        FinestraRisultato &w = f.mostra(FinestraFamiglia::Vintra);
-        QTest::mouseClick(w.famiglia[std::size_t(FinestraFamiglia::Vintra)], Qt::LeftButton);
+        FinestraRisultato &w = f.mostra(Famiglia::Vintra);
+        QTest::mouseClick(w.famiglia[std::size_t(Famiglia::Vintra)], Qt::LeftButton);
         QVERIFY(w.isVisible());
         QVERIFY(f.b.messaggi.isEmpty());
         QVERIFY(!f.stato().Famiglia_Quarn);
-        for (FinestraFamiglia altra : {FinestraFamiglia::Modello, FinestraFamiglia::BestVintra})
-            QVERIFY(!f.b.registro().finestreRisultato().seEsiste(altra));
+        for (Famiglia altra : {Famiglia::Modello, Famiglia::BestVintra})
+            QVERIFY(!f.b.registro().gruppoRisultati().seEsiste(altra));
     }
 
     void indietro_data()
@@ -428,7 +428,7 @@ private slots:
         QFETCH(QString, stato);
         QFETCH(bool, svuota);
         Finestre f;
-        FinestraRisultato &w = f.mostra(FinestraFamiglia::BestQuarn);
+        FinestraRisultato &w = f.mostra(Famiglia::BestQuarn);
         scriviCodici(w, "123|");
         Finestre::spunta(w, Sezione::SAT);
         w.punto_rosso->show();

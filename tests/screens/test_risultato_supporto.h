@@ -3,10 +3,10 @@
 // The five result windows of an application built on a temporary program
 // folder, and the user's gestures on their section slots.
 
-#include "../app/support/Banco.h"
+#include "../app/support/ProgrammaDiProva.h"
 
 #include "screens/FinestraRisultato.h"
-#include "screens/RisultatiFinestre.h"
+#include "screens/GruppoRisultati.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,7 +16,7 @@
 namespace risultato
 {
 
-using vardo::FinestraFamiglia;
+using vardo::Famiglia;
 using vardo::FinestraRisultato;
 using vardo::Sezione;
 
@@ -26,10 +26,10 @@ inline Sezione sezione(const QString &nome)
     return Sezione(nomi.indexOf(nome));
 }
 
-inline FinestraFamiglia famiglia(const QString &nome)
+inline Famiglia famiglia(const QString &nome)
 {
     const QStringList nomi{"Modello", "BestQuarn", "NewQuarn", "Vintra", "BestVintra"};
-    return FinestraFamiglia(nomi.indexOf(nome));
+    return Famiglia(nomi.indexOf(nome));
 }
 
 class Finestre
@@ -37,8 +37,8 @@ class Finestre
 public:
     Finestre() { b.crea(); }
 
-    FinestraRisultato &finestra(FinestraFamiglia quale) { return b.registro().risultato(quale); }
-    FinestraRisultato &mostra(FinestraFamiglia quale)
+    FinestraRisultato &finestra(Famiglia quale) { return b.registro().risultato(quale); }
+    FinestraRisultato &mostra(Famiglia quale)
     {
         FinestraRisultato &f = finestra(quale);
         f.show();
@@ -81,7 +81,7 @@ public:
         return QStringList{s.selTV, s.selSAT, s.selTV2, s.selDDT}.join(QLatin1Char('|'));
     }
 
-    banco::Banco b;
+    prova::ProgrammaDiProva b;
 };
 
 } // namespace risultato

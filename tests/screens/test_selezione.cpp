@@ -1,4 +1,4 @@
-#include "../app/support/Banco.h"
+#include "../app/support/ProgrammaDiProva.h"
 
 #include "catalogue/Ricerca.h"
 #include "catalogue/Risoluzione.h"
@@ -12,8 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using banco::Banco;
-using banco::voce;
+using prova::ProgrammaDiProva;
+using prova::voce;
 
 namespace
 {
@@ -21,7 +21,7 @@ namespace
 const QString NUMERO = QStringLiteral("+39 111 222");
 
 // Records what the model window hands to the result windows.
-struct RisultatiRegistrati : vardo::FinestreRisultato {
+struct RisultatiRegistrati : vardo::DestinatarioRisultato {
     QList<vardo::RisultatoModello> applicati;
     QList<bool> ingressi;
     void applica(const vardo::RisultatoModello &r) override { applicati << r; }
@@ -33,7 +33,7 @@ enum class Avvio { Invio, Avanti, DoppioClic };
 class Finestre
 {
 public:
-    explicit Finestre(QVector<vardo::VoceCatalogo> voci = banco::vociBase(), bool immagini = false)
+    explicit Finestre(QVector<vardo::VoceCatalogo> voci = prova::vociBase(), bool immagini = false)
     {
         QVERIFY(b.scriviFile("vardo.ini", "assistenza=" + NUMERO.toUtf8() + "\n"));
         QVERIFY(b.scriviCatalogo(voci));
@@ -41,7 +41,7 @@ public:
             QVERIFY(QDir(b.cartella.path()).mkdir("img"));
         b.avvia();
         QVERIFY(b.principale().Var_Carica);
-        b.registro().impostaFinestreRisultato(&risultati);
+        b.registro().impostaDestinatarioRisultato(&risultati);
         marche().show();
     }
     vardo::F_Sel_Marche &marche() { return b.registro().selMarche(); }
@@ -81,7 +81,7 @@ public:
         return righe;
     }
 
-    Banco b;
+    ProgrammaDiProva b;
     RisultatiRegistrati risultati;
 };
 
@@ -238,7 +238,7 @@ private slots:
         QFETCH(QString, modello);
         QFETCH(int, come);
         QFETCH(bool, visibile);
-        Finestre f(banco::vociBase(), cartella);
+        Finestre f(prova::vociBase(), cartella);
         f.cerca(marca, modello, Avvio(come));
         QVERIFY(f.modelli().isVisible());
         QCOMPARE(f.modelli().Cmd_Sfoglia->isVisible(), visibile);
@@ -326,7 +326,7 @@ private slots:
 
     void immaginiDellaMarca()
     {
-        Finestre f(banco::vociBase(), true);
+        Finestre f(prova::vociBase(), true);
         QList<qint32> aperte;
         f.b.registro().impostaSfoglia([&aperte](qint32 voce) { aperte << voce; });
 

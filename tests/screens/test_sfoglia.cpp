@@ -1,4 +1,4 @@
-#include "../app/support/Banco.h"
+#include "../app/support/ProgrammaDiProva.h"
 
 #include "app/Aiuto.h"
 
@@ -16,15 +16,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-using banco::voce;
-using vardo::FinestraFamiglia;
+using prova::voce;
+using vardo::Famiglia;
 
 namespace
 {
 
 vardo::VoceCatalogo foto(const QString &marca, const QString &file, const QString &codice)
 {
-    vardo::VoceCatalogo v = banco::immagine(marca, file);
+    vardo::VoceCatalogo v = prova::immagine(marca, file);
     v.Telecomando = codice;
     return v;
 }
@@ -87,7 +87,7 @@ public:
 
     vardo::F_Sel_Modelli &modelli() { return b.registro().selModelli(); }
 
-    banco::Banco b;
+    prova::ProgrammaDiProva b;
 };
 
 // Numbers of the visible thumbnails, from 1.
@@ -214,9 +214,8 @@ private slots:
         QVERIFY(d->Immagine->pixmap().isNull());
         QCOMPARE(d->Immagine->toolTip(), QString("ZV-123VR;"));
         QTest::mouseClick(d->Command1, Qt::LeftButton);
-        QVERIFY(t.b.registro().risultato(FinestraFamiglia::BestQuarn).isVisible());
-        QCOMPARE(t.b.registro().risultato(FinestraFamiglia::Modello).Et_Pr[2]->text(),
-                 QString("DVD/TV: 123"));
+        QVERIFY(t.b.registro().risultato(Famiglia::BestQuarn).isVisible());
+        QCOMPARE(t.b.registro().risultato(Famiglia::Modello).Et_Pr[2]->text(), QString("DVD/TV: 123"));
     }
 
     void dettaglioEChiusura()
@@ -244,7 +243,7 @@ private slots:
         QVERIFY(!d->isVisible());
         QVERIFY(s->isVisible());
         QVERIFY(!t.modelli().isVisible());
-        QVERIFY(!t.b.registro().finestreRisultato().seEsiste(FinestraFamiglia::BestQuarn));
+        QVERIFY(!t.b.registro().gruppoRisultati().seEsiste(Famiglia::BestQuarn));
 
         // Help opens beside the browser without closing it.
         QTest::mouseClick(s->p_istruzioni, Qt::LeftButton);
@@ -290,8 +289,8 @@ private slots:
         t.b.contesto().stato.Famiglia_Quarn = quarn;
         vardo::RegistroFinestre &r = t.b.registro();
         // An earlier model left its labels in F_Modello.
-        r.risultato(FinestraFamiglia::Modello).Et_Modello->setText("VECCHIO");
-        r.risultato(FinestraFamiglia::Modello).Et_Quarn_Tv_Codice->setText("999");
+        r.risultato(Famiglia::Modello).Et_Modello->setText("VECCHIO");
+        r.risultato(Famiglia::Modello).Et_Quarn_Tv_Codice->setText("999");
 
         vardo::F_Sfoglia_Img *s = t.apri("BETA");
         QVERIFY(s);
@@ -300,9 +299,8 @@ private slots:
         QTest::mouseClick(d->Command1, Qt::LeftButton);
 
         const QString T = "TV123-SAT456;";
-        for (FinestraFamiglia f :
-             {FinestraFamiglia::Modello, FinestraFamiglia::BestQuarn, FinestraFamiglia::NewQuarn,
-              FinestraFamiglia::Vintra, FinestraFamiglia::BestVintra}) {
+        for (Famiglia f : {Famiglia::Modello, Famiglia::BestQuarn, Famiglia::NewQuarn, Famiglia::Vintra,
+                           Famiglia::BestVintra}) {
             vardo::FinestraRisultato &w = r.risultato(f);
             const QByteArray nome = QByteArray::number(int(f));
             QVERIFY2(w.Check_Pr[0]->isChecked() && w.Check_Pr[1]->isChecked(), nome);
@@ -318,10 +316,9 @@ private slots:
                 QCOMPARE(w.Et_Codice_TV->text(), T);
                 QCOMPARE(w.Et_Codice_SAT->text(), T);
             }
-            QCOMPARE(w.isVisible(),
-                     f == (quarn ? FinestraFamiglia::BestQuarn : FinestraFamiglia::BestVintra));
+            QCOMPARE(w.isVisible(), f == (quarn ? Famiglia::BestQuarn : Famiglia::BestVintra));
         }
-        QCOMPARE(r.risultato(FinestraFamiglia::Modello).Et_Quarn_Tv_Codice->text(), QString());
+        QCOMPARE(r.risultato(Famiglia::Modello).Et_Quarn_Tv_Codice->text(), QString());
         QVERIFY(t.b.contesto().stato.Vintra_Supportato);
         QVERIFY(!d->isVisible());
         QVERIFY(!t.modelli().isVisible());

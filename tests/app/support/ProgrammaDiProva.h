@@ -16,7 +16,7 @@
 #include <QTest>
 #include <memory>
 
-namespace banco
+namespace prova
 {
 
 inline vardo::VoceCatalogo voce(const QString &marca, const QString &modello, qint16 tipo,
@@ -61,7 +61,7 @@ inline QVector<vardo::VoceCatalogo> vociBase()
     };
 }
 
-class Banco
+class ProgrammaDiProva
 {
 public:
     QTemporaryDir cartella;
@@ -124,4 +124,4 @@ public:
     vardo::Contesto &contesto() { return applicazione->contesto(); }
 };
 
-} // namespace banco
+} // namespace prova

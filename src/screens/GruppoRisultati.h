@@ -16,15 +16,15 @@ class FinestraRisultato;
 // show) and kept until the program ends. They share the programmer they talk
 // to, and no two commands run at once: while one runs, PROGRAMMA and LEGGI are
 // disabled in every window.
-class RisultatiFinestre : public FinestreRisultato
+class GruppoRisultati : public DestinatarioRisultato
 {
 public:
-    explicit RisultatiFinestre(Contesto &contesto);
-    ~RisultatiFinestre() override;
+    explicit GruppoRisultati(Contesto &contesto);
+    ~GruppoRisultati() override;
 
-    FinestraRisultato &finestra(FinestraFamiglia quale);
+    FinestraRisultato &finestra(Famiglia quale);
     // The window when it has been created, else nullptr.
-    FinestraRisultato *seEsiste(FinestraFamiglia quale) const;
+    FinestraRisultato *seEsiste(Famiglia quale) const;
 
     // A model resolution fills all five windows.
     void applica(const RisultatoModello &risultato) override;
@@ -40,7 +40,7 @@ public:
 
 private:
     Contesto &m_contesto;
-    std::array<std::unique_ptr<FinestraRisultato>, 5> m_finestre;
+    std::array<std::unique_ptr<FinestraRisultato>, NUMERO_FAMIGLIE> m_finestre;
     std::unique_ptr<SorgenteProgrammatore> m_sorgente;
     bool m_comandoInCorso = false;
 };

@@ -1,0 +1,69 @@
+#include "screens/GruppoRisultati.h"
+
+#include "screens/Contesto.h"
+#include "screens/FinestraRisultato.h"
+
+#include <QStandardPaths>
+
+namespace vardo
+{
+
+QString cartellaDatiUtente()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+GruppoRisultati::GruppoRisultati(Contesto &contesto) : m_contesto(contesto) {}
+
+GruppoRisultati::~GruppoRisultati() = default;
+
+FinestraRisultato &GruppoRisultati::finestra(Famiglia quale)
+{
+    auto &finestra = m_finestre[indice(quale)];
+    if (!finestra) {
+        finestra = std::make_unique<FinestraRisultato>(m_contesto, *this, quale);
+        finestra->bloccaComandi(m_comandoInCorso);
+    }
+    return *finestra;
+}
+
+FinestraRisultato *GruppoRisultati::seEsiste(Famiglia quale) const
+{
+    return m_finestre[indice(quale)].get();
+}
+
+void GruppoRisultati::applica(const RisultatoModello &risultato)
+{
+    for (Famiglia quale : FAMIGLIE)
+        finestra(quale).applica(risultato);
+}
+
+void GruppoRisultati::mostraIngresso(bool famigliaQuarn)
+{
+    finestra(famigliaQuarn ? Famiglia::BestQuarn : Famiglia::BestVintra).show();
+}
+
+SorgenteProgrammatore &GruppoRisultati::sorgente()
+{
+    if (!m_sorgente) {
+        const Impostazioni &impostazioni = m_contesto.impostazioni;
+        m_sorgente = std::make_unique<SorgenteConfigurata>(
+            impostazioni.programmatore, fileTraccia(impostazioni.traccia), cartellaDatiUtente());
+    }
+    return *m_sorgente;
+}
+
+void GruppoRisultati::impostaSorgente(std::unique_ptr<SorgenteProgrammatore> sorgente)
+{
+    m_sorgente = std::move(sorgente);
+}
+
+void GruppoRisultati::impostaComandoInCorso(bool inCorso)
+{
+    m_comandoInCorso = inCorso;
+    for (const auto &finestra : m_finestre)
+        if (finestra)
+            finestra->bloccaComandi(inCorso);
+}
+
+} // namespace vardo
