@@ -24,14 +24,14 @@ void Etichetta::rendiAttivabile(const QString &nome, const QString &descrizione)
 
 void Etichetta::mouseReleaseEvent(QMouseEvent *evento)
 {
-    QLabel::mouseReleaseEvent(evento);
+    EtichettaAdattata::mouseReleaseEvent(evento);
     if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
         emit clic();
 }
 
 void Etichetta::mouseDoubleClickEvent(QMouseEvent *evento)
 {
-    QLabel::mouseDoubleClickEvent(evento);
+    EtichettaAdattata::mouseDoubleClickEvent(evento);
     if (evento->button() == Qt::LeftButton)
         emit doppioClic();
 }
@@ -46,12 +46,12 @@ void Etichetta::keyPressEvent(QKeyEvent *evento)
             emit clic();
         return;
     }
-    QLabel::keyPressEvent(evento);
+    EtichettaAdattata::keyPressEvent(evento);
 }
 
 void Etichetta::focusInEvent(QFocusEvent *evento)
 {
-    QLabel::focusInEvent(evento);
+    EtichettaAdattata::focusInEvent(evento);
     const Qt::FocusReason perche = evento->reason();
     if (m_attivabile && !toolTip().isEmpty() &&
         (perche == Qt::TabFocusReason || perche == Qt::BacktabFocusReason))
@@ -60,7 +60,7 @@ void Etichetta::focusInEvent(QFocusEvent *evento)
 
 void Etichetta::paintEvent(QPaintEvent *evento)
 {
-    QLabel::paintEvent(evento);
+    EtichettaAdattata::paintEvent(evento);
     if (!m_attivabile || !hasFocus())
         return;
     // The platform's focus frame, inside the label's own frame so that a

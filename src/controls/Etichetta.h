@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QLabel>
+#include "controls/EtichettaAdattata.h"
 
 namespace vardo
 {
 
-// A label or picture that also serves as a button through its click.
-class Etichetta : public QLabel
+// A label or picture that also serves as a button through its click. Its text
+// fits its box as every fitted label's does.
+class Etichetta : public EtichettaAdattata
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using EtichettaAdattata::EtichettaAdattata;
 
     // Makes the label a control of its own, as a button is: Tab reaches it,
     // the focus shows on it, Space or Enter clicks it, and a screen reader

@@ -23,9 +23,10 @@ QString suggerimentoSemplice(const QString &testo)
     return Qt::convertFromPlainText(testo, Qt::WhiteSpacePre);
 }
 
-EtichettaAdattata::EtichettaAdattata(QWidget *genitore, Righe righe) : QLabel(genitore), m_righe(righe)
+EtichettaAdattata::EtichettaAdattata(QWidget *genitore, Righe righe) : QLabel(genitore)
 {
     setTextFormat(Qt::PlainText);
+    setWordWrap(righe == Righe::Piu);
 }
 
 EtichettaAdattata::EtichettaAdattata(const QString &testo, QWidget *genitore, Righe righe)
@@ -64,13 +65,28 @@ QString EtichettaAdattata::righeSemplici(const QString &testo)
 int EtichettaAdattata::bandiere() const
 {
     const int allineamento = int(alignment());
-    return m_righe == Righe::Una ? allineamento | Qt::TextSingleLine : allineamento | Qt::TextWordWrap;
+    return righe() == Righe::Una ? allineamento | Qt::TextSingleLine : allineamento | Qt::TextWordWrap;
 }
 
 QRect EtichettaAdattata::areaTesto() const
 {
     const int m = margin();
-    return contentsRect().adjusted(m, m, -m, -m);
+    QRect area = contentsRect().adjusted(m, m, -m, -m);
+    int rientro = indent();
+    if (rientro < 0 && frameWidth())
+        rientro = fontMetrics().horizontalAdvance(u'x') / 2 - m;
+    if (rientro > 0) {
+        const Qt::Alignment a = alignment();
+        if (a & Qt::AlignLeft)
+            area.setLeft(area.left() + rientro);
+        if (a & Qt::AlignRight)
+            area.setRight(area.right() - rientro);
+        if (a & Qt::AlignTop)
+            area.setTop(area.top() + rientro);
+        if (a & Qt::AlignBottom)
+            area.setBottom(area.bottom() - rientro);
+    }
+    return area;
 }
 
 EtichettaAdattata::Resa EtichettaAdattata::calcola(const QSize &area) const
@@ -78,13 +94,13 @@ EtichettaAdattata::Resa EtichettaAdattata::calcola(const QSize &area) const
     Resa resa;
     resa.font = font();
     resa.testo = righeSemplici(text());
-    if (m_righe == Righe::Una)
+    if (righe() == Righe::Una)
         resa.testo.replace(u'\n', u' ');
 
     const QRect riquadro(QPoint(0, 0), area);
     const auto entra = [&](const QFont &f) {
         const QFontMetrics misure(f);
-        if (m_righe == Righe::Una)
+        if (righe() == Righe::Una)
             return misure.horizontalAdvance(resa.testo) <= area.width() && misure.height() <= area.height();
         const QRect occupato = misure.boundingRect(riquadro, bandiere(), resa.testo);
         return occupato.width() <= area.width() && occupato.height() <= area.height();
@@ -100,7 +116,7 @@ EtichettaAdattata::Resa EtichettaAdattata::calcola(const QSize &area) const
                 break;
         }
     }
-    if (m_righe == Righe::Una && !entra(resa.font)) {
+    if (righe() == Righe::Una && !entra(resa.font)) {
         resa.testo = QFontMetrics(resa.font).elidedText(resa.testo, Qt::ElideRight, area.width());
         resa.elisa = true;
     }
@@ -110,18 +126,20 @@ EtichettaAdattata::Resa EtichettaAdattata::calcola(const QSize &area) const
 EtichettaAdattata::Resa EtichettaAdattata::resa() const
 {
     const QSize area = areaTesto().size();
-    if (text() != m_chiaveTesto || font() != m_chiaveFont || area != m_chiaveArea) {
+    if (text() != m_chiaveTesto || font() != m_chiaveFont || area != m_chiaveArea ||
+        bandiere() != m_chiaveBandiere) {
         m_ultima = calcola(area);
         m_chiaveTesto = text();
         m_chiaveFont = font();
         m_chiaveArea = area;
+        m_chiaveBandiere = bandiere();
     }
     return m_ultima;
 }
 
 void EtichettaAdattata::aggiorna()
 {
-    if (m_righe == Righe::Piu && m_massima.isValid()) {
+    if (righe() == Righe::Piu && m_massima.isValid()) {
         // Sizes to its text within the largest box, keeping its top-left corner.
         const QMargins bordi = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
         const QSize interna = m_massima.shrunkBy(bordi);
@@ -144,8 +162,12 @@ void EtichettaAdattata::aggiorna()
     update();
 }
 
-void EtichettaAdattata::paintEvent(QPaintEvent *)
+void EtichettaAdattata::paintEvent(QPaintEvent *evento)
 {
+    if (!pixmap().isNull()) {
+        QLabel::paintEvent(evento);
+        return;
+    }
     // Text set through the base class shows fitted as well; its tooltip
     // catches up here.
     const Resa r = resa();
@@ -161,7 +183,7 @@ void EtichettaAdattata::paintEvent(QPaintEvent *)
 void EtichettaAdattata::resizeEvent(QResizeEvent *evento)
 {
     QLabel::resizeEvent(evento);
-    if (!(m_righe == Righe::Piu && m_massima.isValid()))
+    if (!(righe() == Righe::Piu && m_massima.isValid()))
         aggiorna();
 }
 

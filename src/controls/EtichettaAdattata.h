@@ -8,7 +8,8 @@ namespace vardo
 {
 
 // A label whose text always shows inside the label's own box, never cut at an
-// edge: a name on one line, or a message over as many lines as its box holds.
+// edge: on one line, or, when the label wraps its words, over as many lines as
+// its box holds.
 // When the text needs it the font is made smaller, down to a floor that stays
 // readable; a single line still too long at the floor is elided, and then the
 // whole text is the label's tooltip. The text is drawn as plain text whatever
@@ -18,6 +19,7 @@ class EtichettaAdattata : public QLabel
 {
     Q_OBJECT
 public:
+    // The label's own word wrap decides which.
     enum class Righe {
         Una, // one line: shrink, then elide
         Piu, // wrapped at blanks and at its own line breaks: shrink until whole
@@ -27,15 +29,16 @@ public:
     static constexpr qreal PUNTI_MINIMI = 7.0;
 
     explicit EtichettaAdattata(QWidget *genitore = nullptr, Righe righe = Righe::Una);
-    EtichettaAdattata(const QString &testo, QWidget *genitore, Righe righe = Righe::Una);
+    explicit EtichettaAdattata(const QString &testo, QWidget *genitore = nullptr, Righe righe = Righe::Una);
 
     void impostaPuntiMinimi(qreal punti);
     qreal puntiMinimi() const { return m_puntiMinimi; }
-    Righe righe() const { return m_righe; }
+    Righe righe() const { return wordWrap() ? Righe::Piu : Righe::Una; }
 
     // Hides QLabel::setText so that the tooltip and, for a label that sizes
     // to its text, the size follow the text at once.
     void setText(const QString &testo);
+    void clear() { setText(QString()); }
 
     // A multi-line label that sizes to its text, as large as this at most: it
     // keeps its top-left corner and takes the size its text needs.
@@ -53,7 +56,7 @@ public:
     static QString righeSemplici(const QString &testo);
     // Alignment and wrapping flags the label draws with.
     int bandiere() const;
-    // The box the text is drawn in.
+    // The box the text is drawn in, indented as a framed QLabel indents it.
     QRect areaTesto() const;
 
 protected:
@@ -65,7 +68,6 @@ private:
     Resa calcola(const QSize &area) const;
     void aggiorna();
 
-    Righe m_righe;
     qreal m_puntiMinimi = PUNTI_MINIMI;
     QSize m_massima;
     bool m_suggerimentoNostro = false;
@@ -74,6 +76,7 @@ private:
     mutable QString m_chiaveTesto;
     mutable QFont m_chiaveFont;
     mutable QSize m_chiaveArea;
+    mutable int m_chiaveBandiere = 0;
     mutable Resa m_ultima;
 };
 

@@ -63,6 +63,14 @@ QList<QWidget *> ordineLayout(QWidget *finestra)
     return ordine;
 }
 
+QWidget *prossimoPerTab(QWidget *controllo)
+{
+    for (QWidget *w = controllo->nextInFocusChain(); w && w != controllo; w = w->nextInFocusChain())
+        if (raggiungibile(w))
+            return w;
+    return nullptr;
+}
+
 void ordinaTabulazione(QWidget *finestra)
 {
     const QList<QWidget *> ordine = ordineLayout(finestra);

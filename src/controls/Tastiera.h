@@ -13,6 +13,9 @@ namespace vardo
 // first control. Controls inside a composite control keep their place in it.
 QList<QWidget *> ordineLayout(QWidget *finestra);
 
+// The control Tab moves to from this one (whether shown or not).
+QWidget *prossimoPerTab(QWidget *controllo);
+
 // Gives the window that Tab order. Hidden and disabled controls keep their
 // place and are skipped while they stay so.
 void ordinaTabulazione(QWidget *finestra);

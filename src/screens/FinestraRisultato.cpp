@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -29,6 +30,11 @@ const QString QUINDICI_PUNTI = QStringLiteral("...............");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
 const QString TROPPO_LUNGO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
 const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una casella");
+
+// The status line's room: a margin inside the window's right edge and above
+// the navigation row.
+constexpr int MARGINE_STATO = 60;
+constexpr int Y_NAVIGAZIONE = 7950;
 
 // The family buttons of the top row: text, x, and whether it is a Vintra one.
 struct PulsanteFamiglia {
@@ -119,6 +125,7 @@ FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insiem
     prendiPosizione();
     Command1[2]->setEnabled(false);
     mostraCondivise();
+    impostaPulsantePrincipale(Command1[0]);
 }
 
 FinestraRisultato::~FinestraRisultato() = default;
@@ -144,6 +151,7 @@ void FinestraRisultato::costruisci()
         centrata(pulsante);
         pulsante->setToolTip(SUGGERIMENTO_FAMIGLIA);
         pulsante->setCursor(Qt::PointingHandCursor);
+        pulsante->rendiAttivabile(pulsante->text(), SUGGERIMENTO_FAMIGLIA);
         const Famiglia bersaglio = p.bersaglio;
         connect(pulsante, &Etichetta::clic, this, [this, bersaglio] { famiglia_Click(bersaglio); });
         famiglia[indice(p.bersaglio)] = pulsante;
@@ -157,12 +165,17 @@ void FinestraRisultato::costruisci()
 
     const int xColonne[] = {960, 3960, 7560};
     const int lColonne[] = {3090, 3675, 2400};
-    std::array<QLabel *, 3> campi{};
+    std::array<EtichettaAdattata *, 3> campi{};
     for (int i = 0; i < 3; ++i) {
         centrata(etichetta(m_contesto.testo(114 + i), xColonne[i], 2520, lColonne[i], 360, f975, QColor(),
                            BORDO_ATTIVO));
-        campi[std::size_t(i)] =
-            centrata(etichetta(QString(), xColonne[i], 2880, lColonne[i], 375, f975, QColor(), GIALLINO));
+        auto *campo = new EtichettaAdattata(this);
+        posiziona(campo, xColonne[i], 2880, lColonne[i], 375);
+        campo->setFont(f975);
+        colori(campo, GIALLINO);
+        campo->setAlignment(Qt::AlignCenter);
+        incornicia(campo);
+        campi[std::size_t(i)] = campo;
     }
     Et_Marca = campi[0];
     Et_Modello = campi[1];
@@ -217,6 +230,11 @@ void FinestraRisultato::costruisci()
         // clicked comes from the user only: a tick the program sets runs no
         // click logic.
         connect(casella, &QCheckBox::clicked, this, [this, s](bool spuntata) { clicCasella(s, spuntata); });
+        // The box is what the keyboard reaches: it carries the slot's name and
+        // takes the key for a typed code.
+        casella->setAccessibleName(d.testoCreazione.section(u':', 0, 0));
+        casella->setAccessibleDescription(d.suggerimento);
+        casella->installEventFilter(this);
 
         auto *campo = new QLineEdit(this);
         posiziona(campo, d.xCampo, d.yCampo, 780, 285);
@@ -244,9 +262,15 @@ void FinestraRisultato::costruisci()
     }
     p_reset = pulsante(m_contesto.testo(125), 7800, m_dati.yComandi, 2100, 375, f975);
 
-    Label5 = etichetta(QString(), m_dati.xStato, m_dati.yStato, 0, 0, f975, QColor(), GIALLO);
+    Label5 = new EtichettaAdattata(this, EtichettaAdattata::Righe::Piu);
+    sposta(Label5, m_dati.xStato, m_dati.yStato);
+    Label5->setFont(f975);
+    colori(Label5, GIALLO);
     Label5->setAlignment(Qt::AlignCenter);
-    Label5->adjustSize();
+    // From its corner to a margin before the window's right edge, and down to
+    // the navigation row.
+    Label5->impostaDimensioneMassima(
+        dimensione(10905 - MARGINE_STATO - m_dati.xStato, Y_NAVIGAZIONE - MARGINE_STATO - m_dati.yStato));
 
     progressBar1 = new progressBar(this);
     sposta(progressBar1, 840, 7320);
@@ -306,6 +330,8 @@ void FinestraRisultato::impostaCondivisa(Sezione s, const QString &testo)
 
 bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    if (evento->type() == QEvent::KeyPress && tastoSezione(oggetto, static_cast<QKeyEvent *>(evento)))
+        return true;
     // A typed-code box hides when it loses the focus; its text stays.
     if (evento->type() == QEvent::FocusOut) {
         for (QLineEdit *campo : T)
@@ -313,6 +339,30 @@ bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
                 campo->hide();
     }
     return Finestra::eventFilter(oggetto, evento);
+}
+
+bool FinestraRisultato::tastoSezione(QObject *oggetto, const QKeyEvent *tasto)
+{
+    const Qt::KeyboardModifiers modificatori = tasto->modifiers() & ~Qt::KeypadModifier;
+    if (modificatori != Qt::NoModifier)
+        return false;
+    for (Sezione s : SEZIONI) {
+        QCheckBox *casella = Check_Pr[indice(s)];
+        if (oggetto == casella && (tasto->key() == Qt::Key_F2 || tastoInvio(tasto))) {
+            // The keyboard's double-click on the slot.
+            inserimentoManuale(s);
+            return true;
+        }
+        if (oggetto == T[indice(s)] && (tastoInvio(tasto) || tasto->key() == Qt::Key_Escape)) {
+            // Back to the box, which hides the typed-code box; Enter also
+            // clicks the box, which confirms the code as a click would.
+            casella->setFocus(Qt::OtherFocusReason);
+            if (tastoInvio(tasto))
+                casella->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 // --- Section selection -----------------------------------------------------
@@ -593,7 +643,6 @@ QString FinestraRisultato::testoStato() const
 void FinestraRisultato::impostaStato(const QString &testo)
 {
     Label5->setText(testo);
-    Label5->adjustSize();
 }
 
 bool FinestraRisultato::annullaAbilitato() const

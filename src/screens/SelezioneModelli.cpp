@@ -36,7 +36,10 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
 
     immagine(QStringLiteral("logo-vardo.gif"), 7080, 240, 3270, 930);
 
-    Et_Marca = etichetta(m_contesto.testo(142), 360, 615, 3645, 345, verdana(9.75, true), GIALLO);
+    Et_Marca = new EtichettaAdattata(m_contesto.testo(142), this);
+    posiziona(Et_Marca, 360, 615, 3645, 345);
+    Et_Marca->setFont(verdana(9.75, true));
+    colori(Et_Marca, QColor(), GIALLO);
     Et_Marca->setAlignment(Qt::AlignCenter);
     Lista_Modelli = new QListWidget(this);
     posiziona(Lista_Modelli, 360, 975, 3645, 5900);

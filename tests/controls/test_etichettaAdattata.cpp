@@ -47,7 +47,9 @@ private slots:
         QTest::addColumn<bool>("rimpicciolita");
         QTest::addColumn<bool>("elisa");
         QTest::newRow("short name keeps its size") << "KV-12" << false << false;
-        QTest::newRow("25 characters shrink") << "PANASONIC-TECHNICS ITALIA" << true << false;
+        QTest::newRow("25 wide letters shrink") << QString(25, u'M') << true << false;
+        QTest::newRow("25 ordinary characters keep their size")
+            << "PANASONIC-TECHNICS ITALIA" << false << false;
         QTest::newRow("40 wide letters are elided") << QString(40, u'W') << true << true;
         QTest::newRow("markup is shown as it is") << "<b>KV</b>-12 &amp; <i>x</i>" << false << false;
         QTest::newRow("a line break is a blank") << "KV-12\nKV-14" << false << false;
@@ -227,7 +229,7 @@ private slots:
         vardo::ordinaTabulazione(&finestra);
         QList<QWidget *> ordine = vardo::ordineLayout(&finestra);
         for (qsizetype i = 1; i < ordine.size(); ++i)
-            QCOMPARE(ordine[i - 1]->nextInFocusChain(), ordine[i]);
+            QCOMPARE(vardo::prossimoPerTab(ordine[i - 1]), ordine[i]);
     }
 };
 
