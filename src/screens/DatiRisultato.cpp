@@ -43,6 +43,64 @@ const QString DDT_VUOTO = QStringLiteral("DDT: ..........");
 constexpr int Y_SLOT = 5925;
 constexpr int A_SLOT = 345;
 
+Didascalia didascalia(int testo, Riquadro riquadro, Carattere carattere, const QColor &sfondo,
+                      const QColor &colore = QColor())
+{
+    Didascalia d;
+    d.testo = testo;
+    d.riquadro = riquadro;
+    d.carattere = carattere;
+    d.colore = colore;
+    d.sfondo = sfondo;
+    return d;
+}
+
+// The instruction strip (no frame) and the head and hint of the section strip.
+std::vector<Didascalia> striscia(Riquadro istruzioni, Riquadro testa, Riquadro suggerimento,
+                                 const QColor &coloreSuggerimento)
+{
+    Didascalia prima = didascalia(119, istruzioni, Carattere::Piccolo, GIALLO);
+    prima.cornice = false;
+    return {prima, didascalia(120, testa, Carattere::Medio, BORDO_ATTIVO),
+            didascalia(121, suggerimento, Carattere::Piccolo, coloreSuggerimento)};
+}
+
+// PROGRAMMA, LEGGI, ANNULLA and RESET SELEZIONE share one row.
+void rigaComandi(PiantaRisultato &p, int y)
+{
+    p.command1 = {Riquadro{1020, y, 1590, 375}, Riquadro{3285, y, 1590, 375}, Riquadro{5355, y, 2055, 375}};
+    p.reset = {7800, y, 2100, 375};
+}
+
+// The layout of F_Modello; the other windows move a few of its controls.
+PiantaRisultato piantaQuarn(int testoFamiglia)
+{
+    PiantaRisultato p;
+    p.testata = {didascalia(101, {3960, 360, 6645, 375}, Carattere::Piccolo, BORDO_ATTIVO, NERO),
+                 didascalia(107, {3960, 720, 3975, 375}, Carattere::Predefinito, NERO, GIALLO),
+                 didascalia(108, {7925, 720, 2675, 375}, Carattere::Predefinito, NERO, GIALLO)};
+    p.famiglie = {{Famiglia::Modello, 102, 3960},
+                  {Famiglia::NewQuarn, 103, 5280},
+                  {Famiglia::BestQuarn, 104, 6600},
+                  {Famiglia::BestVintra, 105, 7920},
+                  {Famiglia::Vintra, 106, 9255}};
+    p.titolo = didascalia(testoFamiglia, {240, 1800, 10455, 495}, Carattere::Titolo, NERO, GIALLO);
+    p.titolo.cornice = false;
+    p.colonne = {didascalia(114, {960, 2520, 3090, 360}, Carattere::Medio, BORDO_ATTIVO),
+                 didascalia(115, {3960, 2520, 3675, 360}, Carattere::Medio, BORDO_ATTIVO),
+                 didascalia(116, {7560, 2520, 2400, 360}, Carattere::Medio, BORDO_ATTIVO)};
+    p.campi = {Riquadro{960, 2880, 3090, 375}, Riquadro{3960, 2880, 3675, 375},
+               Riquadro{7560, 2880, 2400, 375}};
+    p.bloccoCodice = {didascalia(testoFamiglia, {3360, 3600, 4305, 375}, Carattere::Piccolo, BORDO_ATTIVO),
+                      didascalia(118, {3360, 3960, 4305, 375}, Carattere::Piccolo, VERDE)};
+    p.codici = {{3360, 4320, 4305, 585}};
+    p.command2 = {8190, 3960, 2175, 735};
+    p.striscia = striscia({0, 5000, 10860, 270}, {840, 5280, 9240, 360}, {840, 5625, 9240, 315}, VERDE);
+    rigaComandi(p, 6600);
+    p.stato = {5400, 7080, 0, 0};
+    return p;
+}
+
 // The four slots of F_Modello, shifted for BestQuarn.
 std::array<DatiSlot, NUMERO_SEZIONI> slotQuarn()
 {
@@ -73,8 +131,7 @@ DatiFinestraRisultato modello()
     d.quale = Famiglia::Modello;
     d.nome = QStringLiteral("F_Modello");
     d.scheda = Gamma::FullQuarn;
-    d.testoTitolo = 109;
-    d.testoIntestazione = 109;
+    d.pianta = piantaQuarn(109);
     d.slot = slotQuarn();
     d.collocazioni = collocazioniQuarn(Sezione::DDT);
     d.creazione = {{Sezione::TV, Sezione::TV},
@@ -87,10 +144,6 @@ DatiFinestraRisultato modello()
     d.recordLettura = {0, 1, 2, 3};
     d.messaggioVintra = NON_VINTRA;
     d.messaggioBestVintra = NON_BESTVINTRA;
-    d.istruzioni = {0, 5000, 10860, 270};
-    d.testaStriscia = {840, 5280, 9240, 360};
-    d.suggerimentoStriscia = {840, 5625, 9240, 315};
-    d.coloreSuggerimento = VERDE;
     return d;
 }
 
@@ -100,16 +153,16 @@ DatiFinestraRisultato newQuarn()
     d.quale = Famiglia::NewQuarn;
     d.nome = QStringLiteral("F_Modello_NewQuarn");
     d.scheda = Gamma::NewQuarn;
-    d.testoTitolo = 110;
-    d.testoIntestazione = 110;
+    d.pianta.titolo.testo = 110;
+    d.pianta.bloccoCodice[0].testo = 110;
     // The light the NewQuarn remote shows for each of its sections.
     d.slot[0].suggerimento = QStringLiteral("Luce Rossa Fissa");
     d.slot[1].suggerimento = QStringLiteral("Luce Verde Fissa");
     d.slot[2].suggerimento = QStringLiteral("Luce Rossa Lampeggiante");
     d.slot[3].suggerimento = QStringLiteral("Luce Verde Lampeggiante");
     d.puntoRosso = {Sezione::SAT, Sezione::TV2, Sezione::DDT};
-    d.istruzioni = {0, 4995, 10800, 270};
-    d.xStato = 5280;
+    d.pianta.striscia[0].riquadro = {0, 4995, 10800, 270};
+    d.pianta.stato.x = 5280;
     return d;
 }
 
@@ -119,8 +172,8 @@ DatiFinestraRisultato bestQuarn()
     d.quale = Famiglia::BestQuarn;
     d.nome = QStringLiteral("F_Modello_BestQuarn");
     d.scheda = Gamma::BestQuarn;
-    d.testoTitolo = 111;
-    d.testoIntestazione = 111;
+    d.pianta.titolo.testo = 111;
+    d.pianta.bloccoCodice[0].testo = 111;
     const int xEtichette[] = {1920, 4215, 6510};
     const int xCaselle[] = {3915, 6195, 8520};
     const int xCampi[] = {2640, 5040, 7605};
@@ -143,9 +196,8 @@ DatiFinestraRisultato bestQuarn()
     d.recordLettura = {0, 1, 2, -1};
     d.puntoRosso = {Sezione::SAT, Sezione::TV2};
     d.puntoRossoSpentoIndietro = true;
-    d.istruzioni = {0, 4995, 10800, 270};
-    d.testaStriscia = {1920, 5280, 6930, 360};
-    d.suggerimentoStriscia = {1920, 5625, 6930, 315};
+    d.pianta.striscia =
+        striscia({0, 4995, 10800, 270}, {1920, 5280, 6930, 360}, {1920, 5625, 6930, 315}, VERDE);
     return d;
 }
 
@@ -156,10 +208,22 @@ DatiFinestraRisultato vintra(bool best)
     d.quale = best ? Famiglia::BestVintra : Famiglia::Vintra;
     d.nome = best ? QStringLiteral("F_Modello_BestVintra") : QStringLiteral("F_Modello_Vintra");
     d.scheda = best ? Gamma::BestVintra : Gamma::NewVintra;
-    d.testoTitolo = best ? 0 : 113;
-    d.titoloFisso = best ? QStringLiteral("Vintra - BestVintra") : QString();
-    d.testoIntestazione = best ? 112 : 113;
     d.quarn = false;
+    PiantaRisultato &p = d.pianta;
+    p = piantaQuarn(113);
+    if (best) {
+        p.titolo.testo = 0;
+        p.titolo.fisso = QStringLiteral("Vintra - BestVintra");
+    }
+    p.bloccoCodice = {didascalia(best ? 112 : 113, {3660, 3600, 3630, 375}, Carattere::Piccolo, BORDO_ATTIVO),
+                      didascalia(129, {3660, 3960, 1800, 360}, Carattere::Piccolo, VERDE),
+                      didascalia(130, {5460, 3960, 1830, 360}, Carattere::Piccolo, VERDE)};
+    p.codici = {{3660, 4305, 1800, 465}, {5460, 4305, 1830, 465}};
+    p.command2.x = 8040;
+    p.striscia = striscia({120, 4920, best ? 10740 : 10860, 270}, {960, 5280, 9240, 360},
+                          {960, 5625, 9240, 315}, GIALLINO);
+    rigaComandi(p, 6480);
+    p.stato.y = 6960;
 
     d.slot = slotQuarn();
     d.slot[0] = slot({3255, Y_SLOT, 2325, A_SLOT}, ROSSO, 5235, best ? 3795 : 3960, 5940,
@@ -190,13 +254,6 @@ DatiFinestraRisultato vintra(bool best)
     d.recordLettura = d.recordProgramma;
     d.messaggioVintra = best ? NON_VINTRA_NE_BEST : QString();
     d.messaggioBestVintra = best ? QString() : NON_BESTVINTRA;
-    d.istruzioni = {120, 4920, best ? 10740 : 10860, 270};
-    d.testaStriscia = {960, 5280, 9240, 360};
-    d.suggerimentoStriscia = {960, 5625, 9240, 315};
-    d.coloreSuggerimento = GIALLINO;
-    d.yComandi = 6480;
-    d.yStato = 6960;
-    d.xCommand2 = 8040;
     return d;
 }
 

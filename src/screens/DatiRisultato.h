@@ -55,17 +55,68 @@ struct Creazione {
     Sezione slot;
 };
 
+// How a text of the window is drawn.
+enum class Carattere {
+    Piccolo,     // Verdana 8.25 bold
+    Medio,       // Verdana 9.75 bold
+    Predefinito, // the controls' default font, 8.25
+    Titolo,      // Verdana 18 bold italic
+};
+
+// A label that only shows a text of the window: centred, wrapped at blanks.
+struct Didascalia {
+    int testo = 0; // numbered text; 0: the fixed text
+    QString fisso;
+    Riquadro riquadro;
+    Carattere carattere = Carattere::Piccolo;
+    QColor colore; // text; invalid: default
+    QColor sfondo;
+    bool cornice = true; // sunken panel
+};
+
+// A family button of the top row.
+struct PulsanteFamiglia {
+    Famiglia bersaglio;
+    int testo;
+    int x;
+};
+
+// Where each control of a result window stands, in the order the window
+// creates them (which is also the order they stack in). The slots, which
+// differ most between the windows, are in DatiSlot.
+struct PiantaRisultato {
+    Riquadro pannello{0, 3480, 10995, 5175}; // yellow, behind every lower control
+    Riquadro logo{120, 120, 3270, 930};
+    std::vector<Didascalia> testata;               // above the family buttons
+    std::vector<PulsanteFamiglia> famiglie;        // left to right
+    Riquadro pulsanteFamiglia{0, 1080, 1350, 480}; // x from famiglie
+    Didascalia titolo;
+    // Brand, model and device type: each a column head over its field.
+    std::array<Didascalia, 3> colonne;
+    std::array<Riquadro, 3> campi;
+    // The code block: its captions, then the code labels (Quarn windows: one
+    // place for all four; Vintra windows: TV, then DDT/SAT).
+    std::vector<Didascalia> bloccoCodice;
+    std::vector<Riquadro> codici;
+    Riquadro command2;
+    std::vector<Didascalia> striscia;     // instructions, strip head, strip hint
+    Riquadro casella{0, 5985, 255, 195};  // x from the slot
+    Riquadro campoCodice{0, 0, 780, 285}; // x, y from the slot
+    std::array<Riquadro, 3> command1;     // PROGRAMMA, LEGGI, ANNULLA
+    Riquadro reset;
+    Riquadro stato; // Label5's top left; it sizes to its text
+    Riquadro barra{840, 7320, 9015, 375};
+    Riquadro puntoRosso{200, 6300, 330, 300};
+    Riquadro istruzioni{1440, 7965, 1590, 375};
+    Riquadro indietro{4545, 7950, 1590, 375};
+    Riquadro chiudi{7620, 7965, 1590, 375};
+};
+
 // Everything that tells the five result windows apart.
 struct DatiFinestraRisultato {
     Famiglia quale;
     QString nome; // the window's name, also its object name
     Gamma scheda; // technical sheet of CARATTERISTICHE TECNICHE
-
-    // Title line and code block head: a numbered text, or a fixed one when
-    // the number is 0.
-    int testoTitolo = 0;
-    QString titoloFisso;
-    int testoIntestazione = 0;
 
     // Quarn windows take every section's code from their Quarn code labels
     // and show one code; Vintra windows have a TV and a DDT/SAT code label.
@@ -91,15 +142,7 @@ struct DatiFinestraRisultato {
     QString messaggioVintra;
     QString messaggioBestVintra;
 
-    // Layout of what moves from window to window.
-    Riquadro istruzioni;           // text 119
-    Riquadro testaStriscia;        // text 120
-    Riquadro suggerimentoStriscia; // text 121
-    QColor coloreSuggerimento;
-    int yComandi = 6600; // Command1(0..2) and p_reset
-    int xStato = 5400;   // Label5, which grows to the right from here
-    int yStato = 7080;
-    int xCommand2 = 8190;
+    PiantaRisultato pianta;
 };
 
 const DatiFinestraRisultato &datiRisultato(Famiglia quale);

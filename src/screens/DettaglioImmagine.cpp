@@ -25,35 +25,13 @@ constexpr int LEFT_IMMAGINE = 1275;
 constexpr int VUOTA_LARGHEZZA = 1920;
 constexpr int VUOTA_ALTEZZA = 1620;
 
-// The code label of a window; nullptr where the window has none (a plan
-// names Quarn labels in Quarn windows and Vintra labels in Vintra windows).
-QLabel *etichettaCodice(FinestraRisultato &finestra, EtichettaPiano quale)
-{
-    switch (quale) {
-    case EtichettaPiano::Et_Quarn_Tv_Codice:
-        return finestra.Et_Quarn_Tv_Codice;
-    case EtichettaPiano::Et_Quarn_Plus_Codice:
-        return finestra.Et_Quarn_Plus_Codice;
-    case EtichettaPiano::Et_Full_Quarn_Codice:
-        return finestra.Et_Full_Quarn_Codice;
-    case EtichettaPiano::Et_New_Quarn_Codice:
-        return finestra.Et_New_Quarn_Codice;
-    case EtichettaPiano::Et_Codice_TV:
-        return finestra.Et_Codice_TV;
-    case EtichettaPiano::Et_Codice_SAT:
-        break;
-    }
-    return finestra.Et_Codice_SAT;
-}
-
 } // namespace
 
 void applicaPiano(Registro &registro, const PianoProgrammazione &piano)
 {
     // Only the windows the plan names are created here.
     for (const EtichettaPianificata &e : piano.etichette)
-        if (QLabel *etichetta = etichettaCodice(registro.risultato(e.finestra), e.etichetta))
-            etichetta->setText(e.testo);
+        registro.risultato(e.finestra).impostaCodice(e.etichetta, e.testo);
     for (const SezionePianificata &s : piano.sezioni)
         registro.risultato(s.finestra).impostaSezione(s.sezione, s.didascalia, true);
 }
@@ -120,13 +98,9 @@ void F_Img::Command1_Click()
 
     // As if a model had been chosen: the brand of the model window, no model
     // and no device type.
-    const QString marca = registro.selModelli().Et_Marca->text();
-    for (Famiglia quale : FAMIGLIE) {
-        FinestraRisultato &finestra = registro.risultato(quale);
-        finestra.Et_Marca->setText(marca);
-        finestra.Et_Modello->clear();
-        finestra.Et_Tipo->clear();
-    }
+    const QString marca = registro.selModelli().marca();
+    for (Famiglia quale : FAMIGLIE)
+        registro.risultato(quale).mostraSoloMarca(marca);
 
     hide();
     if (chiudiSfoglia)

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
+#include <functional>
 
 namespace vardo
 {
@@ -34,18 +36,6 @@ const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una case
 // The status line's room: a margin inside the window's right edge and above
 // the navigation row.
 constexpr int MARGINE_STATO = 60;
-constexpr int Y_NAVIGAZIONE = 7950;
-
-// The family buttons of the top row: text, x, and whether it is a Vintra one.
-struct PulsanteFamiglia {
-    Famiglia bersaglio;
-    int testo;
-    int x;
-};
-constexpr PulsanteFamiglia PULSANTI_FAMIGLIA[] = {
-    {Famiglia::Modello, 102, 3960},    {Famiglia::NewQuarn, 103, 5280}, {Famiglia::BestQuarn, 104, 6600},
-    {Famiglia::BestVintra, 105, 7920}, {Famiglia::Vintra, 106, 9255},
-};
 
 bool famigliaVintra(Famiglia f)
 {
@@ -73,6 +63,23 @@ QFont fontPredefinito()
     QFont font;
     font.setPointSizeF(8.25);
     return font;
+}
+
+QFont carattereDi(Carattere carattere)
+{
+    switch (carattere) {
+    case Carattere::Piccolo:
+        return verdana(8.25, true);
+    case Carattere::Medio:
+        return verdana(9.75, true);
+    case Carattere::Predefinito:
+        return fontPredefinito();
+    case Carattere::Titolo:
+        break;
+    }
+    QFont titolo = verdana(18, true);
+    titolo.setItalic(true);
+    return titolo;
 }
 
 // A code label that holds a code: not one of the "no code" texts, not blank.
@@ -130,102 +137,101 @@ FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insiem
 
 FinestraRisultato::~FinestraRisultato() = default;
 
+QLabel *FinestraRisultato::etichetta(const QString &testo, const Riquadro &r, Carattere carattere,
+                                     const QColor &colore, const QColor &sfondo)
+{
+    return Finestra::etichetta(testo, r.x, r.y, r.larghezza, r.altezza, carattereDi(carattere), colore,
+                               sfondo);
+}
+
+QLabel *FinestraRisultato::didascalia(const Didascalia &d)
+{
+    const QString testo = d.testo ? m_contesto.testo(d.testo) : d.fisso;
+    return centrata(etichetta(testo, d.riquadro, d.carattere, d.colore, d.sfondo), d.cornice);
+}
+
+QPushButton *FinestraRisultato::comando(int testo, const Riquadro &r)
+{
+    return pulsante(m_contesto.testo(testo), r.x, r.y, r.larghezza, r.altezza, carattereDi(Carattere::Medio));
+}
+
 void FinestraRisultato::costruisci()
 {
-    const QFont f825 = verdana(8.25, true);
-    const QFont f975 = verdana(9.75, true);
+    const PiantaRisultato &p = m_dati.pianta;
 
-    // The yellow panel behind every lower control.
-    etichetta(QString(), 0, 3480, 10995, 5175, f825, QColor(), GIALLO)->lower();
-    immagine(QStringLiteral("logo-vardo.gif"), 120, 120, 3270, 930);
+    etichetta(QString(), p.pannello, Carattere::Piccolo, QColor(), GIALLO)->lower();
+    immagine(QStringLiteral("logo-vardo.gif"), p.logo.x, p.logo.y, p.logo.larghezza, p.logo.altezza);
 
-    centrata(etichetta(m_contesto.testo(101), 3960, 360, 6645, 375, f825, NERO, BORDO_ATTIVO));
-    centrata(etichetta(m_contesto.testo(107), 3960, 720, 3975, 375, fontPredefinito(), GIALLO, NERO));
-    centrata(etichetta(m_contesto.testo(108), 7925, 720, 2675, 375, fontPredefinito(), GIALLO, NERO));
-    for (const PulsanteFamiglia &p : PULSANTI_FAMIGLIA) {
-        auto *pulsante = new Etichetta(m_contesto.testo(p.testo), this);
-        posiziona(pulsante, p.x, 1080, 1350, 480);
-        pulsante->setFont(f825);
-        const bool vintra = famigliaVintra(p.bersaglio);
+    for (const Didascalia &d : p.testata)
+        didascalia(d);
+    for (const PulsanteFamiglia &f : p.famiglie) {
+        auto *pulsante = new Etichetta(m_contesto.testo(f.testo), this);
+        posiziona(pulsante, f.x, p.pulsanteFamiglia.y, p.pulsanteFamiglia.larghezza,
+                  p.pulsanteFamiglia.altezza);
+        pulsante->setFont(carattereDi(Carattere::Piccolo));
+        const bool vintra = famigliaVintra(f.bersaglio);
         colori(pulsante, vintra ? ROSA : NERO, vintra ? NERO : TESTO_MENU);
         centrata(pulsante);
         pulsante->setToolTip(SUGGERIMENTO_FAMIGLIA);
         pulsante->setCursor(Qt::PointingHandCursor);
         pulsante->rendiAttivabile(pulsante->text(), SUGGERIMENTO_FAMIGLIA);
-        const Famiglia bersaglio = p.bersaglio;
+        const Famiglia bersaglio = f.bersaglio;
         connect(pulsante, &Etichetta::clic, this, [this, bersaglio] { famiglia_Click(bersaglio); });
-        famiglia[indice(p.bersaglio)] = pulsante;
+        famiglia[indice(f.bersaglio)] = pulsante;
     }
+    didascalia(p.titolo);
 
-    QFont titolo = verdana(18, true);
-    titolo.setItalic(true);
-    centrata(etichetta(m_dati.testoTitolo ? m_contesto.testo(m_dati.testoTitolo) : m_dati.titoloFisso, 240,
-                       1800, 10455, 495, titolo, GIALLO, NERO),
-             false);
-
-    const int xColonne[] = {960, 3960, 7560};
-    const int lColonne[] = {3090, 3675, 2400};
     std::array<EtichettaAdattata *, 3> campi{};
-    for (int i = 0; i < 3; ++i) {
-        centrata(etichetta(m_contesto.testo(114 + i), xColonne[i], 2520, lColonne[i], 360, f975, QColor(),
-                           BORDO_ATTIVO));
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        didascalia(p.colonne[i]);
+        const Riquadro &r = p.campi[i];
         auto *campo = new EtichettaAdattata(this);
-        posiziona(campo, xColonne[i], 2880, lColonne[i], 375);
-        campo->setFont(f975);
+        posiziona(campo, r.x, r.y, r.larghezza, r.altezza);
+        campo->setFont(carattereDi(Carattere::Medio));
         colori(campo, GIALLINO);
         campo->setAlignment(Qt::AlignCenter);
         incornicia(campo);
-        campi[std::size_t(i)] = campo;
+        campi[i] = campo;
     }
     Et_Marca = campi[0];
     Et_Modello = campi[1];
     Et_Tipo = campi[2];
 
+    for (const Didascalia &d : p.bloccoCodice)
+        didascalia(d);
     if (m_dati.quarn) {
-        centrata(etichetta(m_contesto.testo(m_dati.testoIntestazione), 3360, 3600, 4305, 375, f825, QColor(),
-                           BORDO_ATTIVO));
-        centrata(etichetta(m_contesto.testo(118), 3360, 3960, 4305, 375, f825, QColor(), VERDE));
+        const Riquadro &r = p.codici.at(0);
         // Fields the section boxes read; the code block shows Et_Full_Quarn_Codice only.
-        Et_Quarn_Tv_Codice = etichetta(NON_DISPONIBILE, 3360, 4320, 4305, 585, f825);
-        Et_Quarn_Plus_Codice = etichetta(NON_DISPONIBILE, 3360, 4320, 4305, 585, f825);
-        Et_New_Quarn_Codice = etichetta(NON_DISPONIBILE, 3360, 4320, 4305, 585, f825);
+        Et_Quarn_Tv_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
+        Et_Quarn_Plus_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
+        Et_New_Quarn_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
         for (QLabel *nascosta : {Et_Quarn_Tv_Codice, Et_Quarn_Plus_Codice, Et_New_Quarn_Codice})
             nascosta->hide();
         Et_Full_Quarn_Codice =
-            centrata(etichetta(NON_DISPONIBILE, 3360, 4320, 4305, 585, f825, QColor(), GIALLINO));
+            centrata(etichetta(NON_DISPONIBILE, r, Carattere::Piccolo, QColor(), GIALLINO));
     } else {
-        centrata(etichetta(m_contesto.testo(m_dati.testoIntestazione), 3660, 3600, 3630, 375, f825, QColor(),
-                           BORDO_ATTIVO));
-        centrata(etichetta(m_contesto.testo(129), 3660, 3960, 1800, 360, f825, QColor(), VERDE));
-        centrata(etichetta(m_contesto.testo(130), 5460, 3960, 1830, 360, f825, QColor(), VERDE));
-        Et_Codice_TV = centrata(etichetta(QUINDICI_PUNTI, 3660, 4305, 1800, 465, f825, QColor(), GIALLINO));
-        Et_Codice_SAT = centrata(etichetta(QUINDICI_PUNTI, 5460, 4305, 1830, 465, f825, QColor(), GIALLINO));
+        Et_Codice_TV =
+            centrata(etichetta(QUINDICI_PUNTI, p.codici.at(0), Carattere::Piccolo, QColor(), GIALLINO));
+        Et_Codice_SAT =
+            centrata(etichetta(QUINDICI_PUNTI, p.codici.at(1), Carattere::Piccolo, QColor(), GIALLINO));
     }
-    Command2 = pulsante(m_contesto.testo(117), m_dati.xCommand2, 3960, 2175, 735, f975);
+    Command2 = comando(117, p.command2);
 
-    const Riquadro &istr = m_dati.istruzioni;
-    centrata(etichetta(m_contesto.testo(119), istr.x, istr.y, istr.larghezza, istr.altezza, f825, QColor(),
-                       GIALLO),
-             false);
-    const Riquadro &testa = m_dati.testaStriscia;
-    centrata(etichetta(m_contesto.testo(120), testa.x, testa.y, testa.larghezza, testa.altezza, f975,
-                       QColor(), BORDO_ATTIVO));
-    const Riquadro &sugg = m_dati.suggerimentoStriscia;
-    centrata(etichetta(m_contesto.testo(121), sugg.x, sugg.y, sugg.larghezza, sugg.altezza, f825, QColor(),
-                       m_dati.coloreSuggerimento));
+    for (const Didascalia &d : p.striscia)
+        didascalia(d);
 
     for (Sezione s : SEZIONI) {
         const DatiSlot &d = m_dati.slot[indice(s)];
         auto *didascalia = new Etichetta(d.testoCreazione, this);
         posiziona(didascalia, d.etichetta.x, d.etichetta.y, d.etichetta.larghezza, d.etichetta.altezza);
-        didascalia->setFont(f975);
+        didascalia->setFont(carattereDi(Carattere::Medio));
         colori(didascalia, d.colore);
         didascalia->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         incornicia(didascalia);
         connect(didascalia, &Etichetta::doppioClic, this, [this, s] { inserimentoManuale(s); });
 
         auto *casella = new QCheckBox(this);
-        posiziona(casella, d.xCasella, 5985, 255, 195);
+        posiziona(casella, d.xCasella, p.casella.y, p.casella.larghezza, p.casella.altezza);
         colori(casella, d.coloreCasella);
         // clicked comes from the user only: a tick the program sets runs no
         // click logic.
@@ -237,7 +243,7 @@ void FinestraRisultato::costruisci()
         casella->installEventFilter(this);
 
         auto *campo = new QLineEdit(this);
-        posiziona(campo, d.xCampo, d.yCampo, 780, 285);
+        posiziona(campo, d.xCampo, d.yCampo, p.campoCodice.larghezza, p.campoCodice.altezza);
         campo->setFont(fontPredefinito());
         campo->hide();
         campo->installEventFilter(this);
@@ -252,40 +258,38 @@ void FinestraRisultato::costruisci()
         T[indice(s)] = campo;
     }
 
-    const int xComandi[] = {1020, 3285, 5355};
-    const int lComandi[] = {1590, 1590, 2055};
-    for (int i = 0; i < 3; ++i) {
-        QPushButton *comando =
-            pulsante(m_contesto.testo(122 + i), xComandi[i], m_dati.yComandi, lComandi[i], 375, f975);
-        connect(comando, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        Command1[std::size_t(i)] = comando;
-    }
-    p_reset = pulsante(m_contesto.testo(125), 7800, m_dati.yComandi, 2100, 375, f975);
+    for (std::size_t i = 0; i < Command1.size(); ++i)
+        Command1[i] = comando(122 + int(i), p.command1[i]);
+    connect(Command1[0], &QPushButton::clicked, this, &FinestraRisultato::programma);
+    connect(Command1[1], &QPushButton::clicked, this, &FinestraRisultato::leggi);
+    connect(Command1[2], &QPushButton::clicked, this, &FinestraRisultato::annulla);
+    p_reset = comando(125, p.reset);
 
     Label5 = new EtichettaAdattata(this, EtichettaAdattata::Righe::Piu);
-    sposta(Label5, m_dati.xStato, m_dati.yStato);
-    Label5->setFont(f975);
+    sposta(Label5, p.stato.x, p.stato.y);
+    Label5->setFont(carattereDi(Carattere::Medio));
     colori(Label5, GIALLO);
     Label5->setAlignment(Qt::AlignCenter);
     // From its corner to a margin before the window's right edge, and down to
     // the navigation row.
+    const int navigazione = std::min({p.istruzioni.y, p.indietro.y, p.chiudi.y});
     Label5->impostaDimensioneMassima(
-        dimensione(10905 - MARGINE_STATO - m_dati.xStato, Y_NAVIGAZIONE - MARGINE_STATO - m_dati.yStato));
+        dimensione(10905 - MARGINE_STATO - p.stato.x, navigazione - MARGINE_STATO - p.stato.y));
 
     progressBar1 = new progressBar(this);
-    sposta(progressBar1, 840, 7320);
-    progressBar1->dimensiona(9015, 375);
+    sposta(progressBar1, p.barra.x, p.barra.y);
+    progressBar1->dimensiona(p.barra.larghezza, p.barra.altezza);
 
     if (!m_dati.puntoRosso.empty()) {
         punto_rosso = new Etichetta(this);
-        posiziona(punto_rosso, 200, 6300, 330, 300);
+        posiziona(punto_rosso, p.puntoRosso.x, p.puntoRosso.y, p.puntoRosso.larghezza, p.puntoRosso.altezza);
         punto_rosso->setScaledContents(true);
         punto_rosso->hide();
     }
 
-    p_istruzioni = pulsante(m_contesto.testo(126), 1440, 7965, 1590, 375, f975);
-    p_indietro = pulsante(m_contesto.testo(127), 4545, 7950, 1590, 375, f975);
-    p_chiudi = pulsante(m_contesto.testo(128), 7620, 7965, 1590, 375, f975);
+    p_istruzioni = comando(126, p.istruzioni);
+    p_indietro = comando(127, p.indietro);
+    p_chiudi = comando(128, p.chiudi);
 
     connect(Command2, &QPushButton::clicked, this,
             [this] { m_contesto.registro->scheda(m_dati.scheda).mostra(); });
@@ -525,6 +529,42 @@ void FinestraRisultato::applica(const RisultatoModello &risultato)
             ->setText(*risultato.codiceVintra);
 }
 
+void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &testo)
+{
+    QLabel *bersaglio = nullptr;
+    switch (etichetta) {
+    case EtichettaPiano::Et_Quarn_Tv_Codice:
+        bersaglio = Et_Quarn_Tv_Codice;
+        break;
+    case EtichettaPiano::Et_Quarn_Plus_Codice:
+        bersaglio = Et_Quarn_Plus_Codice;
+        break;
+    case EtichettaPiano::Et_Full_Quarn_Codice:
+        bersaglio = Et_Full_Quarn_Codice;
+        break;
+    case EtichettaPiano::Et_New_Quarn_Codice:
+        bersaglio = Et_New_Quarn_Codice;
+        break;
+    case EtichettaPiano::Et_Codice_TV:
+        bersaglio = Et_Codice_TV;
+        break;
+    case EtichettaPiano::Et_Codice_SAT:
+        bersaglio = Et_Codice_SAT;
+        break;
+    }
+    // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
+    // windows; the others do not exist here.
+    if (bersaglio)
+        bersaglio->setText(testo);
+}
+
+void FinestraRisultato::mostraSoloMarca(const QString &marca)
+{
+    Et_Marca->setText(marca);
+    Et_Modello->clear();
+    Et_Tipo->clear();
+}
+
 // --- Navigation ------------------------------------------------------------
 
 void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
@@ -580,54 +620,86 @@ void FinestraRisultato::bloccaComandi(bool bloccati)
 
 void FinestraRisultato::Command1_Click(int indiceComando)
 {
-    StatoProgramma &stato = m_contesto.stato;
-    Esito esito = Esito::Annullata;
-    if (indiceComando == 2) {
-        richiediAnnullamento(stato.annullaRichiesto);
-    } else {
-        // A click that reached a disabled button through a yield starts nothing.
-        if (m_insieme.comandoInCorso())
-            return;
-        Selezione sezioni;
-        if (indiceComando == 0) {
-            bool qualcuna = false;
-            for (Sezione s : SEZIONI) {
-                const int record = m_dati.recordProgramma[indice(s)];
-                if (record < 0 || !Check_Pr[indice(s)]->isChecked())
-                    continue;
-                sezioni[std::size_t(record)] = {codiceDaDidascalia(Et_Pr[indice(s)]->text()), true};
-                qualcuna = true;
-            }
-            mostraPuntoRosso();
-            if (!qualcuna) {
-                m_contesto.messaggio(this, NESSUNA_CASELLA);
-                return;
-            }
-        }
-        m_insieme.impostaComandoInCorso(true);
-        SorgenteProgrammatore &sorgente = m_insieme.sorgente();
-        DispositivoHid &dispositivo = sorgente.prepara();
-        if (indiceComando == 0)
-            esito = programmaTelecomando(dispositivo, *this, stato.annullaRichiesto, sezioni,
-                                         m_contesto.percorso(QStringLiteral("Files")), 0);
-        else
-            esito = leggiTelecomando(dispositivo, *this, stato.annullaRichiesto, sezioni, 0);
-        sorgente.concludi();
-        m_insieme.impostaComandoInCorso(false);
-
-        if (esito == Esito::LetturaEseguita) {
-            for (Sezione s : SEZIONI) {
-                const int record = m_dati.recordLettura[indice(s)];
-                if (record < 0)
-                    continue;
-                Et_Pr[indice(s)]->setText(prefissoLettura(s) +
-                                          estraiNumero(sezioni[std::size_t(record)].codice));
-                Check_Pr[indice(s)]->setChecked(false);
-            }
-            stato.inserimentoManuale = false;
-        }
+    switch (indiceComando) {
+    case 0:
+        programma();
+        break;
+    case 1:
+        leggi();
+        break;
+    case 2:
+        annulla();
+        break;
+    default:
+        break;
     }
+}
 
+void FinestraRisultato::programma()
+{
+    // A click that reached a disabled button through a yield starts nothing.
+    if (m_insieme.comandoInCorso())
+        return;
+    Selezione sezioni;
+    bool qualcuna = false;
+    for (Sezione s : SEZIONI) {
+        const int record = m_dati.recordProgramma[indice(s)];
+        if (record < 0 || !Check_Pr[indice(s)]->isChecked())
+            continue;
+        sezioni[std::size_t(record)] = {codiceDaDidascalia(Et_Pr[indice(s)]->text()), true};
+        qualcuna = true;
+    }
+    mostraPuntoRosso();
+    if (!qualcuna) {
+        m_contesto.messaggio(this, NESSUNA_CASELLA);
+        return;
+    }
+    const Esito esito = esegui([&](DispositivoHid &dispositivo) {
+        return programmaTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
+                                    m_contesto.percorso(QStringLiteral("Files")), 0);
+    });
+    concludiComando(esito);
+}
+
+void FinestraRisultato::leggi()
+{
+    if (m_insieme.comandoInCorso())
+        return;
+    Selezione sezioni;
+    const Esito esito = esegui([&](DispositivoHid &dispositivo) {
+        return leggiTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni, 0);
+    });
+    if (esito == Esito::LetturaEseguita) {
+        for (Sezione s : SEZIONI) {
+            const int record = m_dati.recordLettura[indice(s)];
+            if (record < 0)
+                continue;
+            Et_Pr[indice(s)]->setText(prefissoLettura(s) + estraiNumero(sezioni[std::size_t(record)].codice));
+            Check_Pr[indice(s)]->setChecked(false);
+        }
+        m_contesto.stato.inserimentoManuale = false;
+    }
+    concludiComando(esito);
+}
+
+void FinestraRisultato::annulla()
+{
+    richiediAnnullamento(m_contesto.stato.annullaRichiesto);
+    concludiComando(Esito::Annullata);
+}
+
+Esito FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando)
+{
+    m_insieme.impostaComandoInCorso(true);
+    SorgenteProgrammatore &sorgente = m_insieme.sorgente();
+    const Esito esito = comando(sorgente.prepara());
+    sorgente.concludi();
+    m_insieme.impostaComandoInCorso(false);
+    return esito;
+}
+
+void FinestraRisultato::concludiComando(Esito esito)
+{
     impostaStato(messaggiEsito(esito));
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();

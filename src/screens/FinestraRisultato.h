@@ -1,13 +1,16 @@
 #pragma once
 
+#include "catalogue/Immagini.h"
 #include "catalogue/Risoluzione.h"
 #include "controls/Etichetta.h"
 #include "controls/EtichettaAdattata.h"
+#include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QKeyEvent;
@@ -16,6 +19,7 @@ class QLineEdit;
 namespace vardo
 {
 
+class DispositivoHid;
 class GruppoRisultati;
 class progressBar;
 
@@ -71,6 +75,10 @@ public:
 
     // Writes a model resolution into the window's labels.
     void applica(const RisultatoModello &risultato);
+    // A code label by name; a label the window does not have is ignored.
+    void impostaCodice(EtichettaPiano etichetta, const QString &testo);
+    // A result that names a brand but no model: the photograph's codes.
+    void mostraSoloMarca(const QString &marca);
 
     // Sets one slot from outside: no click logic, shared captions, status
     // line and pending manual entry untouched.
@@ -80,6 +88,9 @@ public:
 
     // The click of Command1(indice): 0 PROGRAMMA, 1 LEGGI, 2 ANNULLA.
     void Command1_Click(int indice);
+    void programma();
+    void leggi();
+    void annulla();
     // Shown or hidden by another window of the set while a command runs.
     void bloccaComandi(bool bloccati);
 
@@ -103,6 +114,10 @@ private:
     void costruisci();
     // F2 or Enter on a section box, Enter or Esc in a typed-code box.
     bool tastoSezione(QObject *oggetto, const QKeyEvent *tasto);
+    QLabel *etichetta(const QString &testo, const Riquadro &riquadro, Carattere carattere,
+                      const QColor &colore = QColor(), const QColor &sfondo = QColor());
+    QLabel *didascalia(const Didascalia &d);
+    QPushButton *comando(int testo, const Riquadro &riquadro);
     void mostraCondivise();
 
     // Section selection.
@@ -118,6 +133,11 @@ private:
     void famiglia_Click(Famiglia bersaglio);
     void indietro();
     void mostraPuntoRosso();
+    // Runs one programmer command with the others locked out.
+    Esito esegui(const std::function<Esito(DispositivoHid &)> &comando);
+    // The tail every command shares: the status line, and a cleared
+    // selection after the results that end the user's choice.
+    void concludiComando(Esito esito);
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;

@@ -127,7 +127,7 @@ void F_Sel_Marche::Avvia_Ricerca()
     m_contesto.stato.Prosegui = true;
     Scelta_Modello();
     if (m_contesto.stato.Immagini_Presenti)
-        m_contesto.registro->selModelli().Cmd_Sfoglia->setVisible(Lista_Marche->text() != TUTTE_LE_MARCHE);
+        m_contesto.registro->selModelli().mostraSfoglia(Lista_Marche->text() != TUTTE_LE_MARCHE);
 }
 
 void F_Sel_Marche::Scelta_Modello()

@@ -125,6 +125,16 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     risultati.mostraIngresso(stato.Famiglia_Quarn);
 }
 
+QString F_Sel_Modelli::marca() const
+{
+    return Et_Marca->text();
+}
+
+void F_Sel_Modelli::mostraSfoglia(bool visibile)
+{
+    Cmd_Sfoglia->setVisible(visibile);
+}
+
 void F_Sel_Modelli::Cmd_Sfoglia_Click()
 {
     const std::optional<RigaMarca> marca = m_contesto.registro->selMarche().marcaSelezionata();

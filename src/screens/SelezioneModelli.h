@@ -35,6 +35,10 @@ public:
     // Opening the result; the message for a model the Vintra family does not
     // support depends on whether a double-click or AVANTI asked.
     void Apri_Risultato(bool daDoppioClic);
+    // The brand of the chosen line, as Et_Marca shows it.
+    QString marca() const;
+    // The pictures button, which only a single brand can offer.
+    void mostraSfoglia(bool visibile);
     void Cmd_Sfoglia_Click();
 
 protected:

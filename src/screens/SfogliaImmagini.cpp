@@ -88,8 +88,7 @@ void F_Sfoglia_Img::carica()
     Carica_Immagini();
     m_pagine = Paginazione::inizia(m_elenco.Ultima_Immagine + 1, mostraPagina(1));
     aggiornaPagina();
-    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") +
-                      m_contesto.registro->selModelli().Et_Marca->text());
+    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") + m_contesto.registro->selModelli().marca());
 }
 
 void F_Sfoglia_Img::Carica_Immagini()
