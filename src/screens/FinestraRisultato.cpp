@@ -191,6 +191,10 @@ void FinestraRisultato::costruisci()
         colori(campo, GIALLINO);
         campo->setAlignment(Qt::AlignCenter);
         incornicia(campo);
+        // The next column's field covers this one's right edge: the name
+        // fits in what stays visible.
+        if (i + 1 < campi.size())
+            campo->setContentsMargins(0, 0, std::max(0, px(r.x + r.larghezza) - px(p.campi[i + 1].x)), 0);
         campi[i] = campo;
     }
     Et_Marca = campi[0];

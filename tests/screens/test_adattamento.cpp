@@ -90,7 +90,25 @@ QStringList fuoriAdattata(const EtichettaAdattata *e)
     return fuori;
 }
 
-// Every text a control of the window shows that its box cannot hold whole.
+// A label's text under a control that stands above it.
+QStringList testoCoperto(const QLabel *etichetta, const QRect &occupato)
+{
+    QStringList fuori;
+    const QWidget *padre = etichetta->parentWidget();
+    const QRect testo = occupato.translated(etichetta->pos());
+    const QObjectList fratelli = padre->children();
+    for (qsizetype i = fratelli.indexOf(etichetta) + 1; i < fratelli.size(); ++i) {
+        const auto *sopra = qobject_cast<const QWidget *>(fratelli[i]);
+        if (sopra && !sopra->isWindow() && sopra->isVisibleTo(padre) && sopra->geometry().intersects(testo))
+            fuori << QStringLiteral("\"%1\" is covered by %2 %3")
+                         .arg(etichetta->text(), QString::fromLatin1(sopra->metaObject()->className()),
+                              sopra->objectName());
+    }
+    return fuori;
+}
+
+// Every text a control of the window shows that its box cannot hold whole,
+// or that a control above it covers.
 QStringList testiFuori(QWidget *finestra)
 {
     QStringList fuori;
@@ -99,6 +117,11 @@ QStringList testiFuori(QWidget *finestra)
             continue;
         if (const auto *adattata = qobject_cast<EtichettaAdattata *>(w)) {
             fuori << fuoriAdattata(adattata);
+            if (!adattata->text().isEmpty()) {
+                const EtichettaAdattata::Resa r = adattata->resa();
+                fuori << testoCoperto(adattata, QFontMetrics(r.font).boundingRect(
+                                                    adattata->areaTesto(), adattata->bandiere(), r.testo));
+            }
             continue;
         }
         if (const auto *etichetta = qobject_cast<QLabel *>(w)) {
@@ -118,6 +141,7 @@ QStringList testiFuori(QWidget *finestra)
             const QRect occupato = misure.boundingRect(area, bandiere, testo);
             if (!dentro(occupato, area))
                 fuori << descrivi(etichetta, testo, occupato, area);
+            fuori << testoCoperto(etichetta, occupato);
             continue;
         }
         if (auto *pulsante = qobject_cast<QPushButton *>(w)) {
@@ -197,15 +221,16 @@ const char *nomeFamiglia(Famiglia f)
 class Prova
 {
 public:
-    explicit Prova(Lingua lingua, const QString &marca = MARCA_PIENA, const QString &modello = MODELLO_PIENO)
+    explicit Prova(Lingua lingua, const QString &marca = MARCA_PIENA, const QString &modello = MODELLO_PIENO,
+                   int immagini = 1)
     {
         QVector<vardo::VoceCatalogo> voci{voce(marca, modello, 14, "R1", "123", "456", "PP9")};
-        // Pictures so large that each fills a page of its own: twelve pages.
+        // Twelve thumbnails of 1300 twips make a page: eleven pages.
         QDir().mkpath(b.percorso(QStringLiteral("img")));
-        QImage figura(1500, 1500, QImage::Format_RGB32);
+        QImage figura(260, 260, QImage::Format_RGB32);
         figura.fill(Qt::darkGray);
         figura.save(b.percorso(QStringLiteral("img/P1.JPG")), "PNG");
-        for (int i = 1; i <= 12; ++i) {
+        for (int i = 1; i <= immagini; ++i) {
             voci << prova::immagine(marca, QStringLiteral("P%1.JPG").arg(i));
             QFile::copy(b.percorso(QStringLiteral("img/P1.JPG")),
                         b.percorso(QStringLiteral("img/P%1.JPG").arg(i)));
@@ -332,6 +357,8 @@ private slots:
                 if (interi)
                     QVERIFY2(!adattata->resa().elisa, qPrintable(adattata->text()));
             }
+            const QStringList fuori = testiFuori(&finestra);
+            QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QStringLiteral("\n"))));
         }
         auto *sfoglia = qobject_cast<vardo::F_Sfoglia_Img *>(p.finestra(QStringLiteral("F_Sfoglia_Img")));
         QVERIFY(sfoglia);
@@ -385,7 +412,7 @@ private slots:
     void rigaPagina()
     {
         QFETCH(Lingua, lingua);
-        Prova p(lingua);
+        Prova p(lingua, MARCA_PIENA, MODELLO_PIENO, 121);
         auto *sfoglia = qobject_cast<vardo::F_Sfoglia_Img *>(p.finestra(QStringLiteral("F_Sfoglia_Img")));
         QVERIFY(sfoglia);
         QVERIFY(sfoglia->pagine().Num_Pagine >= 10);
@@ -405,6 +432,8 @@ private slots:
                         sfoglia->cmd_Avanti->x());
             }
             QVERIFY(sfoglia->Et->x() > sfoglia->Cmd_Indietro->geometry().right());
+            const QStringList fuori = testiFuori(sfoglia);
+            QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QStringLiteral("\n"))));
             sfoglia->cmd_Avanti->click();
         }
         QCOMPARE(sfoglia->Et_Pagina->text(),

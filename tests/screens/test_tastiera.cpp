@@ -186,6 +186,68 @@ private slots:
         QVERIFY(p.simulatore.nomeSezione(0).startsWith(QStringLiteral("ZV456")));
     }
 
+    // The keyboard's double-click on a slot: F2 or Enter on the focused box
+    // opens the typed-code box; Enter there confirms the code as a click on
+    // the box does, Esc goes back to the box and leaves the entry pending.
+    void codiceDigitato_data()
+    {
+        QTest::addColumn<int>("apre");
+        QTest::addColumn<int>("conferma");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<bool>("spuntata");
+        QTest::addColumn<bool>("inAttesa");
+        QTest::newRow("F2, then Enter")
+            << int(Qt::Key_F2) << int(Qt::Key_Return) << "SAT: 12" << true << false;
+        QTest::newRow("Enter, then Enter")
+            << int(Qt::Key_Return) << int(Qt::Key_Enter) << "SAT: 12" << true << false;
+        QTest::newRow("F2, then Esc")
+            << int(Qt::Key_F2) << int(Qt::Key_Escape) << "SAT: .........." << false << true;
+    }
+    void codiceDigitato()
+    {
+        QFETCH(int, apre);
+        QFETCH(int, conferma);
+        QFETCH(QString, didascalia);
+        QFETCH(bool, spuntata);
+        QFETCH(bool, inAttesa);
+        Prova p;
+        p.b.principale().hide();
+        vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::Modello);
+        f.show();
+        QCOMPARE(attiva(), &f);
+        const std::size_t sat = vardo::indice(vardo::Sezione::SAT);
+        QVERIFY(tabFino(f.Check_Pr[sat]));
+        premi(Qt::Key(apre));
+        QVERIFY(f.T[sat]->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.T[sat]);
+        QVERIFY(p.b.contesto().stato.inserimentoManuale);
+        scrivi(QStringLiteral("12"));
+        premi(Qt::Key(conferma));
+        QCOMPARE(f.Et_Pr[sat]->text(), didascalia);
+        QCOMPARE(f.Check_Pr[sat]->isChecked(), spuntata);
+        QCOMPARE(p.b.contesto().stato.inserimentoManuale, inAttesa);
+        QVERIFY(!f.T[sat]->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.Check_Pr[sat]);
+        QVERIFY(f.Label5->text().isEmpty()); // nothing was programmed
+    }
+
+    // A family button reached by Tab changes window on Space, as a click does.
+    void pulsanteFamiglia()
+    {
+        Prova p;
+        p.b.principale().hide();
+        vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::BestQuarn);
+        f.show();
+        QCOMPARE(attiva(), &f);
+        vardo::Etichetta *newQuarn = f.famiglia[vardo::indice(Famiglia::NewQuarn)];
+        QCOMPARE(newQuarn->accessibleName(), QStringLiteral("New Quarn"));
+        QCOMPARE(newQuarn->accessibleDescription(), QStringLiteral("Clikka per Selezionare"));
+        QVERIFY(tabFino(newQuarn));
+        premi(Qt::Key_Space);
+        QVERIFY(p.b.registro().risultato(Famiglia::NewQuarn).isVisible());
+        QVERIFY(!f.isVisible());
+    }
+
     // Esc closes a secondary window as its close button does; Enter runs the
     // window's main action.
     void escEInvio_data()
