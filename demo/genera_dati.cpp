@@ -8,7 +8,6 @@
 
 #include "catalogue/Codice.h"
 #include "catalogue/Rudarivu.h"
-#include "catalogue/StatoProgramma.h"
 #include "catalogue/Testo.h"
 #include "programmer/FileDati.h"
 #include "programmer/Programmatore.h"
@@ -62,15 +61,16 @@ bool scrivi(const QString &percorso, const QByteArray &dati)
 
 // The code digits a catalogue code can give a section: the cleaned code when
 // plain, else the code of every recognised pair.
-QStringList cifre(QString codice, vardo::StatoProgramma &stato)
+QStringList cifre(const QString &testo)
 {
-    codice = codice.trimmed();
+    const QString codice = testo.trimmed();
     if (codice.isEmpty() || codice == QLatin1String("-"))
         return {};
-    if (vardo::Scomponi_Codice(codice, stato))
-        return {codice};
+    const vardo::CodiceScomposto esito = vardo::Scomponi_Codice(codice);
+    if (esito.semplice)
+        return {esito.codice};
     QStringList r;
-    for (const vardo::CoppiaCodice &c : stato.PartiCodice.coppie)
+    for (const vardo::CoppiaCodice &c : esito.parti.coppie)
         r.append(c.codice);
     return r;
 }
@@ -105,8 +105,7 @@ int main(int argc, char *argv[])
         if (catalogo.Tipo(i) == 0)
             continue; // a picture entry
         for (Campo campo : campi) {
-            vardo::StatoProgramma stato;
-            for (const QString &c : cifre(catalogo.testo(campo, i), stato)) {
+            for (const QString &c : cifre(catalogo.testo(campo, i))) {
                 // Only digits reach a section caption; the "ZV" name must fit
                 // the 8-byte head the remotes keep.
                 const QString nome = QStringLiteral("ZV") + c;

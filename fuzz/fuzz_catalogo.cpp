@@ -17,15 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort(); // a refused file must leave the catalogue as it was
         return 0;
     }
-    StatoProgramma stato;
     for (qint32 i = 0; i < catalogo.N(); ++i) {
         for (int k = 0; k < NUMERO_CAMPI; ++k)
             if (Campo(k) != Campo::Tipo && Campo(k) != Campo::Num_Voci)
                 (void)catalogo.testo(Campo(k), i);
         (void)catalogo.Tipo(i);
         (void)catalogo.Num_Voci(i);
-        QString codice = catalogo.Telecomando(i);
-        (void)Scomponi_Codice(codice, stato);
+        (void)Scomponi_Codice(catalogo.Telecomando(i));
     }
     const QVector<RigaMarca> marche = Costruisci_Lista_Marche(catalogo);
     const auto indice = Costruisci_Indice(catalogo);

@@ -41,8 +41,24 @@ const Lettere *cerca(const QString &lettere, bool composto)
 
 } // namespace
 
-bool Scomponi_Codice(QString &codice, StatoProgramma &stato)
+void PartiCodice::aggiorna(const PartiCodice &trovate)
 {
+    for (std::size_t k = 0; k < coppie.size(); ++k)
+        if (!trovate.coppie[k].tipo.isEmpty())
+            coppie[k] = trovate.coppie[k];
+}
+
+CodiceScomposto Scomponi_Codice(const QString &codice)
+{
+    CodiceScomposto esito;
+    // Estrai_Parte writes the position only when letters stand at an end.
+    QString posizione;
+    const auto concludi = [&](bool semplice) {
+        esito.semplice = semplice;
+        if (!posizione.isNull())
+            esito.Posizione_Lettere = posizione;
+        return esito;
+    };
     const QString carattere = QStringLiteral("carattere");
     const QString numero = QStringLiteral("numero");
     const QString trattino = QStringLiteral("-");
@@ -66,31 +82,31 @@ bool Scomponi_Codice(QString &codice, StatoProgramma &stato)
             break;
         }
     }
-    codice = testo;
+    esito.codice = testo;
 
     if (testo.size() <= 5 && !marchioFamiglia)
-        return true;
+        return concludi(true);
 
-    PartiCodice &pc = stato.PartiCodice;
+    PartiCodice &pc = esito.parti;
     if (!testo.contains(u'+') && n == 0) {
-        const QString lettere = Estrai_Parte(testo, carattere, stato.Posizione_Lettere);
+        const QString lettere = Estrai_Parte(testo, carattere, posizione);
         if (lettere.size() <= 1)
-            return true;
+            return concludi(true);
         if (const Lettere *riga = cerca(lettere, false)) {
             pc.coppie[0].tipo = QString::fromUtf16(riga->sezione);
-            pc.coppie[0].codice = Estrai_Parte(testo, numero, stato.Posizione_Lettere);
-            stato.Vintra_Supportato = riga->vintra;
+            pc.coppie[0].codice = Estrai_Parte(testo, numero, posizione);
+            esito.Vintra_Supportato = riga->vintra;
         }
     }
 
     if (n != 0) {
         for (qsizetype i = 0; i <= n && i < parti.size(); ++i) {
-            const QString lettere = Estrai_Parte(parti[i], carattere, stato.Posizione_Lettere);
+            const QString lettere = Estrai_Parte(parti[i], carattere, posizione);
             const Lettere *riga = cerca(lettere, true);
             if (riga && i <= 3) {
                 pc.coppie[i].tipo = QString::fromUtf16(riga->sezione);
-                pc.coppie[i].codice = Estrai_Parte(parti[i], numero, stato.Posizione_Lettere);
-                stato.Vintra_Supportato = riga->vintra;
+                pc.coppie[i].codice = Estrai_Parte(parti[i], numero, posizione);
+                esito.Vintra_Supportato = riga->vintra;
             }
         }
     }
@@ -98,7 +114,7 @@ bool Scomponi_Codice(QString &codice, StatoProgramma &stato)
     if (testo.left(5) == QLatin1String("MEDIA")) {
         pc.coppie[0].tipo = QStringLiteral("DVD");
         pc.coppie[0].codice = Cifre_Fino_Al_Trattino(testo.mid(5));
-        stato.Vintra_Supportato = false;
+        esito.Vintra_Supportato = false;
     }
 
     if (testo.size() >= 4 && testo[3] == u'+') {
@@ -108,7 +124,7 @@ bool Scomponi_Codice(QString &codice, StatoProgramma &stato)
         pc.coppie[1].codice = testo.mid(4, 3);
     }
 
-    return false;
+    return concludi(false);
 }
 
 } // namespace vardo

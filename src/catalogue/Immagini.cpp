@@ -363,7 +363,8 @@ void passoComposto(PianoProgrammazione &piano, const QString &T)
 
 } // namespace
 
-PianoProgrammazione Pianifica_Programmazione(const QString &T, const StatoProgramma &stato)
+PianoProgrammazione Pianifica_Programmazione(const QString &T, bool Famiglia_Quarn, bool Vintra_Supportato,
+                                             const QString &Posizione_Lettere, const PartiCodice &parti)
 {
     PianoProgrammazione piano;
     // Hyphens become "+" first, so that every digit of the text is taken.
@@ -373,28 +374,19 @@ PianoProgrammazione Pianifica_Programmazione(const QString &T, const StatoProgra
          {E::Et_Quarn_Tv_Codice, E::Et_Quarn_Plus_Codice, E::Et_Full_Quarn_Codice, E::Et_New_Quarn_Codice})
         piano.etichette.append({F::Modello, etichetta, QString()});
 
-    // The code test works on a copy of the state: what it changes reaches
-    // the program through the plan.
-    StatoProgramma prova = stato;
-    QString copia = T;
-    const bool singolo = Scomponi_Codice(copia, prova);
-    piano.Vintra_Supportato = prova.Vintra_Supportato;
-    piano.Posizione_Lettere = prova.Posizione_Lettere;
-    piano.PartiCodice = prova.PartiCodice;
-    if (singolo)
+    // What the code test finds reaches the program through the plan.
+    const CodiceScomposto esito = Scomponi_Codice(T);
+    piano.Vintra_Supportato = esito.Vintra_Supportato.value_or(Vintra_Supportato);
+    piano.Posizione_Lettere = esito.Posizione_Lettere.value_or(Posizione_Lettere);
+    piano.PartiCodice = parti;
+    piano.PartiCodice.aggiorna(esito.parti);
+    if (esito.semplice)
         passoSingolo(piano, T, d);
     else
         passoComposto(piano, T);
 
-    piano.ingresso = stato.Famiglia_Quarn ? F::BestQuarn : F::BestVintra;
+    piano.ingresso = Famiglia_Quarn ? F::BestQuarn : F::BestVintra;
     return piano;
-}
-
-void Applica_Stato(const PianoProgrammazione &piano, StatoProgramma &stato)
-{
-    stato.Vintra_Supportato = piano.Vintra_Supportato;
-    stato.Posizione_Lettere = piano.Posizione_Lettere;
-    stato.PartiCodice = piano.PartiCodice;
 }
 
 } // namespace vardo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/StatoProgramma.h"
+#include "catalogue/Codice.h"
 #include "common/Vocabolario.h"
 
 #include <QHash>
@@ -146,11 +146,10 @@ struct PianoProgrammazione {
     Famiglia ingresso = Famiglia::BestQuarn; // shown at the end
 };
 
-// The plan for the codes text T (the tooltip of the picture) given the state
-// as it stands.
-PianoProgrammazione Pianifica_Programmazione(const QString &T, const StatoProgramma &stato);
-
-// Writes the plan's flag, letter position and code pairs into the state.
-void Applica_Stato(const PianoProgrammazione &piano, StatoProgramma &stato);
+// The plan for the codes text T (the tooltip of the picture), given the
+// current family group and what earlier code tests left: the Vintra flag, the
+// letter position and the code pairs.
+PianoProgrammazione Pianifica_Programmazione(const QString &T, bool Famiglia_Quarn, bool Vintra_Supportato,
+                                             const QString &Posizione_Lettere, const PartiCodice &parti);
 
 } // namespace vardo

@@ -4,7 +4,6 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Risoluzione.h"
 #include "catalogue/Rudarivu.h"
-#include "catalogue/StatoProgramma.h"
 
 #include <QtGlobal>
 
@@ -167,28 +166,18 @@ int comandoCode(const QStringList &args)
     if (args.isEmpty())
         return uso("code TEXT");
     const QString codice = args.join(u' ');
-    // Run from both start values of the flag: equal outcomes mean the flag was
-    // written, different ones that it was left as it was.
-    StatoProgramma statoNo;
-    StatoProgramma statoSi;
-    statoSi.Vintra_Supportato = true;
-    QString testo = codice;
-    QString testoSi = codice;
-    const bool semplice = Scomponi_Codice(testo, statoNo);
-    Scomponi_Codice(testoSi, statoSi);
-    if (semplice)
-        out() << "plain\t" << testo << '\n';
+    const CodiceScomposto esito = Scomponi_Codice(codice);
+    if (esito.semplice)
+        out() << "plain\t" << esito.codice << '\n';
     else
         out() << "parts\n";
     for (int k = 0; k < 4; ++k) {
-        const CoppiaCodice &c = statoNo.PartiCodice.coppie[size_t(k)];
+        const CoppiaCodice &c = esito.parti.coppie[size_t(k)];
         if (!c.tipo.isEmpty())
             out() << k + 1 << '\t' << c.tipo << '\t' << c.codice << '\n';
     }
     out() << "Vintra_Supportato\t"
-          << (statoNo.Vintra_Supportato == statoSi.Vintra_Supportato ? sino(statoNo.Vintra_Supportato)
-                                                                     : QStringLiteral("unchanged"))
-          << '\n';
+          << (esito.Vintra_Supportato ? sino(*esito.Vintra_Supportato) : QStringLiteral("unchanged")) << '\n';
     return ESITO_OK;
 }
 

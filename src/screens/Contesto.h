@@ -2,7 +2,7 @@
 
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
-#include "catalogue/StatoProgramma.h"
+#include "screens/StatoProgramma.h"
 #include "screens/Testi.h"
 
 #include <QString>

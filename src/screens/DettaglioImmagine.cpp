@@ -91,8 +91,9 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
 void F_Img::Command1_Click()
 {
     StatoProgramma &stato = m_contesto.stato;
-    const PianoProgrammazione piano = Pianifica_Programmazione(m_codici, stato);
-    Applica_Stato(piano, stato);
+    const PianoProgrammazione piano = Pianifica_Programmazione(
+        m_codici, stato.Famiglia_Quarn, stato.Vintra_Supportato, stato.Posizione_Lettere, stato.PartiCodice);
+    stato.applica(piano);
     Registro &registro = *m_contesto.registro;
     applicaPiano(registro, piano);
 

@@ -415,9 +415,10 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         if (resto.trimmed().isEmpty())
             return;
     }
-    QString codice = codiceDaFinestra(x);
-    if (Scomponi_Codice(codice, stato)) {
-        const QString didascalia = d.prefissoCatalogo + codice;
+    const CodiceScomposto esito = Scomponi_Codice(codiceDaFinestra(x));
+    stato.applica(esito);
+    if (esito.semplice) {
+        const QString didascalia = d.prefissoCatalogo + esito.codice;
         Et_Pr[i]->setText(didascalia);
         impostaCondivisa(x, didascalia);
         return;

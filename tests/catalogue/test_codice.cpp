@@ -96,32 +96,31 @@ private slots:
         QFETCH(QStringList, attese);
         QFETCH(int, vintra);
         QFETCH(QString, posizione);
-        // Run from both start values of the flag to tell "set" from "left alone".
-        for (bool inizio : {false, true}) {
-            StatoProgramma stato;
-            stato.Vintra_Supportato = inizio;
-            QString testo = codice;
-            QCOMPARE(Scomponi_Codice(testo, stato), semplice);
-            QCOMPARE(testo, testoDopo);
-            QCOMPARE(coppie(stato.PartiCodice), attese);
-            QCOMPARE(stato.Vintra_Supportato, vintra == Intatto ? inizio : vintra == Si);
-            QCOMPARE(stato.Posizione_Lettere, posizione);
-        }
+        const CodiceScomposto esito = Scomponi_Codice(codice);
+        QCOMPARE(esito.semplice, semplice);
+        QCOMPARE(esito.codice, testoDopo);
+        QCOMPARE(coppie(esito.parti), attese);
+        QCOMPARE(esito.Vintra_Supportato.has_value(), vintra != Intatto);
+        if (esito.Vintra_Supportato)
+            QCOMPARE(*esito.Vintra_Supportato, vintra == Si);
+        QCOMPARE(esito.Posizione_Lettere.value_or(QString()), posizione);
     }
 
     void coppieNonScritteRestano()
     {
-        StatoProgramma stato;
-        for (CoppiaCodice &c : stato.PartiCodice.coppie)
+        PartiCodice parti;
+        for (CoppiaCodice &c : parti.coppie)
             c = {QStringLiteral("VCR"), QStringLiteral("9")};
-        QString testo = QStringLiteral("TV123-SAT456");
-        QVERIFY(!Scomponi_Codice(testo, stato));
-        QCOMPARE(coppie(stato.PartiCodice), (QStringList{"TV:123", "SAT:456", "VCR:9", "VCR:9"}));
+        const CodiceScomposto composto = Scomponi_Codice(QStringLiteral("TV123-SAT456"));
+        QVERIFY(!composto.semplice);
+        parti.aggiorna(composto.parti);
+        QCOMPARE(coppie(parti), (QStringList{"TV:123", "SAT:456", "VCR:9", "VCR:9"}));
 
         // A plain code touches nothing.
-        QString semplice = QStringLiteral("ZV-55");
-        QVERIFY(Scomponi_Codice(semplice, stato));
-        QCOMPARE(coppie(stato.PartiCodice), (QStringList{"TV:123", "SAT:456", "VCR:9", "VCR:9"}));
+        const CodiceScomposto semplice = Scomponi_Codice(QStringLiteral("ZV-55"));
+        QVERIFY(semplice.semplice);
+        parti.aggiorna(semplice.parti);
+        QCOMPARE(coppie(parti), (QStringList{"TV:123", "SAT:456", "VCR:9", "VCR:9"}));
     }
 };
 

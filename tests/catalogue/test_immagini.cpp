@@ -396,11 +396,8 @@ private slots:
         QFETCH(QStringList, etichette);
         QFETCH(bool, vintra);
 
-        StatoProgramma stato;
-        stato.Famiglia_Quarn = quarn;
-        stato.Vintra_Supportato = vintraPrima;
-        stato.Posizione_Lettere = posizionePrima;
-        const PianoProgrammazione piano = Pianifica_Programmazione(T, stato);
+        const PianoProgrammazione piano =
+            Pianifica_Programmazione(T, quarn, vintraPrima, posizionePrima, PartiCodice{});
         QCOMPARE(dopo(piano.sezioni, &SezionePianificata::sezione, &SezionePianificata::didascalia),
                  ordinate(sezioni));
         QCOMPARE(dopo(piano.etichette, &EtichettaPianificata::etichetta, &EtichettaPianificata::testo),
@@ -417,25 +414,21 @@ private slots:
     // fourth pair from an earlier tick is used too.
     void statoDopo()
     {
-        StatoProgramma stato;
-        stato.PartiCodice.coppie[3] = {"TV", "9"};
-        stato.Posizione_Lettere = "fine";
+        PartiCodice parti;
+        parti.coppie[3] = {"TV", "9"};
+        const QString posizione = "fine";
 
-        PianoProgrammazione singolo = Pianifica_Programmazione("ZV-1234;", stato);
+        PianoProgrammazione singolo = Pianifica_Programmazione("ZV-1234;", true, false, posizione, parti);
         QCOMPARE(singolo.PartiCodice.coppie[3].codice, QString("9"));
         QCOMPARE(singolo.Posizione_Lettere, QString("fine"));
 
-        const PianoProgrammazione composto = Pianifica_Programmazione("SAT12-DVD34;", stato);
+        const PianoProgrammazione composto =
+            Pianifica_Programmazione("SAT12-DVD34;", true, false, posizione, parti);
         QCOMPARE(composto.Posizione_Lettere, QString("inizio"));
         for (const CoppiaCodice &c : composto.PartiCodice.coppie)
             QVERIFY(c.tipo.isEmpty() && c.codice.isEmpty());
         QCOMPARE(composto.sezioni.last(), (SezionePianificata{Famiglia::BestVintra, Sezione::TV, "TV: 9"}));
         QVERIFY(composto.Vintra_Supportato);
-
-        Applica_Stato(composto, stato);
-        QVERIFY(stato.Vintra_Supportato);
-        QCOMPARE(stato.Posizione_Lettere, QString("inizio"));
-        QVERIFY(stato.PartiCodice.coppie[3].tipo.isEmpty());
     }
 };
 

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "catalogue/Codice.h"
+
 #include <QString>
-#include <array>
 
 namespace vardo
 {
 
-// One (section word, code digits) pair of a code that is not plain.
-struct CoppiaCodice {
-    QString tipo;   // "TV", "SAT", "DVD", "VCR", "DDT" or empty
-    QString codice; // the digits of the code for that section
-};
-
-// The four pairs into which Scomponi_Codice splits a compound code
-// (tipo1/codice1 .. tipo4/codice4 are coppie[0] .. coppie[3]).
-struct PartiCodice {
-    std::array<CoppiaCodice, 4> coppie;
-};
+struct PianoProgrammazione;
 
 // The program-wide state. The application owns exactly one; tests make a fresh
 // one each. Everything runs on the interface thread, so nothing here is locked.
@@ -35,6 +26,12 @@ struct StatoProgramma {
     bool annullaRichiesto = false;
     vardo::PartiCodice PartiCodice;
     QString Posizione_Lettere;
+
+    // What the code test of a ticked box found: its pairs over the earlier
+    // ones, and the flag and letter position where it decided them.
+    void applica(const CodiceScomposto &esito);
+    // The flag, letter position and code pairs PROGRAMMAZIONE planned.
+    void applica(const PianoProgrammazione &piano);
 };
 
 } // namespace vardo
