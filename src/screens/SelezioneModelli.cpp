@@ -51,6 +51,8 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
     p_avanti->setDefault(true);
     impostaPulsantePrincipale(p_avanti);
+    // The arrows choose a model from the start; Enter then opens it.
+    Lista_Modelli->setFocus();
     p_istruzioni = pulsante(m_contesto.testo(126), 6720, 6525, 1590, 375, verdana(9.75, true));
 
     prendiPosizione();

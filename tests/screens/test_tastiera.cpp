@@ -169,6 +169,7 @@ private slots:
         QVERIFY(modelli.isVisible());
 
         QCOMPARE(attiva(), &modelli);
+        QCOMPARE(QApplication::focusWidget(), modelli.Lista_Modelli);
         premi(Qt::Key_Return);
         vardo::FinestraRisultato &risultato = r.risultato(Famiglia::BestQuarn);
         QVERIFY(risultato.isVisible());
