@@ -1,5 +1,7 @@
 #include "controls/EtichettaAdattata.h"
 
+#include "controls/TestoSemplice.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,16 +18,9 @@ namespace
 constexpr qreal PASSO_PUNTI = 0.25;
 } // namespace
 
-QString suggerimentoSemplice(const QString &testo)
-{
-    if (!Qt::mightBeRichText(testo))
-        return testo;
-    return Qt::convertFromPlainText(testo, Qt::WhiteSpacePre);
-}
-
 EtichettaAdattata::EtichettaAdattata(QWidget *genitore, Righe righe) : QLabel(genitore)
 {
-    setTextFormat(Qt::PlainText);
+    testoSemplice(this);
     setWordWrap(righe == Righe::Piu);
 }
 

@@ -80,7 +80,4 @@ private:
     mutable Resa m_ultima;
 };
 
-// A tooltip that shows text exactly as it is, even when it looks like markup.
-QString suggerimentoSemplice(const QString &testo);
-
 } // namespace vardo

@@ -21,6 +21,8 @@ void Contesto::messaggio(QWidget *padre, const QString &testo, const QString &ti
         return;
     }
     QMessageBox scatola(QMessageBox::NoIcon, titolo, testo, QMessageBox::Ok, padre);
+    // Messages quote catalogue and settings texts.
+    scatola.setTextFormat(Qt::PlainText);
     scatola.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/DettaglioImmagine.h"
 
 #include "controls/Etichetta.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/Registro.h"
@@ -77,7 +78,7 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
         Immagine->resize(figura.size());
         altezza = twips(figura.height());
     }
-    Immagine->setToolTip(codici);
+    impostaSuggerimento(Immagine, codici);
     // The codes are what the picture tells: a keyboard user reads them on it too.
     Immagine->rendiAttivabile(codici);
     show();

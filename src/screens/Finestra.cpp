@@ -3,6 +3,7 @@
 #include "controls/Etichetta.h"
 #include "controls/Pulsante.h"
 #include "controls/Tastiera.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 
 #include <QApplication>
@@ -115,7 +116,9 @@ void Finestra::closeEvent(QCloseEvent *evento)
 QLabel *Finestra::etichetta(const QString &testo, int x, int y, int larghezza, int altezza, const QFont &font,
                             const QColor &testoColore, const QColor &sfondo)
 {
-    auto *controllo = new QLabel(testo, this);
+    auto *controllo = new QLabel(this);
+    testoSemplice(controllo);
+    controllo->setText(testo);
     posiziona(controllo, x, y, larghezza, altezza);
     controllo->setFont(font);
     colori(controllo, sfondo, testoColore);

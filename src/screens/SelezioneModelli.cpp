@@ -58,9 +58,14 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     prendiPosizione();
     Cmd_Sfoglia->setVisible(m_contesto.stato.Immagini_Presenti);
 
-    connect(Lista_Modelli, &QListWidget::itemClicked, this, [this](QListWidgetItem *voce) {
-        Et_Marca->setText(m_contesto.catalogo.Marca(voce->data(Qt::UserRole).toInt()));
-    });
+    // The brand shown is the chosen line's, whether the line was clicked or
+    // reached with the keys: AVANTI and Enter resolve the model with it.
+    const auto mostraMarca = [this](const QListWidgetItem *voce) {
+        if (voce)
+            Et_Marca->setText(m_contesto.catalogo.Marca(voce->data(Qt::UserRole).toInt()));
+    };
+    connect(Lista_Modelli, &QListWidget::itemClicked, this, mostraMarca);
+    connect(Lista_Modelli, &QListWidget::currentItemChanged, this, mostraMarca);
     connect(Lista_Modelli, &QListWidget::itemDoubleClicked, this, [this] { Apri_Risultato(true); });
     connect(p_avanti, &QPushButton::clicked, this, [this] { Apri_Risultato(false); });
     connect(p_indietro, &QPushButton::clicked, this, [this] {

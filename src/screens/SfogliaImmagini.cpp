@@ -4,6 +4,7 @@
 #include "controls/Tastiera.h"
 
 #include "controls/Etichetta.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/Registro.h"
@@ -113,7 +114,7 @@ void F_Sfoglia_Img::Carica_Immagini()
             miniatura->setFrameShape(QFrame::Box);
         }
         posiziona(miniatura, 0, 0, twipsInteri(larghezza), twipsInteri(altezza));
-        miniatura->setToolTip(m_elenco.codiciRiga(riga));
+        impostaSuggerimento(miniatura, m_elenco.codiciRiga(riga));
         miniatura->rendiAttivabile(m_elenco.codiciRiga(riga), nome);
         connect(miniatura, &Etichetta::clic, this, [this, riga] {
             salvaPosizione();

@@ -254,6 +254,40 @@ private slots:
         QCOMPARE(f.modelli().Et_Marca->text(), QString("SONY"));
     }
 
+    // Moving through the lines with the arrow keys chooses a line as a click
+    // does: Enter then resolves that line with its own brand.
+    void sceltaConIlTastierino_data()
+    {
+        QTest::addColumn<QString>("cliccata"); // line clicked first; empty: none
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("modello");
+        QTest::addColumn<QString>("marca");
+        QTest::newRow("down from the first line") << QString() << int(Qt::Key_Down) << "KV-12"
+                                                  << "SONY";
+        QTest::newRow("up after a click") << "KV-12" << int(Qt::Key_Up) << "PH-12CD"
+                                          << "PHILIPS";
+        QTest::newRow("end after a click") << "PH-12CD" << int(Qt::Key_End) << "KV-12"
+                                           << "SONY";
+    }
+    void sceltaConIlTastierino()
+    {
+        QFETCH(QString, cliccata);
+        QFETCH(int, tasto);
+        QFETCH(QString, modello);
+        QFETCH(QString, marca);
+        Finestre f;
+        f.cerca(vardo::TUTTE_LE_MARCHE, "12");
+        QCOMPARE(f.righeModelli(), (QStringList{"PH-12CD", "KV-12"}));
+        if (!cliccata.isEmpty())
+            f.cliccaRiga(f.modelli().Lista_Modelli, cliccata);
+        QTest::keyClick(f.modelli().Lista_Modelli, Qt::Key(tasto));
+        QCOMPARE(f.modelli().Et_Marca->text(), marca);
+        QTest::keyClick(f.modelli().Lista_Modelli, Qt::Key_Return);
+        QCOMPARE(f.risultati.applicati.size(), 1);
+        QCOMPARE(f.risultati.applicati.first().modello, modello);
+        QCOMPARE(f.risultati.applicati.first().marca, marca);
+    }
+
     void reindirizzamento()
     {
         Finestre f;
