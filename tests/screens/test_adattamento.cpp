@@ -9,6 +9,7 @@
 #include "controls/ComboSemplice.h"
 #include "controls/EtichettaAdattata.h"
 #include "controls/Twips.h"
+#include "controls/progressBar.h"
 #include "programmer/Esito.h"
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
@@ -163,6 +164,13 @@ QStringList testiFuori(QWidget *finestra)
 // Every text the status line of a result window shows: the result table and
 // the captions the runs write, recorded from runs on a simulated remote of
 // each kind, in both languages of the runs.
+// The texts of testiStato() that a run shows while its progress bar is up.
+QStringList &testiConBarra()
+{
+    static QStringList testi;
+    return testi;
+}
+
 QStringList testiStato()
 {
     QStringList testi;
@@ -182,6 +190,10 @@ QStringList testiStato()
             for (vardo::SezioneProgramma &s : sezioni)
                 s = {QStringLiteral("123"), true};
             vardo::InterfacciaTesto programma;
+            programma.allCambioStato = [&programma](const QString &testo) {
+                if (programma.barraVisibile())
+                    testiConBarra() << testo;
+            };
             (void)vardo::programmaTelecomando(simulatore, programma, annulla, sezioni, cartella.path(),
                                               lingua);
             testi << programma.storiaStato();
@@ -398,7 +410,10 @@ private slots:
             QCOMPARE(stato->pos(), angolo);
             QVERIFY2(finestra.rect().contains(stato->geometry()), qPrintable(testo));
             QVERIFY2(stato->geometry().bottom() < sopraIPulsanti, qPrintable(testo));
+            if (testiConBarra().contains(testo))
+                QVERIFY2(!stato->geometry().intersects(finestra.progressBar1->geometry()), qPrintable(testo));
         }
+        QVERIFY(!testiConBarra().isEmpty());
     }
 
     // The page line: a blank's width at least between each word and number,
