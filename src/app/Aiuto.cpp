@@ -137,18 +137,13 @@ F_Help::F_Help(Contesto &contesto, Aiuto quale)
         Help.push_back(controllo);
     }
     p_chiudi = pulsante(QStringLiteral("CHIUDI"), dati.xChiudi, dati.yChiudi, 1590, 375, verdana(9.75, true));
-    m_chiudiPredefinito = dati.chiudiPredefinito;
+    if (dati.chiudiPredefinito)
+        impostaPulsantePrincipale(p_chiudi);
+    else
+        p_chiudi->setFocus();
+    impostaEsc([this] { p_chiudi->click(); });
     connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
     prendiPosizione();
-}
-
-void F_Help::keyPressEvent(QKeyEvent *evento)
-{
-    if (m_chiudiPredefinito && (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)) {
-        p_chiudi->click();
-        return;
-    }
-    Finestra::keyPressEvent(evento);
 }
 
 } // namespace vardo

@@ -41,12 +41,6 @@ public:
 
     std::vector<QLabel *> Help; // Help1, Help2
     QPushButton *p_chiudi = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-
-private:
-    bool m_chiudiPredefinito = false;
 };
 
 } // namespace vardo

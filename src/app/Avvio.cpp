@@ -23,6 +23,9 @@ F_Main::F_Main(Contesto &contesto, const QString &cartellaDesktop)
     p_italiano = new Etichetta(this);
     posiziona(p_italiano, 1680, 2880, 1020, 645);
     p_italiano->setToolTip(QStringLiteral("Versione Italiana"));
+    // Without the flag by keyboard a keyboard user could not get past this window.
+    p_italiano->rendiAttivabile(p_italiano->toolTip());
+    p_italiano->setFocus();
     if (const auto cursore = Carica_Cursore(m_contesto.percorso(QStringLiteral("harrow.cur"))))
         p_italiano->setCursor(*cursore);
 

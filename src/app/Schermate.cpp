@@ -5,6 +5,7 @@
 #include "app/Avvio.h"
 #include "catalogue/Immagini.h"
 #include "controls/ComboSemplice.h"
+#include "programmer/Rilevamento.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/Indice.h"
@@ -81,6 +82,23 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         finestra.hide();
     }
     registro.gruppoRisultati().impostaSorgente(nullptr);
+
+    // The longest texts a result window must hold: a brand and a model as
+    // wide as the catalogue allows (25 and 40 characters) and the status
+    // line's longest message, the synchronisation's; then the window as it was.
+    {
+        FinestraRisultato &finestra = registro.risultato(Famiglia::Modello);
+        const QString marca = finestra.Et_Marca->text();
+        const QString modello = finestra.Et_Modello->text();
+        finestra.Et_Marca->setText(QStringLiteral("VIDEOSTAR ELETTRONICA SRL"));
+        finestra.Et_Modello->setText(QStringLiteral("VS-4020 / VS-4021 / VS-4022 / VS-4023TVX"));
+        finestra.impostaStato(testoSincronizzazione(Lingua::Italiano));
+        ok &= salva(finestra, cartella, QStringLiteral("F_Modello_testi_lunghi"));
+        finestra.impostaStato(QString());
+        finestra.Et_Marca->setText(marca);
+        finestra.Et_Modello->setText(modello);
+        finestra.hide();
+    }
 
     // The picture browser of the brand with the most pictures: its first two
     // pages, then the first picture's detail.

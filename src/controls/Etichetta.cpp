@@ -1,35 +1,76 @@
 #include "controls/Etichetta.h"
 
-#include "controls/TestoSemplice.h"
-
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolTip>
 
 namespace vardo
 {
 
-Etichetta::Etichetta(QWidget *padre) : QLabel(padre)
+QString nomeAccessibile(const QString &didascalia)
 {
-    testoSemplice(this);
+    return didascalia.simplified();
 }
 
-Etichetta::Etichetta(const QString &testo, QWidget *padre) : QLabel(padre)
+void Etichetta::rendiAttivabile(const QString &nome, const QString &descrizione)
 {
-    testoSemplice(this);
-    setText(testo);
+    m_attivabile = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(nomeAccessibile(nome));
+    setAccessibleDescription(descrizione.simplified());
 }
 
 void Etichetta::mouseReleaseEvent(QMouseEvent *evento)
 {
-    QLabel::mouseReleaseEvent(evento);
+    EtichettaAdattata::mouseReleaseEvent(evento);
     if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
         emit clic();
 }
 
 void Etichetta::mouseDoubleClickEvent(QMouseEvent *evento)
 {
-    QLabel::mouseDoubleClickEvent(evento);
+    EtichettaAdattata::mouseDoubleClickEvent(evento);
     if (evento->button() == Qt::LeftButton)
         emit doppioClic();
+}
+
+void Etichetta::keyPressEvent(QKeyEvent *evento)
+{
+    const int tasto = evento->key();
+    if (m_attivabile && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (tasto == Qt::Key_Space || tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
+        evento->accept();
+        if (!evento->isAutoRepeat())
+            emit clic();
+        return;
+    }
+    EtichettaAdattata::keyPressEvent(evento);
+}
+
+void Etichetta::focusInEvent(QFocusEvent *evento)
+{
+    EtichettaAdattata::focusInEvent(evento);
+    const Qt::FocusReason perche = evento->reason();
+    if (m_attivabile && !toolTip().isEmpty() &&
+        (perche == Qt::TabFocusReason || perche == Qt::BacktabFocusReason))
+        QToolTip::showText(mapToGlobal(contentsRect().bottomLeft()), toolTip(), this);
+}
+
+void Etichetta::paintEvent(QPaintEvent *evento)
+{
+    EtichettaAdattata::paintEvent(evento);
+    if (!m_attivabile || !hasFocus())
+        return;
+    // The platform's focus frame, inside the label's own frame so that a
+    // picture or a coloured caption still shows it.
+    QStylePainter pittore(this);
+    QStyleOptionFocusRect opzione;
+    opzione.initFrom(this);
+    opzione.rect = contentsRect().adjusted(1, 1, -1, -1);
+    opzione.backgroundColor = palette().color(backgroundRole());
+    pittore.drawPrimitive(QStyle::PE_FrameFocusRect, opzione);
 }
 
 } // namespace vardo

@@ -1,18 +1,24 @@
 #pragma once
 
-#include <QLabel>
+#include "controls/EtichettaAdattata.h"
 
 namespace vardo
 {
 
-// A label or picture that also serves as a button through its click. Its
-// text is shown as written, whatever it holds.
-class Etichetta : public QLabel
+// A label or picture that also serves as a button through its click. Its text
+// fits its box as every fitted label's does.
+class Etichetta : public EtichettaAdattata
 {
     Q_OBJECT
 public:
-    explicit Etichetta(QWidget *padre = nullptr);
-    explicit Etichetta(const QString &testo, QWidget *padre = nullptr);
+    using EtichettaAdattata::EtichettaAdattata;
+
+    // Makes the label a control of its own, as a button is: Tab reaches it,
+    // the focus shows on it, Space or Enter clicks it, and a screen reader
+    // names it by nome and describes it by descrizione (its caption and its
+    // tooltip, as plain text).
+    void rendiAttivabile(const QString &nome, const QString &descrizione = QString());
+    bool attivabile() const { return m_attivabile; }
 
 signals:
     void clic();
@@ -21,6 +27,17 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void paintEvent(QPaintEvent *evento) override;
+    // What hovering shows, reaching the label by keyboard shows too.
+    void focusInEvent(QFocusEvent *evento) override;
+
+private:
+    bool m_attivabile = false;
 };
+
+// What a screen reader says for a caption: blank runs that only place the
+// words on the control's lines are read as one space.
+QString nomeAccessibile(const QString &didascalia);
 
 } // namespace vardo

@@ -51,14 +51,23 @@ int dueCifre(const QString &testo, int pos)
 
 } // namespace
 
+QString testoSincronizzazione(Lingua lingua)
+{
+    switch (lingua) {
+    case Lingua::Italiano:
+        return SINCRONIZZAZIONE_IT;
+    case Lingua::Inglese:
+        return SINCRONIZZAZIONE_EN;
+    }
+    return QString();
+}
+
 Esito sincronizza(const SessioneHid &c, const Attesa &attesa)
 {
     Interfaccia &ui = attesa.interfaccia;
     ui.abilitaAnnulla(true);
-    if (attesa.lingua == Lingua::Italiano)
-        ui.impostaStato(SINCRONIZZAZIONE_IT);
-    else if (attesa.lingua == Lingua::Inglese)
-        ui.impostaStato(SINCRONIZZAZIONE_EN);
+    if (const QString testo = testoSincronizzazione(attesa.lingua); !testo.isEmpty())
+        ui.impostaStato(testo);
     ui.cedi();
 
     // While this loop waits, ANNULLA also ends a read that is waiting.

@@ -54,6 +54,8 @@ F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIA
     Command1->setPalette(QApplication::palette(Command1));
     Command1->setAutoFillBackground(false);
     connect(Command1, &QPushButton::clicked, this, &F_Img::Command1_Click);
+    impostaPulsantePrincipale(Command1);
+    impostaEsc([this] { close(); });
 
     if (const QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen())
         move(schermo->geometry().topLeft());
@@ -77,6 +79,8 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
         altezza = twips(figura.height());
     }
     impostaSuggerimento(Immagine, codici);
+    // The codes are what the picture tells: a keyboard user reads them on it too.
+    Immagine->rendiAttivabile(codici);
     show();
     activateWindow();
     // Centred in the height the button row leaves; a picture taller than the

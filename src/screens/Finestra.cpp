@@ -2,11 +2,13 @@
 
 #include "controls/Etichetta.h"
 #include "controls/Pulsante.h"
+#include "controls/Tastiera.h"
 #include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -69,6 +71,39 @@ void Finestra::centra()
     QRect riquadro = frameGeometry();
     riquadro.moveCenter(schermo->availableGeometry().center());
     move(riquadro.topLeft());
+}
+
+bool tastoInvio(const QKeyEvent *evento)
+{
+    return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+}
+
+void Finestra::keyPressEvent(QKeyEvent *evento)
+{
+    // Keys reach the window when the control with the focus has no use for them.
+    const Qt::KeyboardModifiers modificatori = evento->modifiers() & ~Qt::KeypadModifier;
+    if (modificatori == Qt::NoModifier && tastoInvio(evento)) {
+        auto *focalizzato = qobject_cast<QPushButton *>(focusWidget());
+        QAbstractButton *bersaglio = focalizzato && focalizzato->hasFocus() ? focalizzato : m_principale;
+        if (bersaglio && bersaglio->isVisible() && bersaglio->isEnabled() && !evento->isAutoRepeat()) {
+            bersaglio->click();
+            return;
+        }
+    }
+    if (modificatori == Qt::NoModifier && evento->key() == Qt::Key_Escape && m_esc) {
+        m_esc();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void Finestra::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    // Controls shown, hidden or moved since the last time keep the layout's order.
+    ordinaTabulazione(this);
+    if (!focusWidget() && m_principale && m_principale->isEnabled())
+        m_principale->setFocus();
 }
 
 void Finestra::closeEvent(QCloseEvent *evento)

@@ -3,7 +3,9 @@
 #include "screens/Contesto.h"
 
 #include <QWidget>
+#include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -42,8 +44,18 @@ public:
     // Whether closing through the frame ends the program (main windows do).
     void impostaChiusuraTermina(bool termina) { m_chiusuraTermina = termina; }
 
+    // The window's main action, run by Enter wherever the focus is except on
+    // another button (which Enter presses, as the platform does); it also has
+    // the focus when the window first shows.
+    void impostaPulsantePrincipale(QAbstractButton *pulsante) { m_principale = pulsante; }
+    QAbstractButton *pulsantePrincipale() const { return m_principale; }
+    // What Esc does: a secondary window closes as its own close button does.
+    void impostaEsc(std::function<void()> azione) { m_esc = std::move(azione); }
+
 protected:
     void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
 
     // Control builders; positions and sizes in twips.
     QLabel *etichetta(const QString &testo, int x, int y, int larghezza, int altezza, const QFont &font,
@@ -57,7 +69,12 @@ protected:
 
 private:
     bool m_chiusuraTermina = true;
+    QAbstractButton *m_principale = nullptr;
+    std::function<void()> m_esc;
 };
+
+// Enter or Return, from either part of the keyboard.
+bool tastoInvio(const QKeyEvent *evento);
 
 // Clamps a position in pixels into the signed 16-bit twips of posTop and posLeft.
 qint16 posizioneTwips(int pixel);

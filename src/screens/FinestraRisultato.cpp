@@ -13,10 +13,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 namespace vardo
@@ -30,6 +32,10 @@ const QString QUINDICI_PUNTI = QStringLiteral("...............");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
 const QString TROPPO_LUNGO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
 const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una casella");
+
+// The status line's room: a margin inside the window's right edge and above
+// the navigation row.
+constexpr int MARGINE_STATO = 60;
 
 bool famigliaVintra(Famiglia f)
 {
@@ -126,6 +132,7 @@ FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insiem
     prendiPosizione();
     Command1[2]->setEnabled(false);
     mostraCondivise();
+    impostaPulsantePrincipale(Command1[0]);
 }
 
 FinestraRisultato::~FinestraRisultato() = default;
@@ -167,16 +174,28 @@ void FinestraRisultato::costruisci()
         centrata(pulsante);
         pulsante->setToolTip(SUGGERIMENTO_FAMIGLIA);
         pulsante->setCursor(Qt::PointingHandCursor);
+        pulsante->rendiAttivabile(pulsante->text(), SUGGERIMENTO_FAMIGLIA);
         const Famiglia bersaglio = f.bersaglio;
         connect(pulsante, &Etichetta::clic, this, [this, bersaglio] { famiglia_Click(bersaglio); });
         famiglia[indice(f.bersaglio)] = pulsante;
     }
     didascalia(p.titolo);
 
-    std::array<QLabel *, 3> campi{};
+    std::array<EtichettaAdattata *, 3> campi{};
     for (std::size_t i = 0; i < campi.size(); ++i) {
         didascalia(p.colonne[i]);
-        campi[i] = centrata(etichetta(QString(), p.campi[i], Carattere::Medio, QColor(), GIALLINO));
+        const Riquadro &r = p.campi[i];
+        auto *campo = new EtichettaAdattata(this);
+        posiziona(campo, r.x, r.y, r.larghezza, r.altezza);
+        campo->setFont(carattereDi(Carattere::Medio));
+        colori(campo, GIALLINO);
+        campo->setAlignment(Qt::AlignCenter);
+        incornicia(campo);
+        // The next column's field covers this one's right edge: the name
+        // fits in what stays visible.
+        if (i + 1 < campi.size())
+            campo->setContentsMargins(0, 0, std::max(0, px(r.x + r.larghezza) - px(p.campi[i + 1].x)), 0);
+        campi[i] = campo;
     }
     Et_Marca = campi[0];
     Et_Modello = campi[1];
@@ -221,6 +240,11 @@ void FinestraRisultato::costruisci()
         // clicked comes from the user only: a tick the program sets runs no
         // click logic.
         connect(casella, &QCheckBox::clicked, this, [this, s](bool spuntata) { clicCasella(s, spuntata); });
+        // The box is what the keyboard reaches: it carries the slot's name and
+        // takes the key for a typed code.
+        casella->setAccessibleName(d.testoCreazione.section(u':', 0, 0));
+        casella->setAccessibleDescription(d.suggerimento);
+        casella->installEventFilter(this);
 
         auto *campo = new QLineEdit(this);
         posiziona(campo, d.xCampo, d.yCampo, p.campoCodice.larghezza, p.campoCodice.altezza);
@@ -247,9 +271,16 @@ void FinestraRisultato::costruisci()
         comando->installEventFilter(this);
     p_reset = comando(125, p.reset);
 
-    Label5 = etichetta(QString(), p.stato, Carattere::Medio, QColor(), GIALLO);
+    Label5 = new EtichettaAdattata(this, EtichettaAdattata::Righe::Piu);
+    sposta(Label5, p.stato.x, p.stato.y);
+    Label5->setFont(carattereDi(Carattere::Medio));
+    colori(Label5, GIALLO);
     Label5->setAlignment(Qt::AlignCenter);
-    Label5->adjustSize();
+    // From its corner to a margin before the window's right edge, and down to
+    // the navigation row.
+    const int navigazione = std::min({p.istruzioni.y, p.indietro.y, p.chiudi.y});
+    Label5->impostaDimensioneMassima(
+        dimensione(10905 - MARGINE_STATO - p.stato.x, navigazione - MARGINE_STATO - p.stato.y));
 
     progressBar1 = new progressBar(this);
     sposta(progressBar1, p.barra.x, p.barra.y);
@@ -313,6 +344,8 @@ bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
     // second command right after the first; one command per press.
     if (evento->type() == QEvent::MouseButtonDblClick && (oggetto == Command1[0] || oggetto == Command1[1]))
         return true;
+    if (evento->type() == QEvent::KeyPress && tastoSezione(oggetto, static_cast<QKeyEvent *>(evento)))
+        return true;
     // A typed-code box hides when it loses the focus; its text stays.
     if (evento->type() == QEvent::FocusOut) {
         for (QLineEdit *campo : T)
@@ -320,6 +353,30 @@ bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
                 campo->hide();
     }
     return Finestra::eventFilter(oggetto, evento);
+}
+
+bool FinestraRisultato::tastoSezione(QObject *oggetto, const QKeyEvent *tasto)
+{
+    const Qt::KeyboardModifiers modificatori = tasto->modifiers() & ~Qt::KeypadModifier;
+    if (modificatori != Qt::NoModifier)
+        return false;
+    for (Sezione s : SEZIONI) {
+        QCheckBox *casella = Check_Pr[indice(s)];
+        if (oggetto == casella && (tasto->key() == Qt::Key_F2 || tastoInvio(tasto))) {
+            // The keyboard's double-click on the slot.
+            inserimentoManuale(s);
+            return true;
+        }
+        if (oggetto == T[indice(s)] && (tastoInvio(tasto) || tasto->key() == Qt::Key_Escape)) {
+            // Back to the box, which hides the typed-code box; Enter also
+            // clicks the box, which confirms the code as a click would.
+            casella->setFocus(Qt::OtherFocusReason);
+            if (tastoInvio(tasto))
+                casella->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 // --- Section selection -----------------------------------------------------
@@ -691,7 +748,6 @@ QString FinestraRisultato::testoStato() const
 void FinestraRisultato::impostaStato(const QString &testo)
 {
     Label5->setText(testo);
-    Label5->adjustSize();
 }
 
 bool FinestraRisultato::annullaAbilitato() const

@@ -3,6 +3,7 @@
 #include "catalogue/Immagini.h"
 #include "catalogue/Risoluzione.h"
 #include "controls/Etichetta.h"
+#include "controls/EtichettaAdattata.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 
 namespace vardo
@@ -40,9 +42,10 @@ public:
     // Fields written from outside by name. The Quarn code labels exist only
     // in the Quarn windows, the Vintra ones only in the Vintra windows; the
     // others are nullptr.
-    QLabel *Et_Marca = nullptr;
-    QLabel *Et_Modello = nullptr;
-    QLabel *Et_Tipo = nullptr;
+    // Names of any width up to the catalogue's: they shrink, then elide.
+    EtichettaAdattata *Et_Marca = nullptr;
+    EtichettaAdattata *Et_Modello = nullptr;
+    EtichettaAdattata *Et_Tipo = nullptr;
     QLabel *Et_Full_Quarn_Codice = nullptr;
     QLabel *Et_New_Quarn_Codice = nullptr;  // hidden
     QLabel *Et_Quarn_Tv_Codice = nullptr;   // hidden
@@ -62,7 +65,9 @@ public:
     QPushButton *p_istruzioni = nullptr;
     QPushButton *p_indietro = nullptr;
     QPushButton *p_chiudi = nullptr;
-    QLabel *Label5 = nullptr;
+    // The status line sizes to its text from its corner, wrapping and
+    // shrinking so that every message shows whole inside the window.
+    EtichettaAdattata *Label5 = nullptr;
     progressBar *progressBar1 = nullptr;
     Etichetta *punto_rosso = nullptr; // only in the windows that have one
 
@@ -109,6 +114,8 @@ protected:
 
 private:
     void costruisci();
+    // F2 or Enter on a section box, Enter or Esc in a typed-code box.
+    bool tastoSezione(QObject *oggetto, const QKeyEvent *tasto);
     QLabel *etichetta(const QString &testo, const Riquadro &riquadro, Carattere carattere,
                       const QColor &colore = QColor(), const QColor &sfondo = QColor());
     QLabel *didascalia(const Didascalia &d);

@@ -78,9 +78,11 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     Label_Link->setFont(collegamento);
     colori(Label_Link, QColor(), QColor(0x00, 0x00, 0xFF));
     Label_Link->setCursor(Qt::PointingHandCursor);
+    Label_Link->rendiAttivabile(Label_Link->text());
 
     p_avanti = pulsante(m_contesto.testo(137), 1530, 7935, 1590, 375, verdana(9.75, true));
     p_avanti->setDefault(true);
+    impostaPulsantePrincipale(p_avanti);
     p_istruzioni = pulsante(m_contesto.testo(126), 4620, 7935, 1590, 375, verdana(9.75, true));
     p_chiudi = pulsante(m_contesto.testo(128), 7605, 7935, 1590, 375, verdana(9.75, true));
 
@@ -95,16 +97,6 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     connect(p_istruzioni, &QPushButton::clicked, this, &F_Index::p_istruzioni_Click);
     connect(p_chiudi, &QPushButton::clicked, this, [this] { m_contesto.terminaProgramma(); });
     connect(Label_Link, &Etichetta::clic, this, &F_Index::Label_Link_Click);
-}
-
-void F_Index::keyPressEvent(QKeyEvent *evento)
-{
-    // AVANTI is the default button even when no button has the focus.
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        p_avanti->click();
-        return;
-    }
-    Finestra::keyPressEvent(evento);
 }
 
 void F_Index::p_avanti_Click()

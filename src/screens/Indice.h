@@ -37,7 +37,6 @@ public:
     void Label_Link_Click();
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
 };
 
 } // namespace vardo

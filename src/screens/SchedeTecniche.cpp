@@ -4,6 +4,7 @@
 #include "screens/Contesto.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -161,7 +162,19 @@ F_Car::F_Car(Contesto &contesto, Gamma modello) : QWidget(nullptr, Qt::Tool | Qt
     posiziona(p_chiudi, 5280, 6000, 1590, 375);
     p_chiudi->setFont(verdana(9.75, true));
     colori(p_chiudi, QColor(0x80, 0x80, 0x80));
+    p_chiudi->setFocus();
     connect(p_chiudi, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void F_Car::keyPressEvent(QKeyEvent *evento)
+{
+    const int tasto = evento->key();
+    if ((evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (tasto == Qt::Key_Escape || tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
+        p_chiudi->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void F_Car::mostra()

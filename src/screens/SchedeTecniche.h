@@ -44,6 +44,10 @@ public:
 
     // Shows the sheet; one already shown stays as it is.
     void mostra();
+
+protected:
+    // Enter and Esc close the sheet as its CHIUDI does, its only action.
+    void keyPressEvent(QKeyEvent *evento) override;
 };
 
 } // namespace vardo

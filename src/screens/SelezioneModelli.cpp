@@ -36,7 +36,10 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
 
     immagine(QStringLiteral("logo-vardo.gif"), 7080, 240, 3270, 930);
 
-    Et_Marca = etichetta(m_contesto.testo(142), 360, 615, 3645, 345, verdana(9.75, true), GIALLO);
+    Et_Marca = new EtichettaAdattata(m_contesto.testo(142), this);
+    posiziona(Et_Marca, 360, 615, 3645, 345);
+    Et_Marca->setFont(verdana(9.75, true));
+    colori(Et_Marca, QColor(), GIALLO);
     Et_Marca->setAlignment(Qt::AlignCenter);
     Lista_Modelli = new QListWidget(this);
     posiziona(Lista_Modelli, 360, 975, 3645, 5900);
@@ -47,6 +50,9 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
     p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
     p_avanti->setDefault(true);
+    impostaPulsantePrincipale(p_avanti);
+    // The arrows choose a model from the start; Enter then opens it.
+    Lista_Modelli->setFocus();
     p_istruzioni = pulsante(m_contesto.testo(126), 6720, 6525, 1590, 375, verdana(9.75, true));
 
     prendiPosizione();
@@ -71,16 +77,6 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
         m_contesto.registro->mostraAiuto(Aiuto::SelModello);
     });
     connect(Cmd_Sfoglia, &QPushButton::clicked, this, &F_Sel_Modelli::Cmd_Sfoglia_Click);
-}
-
-void F_Sel_Modelli::keyPressEvent(QKeyEvent *evento)
-{
-    // AVANTI is the default button, whichever control has the focus.
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        p_avanti->click();
-        return;
-    }
-    Finestra::keyPressEvent(evento);
 }
 
 void F_Sel_Modelli::mostraModelli(const QVector<RigaModello> &righe)

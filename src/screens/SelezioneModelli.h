@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Ricerca.h"
+#include "controls/EtichettaAdattata.h"
 #include "screens/Finestra.h"
 
 class QListWidget;
@@ -20,7 +21,7 @@ class F_Sel_Modelli : public Finestra
 public:
     explicit F_Sel_Modelli(Contesto &contesto);
 
-    QLabel *Et_Marca = nullptr;
+    EtichettaAdattata *Et_Marca = nullptr; // a full-width brand shrinks, then elides
     QListWidget *Lista_Modelli = nullptr;
     QPushButton *Cmd_Sfoglia = nullptr;
     QPushButton *p_avanti = nullptr;
@@ -41,7 +42,6 @@ public:
     void Cmd_Sfoglia_Click();
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
 };
 
 } // namespace vardo

@@ -1,5 +1,8 @@
 #include "screens/SfogliaImmagini.h"
 
+#include "controls/EtichettaAdattata.h"
+#include "controls/Tastiera.h"
+
 #include "controls/Etichetta.h"
 #include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <array>
 #include <cmath>
 
 namespace vardo
@@ -47,7 +51,10 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     impostaChiusuraTermina(false);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Et_Marca = etichetta(QString(), 60, 165, 9375, 585, verdana(15.75, true));
+    // A brand of full width does not fit the heading at its own size.
+    Et_Marca = new EtichettaAdattata(this);
+    posiziona(Et_Marca, 60, 165, 9375, 585);
+    Et_Marca->setFont(verdana(15.75, true));
     Et_Marca->setAlignment(Qt::AlignCenter);
 
     p_istruzioni = pulsante(m_contesto.testo(126), 510, 6120, 1590, 375, verdana(9.75, true));
@@ -64,6 +71,7 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     cmd_Avanti->setToolTip(QStringLiteral("Avanti"));
     cmd_Avanti->setEnabled(false);
     p_chiudi = pulsante(m_contesto.testo(128), 7335, 6120, 1590, 375, verdana(9.75, true));
+    impostaEsc([this] { p_chiudi->click(); });
 
     prendiPosizione();
 
@@ -107,6 +115,7 @@ void F_Sfoglia_Img::Carica_Immagini()
         }
         posiziona(miniatura, 0, 0, twipsInteri(larghezza), twipsInteri(altezza));
         impostaSuggerimento(miniatura, m_elenco.codiciRiga(riga));
+        miniatura->rendiAttivabile(m_elenco.codiciRiga(riga), nome);
         connect(miniatura, &Etichetta::clic, this, [this, riga] {
             salvaPosizione();
             emit dettaglioRichiesto(riga);
@@ -127,6 +136,7 @@ qint16 F_Sfoglia_Img::mostraPagina(qint32 indice)
         sposta(miniatura, twipsInteri(c.left), twipsInteri(c.top));
         miniatura->show();
     }
+    ordinaTabulazione(this);
     return esito.quante;
 }
 
@@ -136,6 +146,30 @@ void F_Sfoglia_Img::aggiornaPagina()
     Cmd_Indietro->setEnabled(m_pagine.indietroAbilitato);
     Et_Pagina->setText(QString::number(m_pagine.Pag_Corrente));
     Et_di->setText(QString::number(m_pagine.Num_Pagine));
+    spaziaRigaPagina();
+}
+
+void F_Sfoglia_Img::spaziaRigaPagina()
+{
+    // The line's four parts stand where the layout puts them, unless a word
+    // or a number would touch the next part: then that part moves right by
+    // what it takes to leave a blank between them.
+    const std::array<QLabel *, 4> parti = {Et, Et_Pagina, Et1, Et_di};
+    const std::array<int, 4> xLayout = {4065, 4770, 4995, 5190};
+    const std::array<int, 4> larghezzeLayout = {690, 210, 360, 390};
+    int fine = 0;
+    for (std::size_t i = 0; i < parti.size(); ++i) {
+        QLabel *parte = parti[i];
+        const QFontMetrics misure(parte->font());
+        const int x = std::max(px(xLayout[i]), fine);
+        const int larghezza = std::max(misure.horizontalAdvance(parte->text()), px(larghezzeLayout[i]));
+        parte->setGeometry(x, parte->y(), larghezza, parte->height());
+        const QString testo = parte->text();
+        qsizetype destra = testo.size();
+        while (destra > 0 && testo[destra - 1].isSpace())
+            --destra;
+        fine = x + misure.horizontalAdvance(testo.left(destra)) + misure.horizontalAdvance(u' ');
+    }
 }
 
 void F_Sfoglia_Img::cmd_Avanti_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Immagini.h"
+#include "controls/EtichettaAdattata.h"
 #include "screens/Finestra.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ class F_Sfoglia_Img : public Finestra
 public:
     F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco, const CartellaImmagini &cartella);
 
-    QLabel *Et_Marca = nullptr;
+    EtichettaAdattata *Et_Marca = nullptr;
     QLabel *Et = nullptr;
     QLabel *Et_Pagina = nullptr;
     QLabel *Et1 = nullptr;
@@ -59,6 +60,7 @@ private:
     void Carica_Immagini();
     qint16 mostraPagina(qint32 indice);
     void aggiornaPagina();
+    void spaziaRigaPagina();
 
     const ElencoImmagini &m_elenco;
     const CartellaImmagini &m_cartella;

@@ -1,6 +1,7 @@
 #include "screens/VistaTelecomandi.h"
 
 #include "controls/Etichetta.h"
+#include "controls/EtichettaAdattata.h"
 #include "controls/Twips.h"
 #include "screens/Indice.h"
 #include "screens/SchedeTecniche.h"
@@ -18,9 +19,12 @@ F_Vista_Telecomandi::F_Vista_Telecomandi(Contesto &contesto)
     immagine(QStringLiteral("logo-vardo.gif"), 120, 120, 3270, 930);
     immagine(QStringLiteral("Tutti_Telecomandi.jpg"), 360, 1200);
 
-    auto *label2 = etichetta(m_contesto.testo(117), 6840, 1440, 3735, 495, verdana(12, true),
-                             QColor(0xFF, 0xFF, 0x80), QColor(0, 0, 0));
-    label2->setAlignment(Qt::AlignCenter);
+    // The heading shrinks to its box where a platform's face is wider than Verdana.
+    Label2 = new EtichettaAdattata(m_contesto.testo(117), this);
+    posiziona(Label2, 6840, 1440, 3735, 495);
+    Label2->setFont(verdana(12, true));
+    colori(Label2, QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x80));
+    Label2->setAlignment(Qt::AlignCenter);
 
     const QFont grande = verdana(12, true);
     const auto modello = [&](Gamma gamma, const QString &nome, int x, int y) {
@@ -44,6 +48,7 @@ F_Vista_Telecomandi::F_Vista_Telecomandi(Contesto &contesto)
     p_indietro = pulsante(m_contesto.testo(127), 360, 7800, 1590, 375, verdana(9.75, true));
     p_avanti = pulsante(m_contesto.testo(137), 8960, 7800, 1590, 375, verdana(9.75, true));
 
+    impostaPulsantePrincipale(p_avanti);
     centra();
 
     connect(c_Funzioni, &QPushButton::clicked, this,

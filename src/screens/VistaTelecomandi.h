@@ -8,6 +8,8 @@ class QPushButton;
 namespace vardo
 {
 
+class EtichettaAdattata;
+
 // F_Vista_Telecomandi: the range of remotes, their technical sheets and the
 // function-scheme pictures, between the index and the brand search.
 class F_Vista_Telecomandi : public Finestra
@@ -16,6 +18,7 @@ class F_Vista_Telecomandi : public Finestra
 public:
     explicit F_Vista_Telecomandi(Contesto &contesto);
 
+    EtichettaAdattata *Label2 = nullptr; // heading of the sheet buttons
     QPushButton *p_BestQuarn = nullptr;
     QPushButton *p_BestVintra = nullptr;
     QPushButton *p_NewQuarn = nullptr;
