@@ -176,7 +176,7 @@ QString descriviErrore(const EsitoLettura &e, Lingua lingua)
         return {};
     case MotivoLettura::FileMancante:
         return t("il file non esiste", "no such file");
-    case MotivoLettura::CollegamentoRotto:
+    case MotivoLettura::LinkSimbolicoRotto:
         return t("è un collegamento a un file che non esiste", "a link to a file that does not exist");
     case MotivoLettura::Cartella:
         return t("è una cartella, non un file", "a folder, not a file");
@@ -389,7 +389,7 @@ EsitoLettura leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi
     // Which of the usual mistakes it is, so that the message can say so.
     const QFileInfo info(percorso);
     if (info.isSymLink() && !info.exists())
-        return fallito(MotivoLettura::CollegamentoRotto);
+        return fallito(MotivoLettura::LinkSimbolicoRotto);
     if (!info.exists())
         return fallito(MotivoLettura::FileMancante);
     if (info.isDir())

@@ -244,7 +244,7 @@ private slots:
         QTest::newRow("folder") << 1 << int(MotivoLettura::Cartella) << "a folder, not a file"
                                 << "è una cartella, non un file";
         QTest::newRow("link to nothing")
-            << 2 << int(MotivoLettura::CollegamentoRotto) << "a link to a file that does not exist"
+            << 2 << int(MotivoLettura::LinkSimbolicoRotto) << "a link to a file that does not exist"
             << "è un collegamento a un file che non esiste";
 #if defined(__unix__) || defined(__APPLE__)
         QTest::newRow("pipe") << 3 << int(MotivoLettura::NonFileRegolare) << "not a regular file"
