@@ -111,6 +111,20 @@ void stampaStato(InterfacciaTesto &ui)
     };
 }
 
+// The end of program and read: the final message, the cause of a programmer
+// that is there but cannot be opened, the simulated remote kept.
+int concludi(Esito esito, DispositivoPronto &pronto, const QMap<QString, QString> &o)
+{
+    out() << messaggiEsito(esito) << '\n';
+    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto.dispositivo()).isEmpty())
+        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission "
+                 "(install the udev rule "
+              << REGOLA_UDEV << ")\n";
+    if (!salva(pronto, o))
+        return USCITA_IO;
+    return codice(esito);
+}
+
 } // namespace
 
 int comandoProgram(const QStringList &args)
@@ -147,15 +161,7 @@ int comandoProgram(const QStringList &args)
     const QString cartellaFile = QDir(o.value(QStringLiteral("--folder"))).filePath(QStringLiteral("Files"));
     const Esito esito =
         programmaTelecomando(pronto->dispositivo(), ui, annullaRichiesto, selezione, cartellaFile);
-    out() << messaggiEsito(esito) << '\n';
-    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto->dispositivo()).isEmpty())
-        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission (install the "
-                 "udev "
-                 "rule "
-              << REGOLA_UDEV << ")\n";
-    if (!salva(*pronto, o))
-        return USCITA_IO;
-    return codice(esito);
+    return concludi(esito, *pronto, o);
 }
 
 int comandoRead(const QStringList &args)
@@ -178,15 +184,7 @@ int comandoRead(const QStringList &args)
         for (int i = 0; i < 4; ++i)
             out() << nomi[i] << '\t' << letti[std::size_t(i)].codice << '\n';
     }
-    out() << messaggiEsito(esito) << '\n';
-    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto->dispositivo()).isEmpty())
-        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission (install the "
-                 "udev "
-                 "rule "
-              << REGOLA_UDEV << ")\n";
-    if (!salva(*pronto, o))
-        return USCITA_IO;
-    return codice(esito);
+    return concludi(esito, *pronto, o);
 }
 
 } // namespace vardo::cli
