@@ -91,7 +91,7 @@ private:
 enum class MotivoLettura {
     Nessuno,
     FileMancante,         // nothing at the path
-    LinkSimbolicoRotto,    // a symbolic link to nothing
+    LinkSimbolicoRotto,   // a symbolic link to nothing
     Cartella,             // a folder
     NonFileRegolare,      // a device, a pipe, a socket
     NonApribile,          // refused by the system (testo: its reason)

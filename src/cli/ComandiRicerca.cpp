@@ -1,6 +1,6 @@
 #include "cli/Comandi.h"
-#include "cli/Uscita.h"
 #include "cli/Csv.h"
+#include "cli/Uscita.h"
 
 #include "catalogue/Codice.h"
 #include "catalogue/Ricerca.h"

@@ -1,2 +1,5 @@
 #include <QString>
-QString probe() { return QStringLiteral("core"); }
+QString probe()
+{
+    return QStringLiteral("core");
+}

@@ -1,2 +1,5 @@
 #include <QLabel>
-QLabel *probe() { return nullptr; }
+QLabel *probe()
+{
+    return nullptr;
+}

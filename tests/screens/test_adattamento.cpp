@@ -201,7 +201,8 @@ QStringList testiStato()
             (void)vardo::leggiTelecomando(simulatore, lettura, annulla, sezioni, lingua);
             testi << lettura.storiaStato();
         }
-    testi << vardo::testoSincronizzazione(vardo::Lingua::Italiano) << vardo::testoSincronizzazione(vardo::Lingua::Inglese);
+    testi << vardo::testoSincronizzazione(vardo::Lingua::Italiano)
+          << vardo::testoSincronizzazione(vardo::Lingua::Inglese);
     // The update of an old kind 1 remote, which the simulated remotes do not need.
     for (int punti = 0; punti <= 5; ++punti)
         testi << QStringLiteral("Aggiornamento telecomando in corso") +
