@@ -183,7 +183,7 @@ QStringList testiStato()
             file.write(QByteArray("ZV123").leftJustified(25, ' ') + QByteArray(120, '\x11'));
     }
     for (int tipo = 1; tipo <= 3; ++tipo)
-        for (int lingua = 0; lingua <= 1; ++lingua) {
+        for (const vardo::Lingua lingua : {vardo::Lingua::Italiano, vardo::Lingua::Inglese}) {
             vardo::Simulatore simulatore(tipo);
             bool annulla = false;
             vardo::Selezione sezioni;
