@@ -30,17 +30,20 @@ bool superato(const std::optional<int> &soglia, int conteggio)
     return soglia && conteggio >= *soglia;
 }
 
+// A frame too short to carry its time-out field (garbage on the wire) has none.
 int timeoutFrame(const QByteArray &f)
 {
-    return u8(f, 1) << 8 | u8(f, 2);
+    return f.size() < 3 ? 0 : u8(f, 1) << 8 | u8(f, 2);
 }
 
 // An announcement is exactly L = 6, a time-out of 2000 or 3000 ms, count 1,
 // the announced length, and one answer byte.
 bool eAnnuncio(const QByteArray &f)
 {
+    if (f.size() != 6)
+        return false;
     const int w = timeoutFrame(f);
-    return f.size() == 6 && u8(f, 3) == 1 && u8(f, 5) == 1 && (w == 2000 || w == 3000);
+    return u8(f, 3) == 1 && u8(f, 5) == 1 && (w == 2000 || w == 3000);
 }
 
 } // namespace
@@ -113,7 +116,7 @@ struct Simulatore::Stato {
         QByteArray risposta = rispondi(f, precedenti);
         // The programmer answers at once what the remote answered; for a
         // remote that said nothing it waits out the frame's time-out first.
-        const qint64 attesa = risposta.isEmpty() ? (u8(f, 1) << 8 | u8(f, 2)) : 0;
+        const qint64 attesa = risposta.isEmpty() ? timeoutFrame(f) : 0;
         risposta = risposta.left(t);
         risposta.append(QByteArray(t - risposta.size(), 0));
         if (superato(guasti.spazzaturaDopo, precedenti))
