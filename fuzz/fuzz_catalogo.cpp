@@ -30,7 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QVector<RigaMarca> marche = Costruisci_Lista_Marche(catalogo);
     // The query comes from the input itself, so the fuzzer steers it.
     const QString query = catalogo.Modello(catalogo.Ultima_Voce()).left(3);
-    const QString chiaveQuery = Filtra_Caratteri(query.toUpper(), ALFABETO_RICERCA);
+    // Typed text is upper-cased key by key, so one character never becomes two
+    // (a sharp s stays itself, where QString::toUpper would give "SS").
+    QString maiuscola;
+    for (const QChar c : query)
+        maiuscola += c.toUpper();
+    const QString chiaveQuery = Filtra_Caratteri(maiuscola, ALFABETO_RICERCA);
     for (const RigaMarca &marca : {marche.first(), marche.last()}) {
         const RisultatoRicerca a = Cerca_Modelli(catalogo, marca, query);
         const bool tutte = marca.testo == TUTTE_LE_MARCHE;

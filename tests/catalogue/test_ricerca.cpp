@@ -58,7 +58,11 @@ RisultatoRicerca riferimento(const Rudarivu &c, const RigaMarca &marca, const QS
     const bool tutte = marca.testo == TUTTE_LE_MARCHE;
     const qint32 primo = tutte ? 0 : marca.voce;
     const qint32 ultimo = tutte ? c.Ultima_Voce() : marca.voce + c.Num_Voci(marca.voce) - 1;
-    const QString query = Filtra_Caratteri(testo.toUpper(), ALFABETO_RICERCA);
+    // Upper case key by key: one character never becomes two ("ß" stays "ß").
+    QString maiuscolo;
+    for (const QChar c : testo)
+        maiuscolo += c.toUpper();
+    const QString query = Filtra_Caratteri(maiuscolo, ALFABETO_RICERCA);
     for (qint32 i = primo; i <= ultimo; ++i) {
         if (c.Tipo(i) == 0)
             continue;
@@ -126,6 +130,9 @@ private slots:
         QTest::newRow("non trovato nel blocco") << 2 << "LX" << QList<qint32>{};
         QTest::newRow("corrispondenza in fondo alla chiave") << 0 << "LX" << QList<qint32>{0};
         QTest::newRow("accenti non contano") << 0 << "èZ1" << QList<qint32>{8};
+        // Typed text turns upper case key by key: a sharp s stays one
+        // character, outside the alphabet, and never becomes "SS".
+        QTest::newRow("ß resta ß: chiave vuota") << 0 << "ß" << QList<qint32>{0, 2, 3, 4, 6, 7, 8, 9};
     }
 
     void cerca()
