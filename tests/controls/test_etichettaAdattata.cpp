@@ -2,29 +2,19 @@
 #include "controls/EtichettaAdattata.h"
 #include "controls/Tastiera.h"
 #include "controls/Twips.h"
+#include "support/SuggerimentoLetto.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 
 using vardo::Etichetta;
 using vardo::EtichettaAdattata;
 
 namespace
 {
-
-// What a reader of the tooltip sees.
-QString suggerimentoLetto(const QString &suggerimento)
-{
-    if (!Qt::mightBeRichText(suggerimento))
-        return suggerimento;
-    QTextDocument documento;
-    documento.setHtml(suggerimento);
-    return documento.toPlainText();
-}
 
 // Measured here with the font the label draws with, not with its own verdict.
 bool entra(const EtichettaAdattata &e, const EtichettaAdattata::Resa &r)
@@ -76,7 +66,7 @@ private slots:
         QCOMPARE(etichetta.text(), testo);
         if (elisa) {
             QVERIFY(r.testo != testo);
-            QCOMPARE(suggerimentoLetto(etichetta.toolTip()), testo);
+            QCOMPARE(prova::suggerimentoLetto(etichetta.toolTip()), testo);
         } else {
             QCOMPARE(r.testo, QString(testo).replace(u'\n', u' '));
             QVERIFY(etichetta.toolTip().isEmpty());
@@ -91,7 +81,7 @@ private slots:
         vardo::posiziona(&etichetta, 0, 0, 1500, 375);
         const QString lungo = QStringLiteral("<a href=\"x\">") + QString(40, u'M');
         etichetta.setText(lungo);
-        QCOMPARE(suggerimentoLetto(etichetta.toolTip()), lungo);
+        QCOMPARE(prova::suggerimentoLetto(etichetta.toolTip()), lungo);
         etichetta.setText(QStringLiteral("KV"));
         QVERIFY(etichetta.toolTip().isEmpty());
         // Text set through the base class shows fitted too.

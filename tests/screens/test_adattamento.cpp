@@ -4,6 +4,7 @@
 // text and run caption, and the picture browser's page line.
 
 #include "../app/support/ProgrammaDiProva.h"
+#include "../controls/support/SuggerimentoLetto.h"
 
 #include "app/Aiuto.h"
 #include "controls/ComboSemplice.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
-#include <QTextDocument>
 
 using prova::voce;
 using vardo::EtichettaAdattata;
@@ -46,15 +46,6 @@ const QString MODELLO_PIENO = QStringLiteral("KDL-40W4500 / KDL-46W4500 / KDL-52
 // The same lengths in the widest letters.
 const QString MARCA_LARGA = QString(25, u'W');
 const QString MODELLO_LARGO = QString(40, u'W');
-
-QString suggerimentoLetto(const QString &suggerimento)
-{
-    if (!Qt::mightBeRichText(suggerimento))
-        return suggerimento;
-    QTextDocument documento;
-    documento.setHtml(suggerimento);
-    return documento.toPlainText();
-}
 
 QString descrivi(const QWidget *controllo, const QString &testo, const QRect &occupato, const QRect &area)
 {
@@ -86,7 +77,7 @@ QStringList fuoriAdattata(const EtichettaAdattata *e)
         fuori << descrivi(e, e->text(), occupato, area);
     if (r.font.pointSizeF() < e->puntiMinimi())
         fuori << descrivi(e, e->text(), occupato, area) + QStringLiteral(" below the readable floor");
-    if (r.elisa && suggerimentoLetto(e->toolTip()) != e->text())
+    if (r.elisa && prova::suggerimentoLetto(e->toolTip()) != e->text())
         fuori << descrivi(e, e->text(), occupato, area) + QStringLiteral(" elided without its tooltip");
     return fuori;
 }

@@ -1,4 +1,5 @@
 #include "../app/support/ProgrammaDiProva.h"
+#include "../controls/support/SuggerimentoLetto.h"
 
 #include "app/Impostazioni.h"
 #include "controls/ComboSemplice.h"
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QSettings>
-#include <QTextDocument>
 
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
@@ -24,17 +24,6 @@ using prova::ProgrammaDiProva;
 
 namespace
 {
-
-// What a tooltip reads on screen: Qt takes a text for markup when it looks
-// like markup, and shows it as written otherwise.
-QString comeAppare(const QString &suggerimento)
-{
-    if (!Qt::mightBeRichText(suggerimento))
-        return suggerimento;
-    QTextDocument documento;
-    documento.setHtml(suggerimento);
-    return documento.toPlainText().replace(QChar::Nbsp, u' ');
-}
 
 // A program whose catalogue, picture codes and settings all hold testo: one
 // brand with a model (testo and a digit) and a picture entry.
@@ -129,10 +118,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(sfoglia->Img.size(), std::size_t(1));
-        QCOMPARE(comeAppare(sfoglia->Img[0]->toolTip()), testo + u';');
+        QCOMPARE(prova::suggerimentoLetto(sfoglia->Img[0]->toolTip()), testo + u';');
         emit sfoglia->dettaglioRichiesto(0);
         QVERIFY(immagini.dettaglio());
-        QCOMPARE(comeAppare(immagini.dettaglio()->Immagine->toolTip()), testo + u';');
+        QCOMPARE(prova::suggerimentoLetto(immagini.dettaglio()->Immagine->toolTip()), testo + u';');
         immagini.dettaglio()->hide();
     }
 
