@@ -12,9 +12,7 @@ namespace
 // is to be abandoned.
 bool fermare(const SessioneHid &s)
 {
-    if (s.interfaccia && s.interfaccia->chiusuraRichiesta())
-        s.stato->interrotta = true;
-    return s.stato->interrotta || (s.stato->annulla && *s.stato->annulla);
+    return s.interrotta() || (s.stato->annulla && *s.stato->annulla);
 }
 
 // One input report: 8 when it came, 0 when the time ran out, -1 on an error
