@@ -4,6 +4,8 @@
 #include "programmer/Programmatore.h"
 #include "programmer/Protocollo.h"
 
+#include "common/Vocabolario.h"
+
 #include <algorithm>
 
 namespace vardo
@@ -63,9 +65,59 @@ bool oltreIndirizzi(quint16 inizio, quint8 dimensione, qint64 lunghezza)
     return qint64(inizio) + blocchi * dimensione > 0x10000;
 }
 
+// The blocks of section i's file would reach the address of another section
+// and overwrite its code.
+bool sopraAltraSezione(const std::array<quint16, 4> &indirizzi, int i, quint8 dimensione, qint64 lunghezza)
+{
+    const qint64 inizio = indirizzi[std::size_t(i)];
+    const qint64 fine = inizio + (lunghezza + dimensione - 1) / dimensione * dimensione;
+    for (int j = 0; j < 4; ++j)
+        if (j != i && indirizzi[std::size_t(j)] >= inizio && indirizzi[std::size_t(j)] < fine)
+            return true;
+    return false;
+}
+
+// Printable ASCII only: what a section's name is made of.
+bool testoStampabile(const QString &testo)
+{
+    for (QChar ch : testo)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7E)
+            return false;
+    return true;
+}
+
 QString estensione(const Dialetto &d)
 {
     return QString::fromLatin1(d.estensione);
+}
+
+// Every section the user did not choose is rewritten from what the remote
+// holds in it: its name must have been read, and the file that name finds
+// must be the one the remote holds (its own name at its head and, where the
+// header tells, the size the remote keeps for it). Any doubt is 15, before
+// anything is written; a missing file is left to the image (1).
+Esito nomiConfermati(const StatoTipo3 &stato, const Selezione &selezione, const QString &cartellaFile,
+                     const QString &estensione)
+{
+    for (int i = 0; i < 4; ++i) {
+        const auto s = std::size_t(i);
+        if (selezione[s].scelta)
+            continue;
+        const SezioneProgramma &nome = stato.nomi[s];
+        if (nome.illeggibile)
+            return Esito::ErroreModelli;
+        if (nome.codice.isEmpty())
+            continue;
+        const std::optional<QByteArray> file = leggiFileCodice(cartellaFile, nome.codice, estensione);
+        if (!file)
+            continue;
+        const bool stessoNome =
+            rifilaSpazi(QString::fromLatin1(file->left(LUNGHEZZA_NOME_TIPO3))) == nome.codice;
+        const bool stessaDimensione = i == 3 || file->size() == stato.dimensioni[s];
+        if (!stessoNome || !stessaDimensione)
+            return Esito::ErroreModelli;
+    }
+    return Esito::Successo;
 }
 
 } // namespace
@@ -109,10 +161,15 @@ Esito scriviBlocchi(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, qu
 }
 
 Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d,
-                                                          Esito codice)
+                                                          Esito codice, const std::array<quint16, 4> *sezioni)
 {
     const Letto<quint16> indirizzo = leggiIndirizzoConfigurazione(c, d);
     if (!indirizzo.ok())
+        return {codice, {}};
+    const int fine = indirizzo.valore + DIMENSIONE_CONFIGURAZIONE_TIPO1;
+    if (fine > 0x10000)
+        return {codice, {}};
+    if (sezioni && fine > *std::min_element(sezioni->begin(), sezioni->end()))
         return {codice, {}};
     Risultato<BloccoConfigurazione> r;
     r.valore.indirizzo = indirizzo.valore;
@@ -129,9 +186,11 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
                      const QString &cartellaFile)
 {
     BarraNascosta barra(ui);
+    // A read that fails is a read error, not a missing file: the window keeps
+    // the user's choice for another try.
     const Letto<std::array<quint16, 4>> indirizzi = leggiIndirizziSezioni(c, d);
     if (!indirizzi.ok())
-        return Esito::FileNonTrovato;
+        return Esito::ErroreDati;
 
     quint8 dimensione = 0;
     for (int i = 0; i < 4; ++i) {
@@ -151,7 +210,8 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
         const quint16 indirizzo = indirizzi.valore[std::size_t(i)];
         // "x at most 65535": a file that would run past the top of the
         // address space is refused before its first block is written.
-        if (oltreIndirizzi(indirizzo, dimensione, file->size()))
+        if (oltreIndirizzi(indirizzo, dimensione, file->size()) ||
+            sopraAltraSezione(indirizzi.valore, i, dimensione, file->size()))
             return Esito::TroppiDati;
         preparaBarra(ui, file->size(), dimensione);
         quint16 punti = 0;
@@ -161,7 +221,7 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
     }
 
     const Risultato<BloccoConfigurazione> configurazione =
-        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione);
+        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione, &indirizzi.valore);
     if (!configurazione.ok())
         return configurazione.esito;
     QByteArray blocco = configurazione.valore.byte;
@@ -171,9 +231,10 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
         blocco[2 * i + 2] = char(0x80);
         blocco[2 * i + 3] = char(i);
     }
+    // A configuration block that was not written back is a failed write.
     if (scriviBlocchi(c, d, ui, configurazione.valore.indirizzo, dimensione, qint32(blocco.size()), blocco) !=
         Esito::Successo)
-        return Esito::FileNonTrovato;
+        return Esito::ErroreProgrammazione;
     return Esito::Successo;
 }
 
@@ -283,6 +344,9 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     esito = leggiStatoTipo3(c, d, stato);
     if (esito != Esito::Successo)
         return esito;
+    esito = nomiConfermati(stato, selezione, cartellaFile, estensione(d));
+    if (esito != Esito::Successo)
+        return esito;
     const ImmagineTipo3 immagine =
         immagineTipo3(cartellaFile, estensione(d), stato.nomi, selezione, stato.origine);
     if (immagine.esito != Esito::Successo)
@@ -319,20 +383,36 @@ Esito leggiTipo1(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
 {
     const Letto<std::array<QString, 4>> nomi = leggiNomiTipo1(c);
     if (!nomi.ok())
-        return Esito::FileNonTrovato;
-    for (std::size_t i = 0; i < 4; ++i)
-        sezioni[i].codice = nomi.valore[i];
+        return Esito::ErroreDati;
+    // The answer carries no check: a name that is not plain text is a
+    // garbled answer, not what the section holds.
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (testoStampabile(nomi.valore[i]))
+            sezioni[i].codice = nomi.valore[i];
+        else
+            sezioni[i].illeggibile = true;
+    }
     return Esito::LetturaEseguita;
 }
 
 Esito leggiTipo2(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
 {
     for (int i = 0; i < 4; ++i) {
+        SezioneProgramma &sezione = sezioni[std::size_t(i)];
         const Letto<QString> nome = leggiSezioneTipo2(c, baseSezioneTipo2(i));
-        if (nome.ok()) {
-            sezioni[std::size_t(i)].codice = nome.valore;
-            sezioni[std::size_t(i)].scelta = true;
+        if (!nome.ok()) {
+            sezione.illeggibile = true;
+            continue;
         }
+        // An erased section reads as 0xFF throughout: it holds nothing.
+        if (nome.valore == QString(25, QChar(0xFF)))
+            continue;
+        if (!testoStampabile(nome.valore)) {
+            sezione.illeggibile = true;
+            continue;
+        }
+        sezione.codice = nome.valore;
+        sezione.scelta = true;
     }
     return fineMessaggi(c) == Riscontro::Risposto ? Esito::LetturaEseguita : Esito::ErroreFineMessaggi;
 }

@@ -30,12 +30,18 @@ struct BloccoConfigurazione {
 };
 
 // The 64-byte configuration block of a kind 1 remote, or `codice` on failure.
-[[nodiscard]] Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c,
-                                                                        const Dialetto &d, Esito codice);
+// Its address answer carries no check: one where the block cannot lie (past
+// the top of memory or, when the section addresses are known, not below the
+// lowest of them, where the remote keeps it) fails like a lost answer.
+[[nodiscard]] Risultato<BloccoConfigurazione>
+leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d, Esito codice,
+                          const std::array<quint16, 4> *sezioni = nullptr);
 
-// 0, 1, 3, 4, 10, or 16 when a section's file would run past address 0xFFFF
-// (refused before that section's first block). Hides the progress bar before
-// it returns.
+// 0, 1 (a file missing), 3 (a block or the configuration block not written),
+// 4 (block size), 10 (configuration block), 11 (section addresses), or 16
+// when a section's file would run past address 0xFFFF or into another
+// section (refused before that section's first block). Hides the progress
+// bar before it returns.
 [[nodiscard]] Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
                                    const Selezione &selezione, const QString &cartellaFile);
 
@@ -79,7 +85,11 @@ inline constexpr int BLOCCO_TIPO3 = 32;
 // ---- reading ------------------------------------------------------------------
 
 // The section names of a detected remote, by kind: 6, or the code of the
-// failed step (kind 1: 1; kind 2: 5; kind 3: 12, 13 or 14).
+// failed step (kind 1: 11, the name request unanswered or refused; kind 2:
+// 5; kind 3: 12, 13 or 14). A section
+// whose name could not be read, or is not a name (bytes that are not plain
+// text), comes back `illeggibile`; an erased kind 2 section (all 0xFF) is
+// empty.
 [[nodiscard]] Esito leggiTipo1(const SessioneHid &c, const Dialetto &d, Selezione &sezioni);
 [[nodiscard]] Esito leggiTipo2(const SessioneHid &c, const Dialetto &d, Selezione &sezioni);
 [[nodiscard]] Esito leggiTipo3(const SessioneHid &c, const Dialetto &d, Selezione &sezioni);

@@ -6,6 +6,22 @@
 namespace vardo
 {
 
+namespace
+{
+
+// A step that failed because the programmer went away (unplugged, or
+// silent) is reported as the programmer missing, whatever the step: the
+// user is to look at the cable, not at the files or the remote. A read that
+// lost the programmer half way is not a read that ended well.
+Esito esitoFinale(const SessioneHid &c, Esito esito)
+{
+    if (esito != Esito::Successo && esito != Esito::Annullata && c.perduto())
+        return Esito::ProgrammatoreNonCollegato;
+    return esito;
+}
+
+} // namespace
+
 Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                            const Selezione &selezione, const QString &cartellaFile, Lingua lingua)
 {
@@ -22,11 +38,11 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
     Esito esito = d.programma(c, d, attesa, rilevato.valore, selezione, cartellaFile);
     // A failed update ends the command at once, cancel button as it was.
     if (esito == Esito::ErroreAggiornamento)
-        return esito;
+        return esitoFinale(c, esito);
     ui.abilitaAnnulla(false);
     if (esito == Esito::Successo && d.fineMessaggi && fineMessaggi(c) != Riscontro::Risposto)
         esito = Esito::ErroreFineMessaggi;
-    return esito;
+    return esitoFinale(c, esito);
 }
 
 Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
@@ -42,7 +58,7 @@ Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annul
         return rilevato.esito;
 
     const Dialetto &d = *rilevato.valore.dialetto;
-    return d.leggi(c, d, sezioni);
+    return esitoFinale(c, d.leggi(c, d, sezioni));
 }
 
 QString causaAssenza(const DispositivoHid &dispositivo)

@@ -32,6 +32,21 @@ Letto<QByteArray> invia(const SessioneHid &s, QByteArray comando, quint16 wa)
     return inviaComando(s, std::move(comando), wa, RegolaConteggio::MenoQuattro);
 }
 
+// A summed block of zeros passes its check, and it is also what a remote
+// that said nothing leaves in the buffer (the programmer answers zeros). Such
+// an answer is asked for once more: memory that holds zeros reads as zeros
+// again, a lost answer does not come back the same.
+Letto<QByteArray> bloccoSommato(const SessioneHid &s, const QByteArray &comando, int k)
+{
+    const auto zeri = [k](const Letto<QByteArray> &r) {
+        return r.ok() && r.valore.left(k + 1).count('\0') == k + 1;
+    };
+    Letto<QByteArray> r = invia(s, comando, ANNUNCIO_LUNGO);
+    if (zeri(r))
+        r = invia(s, comando, ANNUNCIO_LUNGO);
+    return r;
+}
+
 // The outcome of a command without values, from its answer and judgement.
 Riscontro giudica(const Letto<QByteArray> &r, bool passa)
 {
@@ -192,14 +207,20 @@ Letto<quint8> leggiDimensioneBlocco(const SessioneHid &s)
     const auto r = invia(s, componiFrame(W_COMANDO, 9, 1, 1, false), ANNUNCIO_BREVE);
     if (!r.ok())
         return {r.riscontro, 0};
-    // A block size of 0 would never move the writer forward, and one above
-    // 245 makes a write frame longer than its one-byte length field can say
-    // (10 bytes of frame around the data): either answer is unusable.
-    constexpr int MASSIMO_BLOCCO = 255 - 10;
+    // The answer carries no check, so only a size a remote can have is taken:
+    // the 64-byte configuration block is written in blocks of this size, which
+    // only a power of two up to 64 lays over it exactly. Anything else (0, or
+    // 165 from an acknowledgement read as a size) is a garbled answer.
     const quint8 dimensione = byteA(r.valore, 0);
-    if (dimensione == 0 || dimensione > MASSIMO_BLOCCO)
+    if (!dimensioneBloccoPossibile(dimensione))
         return {Riscontro::Rifiutato, 0};
     return {Riscontro::Risposto, dimensione};
+}
+
+bool dimensioneBloccoPossibile(int dimensione)
+{
+    return dimensione >= 1 && dimensione <= DIMENSIONE_CONFIGURAZIONE_TIPO1 &&
+           (dimensione & (dimensione - 1)) == 0;
 }
 
 Riscontro scriviBlocco(const SessioneHid &s, const Dialetto &d, quint16 indirizzo, quint8 dimensione,
@@ -224,7 +245,7 @@ Letto<quint16> leggiIndirizzoConfigurazione(const SessioneHid &s, const Dialetto
 
 Letto<QByteArray> leggiMemoria(const SessioneHid &s, quint16 indirizzo, quint8 k)
 {
-    const auto r = invia(s, componiFrame(W_COMANDO, 1, 1, quint8(k + 1), false, indirizzo), ANNUNCIO_LUNGO);
+    const auto r = bloccoSommato(s, componiFrame(W_COMANDO, 1, 1, quint8(k + 1), false, indirizzo), k);
     const Riscontro esito = giudica(r, r.ok() && sommaBlocco(r.valore, k));
     if (esito != Riscontro::Risposto)
         return {esito, {}};
@@ -268,7 +289,7 @@ Letto<quint16> interroga7(const SessioneHid &s, const Dialetto &d)
 
 Letto<QString> leggiSezioneTipo2(const SessioneHid &s, quint16 indirizzo)
 {
-    const auto r = invia(s, componiFrame(W_COMANDO, 1, 1, 26, false, indirizzo), ANNUNCIO_LUNGO);
+    const auto r = bloccoSommato(s, componiFrame(W_COMANDO, 1, 1, 26, false, indirizzo), 25);
     const Riscontro esito = giudica(r, r.ok() && sommaBlocco(r.valore, 25));
     if (esito != Riscontro::Risposto)
         return {esito, {}};

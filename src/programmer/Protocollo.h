@@ -84,7 +84,10 @@ template <typename T> struct Letto {
 
 // kind 1
 [[nodiscard]] Letto<std::array<quint16, 4>> leggiIndirizziSezioni(const SessioneHid &s, const Dialetto &d);
-// A block size of 0, or one too large for a write frame, is refused.
+inline constexpr int DIMENSIONE_CONFIGURAZIONE_TIPO1 = 64;
+// A kind 1 block size is a power of two up to the configuration block's 64.
+[[nodiscard]] bool dimensioneBloccoPossibile(int dimensione);
+// A block size no remote can have is refused.
 [[nodiscard]] Letto<quint8> leggiDimensioneBlocco(const SessioneHid &s);
 [[nodiscard]] Riscontro scriviBlocco(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,
                                      quint8 dimensione, const QByteArray &dati, qint32 inizio);

@@ -1,5 +1,6 @@
 #include "programmer/Rilevamento.h"
 
+#include "programmer/FileDati.h"
 #include "programmer/Protocollo.h"
 
 #include "common/Vocabolario.h"
@@ -86,9 +87,10 @@ Esito sincronizza(const SessioneHid &c, const Attesa &attesa)
         }
         if (serie == 0)
             return Esito::Successo;
-        // A programmer that has stopped answering is not waited for: the
-        // remaining budget would cost hours of host time-outs.
-        if (c.muta())
+        // A programmer that has stopped answering, or was unplugged, is not
+        // waited for: the remaining budget would cost hours of host
+        // time-outs, and the user is told it is gone.
+        if (c.perduto())
             return fineAttesa(attesa, Esito::ProgrammatoreNonCollegato);
         ui.cedi();
         if (attesa.annullaRichiesto || c.interrotta())
@@ -152,6 +154,8 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
     if (!origine.ok())
         return Esito::ErroreOrigine;
     stato.origine = origine.valore;
+    if (!originePossibile(stato.origine))
+        return Esito::ErroreOrigine;
 
     const Letto<std::array<quint16, 4>> dimensioni = leggiDeltaDati(c, d, stato.origine);
     if (!dimensioni.ok())
@@ -159,20 +163,56 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
     stato.dimensioni = dimensioni.valore;
 
     const quint8 maschere = quint8(stato.configurazione.at(0));
+    if (!dimensioniPossibili(maschere, stato.origine, stato.dimensioni))
+        return Esito::ErroreDelta;
     quint16 indirizzo = quint16(stato.origine + 8);
     for (int i = 0; i < 4; ++i) {
         SezioneProgramma &nome = stato.nomi[std::size_t(i)];
         nome.codice.clear();
+        nome.illeggibile = false;
         if (maschere & mascheraSezione(i))
             continue;
         const Letto<QByteArray> modello = leggiModello(c, indirizzo);
-        if (modello.ok()) {
-            nome.codice = rifilaSpazi(QString::fromLatin1(modello.valore)).toString();
+        const QString letto =
+            modello.ok() ? rifilaSpazi(QString::fromLatin1(modello.valore)).toString() : QString();
+        // A section that holds a code always starts with the base name of its
+        // file: anything else is a garbled answer, not a name.
+        if (modello.ok() && nomeFileSicuro(letto)) {
+            nome.codice = letto;
             nome.scelta = true;
+        } else {
+            nome.illeggibile = true;
         }
         indirizzo = quint16(indirizzo + stato.dimensioni[std::size_t(i)]);
     }
     return Esito::Successo;
+}
+
+bool originePossibile(quint16 origine)
+{
+    // 0 is what a lost or zeroed answer reads as; the header must fit in the
+    // page; the image never covers the configuration it is described by.
+    constexpr int INTESTAZIONE = 8;
+    if (origine == 0 || origine % PAGINA_TIPO3 > PAGINA_TIPO3 - INTESTAZIONE)
+        return false;
+    const int fine = origine + INTESTAZIONE;
+    return fine <= INDIRIZZO_CONFIGURAZIONE_TIPO3 || origine >= INDIRIZZO_CONFIGURAZIONE_TIPO3 + 8;
+}
+
+bool dimensioniPossibili(quint8 maschere, quint16 origine, const std::array<quint16, 4> &dimensioni)
+{
+    // The fourth size is not in the header the remote answers with: only the
+    // first three can be checked.
+    int totale = 8;
+    for (int i = 0; i < 3; ++i) {
+        if (maschere & mascheraSezione(i))
+            continue;
+        const int dimensione = dimensioni[std::size_t(i)];
+        if (dimensione < LUNGHEZZA_NOME_TIPO3)
+            return false;
+        totale += dimensione;
+    }
+    return origine % PAGINA_TIPO3 + totale <= PAGINA_TIPO3;
 }
 
 } // namespace vardo

@@ -64,12 +64,28 @@ struct StatoTipo3 {
     QByteArray configurazione; // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty
     quint16 origine = 0;       // start of the code image
     std::array<quint16, 4> dimensioni{};
-    Selezione nomi; // the section names read back
+    // The section names read back; a section that holds a code whose name
+    // could not be read is marked `illeggibile`, with an empty name.
+    Selezione nomi;
 };
 
 // Reads configuration, origin, sizes and names into stato (what was read
-// stays there when a later step fails): 0, 12, 13 or 14.
+// stays there when a later step fails): 0, 12, 13 or 14. An origin where no
+// image can lie (0, the configuration, too near the end of its page) is 13;
+// sizes that cannot describe the image (a section holding a code but too
+// small for its name, or sections running past the page) are 14.
 [[nodiscard]] Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato);
+
+// Every section of a kind 3 image begins with the 8-character base name of
+// the file it came from.
+inline constexpr int LUNGHEZZA_NOME_TIPO3 = 8;
+
+// Can a kind 3 code image begin at this origin?
+[[nodiscard]] bool originePossibile(quint16 origine);
+// Can these sizes (read from the image header) describe the image of the
+// sections the mask says hold a code?
+[[nodiscard]] bool dimensioniPossibili(quint8 maschere, quint16 origine,
+                                       const std::array<quint16, 4> &dimensioni);
 
 // Mask bit of section i (0..3) in byte 0 of a kind 3 configuration.
 [[nodiscard]] constexpr quint8 mascheraSezione(int i)

@@ -10,6 +10,10 @@ namespace vardo
 struct SezioneProgramma {
     QString codice;      // the code digits, or the name read back
     bool scelta = false; // section chosen, or name present
+    // As read back: the remote holds something in this section, but its name
+    // could not be read (no answer, a refusal, a garbled name). Not the same
+    // as an empty section.
+    bool illeggibile = false;
 };
 
 // Index 0 TV, 1 SAT, 2 DVD/TV2, 3 DDT.

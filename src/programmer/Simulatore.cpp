@@ -68,7 +68,7 @@ struct Simulatore::Stato {
     int reportNonLetti = 0;
     int sincronizzazioni = 0;
     int scrittureAccettate = 0;
-    bool rifiutoFatto = false;
+    int rifiutiFatti = 0;
     std::map<std::uint8_t, int> annunciPerValore;
     std::uint32_t seme = 0x2545F491;
 
@@ -113,19 +113,28 @@ struct Simulatore::Stato {
     {
         const int precedenti = frame++;
         const int t = u8(f, f.size() - 1);
-        QByteArray risposta = rispondi(f, precedenti);
+        QByteArray risposta;
+        if (guasti.rifiutoAlFrame.count(precedenti)) {
+            // Refused before the remote acted on it: an announcement is not
+            // taken either.
+            annunciato.reset();
+            risposta = rifiuto(f);
+        } else {
+            risposta = rispondi(f, precedenti);
+        }
         // The programmer answers at once what the remote answered; for a
         // remote that said nothing it waits out the frame's time-out first.
         const qint64 attesa = risposta.isEmpty() ? timeoutFrame(f) : 0;
         risposta = risposta.left(t);
         risposta.append(QByteArray(t - risposta.size(), 0));
-        if (superato(guasti.spazzaturaDopo, precedenti))
+        if (superato(guasti.spazzaturaDopo, precedenti) || guasti.spazzaturaAlFrame.count(precedenti))
             risposta = spazzatura(risposta);
 
         int report = t / 8 + 1;
         if (superato(guasti.rispostaCortaDopo, precedenti))
             --report;
-        if (superato(guasti.programmatoreMutoDopo, precedenti))
+        if (superato(guasti.programmatoreMutoDopo, precedenti) ||
+            guasti.rispostaPersaAlFrame.count(precedenti))
             report = 0;
         risposta.append(QByteArray(report * 8 - risposta.size(), 0));
         for (int i = 0; i < report; ++i) {
@@ -138,7 +147,8 @@ struct Simulatore::Stato {
 
     bool remotoPresente(int precedenti) const
     {
-        return remoto.tipo != 0 && !superato(guasti.silenzioDopo, precedenti);
+        return remoto.tipo != 0 && !superato(guasti.silenzioDopo, precedenti) &&
+               !guasti.silenzioAlFrame.count(precedenti);
     }
 
     QByteArray rispondi(const QByteArray &f, int precedenti)
@@ -215,9 +225,9 @@ struct Simulatore::Stato {
             return false;
         if (guasti.scritturaRifiutataSempre)
             return true;
-        if (rifiutoFatto)
+        if (rifiutiFatti >= guasti.scritturaRifiutataVolte)
             return false;
-        rifiutoFatto = true;
+        ++rifiutiFatti;
         return true;
     }
 
@@ -226,7 +236,7 @@ struct Simulatore::Stato {
     // so that no summed check passes.
     static QByteArray rifiuto(const QByteArray &f)
     {
-        const std::uint8_t checksumFrame = u8(f, f.size() - 2);
+        const std::uint8_t checksumFrame = f.size() >= 2 ? u8(f, f.size() - 2) : 0;
         return QByteArray(1, static_cast<char>(checksumFrame == 0x5A ? 0x3C : 0x5A));
     }
 

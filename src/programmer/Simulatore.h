@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace vardo
 {
@@ -70,10 +71,17 @@ public:
         std::optional<std::uint8_t> checksumErrataComando;    // answers of this command fail their check...
         std::optional<std::uint16_t> checksumErrataIndirizzo; // ...only at this parameter, when given
         std::optional<int> scritturaRifiutataBlocco;          // the Nth write (0-based) is refused...
-        bool scritturaRifiutataSempre = false;                // ...every time, not just once
+        int scritturaRifiutataVolte = 1;                      // ...this many times in a row...
+        bool scritturaRifiutataSempre = false;                // ...or every time
         std::optional<int> rispostaCortaDopo;                 // after N frames answers lack their last report
         std::optional<int> spazzaturaDopo;                    // after N frames answers are garbage
         std::optional<int> programmatoreMutoDopo;             // after N frames the programmer sends no report
+        // One-off faults: only the frames with these numbers (0-based, counted
+        // like the thresholds above) are hit; every other frame is answered well.
+        std::set<int> silenzioAlFrame;      // the remote says nothing (the programmer answers zeros)
+        std::set<int> rifiutoAlFrame;       // the remote refuses the frame (a NAK), doing nothing
+        std::set<int> spazzaturaAlFrame;    // the answer is garbage
+        std::set<int> rispostaPersaAlFrame; // the remote acts on the frame, but no report comes back
     };
     Guasti &guasti();
 

@@ -40,6 +40,11 @@ bool SessioneHid::muta() const
            stato->attesaMs >= ATTESA_MASSIMA_COMANDO_MS;
 }
 
+bool SessioneHid::perduto() const
+{
+    return stato->scomparso || muta();
+}
+
 bool SessioneHid::interrotta() const
 {
     if (interfaccia && interfaccia->chiusuraRichiesta())
@@ -86,6 +91,7 @@ std::optional<QByteArray> scambia(const SessioneHid &sessione, const QByteArray 
     if (frame.isEmpty() || sessione.muta() || sessione.interrotta())
         return std::nullopt;
     std::unique_ptr<CanaleHid> canale = sessione.dispositivo.apri(sessione.vendorId, sessione.productId);
+    sessione.stato->scomparso = !canale;
     if (!canale)
         return std::nullopt;
     if (!scriviFrame(*canale, frame))

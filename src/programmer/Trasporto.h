@@ -28,6 +28,7 @@ struct StatoSessione {
     int timeoutConsecutivi = 0; // exchanges in a row whose answer did not come in time
     qint64 attesaMs = 0;        // time spent in reads that timed out, over the command
     bool interrotta = false;    // the window is closing: nothing more goes on the wire
+    bool scomparso = false;     // the last exchange did not find the programmer
     // While a synchronisation waits, the cancel request ends a waiting read
     // too; nullptr otherwise (a run is not cancelled).
     const bool *annulla = nullptr;
@@ -45,6 +46,9 @@ struct SessioneHid {
 
     // The programmer has stopped answering (see TIMEOUT_CONSECUTIVI_MASSIMI).
     [[nodiscard]] bool muta() const;
+    // The programmer is gone: the last exchange did not find it, or it has
+    // stopped answering. A step that failed then failed because of it.
+    [[nodiscard]] bool perduto() const;
     // The window asked to close; noticed at the last yield or exchange.
     [[nodiscard]] bool interrotta() const;
 };

@@ -193,11 +193,13 @@ void TestClientBordi::tipo1OltreFFFF_data()
 {
     QTest::addColumn<int>("lunghezza");
     QTest::addColumn<int>("esito");
-    // Section 0 of the simulated kind 1 remote starts at 0x1000, block size 32.
-    QTest::newRow("up to 0xFFFF exactly") << 0xF000 << int(Esito::Successo);
-    QTest::newRow("last block padded up to 0xFFFF") << 0xEFE1 << int(Esito::Successo);
-    QTest::newRow("one byte past") << 0xF001 << int(Esito::TroppiDati);
+    // Section 3 of the simulated kind 1 remote starts at 0x2800, the last
+    // one, block size 32.
+    QTest::newRow("up to 0xFFFF exactly") << 0xD800 << int(Esito::Successo);
+    QTest::newRow("last block padded up to 0xFFFF") << 0xD7E1 << int(Esito::Successo);
+    QTest::newRow("one byte past") << 0xD801 << int(Esito::TroppiDati);
     QTest::newRow("70000 bytes") << 70000 << int(Esito::TroppiDati);
+    QTest::newRow("whole blocks past 0xFFFF") << 0xD820 << int(Esito::TroppiDati);
 }
 
 // "x at most 65535": a kind 1 file that would wrap the block address to
@@ -219,14 +221,17 @@ void TestClientBordi::tipo1OltreFFFF()
     DispositivoRegistrato registro(sim);
     InterfacciaTesto ui;
     bool annulla = false;
-    QCOMPARE(int(programmaTelecomando(registro, ui, annulla, sceltaTv("90"), dir.path() + "/Files")), esito);
+    Selezione ddt;
+    ddt[3] = SezioneProgramma{"90", true};
+    QCOMPARE(int(programmaTelecomando(registro, ui, annulla, ddt, dir.path() + "/Files")), esito);
     QVERIFY(!ui.barraVisibile());
     if (esito == int(Esito::TroppiDati)) {
         QCOMPARE(scritture(registro), 0);
         QCOMPARE(sim.memoria(), prima);
-        QCOMPARE(ui.testoStato(), QString("Programmazione del blocco 1 in corso"));
+        QCOMPARE(ui.testoStato(), QString("Programmazione del blocco 4 in corso"));
     } else {
-        QCOMPARE(sim.memoria().mid(0x1000, lunghezza), contenuto(1, "90", lunghezza));
+        QCOMPARE(sim.memoria().mid(0x2800, lunghezza), contenuto(1, "90", lunghezza));
+        QCOMPARE(sim.nomeSezione(1), QString("ZV22"));
     }
 }
 

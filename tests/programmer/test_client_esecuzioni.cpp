@@ -155,13 +155,12 @@ void TestClientEsecuzioni::programmaELeggi()
     Selezione letti;
     QCOMPARE(b.leggi(letti), Esito::LetturaEseguita);
     for (int i = 0; i < 4; ++i) {
-        // An empty kind 2 section is erased flash, whose 0xFF bytes pass the sum.
-        if (tipo != 2 || !codici[i].isEmpty())
-            QCOMPARE(letti[std::size_t(i)].codice,
-                     codici[i].isEmpty() ? QString() : nomeAtteso(tipo, codici[i]));
+        // An empty kind 2 section is erased flash (0xFF throughout): empty.
+        QCOMPARE(letti[std::size_t(i)].codice, codici[i].isEmpty() ? QString() : nomeAtteso(tipo, codici[i]));
+        QVERIFY(!letti[std::size_t(i)].illeggibile);
         // Kind 1 reports names only; kinds 2 and 3 mark what they read.
         if (tipo != 1)
-            QCOMPARE(letti[std::size_t(i)].scelta, !codici[i].isEmpty() || tipo == 2);
+            QCOMPARE(letti[std::size_t(i)].scelta, !codici[i].isEmpty());
     }
 }
 
@@ -408,11 +407,13 @@ void TestClientEsecuzioni::ingressi_data()
     QTest::newRow("identification never valid") << 1 << "versione" << 10 << 10;
     // Kind 1 announces 4 for the identification, the name request and the
     // memory reads; 2 for the section addresses and the block size.
-    QTest::newRow("kind 1 names not echoed; memory read refused") << 1 << "eco 4 salta 1" << 10 << 1;
+    // A step that fails reports its own code: reading the names or the
+    // section addresses is 11, writing the configuration block back is 3.
+    QTest::newRow("kind 1 names not echoed; memory read refused") << 1 << "eco 4 salta 1" << 10 << 11;
     QTest::newRow("kind 1 block size not echoed") << 1 << "eco 2 salta 1" << 4 << 6;
-    QTest::newRow("kind 1 section addresses not echoed") << 1 << "eco 2 salta 0" << 1 << 6;
+    QTest::newRow("kind 1 section addresses not echoed") << 1 << "eco 2 salta 0" << 11 << 6;
     QTest::newRow("kind 1 configuration block unreadable") << 1 << "configurazione 1" << 10 << 6;
-    QTest::newRow("kind 1 configuration not written back") << 1 << "riscrittura" << 1 << 6;
+    QTest::newRow("kind 1 configuration not written back") << 1 << "riscrittura" << 3 << 6;
     QTest::newRow("kind 1 data file missing") << 1 << "file" << 1 << 6;
     QTest::newRow("kind 1 end of messages") << 1 << "fine" << 5 << 6;
     QTest::newRow("kind 2 end of messages") << 2 << "fine" << 5 << 5;

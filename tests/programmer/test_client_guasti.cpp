@@ -5,6 +5,7 @@
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
 #include "programmer/Simulatore.h"
+#include "programmer/Trasporto.h"
 #include "support/client_supporto.h"
 
 #include <QtTest>
@@ -37,11 +38,11 @@ QSet<int> esitiAmmessi(int tipo)
 {
     switch (tipo) {
     case 1:
-        return {0, 1, 2, 3, 4, 5, 7, 8, 10};
+        return {0, 1, 2, 3, 4, 5, 7, 8, 10, 11};
     case 2:
         return {0, 1, 2, 3, 4, 5, 7, 10};
     default:
-        return {0, 1, 2, 3, 7, 10, 12, 13, 14, 16};
+        return {0, 1, 2, 3, 7, 10, 12, 13, 14, 15, 16};
     }
 }
 
@@ -55,6 +56,7 @@ struct Corsa {
     qint64 attesaMs = 0;
     bool s0 = false; // chosen sections found written
     bool s2 = false;
+    QByteArray memoria; // the remote's memory after the run
 };
 
 // Is section i (chosen) fully written in the remote's memory?
@@ -68,11 +70,21 @@ bool scritta(const Simulatore &sim, int tipo, int i)
     return sim.nomeSezione(i) == QStringLiteral("ZV") + CODICI[i];
 }
 
-Corsa esegui(int tipo, const QString &files, const Guasto &guasto)
+void fallisci(const QString &perche, const QString &dove)
+{
+    QTest::qFail(qPrintable(perche + QStringLiteral(": ") + dove), __FILE__, __LINE__);
+}
+
+// `pulita` is the memory a run without faults leaves. A run that reports
+// success leaves exactly that; any run leaves every byte either as it was or
+// as the clean run wrote it: nothing the remote did not hold and the user did
+// not choose ever lands in it.
+Corsa esegui(int tipo, const QString &files, const Guasto &guasto, const QByteArray &pulita = QByteArray())
 {
     Simulatore sim(tipo);
     if (tipo == 3)
         sim.caricaSezione(1, contenuto(3, "22"));
+    const QByteArray prima = sim.memoria();
     guasto(sim.guasti());
     InterfacciaTesto ui;
     bool annulla = false;
@@ -84,23 +96,35 @@ Corsa esegui(int tipo, const QString &files, const Guasto &guasto)
     c.esito = int(programmaTelecomando(attese, ui, annulla, s, files));
     c.frame = sim.frameRicevuti();
     c.attesaMs = attese.conti().attesaMs;
+    c.memoria = sim.memoria();
 
     const QString dove = QStringLiteral("kind %1, result %2").arg(tipo).arg(c.esito);
     if (!esitiAmmessi(tipo).contains(c.esito))
-        QTest::qFail(qPrintable(QStringLiteral("unexpected result: ") + dove), __FILE__, __LINE__);
+        fallisci(QStringLiteral("unexpected result"), dove);
     if (c.attesaMs > ATTESA_MASSIMA_MS)
-        QTest::qFail(qPrintable(QStringLiteral("waited %1 ms: ").arg(c.attesaMs) + dove), __FILE__, __LINE__);
+        fallisci(QStringLiteral("waited %1 ms").arg(c.attesaMs), dove);
     if (ui.barraVisibile())
-        QTest::qFail(qPrintable(QStringLiteral("progress bar left visible: ") + dove), __FILE__, __LINE__);
+        fallisci(QStringLiteral("progress bar left visible"), dove);
     const bool s0 = scritta(sim, tipo, 0);
     const bool s2 = scritta(sim, tipo, 2);
     // Sections go in order (kinds 1 and 2). Kind 3 writes nothing before its
     // image, which it writes whole, keeping the section the remote held; a
-    // write that fails half way (3) leaves a partial image by design.
+    // write that fails half way (3, or 7 when the programmer went away)
+    // leaves a partial image by design.
     const bool ordinato =
-        tipo == 3 ? c.esito == 3 || (s0 == s2 && sim.nomeSezione(1) == "ZV22") : (s0 || !s2);
+        tipo == 3 ? c.esito == 3 || c.esito == 7 || (s0 == s2 && sim.nomeSezione(1) == "ZV22") : (s0 || !s2);
     if (!ordinato || (c.esito == 0 && !(s0 && s2)))
-        QTest::qFail(qPrintable(QStringLiteral("sections out of order: ") + dove), __FILE__, __LINE__);
+        fallisci(QStringLiteral("sections out of order"), dove);
+    if (!pulita.isEmpty()) {
+        if (c.esito == 0 && c.memoria != pulita)
+            fallisci(QStringLiteral("success, but the remote holds something else"), dove);
+        for (qsizetype i = 0; i < c.memoria.size(); ++i)
+            if (c.memoria[i] != prima[i] && c.memoria[i] != pulita[i]) {
+                fallisci(QStringLiteral("byte at 0x%1 neither kept nor programmed").arg(i, 4, 16, QChar('0')),
+                         dove);
+                break;
+            }
+    }
     c.s0 = s0;
     c.s2 = s2;
     return c;
@@ -162,6 +186,15 @@ void TestClientGuasti::guasti_data()
         QTest::newRow(k + "write refused once")
             << tipo << Guasto([](Simulatore::Guasti &g) { g.scritturaRifiutataBlocco = 0; })
             << (tipo == 3 ? 3 : 0);
+        // Kind 1 tries a block twice, kind 2 a piece three times, kind 3 once.
+        QTest::newRow(k + "write refused twice") << tipo << Guasto([](Simulatore::Guasti &g) {
+            g.scritturaRifiutataBlocco = 0;
+            g.scritturaRifiutataVolte = 2;
+        }) << (tipo == 2 ? 0 : 3);
+        QTest::newRow(k + "write refused three times") << tipo << Guasto([](Simulatore::Guasti &g) {
+            g.scritturaRifiutataBlocco = 0;
+            g.scritturaRifiutataVolte = 3;
+        }) << 3;
         QTest::newRow(k + "write refused always") << tipo << Guasto([](Simulatore::Guasti &g) {
             g.scritturaRifiutataBlocco = 0;
             g.scritturaRifiutataSempre = true;
@@ -191,8 +224,13 @@ void TestClientGuasti::aOgniScambio_data()
 {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("guasto");
+    // From frame N on: unplugged, remote silent, garbage, short answers,
+    // programmer silent. Only at frame N: a lost answer (the remote acted),
+    // the remote silent, a refusal, garbage; and three lost answers five
+    // frames apart, each followed by good ones.
     for (int tipo = 1; tipo <= 3; ++tipo)
-        for (const char *g : {"scollega", "silenzio", "spazzatura", "corta", "muto"})
+        for (const char *g : {"scollega", "silenzio", "spazzatura", "corta", "muto", "persa una volta",
+                              "silenzio una volta", "rifiuto una volta", "spazzatura una volta", "tre perse"})
             QTest::newRow(QByteArray("kind ") + QByteArray::number(tipo) + ": " + g) << tipo << QString(g);
 }
 
@@ -200,26 +238,54 @@ void TestClientGuasti::aOgniScambio()
 {
     QFETCH(int, tipo);
     QFETCH(QString, guasto);
-    const int frame = esegui(tipo, m_files, [](Simulatore::Guasti &) {}).frame;
+    const Corsa pulita = esegui(tipo, m_files, [](Simulatore::Guasti &) {});
+    QCOMPARE(pulita.esito, 0);
+    const int frame = pulita.frame;
     QVERIFY(frame > 20);
     QSet<int> visti;
     Corsa prima;
     for (int n = 0; n <= frame; ++n) {
-        const Corsa c = esegui(tipo, m_files, [&](Simulatore::Guasti &g) {
-            if (guasto == "scollega")
-                g.scollegaDopo = n;
-            else if (guasto == "silenzio")
-                g.silenzioDopo = n;
-            else if (guasto == "spazzatura")
-                g.spazzaturaDopo = n;
-            else if (guasto == "corta")
-                g.rispostaCortaDopo = n;
-            else
-                g.programmatoreMutoDopo = n;
-        });
+        const Corsa c = esegui(
+            tipo, m_files,
+            [&](Simulatore::Guasti &g) {
+                if (guasto == "scollega")
+                    g.scollegaDopo = n;
+                else if (guasto == "silenzio")
+                    g.silenzioDopo = n;
+                else if (guasto == "spazzatura")
+                    g.spazzaturaDopo = n;
+                else if (guasto == "corta")
+                    g.rispostaCortaDopo = n;
+                else if (guasto == "muto")
+                    g.programmatoreMutoDopo = n;
+                else if (guasto == "persa una volta")
+                    g.rispostaPersaAlFrame = {n};
+                else if (guasto == "silenzio una volta")
+                    g.silenzioAlFrame = {n};
+                else if (guasto == "rifiuto una volta")
+                    g.rifiutoAlFrame = {n};
+                else if (guasto == "spazzatura una volta")
+                    g.spazzaturaAlFrame = {n};
+                else
+                    g.rispostaPersaAlFrame = {n, n + 5, n + 10};
+            },
+            pulita.memoria);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("after %1 frames").arg(n)));
         visti.insert(c.esito);
+        // A programmer that stops answering is given up after exactly the
+        // allowed time-outs in a row.
+        if (guasto == "muto" && c.frame - n > TIMEOUT_CONSECUTIVI_MASSIMI)
+            QFAIL(qPrintable(QStringLiteral("%1 frames sent to a silent programmer after frame %2")
+                                 .arg(c.frame - n)
+                                 .arg(n)));
+        // Lost answers with good ones between them never add up to a
+        // programmer that is gone.
+        if (guasto == "tre perse" && c.esito == int(Esito::ProgrammatoreNonCollegato))
+            QFAIL(qPrintable(
+                QStringLiteral("isolated lost answers from frame %1 taken for a silent programmer").arg(n)));
+        if (guasto.endsWith("una volta") || guasto == "tre perse")
+            continue;
         // The later the fault, the more is written: a section kept by an
         // earlier fault is never lost to a later one.
         if (tipo != 3 && ((prima.s0 && !c.s0) || (prima.s2 && !c.s2)))
@@ -228,7 +294,8 @@ void TestClientGuasti::aOgniScambio()
     }
     // A fault after the last frame changes nothing.
     QVERIFY(visti.contains(0));
-    QVERIFY(visti.size() > 1);
+    if (!guasto.endsWith("una volta") && guasto != "tre perse")
+        QVERIFY(visti.size() > 1);
 }
 
 QTEST_GUILESS_MAIN(TestClientGuasti)

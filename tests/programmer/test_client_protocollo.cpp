@@ -332,20 +332,20 @@ void TestClientProtocollo::comandiGiudicati_data()
     QTest::newRow("block size 0 is unusable") << hex("00") << false << Azione([](const SessioneHid &c) {
         QCOMPARE(leggiDimensioneBlocco(c).riscontro, Riscontro::Rifiutato);
     });
-    QTest::newRow("block size too large for a write frame")
-        << hex("F6") << false << Azione([](const SessioneHid &c) {
-               QCOMPARE(leggiDimensioneBlocco(c).riscontro, Riscontro::Rifiutato);
-           });
-    QTest::newRow("largest block size a write frame can carry")
-        << hex("F5") << false << Azione([](const SessioneHid &c) {
-               const auto r = leggiDimensioneBlocco(c);
-               QVERIFY(r.ok());
-               QCOMPARE(r.valore, quint8(245));
-               // The write frame of such a block fills the length byte exactly.
-               QCOMPARE(
-                   componiFrame(2000, 3, r.valore, 1, true, quint16(0), DatiFrame{QByteArray(), 0}).size(),
-                   255);
-           });
+    // The size answer carries no check: only a power of two up to the 64-byte
+    // configuration block is a size a remote can have.
+    for (const char *garbled : {"A5", "F5", "F6", "30", "03", "80"})
+        QTest::newRow(QByteArray("block size no remote has: ") + garbled)
+            << hex(garbled) << false << Azione([](const SessioneHid &c) {
+                   QCOMPARE(leggiDimensioneBlocco(c).riscontro, Riscontro::Rifiutato);
+               });
+    for (const char *buona : {"01", "10", "40"})
+        QTest::newRow(QByteArray("block size a remote may have: ") + buona)
+            << hex(buona) << false << Azione([](const SessioneHid &c) {
+                   const auto r = leggiDimensioneBlocco(c);
+                   QVERIFY(r.ok());
+                   QVERIFY(DIMENSIONE_CONFIGURAZIONE_TIPO1 % r.valore == 0);
+               });
     QTest::newRow("block size") << hex("20") << false << Azione([](const SessioneHid &c) {
         QCOMPARE(leggiDimensioneBlocco(c).valore, quint8(32));
     });
