@@ -114,7 +114,11 @@ struct Simulatore::Stato {
         const int precedenti = frame++;
         const int t = u8(f, f.size() - 1);
         QByteArray risposta;
-        if (guasti.rifiutoAlFrame.count(precedenti)) {
+        if (const auto alterata = guasti.rispostaAlFrame.find(precedenti);
+            alterata != guasti.rispostaAlFrame.end()) {
+            annunciato.reset();
+            risposta = alterata->second;
+        } else if (guasti.rifiutoAlFrame.count(precedenti)) {
             // Refused before the remote acted on it: an announcement is not
             // taken either.
             annunciato.reset();

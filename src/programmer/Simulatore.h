@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -78,10 +79,11 @@ public:
         std::optional<int> programmatoreMutoDopo;             // after N frames the programmer sends no report
         // One-off faults: only the frames with these numbers (0-based, counted
         // like the thresholds above) are hit; every other frame is answered well.
-        std::set<int> silenzioAlFrame;      // the remote says nothing (the programmer answers zeros)
-        std::set<int> rifiutoAlFrame;       // the remote refuses the frame (a NAK), doing nothing
-        std::set<int> spazzaturaAlFrame;    // the answer is garbage
-        std::set<int> rispostaPersaAlFrame; // the remote acts on the frame, but no report comes back
+        std::set<int> silenzioAlFrame;             // the remote says nothing (the programmer answers zeros)
+        std::set<int> rifiutoAlFrame;              // the remote refuses the frame (a NAK), doing nothing
+        std::set<int> spazzaturaAlFrame;           // the answer is garbage
+        std::set<int> rispostaPersaAlFrame;        // the remote acts on the frame, but no report comes back
+        std::map<int, QByteArray> rispostaAlFrame; // the remote answers these bytes instead, doing nothing
     };
     Guasti &guasti();
 

@@ -124,6 +124,8 @@ private slots:
     void ingressi();
     void letturaParziale_data();
     void letturaParziale();
+    void risposteDubbie_data();
+    void risposteDubbie();
 };
 
 void TestClientEsecuzioni::programmaELeggi_data()
@@ -475,30 +477,165 @@ void TestClientEsecuzioni::ingressi()
 void TestClientEsecuzioni::letturaParziale_data()
 {
     QTest::addColumn<int>("tipo");
-    QTest::newRow("kind 2") << 2;
-    QTest::newRow("kind 3") << 3;
+    QTest::addColumn<QString>("guasto");
+    // Kind 1 answers all four names at once: a garbled answer spoils them all.
+    QTest::newRow("kind 1, names of NUL bytes") << 1 << "nul";
+    QTest::newRow("kind 2, wrong check") << 2 << "checksum";
+    QTest::newRow("kind 2, lost answer") << 2 << "persa";
+    QTest::newRow("kind 3, lost answer") << 3 << "silenzio";
+    QTest::newRow("kind 3, refused") << 3 << "rifiuto";
+    QTest::newRow("kind 3, garbled name") << 3 << "spazzatura";
+}
+
+// The frame number of the first command frame (not an announcement) with
+// this code and, when given, this address, in a run recorded from the start.
+int frameDelComando(const DispositivoRegistrato &r, int codice, int indirizzo = -1)
+{
+    for (int i = 0; i < r.scambi().size(); ++i) {
+        const QByteArray &f = r.scambi()[i].frame;
+        if (f.size() >= 6 && quint8(f[3]) != 1 && quint8(f[4]) == codice &&
+            (indirizzo < 0 || (f.size() >= 8 && (quint8(f[5]) << 8 | quint8(f[6])) == indirizzo)))
+            return i;
+    }
+    return -1;
 }
 
 void TestClientEsecuzioni::letturaParziale()
 {
-    // A section whose name fails its check comes back empty; the read
-    // still succeeds.
+    // A section whose name cannot be read comes back marked as such, apart
+    // from the empty ones; the read still succeeds.
     QFETCH(int, tipo);
-    Laboratorio b(tipo);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(
-            b.sim.caricaSezione(i, contenutoFile(tipo, QByteArray::number(10 + i), tipo == 3 ? 40 : 200)));
+    QFETCH(QString, guasto);
+    const auto prepara = [tipo](Laboratorio &b) {
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(b.sim.caricaSezione(
+                i, contenutoFile(tipo, QByteArray::number(10 + i), tipo == 3 ? 40 : 200)));
+        if (tipo != 1)
+            QVERIFY(b.sim.caricaSezione(2, QByteArray()));
+    };
     // Kind 2 names are read at their section address; kind 3's second name
     // at origin + 8 + the first section's size.
-    b.sim.guasti().checksumErrataComando = quint8(tipo == 2 ? 1 : 2);
-    b.sim.guasti().checksumErrataIndirizzo = quint16(tipo == 2 ? 0xE400 : 0x6100 + 8 + 40);
+    const int indirizzo = tipo == 2 ? 0xE400 : 0x6100 + 8 + 40;
+    Laboratorio pulito(tipo);
+    prepara(pulito);
     Selezione letti;
+    QCOMPARE(pulito.leggi(letti), Esito::LetturaEseguita);
+    const int frame = frameDelComando(pulito.registro,
+                                      tipo == 1   ? 13
+                                      : tipo == 2 ? 1
+                                                  : 2,
+                                      tipo == 1 ? -1 : indirizzo);
+    QVERIFY(frame > 0);
+
+    Laboratorio b(tipo);
+    prepara(b);
+    Simulatore::Guasti &g = b.sim.guasti();
+    if (guasto == "nul")
+        g.rispostaAlFrame[frame] = QByteArray(33, '\0');
+    else if (guasto == "checksum")
+        g.checksumErrataComando = 1, g.checksumErrataIndirizzo = quint16(indirizzo);
+    else if (guasto == "silenzio")
+        g.silenzioAlFrame = {frame};
+    else if (guasto == "persa")
+        g.rispostaPersaAlFrame = {frame};
+    else if (guasto == "rifiuto")
+        g.rifiutoAlFrame = {frame};
+    else
+        g.rispostaAlFrame[frame] = QByteArray::fromHex("5A56FF0102033132");
     QCOMPARE(b.leggi(letti), Esito::LetturaEseguita);
     for (int i = 0; i < 4; ++i) {
-        const bool letto = i != 1 || tipo == 3;
-        QCOMPARE(letti[std::size_t(i)].scelta, letto);
-        QCOMPARE(letti[std::size_t(i)].codice, letto ? nomeAtteso(tipo, QString::number(10 + i)) : QString());
+        const SezioneProgramma &s = letti[std::size_t(i)];
+        const bool vuota = tipo != 1 && i == 2;
+        const bool persa = tipo == 1 || i == 1;
+        QCOMPARE(s.illeggibile, persa && !vuota);
+        QCOMPARE(s.codice, persa || vuota ? QString() : nomeAtteso(tipo, QString::number(10 + i)));
+        if (tipo != 1)
+            QCOMPARE(s.scelta, !persa && !vuota);
     }
+}
+
+// Answers that came back lost, refused or garbled, at the one frame that
+// asks for a value the run then relies on. Nothing the user did not choose
+// is written on the strength of them.
+void TestClientEsecuzioni::risposteDubbie_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("lettura");
+    QTest::addColumn<int>("codice");
+    QTest::addColumn<int>("indirizzo");
+    QTest::addColumn<QString>("guasto"); // silenzio, rifiuto, scollega, or the answer in hex
+    QTest::addColumn<int>("esito");
+
+    // Kind 3 remote: section 1 holds ZV22 (50 bytes), the user chooses ZV42
+    // for section 0; the image starts at 0x6100, section 1's name at 0x6108.
+    QTest::newRow("kind 3, sizes answered as zeros") << 3 << false << 2 << 0x6100 << "000000000000" << 14;
+    QTest::newRow("kind 3, sizes past the page") << 3 << false << 2 << 0x6100 << "0000000F0000" << 14;
+    QTest::newRow("kind 3, origin 00 00") << 3 << false << 4 << -1 << "0000" << 13;
+    QTest::newRow("kind 3, origin on the configuration") << 3 << false << 4 << -1 << "0460" << 13;
+    QTest::newRow("kind 3, origin at the end of its page") << 3 << false << 4 << -1 << "FC6F" << 13;
+    QTest::newRow("kind 3, kept section's name lost") << 3 << false << 2 << 0x6108 << "silenzio" << 15;
+    QTest::newRow("kind 3, kept section's name refused") << 3 << false << 2 << 0x6108 << "rifiuto" << 15;
+    QTest::newRow("kind 3, kept section's name garbled")
+        << 3 << false << 2 << 0x6108 << "5A56FF3232202020" << 15;
+    QTest::newRow("kind 3, kept section named after another file")
+        << 3 << false << 2 << 0x6108 << "5A56343220202020" << 15;
+    QTest::newRow("kind 3, programmer unplugged before the name")
+        << 3 << false << 2 << 0x6108 << "scollega" << 7;
+    // Kind 1 remote: sections at 0x1000.., configuration at 0x0600, block 32;
+    // the user chooses ZV42 for section 0.
+    QTest::newRow("kind 1, block size 165") << 1 << false << 9 << -1 << "A5" << 4;
+    QTest::newRow("kind 1, configuration address A5 4D") << 1 << false << 10 << -1 << "A54D" << 10;
+    QTest::newRow("kind 1, unplugged while the addresses are read")
+        << 1 << false << 5 << -1 << "scollega" << 7;
+    QTest::newRow("kind 1, unplugged before the configuration is written")
+        << 1 << false << 3 << 0x0600 << "scollega" << 7;
+    QTest::newRow("kind 1, unplugged while the names are read") << 1 << true << 13 << -1 << "scollega" << 7;
+    QTest::newRow("kind 2, unplugged while a name is read") << 2 << true << 1 << 0xE400 << "scollega" << 7;
+}
+
+void TestClientEsecuzioni::risposteDubbie()
+{
+    QFETCH(int, tipo);
+    QFETCH(bool, lettura);
+    QFETCH(int, codice);
+    QFETCH(int, indirizzo);
+    QFETCH(QString, guasto);
+    QFETCH(int, esito);
+    const auto prepara = [tipo](Laboratorio &b) {
+        b.file(tipo, "42", 60);
+        b.file(tipo, "22", 50);
+        QVERIFY(b.sim.caricaSezione(1, contenutoFile(tipo, "22", 50)));
+    };
+    const auto esegui = [lettura](Laboratorio &b) {
+        Selezione letti;
+        return int(lettura ? b.leggi(letti) : b.programma({"42", "", "", ""}));
+    };
+    Laboratorio pulito(tipo);
+    prepara(pulito);
+    QCOMPARE(esegui(pulito), lettura ? 6 : 0);
+    const int frame = frameDelComando(pulito.registro, codice, indirizzo);
+    QVERIFY(frame > 0);
+
+    Laboratorio b(tipo);
+    prepara(b);
+    Simulatore::Guasti &g = b.sim.guasti();
+    if (guasto == "silenzio")
+        g.silenzioAlFrame = {frame};
+    else if (guasto == "rifiuto")
+        g.rifiutoAlFrame = {frame};
+    else if (guasto == "scollega")
+        g.scollegaDopo = frame;
+    else
+        g.rispostaAlFrame[frame] = QByteArray::fromHex(guasto.toLatin1());
+    const QByteArray prima = b.sim.memoria();
+    QCOMPARE(esegui(b), esito);
+    QVERIFY(!b.ui.barraVisibile());
+    // Kind 1 writes its chosen section before it reads the configuration
+    // address; nothing else may change. Kind 3 writes nothing at all.
+    QByteArray atteso = prima;
+    if (tipo == 1 && !lettura && frame > frameDelComando(pulito.registro, 3))
+        atteso.replace(0x1000, 60, contenutoFile(1, "42", 60));
+    QVERIFY(b.sim.memoria() == atteso);
 }
 
 QTEST_GUILESS_MAIN(TestClientEsecuzioni)
