@@ -122,6 +122,11 @@ int concludi(Esito esito, DispositivoPronto &pronto, const QMap<QString, QString
               << REGOLA_UDEV << ")\n";
     if (!salva(pronto, o))
         return USCITA_IO;
+    if (!pronto.tracciaIntegra()) {
+        err() << "vardo-cli: cannot write the trace file "
+              << sceltaTraccia(o.value(QStringLiteral("--trace")), QString()) << '\n';
+        return USCITA_IO;
+    }
     return codice(esito);
 }
 
@@ -181,8 +186,12 @@ int comandoRead(const QStringList &args)
     const Esito esito = leggiTelecomando(pronto->dispositivo(), ui, annullaRichiesto, letti);
     if (esito == Esito::LetturaEseguita) {
         const char *const nomi[] = {"TV", "SAT", "DVD/TV2", "DDT"};
-        for (int i = 0; i < 4; ++i)
-            out() << nomi[i] << '\t' << letti[std::size_t(i)].codice << '\n';
+        // A section whose name was lost is not an empty one.
+        for (int i = 0; i < 4; ++i) {
+            const SezioneProgramma &letta = letti[std::size_t(i)];
+            out() << nomi[i] << '\t' << (letta.illeggibile ? QStringLiteral("(unreadable)") : letta.codice)
+                  << '\n';
+        }
     }
     return concludi(esito, *pronto, o);
 }

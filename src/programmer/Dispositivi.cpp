@@ -3,10 +3,16 @@
 #include "programmer/HidapiDispositivo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace vardo
 {
+
+struct DispositivoTracciato::Traccia {
+    QFile file;
+    bool integra = true;
+};
 
 std::unique_ptr<DispositivoHid> creaDispositivoHidapi()
 {
@@ -27,7 +33,8 @@ template <std::size_t N> QString esadecimale(const char *verso, const std::array
 class CanaleTracciato : public CanaleHid
 {
 public:
-    CanaleTracciato(std::unique_ptr<CanaleHid> interno, std::shared_ptr<QFile> traccia)
+    CanaleTracciato(std::unique_ptr<CanaleHid> interno,
+                    std::shared_ptr<DispositivoTracciato::Traccia> traccia)
         : interno(std::move(interno)), traccia(std::move(traccia))
     {
     }
@@ -53,24 +60,32 @@ private:
     // complete up to the last report.
     void annota(const QString &riga)
     {
-        if (!traccia->isOpen())
+        QFile &file = traccia->file;
+        if (!file.isOpen())
             return;
-        traccia->write(riga.toLatin1() + '\n');
-        traccia->flush();
+        const QByteArray testo = riga.toLatin1() + '\n';
+        if (file.write(testo) != testo.size() || !file.flush())
+            traccia->integra = false;
     }
 
     std::unique_ptr<CanaleHid> interno;
-    std::shared_ptr<QFile> traccia;
+    std::shared_ptr<DispositivoTracciato::Traccia> traccia;
 };
 
-std::shared_ptr<QFile> apriTraccia(const QString &percorso)
-{
-    auto file = std::make_shared<QFile>(percorso);
-    (void)file->open(QIODevice::WriteOnly | QIODevice::Append);
-    return file;
-}
-
 } // namespace
+
+std::shared_ptr<DispositivoTracciato::Traccia> DispositivoTracciato::apriTraccia(const QString &percorso)
+{
+    auto traccia = std::make_shared<Traccia>();
+    traccia->file.setFileName(percorso);
+    // Like the state file: a regular file or nothing. Opening a named pipe
+    // for writing would wait for a reader for ever.
+    const QFileInfo info(percorso);
+    if (info.exists() && !info.isFile())
+        return traccia;
+    (void)traccia->file.open(QIODevice::WriteOnly | QIODevice::Append);
+    return traccia;
+}
 
 DispositivoTracciato::DispositivoTracciato(std::unique_ptr<DispositivoHid> interno,
                                            const QString &percorsoTraccia)
@@ -95,7 +110,12 @@ std::unique_ptr<CanaleHid> DispositivoTracciato::apri(std::uint16_t vendorId, st
 
 bool DispositivoTracciato::aperta() const
 {
-    return traccia->isOpen();
+    return traccia->file.isOpen();
+}
+
+bool DispositivoTracciato::integra() const
+{
+    return traccia->integra;
 }
 
 QString DispositivoTracciato::rigaUscita(const ReportUscita &report)

@@ -5,8 +5,6 @@
 #include <QString>
 #include <memory>
 
-class QFile;
-
 namespace vardo
 {
 
@@ -19,8 +17,11 @@ std::unique_ptr<DispositivoHid> creaDispositivoHidapi();
 //   OUT 00 06 00 0A 01 A5 01 00 00   (the 9 bytes written, report id first)
 //   IN A5 00 00 00 00 00 00 00       (the 8 payload bytes read)
 // Only reports that really went out or came in are written: a failed write
-// or a read that timed out leaves no line. A trace that cannot be opened
-// leaves the traffic untouched; aperta() tells.
+// or a read that timed out leaves no line. The trace is a regular file (new
+// or appended to): anything else, such as a named pipe that would block the
+// open until someone reads it, is not opened. A trace that cannot be opened
+// leaves the traffic untouched; aperta() tells. A line that could not be
+// written (a full disk) is remembered: integra() tells.
 class DispositivoTracciato : public DispositivoHid
 {
 public:
@@ -37,6 +38,8 @@ public:
 
     // False when the trace file could not be opened for appending.
     bool aperta() const;
+    // False once a line could not be written whole.
+    bool integra() const;
 
     // One trace line, without the line end; exposed for tools that print
     // traffic in the same form.
@@ -46,7 +49,13 @@ public:
 private:
     std::unique_ptr<DispositivoHid> posseduto;
     DispositivoHid &interno;
-    std::shared_ptr<QFile> traccia;
+
+public:
+    struct Traccia;
+
+private:
+    static std::shared_ptr<Traccia> apriTraccia(const QString &percorso);
+    std::shared_ptr<Traccia> traccia;
 };
 
 } // namespace vardo

@@ -21,6 +21,7 @@ class Pronto : public DispositivoPronto
 public:
     DispositivoHid &dispositivo() override { return *m_esterno; }
     Simulatore *simulatore() override { return m_simulatore.get(); }
+    bool tracciaIntegra() const override { return !m_traccia || m_traccia->integra(); }
 
     bool salva() override
     {

@@ -46,6 +46,10 @@ public:
     [[nodiscard]] virtual bool salva() = 0;
     // The simulated programmer behind the device, nullptr for the real one.
     virtual Simulatore *simulatore() = 0;
+    // False when the trace lost a line (a full disk): the command's trace is
+    // not to be trusted, and the front end reports it like a state file that
+    // could not be kept.
+    [[nodiscard]] virtual bool tracciaIntegra() const = 0;
 };
 
 struct Preparazione {

@@ -369,8 +369,13 @@ bool Simulatore::salva(const QString &percorso) const
     QByteArray testo = INTESTAZIONE_FILE + '\n';
     testo += "tipo " + QByteArray::number(d->remoto.tipo) + '\n';
     testo += "identificativo " + d->remoto.identificativo.toHex().toUpper() + "\n\n";
-    file.write(testo);
-    file.write(d->remoto.memoria);
+    testo += d->remoto.memoria;
+    // Only a state written whole (a full disk writes part of it) replaces
+    // the one kept before: otherwise the old file stays as it was.
+    if (file.write(testo) != testo.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

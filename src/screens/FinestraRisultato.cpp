@@ -32,6 +32,8 @@ const QString QUINDICI_PUNTI = QStringLiteral("...............");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
 const QString TROPPO_LUNGO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
 const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una casella");
+// After a read, in place of the code of a section whose name was lost.
+const QString SEZIONE_NON_LETTA = QStringLiteral("(non letta)");
 
 // The status line's room: a margin inside the window's right edge and above
 // the navigation row.
@@ -695,7 +697,11 @@ void FinestraRisultato::leggi()
             const int record = m_dati.recordLettura[indice(s)];
             if (record < 0)
                 continue;
-            Et_Pr[indice(s)]->setText(prefissoLettura(s) + estraiNumero(sezioni[std::size_t(record)].codice));
+            // A section the remote holds but whose name was lost is not shown
+            // as an empty one.
+            const SezioneProgramma &letta = sezioni[std::size_t(record)];
+            Et_Pr[indice(s)]->setText(prefissoLettura(s) +
+                                      (letta.illeggibile ? SEZIONE_NON_LETTA : estraiNumero(letta.codice)));
             Check_Pr[indice(s)]->setChecked(false);
         }
         m_contesto.stato.inserimentoManuale = false;
@@ -712,9 +718,15 @@ void FinestraRisultato::annulla()
 std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando,
                                                QString &causa)
 {
+    SorgenteProgrammatore &sorgente = m_insieme.sorgente();
+    // A setting that names no known programmer runs nothing: the user is told
+    // which value is wrong.
+    if (const QString errore = sorgente.errore(); !errore.isEmpty()) {
+        m_contesto.messaggio(this, errore);
+        return std::nullopt;
+    }
     m_insieme.impostaComandoInCorso(true);
     m_contesto.comandoInCorso = true;
-    SorgenteProgrammatore &sorgente = m_insieme.sorgente();
     DispositivoHid &dispositivo = sorgente.prepara();
     const Esito esito = comando(dispositivo);
     if (esito == Esito::ProgrammatoreNonCollegato)

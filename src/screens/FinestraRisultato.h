@@ -136,8 +136,9 @@ private:
     void indietro();
     void mostraPuntoRosso();
     // Runs one programmer command with the others locked out.
-    // nullopt when the window was closed during the command: the program is
-    // then ending. `causa` tells why the programmer is missing, when known.
+    // nullopt when the window was closed during the command (the program is
+    // then ending), or when no command can run (the message was shown).
+    // `causa` tells why the programmer is missing, when known.
     std::optional<Esito> esegui(const std::function<Esito(DispositivoHid &)> &comando, QString &causa);
     // The tail every command shares: the status line, and a cleared
     // selection after the results that end the user's choice.

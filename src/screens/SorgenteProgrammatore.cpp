@@ -11,6 +11,10 @@ SorgenteConfigurata::SorgenteConfigurata(const QString &programmatore, const QSt
     : m_descrizione(descrizioneDaImpostazione(programmatore).value_or(DescrizioneDispositivo{})),
       m_cartellaDati(cartellaDati)
 {
+    if (!descrizioneDaImpostazione(programmatore))
+        m_errore = QStringLiteral("Programmatore sconosciuto nelle impostazioni (programmatore=%1): "
+                                  "usare hidapi, simulato1, simulato2, simulato3 o simulato-vuoto.")
+                       .arg(programmatore);
     m_descrizione.fileTraccia = sceltaTraccia(QString(), traccia);
     m_descrizione.passo = passo;
     m_descrizione.fileStato = fileMemoria();
@@ -57,6 +61,9 @@ void SorgenteConfigurata::concludi()
     // next one simply starts from what was kept before.
     if (!m_pronto->salva())
         qWarning().noquote() << "vardo: cannot keep the simulated remote in" << fileMemoria();
+    if (!m_pronto->tracciaIntegra())
+        qWarning().noquote() << "vardo: the trace" << m_descrizione.fileTraccia
+                             << "lost lines: cannot write it";
     m_pronto.reset();
 }
 

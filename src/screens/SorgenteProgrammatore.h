@@ -17,6 +17,9 @@ public:
     virtual ~SorgenteProgrammatore() = default;
     virtual DispositivoHid &prepara() = 0;
     virtual void concludi() = 0;
+    // Why no command can run at all (a setting names no programmer this
+    // program knows); empty when commands can run.
+    virtual QString errore() const { return {}; }
 };
 
 // Lends one device that someone else owns, for every command.
@@ -31,13 +34,12 @@ private:
     DispositivoHid &m_dispositivo;
 };
 
-// The programmer the settings name (see descrizioneDaImpostazione; any value
-// it does not know means the real programmer, rather than pretend a remote is
-// there). A simulated remote's memory is kept in cartellaDati (the user's data
-// folder, never the program folder): loaded before and saved after every
-// command. The trace file comes from VARDO_TRACE, else from the `traccia`
-// setting given here. The demo runs the simulated programmer at the real pace
-// (passo), so that the bar moves and ANNULLA can be tried.
+// The programmer the settings name (see descrizioneDaImpostazione). A value
+// it does not know runs nothing: errore() names it, rather than silently
+// take the real programmer or pretend a remote is there. A simulated remote's memory is kept in cartellaDati
+// (the user's data folder, never the program folder): loaded before and saved after every command. The trace
+// file comes from VARDO_TRACE, else from the `traccia` setting given here. The demo runs the simulated
+// programmer at the real pace (passo), so that the bar moves and ANNULLA can be tried.
 class SorgenteConfigurata : public SorgenteProgrammatore
 {
 public:
@@ -51,7 +53,10 @@ public:
     // The file that keeps the simulated remote's memory; empty for hidapi.
     QString fileMemoria() const;
 
+    QString errore() const override { return m_errore; }
+
 private:
+    QString m_errore;
     DescrizioneDispositivo m_descrizione;
     QString m_cartellaDati;
     std::unique_ptr<DispositivoPronto> m_pronto;

@@ -2,10 +2,14 @@
 // exit status, against the in-process simulated programmer.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
@@ -48,6 +52,8 @@ private slots:
     void esiti();
     void traccia();
     void esecuzioniConcorrenti();
+    void sezioneIllegibile();
+    void tracciaSuDiscoPieno();
 
 private:
     QString cartella() const { return m_dir.path(); }
@@ -115,8 +121,7 @@ void TestProgrammatoreCli::programmaPoiLeggi()
     const QStringList righe = r.testo.split('\n');
     QVERIFY(righe.contains("TV\t" + tv));
     QVERIFY(righe.contains("DDT\t" + ddt));
-    if (tipo != "2") // an empty kind 2 section reads back as erased flash
-        QVERIFY(righe.contains("SAT\t"));
+    QVERIFY(righe.contains("SAT\t")); // empty (kind 2: erased flash)
     QVERIFY(r.testo.endsWith("Lettura effettuata con successo\n"));
 }
 
@@ -155,6 +160,8 @@ void TestProgrammatoreCli::esiti_data()
         << QStringList{"read", "--simulate", "none", "--state", "@/kind2.sim"} << 74 << "";
     QTest::newRow("state that is a named pipe")
         << QStringList{"read", "--simulate", "2", "--state", "@/pipe.sim"} << 74 << "";
+    QTest::newRow("trace that is a named pipe")
+        << QStringList{"read", "--simulate", "1", "--trace", "@/pipe.sim"} << 74 << "";
     QTest::newRow("folder with a trailing separator")
         << QStringList{"program", "--folder", "@/", "--tv", "1234", "--simulate", "2"} << 0
         << "Programmazione eseguita con successo";
@@ -205,26 +212,88 @@ void TestProgrammatoreCli::traccia()
 }
 
 // Two commands on one state file at the same time: the second waits for the
-// first, so neither loses what the other programmed.
+// first, so neither loses what the other programmed. The test holds the lock
+// while both start, so that they certainly overlap: neither may run while
+// another owner (alive) holds it, however old the lock.
 void TestProgrammatoreCli::esecuzioniConcorrenti()
 {
-    for (int giro = 0; giro < 4; ++giro) {
-        const QString stato = cartella() + QString("/concorrenti%1.sim").arg(giro);
-        QProcess tv, ddt;
-        for (auto &[p, sezione] : {std::pair<QProcess *, const char *>{&tv, "--tv"}, {&ddt, "--ddt"}})
-            p->start(QStringLiteral(VARDO_CLI),
-                     {"program", "--folder", cartella(), sezione,
-                      sezione == QLatin1String("--tv") ? "1234" : "77", "--simulate", "2", "--state", stato});
-        for (QProcess *p : {&tv, &ddt}) {
-            QVERIFY(p->waitForFinished(120000));
-            QCOMPARE(p->exitCode(), 0);
-        }
-        const Uscita r = esegui({"read", "--simulate", "2", "--state", stato});
-        QCOMPARE(r.codice, 6);
-        const QStringList righe = r.testo.split('\n');
-        QVERIFY2(righe.contains("TV\tZV1234 TV PROVA") && righe.contains("DDT\tZV77 TV PROVA"),
-                 qPrintable(r.testo));
+    const QString stato = cartella() + "/concorrenti.sim";
+    QLockFile blocco(stato + ".lock");
+    QVERIFY(blocco.tryLock(0));
+    QProcess tv, ddt;
+    for (auto &[p, sezione] : {std::pair<QProcess *, const char *>{&tv, "--tv"}, {&ddt, "--ddt"}}) {
+        p->start(QStringLiteral(VARDO_CLI),
+                 {"program", "--folder", cartella(), sezione,
+                  sezione == QLatin1String("--tv") ? "1234" : "77", "--simulate", "2", "--state", stato});
+        QVERIFY(p->waitForStarted());
     }
+    // Both wait on the lock: a run alone takes a fraction of this.
+    QVERIFY(!tv.waitForFinished(3000));
+    QCOMPARE(ddt.state(), QProcess::Running);
+    QVERIFY(!QFile::exists(stato));
+    blocco.unlock();
+    for (QProcess *p : {&tv, &ddt}) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    const Uscita r = esegui({"read", "--simulate", "2", "--state", stato});
+    QCOMPARE(r.codice, 6);
+    const QStringList righe = r.testo.split('\n');
+    QVERIFY2(righe.contains("TV\tZV1234 TV PROVA") && righe.contains("DDT\tZV77 TV PROVA"),
+             qPrintable(r.testo));
+}
+
+// A kind 2 section that holds bytes no name is made of reads as
+// "(unreadable)", apart from the empty sections; the read still succeeds.
+void TestProgrammatoreCli::sezioneIllegibile()
+{
+    QFile sorgente(cartella() + "/kind2.sim");
+    QVERIFY(sorgente.open(QIODevice::ReadOnly));
+    QByteArray stato = sorgente.readAll();
+    const qsizetype memoria = stato.indexOf("\n\n") + 2;
+    QVERIFY(memoria > 2);
+    stato.replace(memoria + 0xE400, 5, QByteArray("ZV\x01\x02\x03"));
+    const QString guasto = cartella() + "/illeggibile.sim";
+    QFile f(guasto);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(stato);
+    f.close();
+    const Uscita r = esegui({"read", "--simulate", "2", "--state", guasto});
+    QCOMPARE(r.codice, 6);
+    const QStringList righe = r.testo.split('\n');
+    QVERIFY2(righe.contains("SAT\t(unreadable)") && righe.contains("TV\t"), qPrintable(r.testo));
+}
+
+// A trace named by the environment follows the option's rules, and a trace
+// that a full disk cuts short fails the command instead of ending as if
+// complete.
+void TestProgrammatoreCli::tracciaSuDiscoPieno()
+{
+    const Uscita tubo = esegui({"read", "--simulate", "1"}, cartella() + "/pipe.sim");
+    QCOMPARE(tubo.codice, 74);
+    QVERIFY(tubo.testo.isEmpty());
+
+    const QString traccia = cartella() + "/piena.trace";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("VARDO_TRACE"));
+    p.setProcessEnvironment(env);
+    // The child's files stop growing at 300 bytes, as on a disk that fills.
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 300;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    });
+    p.start(QStringLiteral(VARDO_CLI), {"read", "--simulate", "1", "--trace", traccia});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 74);
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("piena.trace"));
+    // The read itself went through; only its trace is short.
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Lettura effettuata con successo"));
+    QCOMPARE(QFileInfo(traccia).size(), 300);
 }
 
 QTEST_GUILESS_MAIN(TestProgrammatoreCli)

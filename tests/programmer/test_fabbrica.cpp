@@ -10,6 +10,8 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vardo;
@@ -28,6 +30,33 @@ Esito leggi(DispositivoHid &d)
     return leggiTelecomando(d, ui, annulla, letti);
 }
 
+// A disk that fills up: while it lives, no file of this process grows past
+// `byte` (a write past it is cut short and then fails, as on a full disk).
+class DiscoPieno
+{
+public:
+    explicit DiscoPieno(rlim_t byte)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_prima);
+        rlimit limite = m_prima;
+        limite.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~DiscoPieno() { setrlimit(RLIMIT_FSIZE, &m_prima); }
+    DiscoPieno(const DiscoPieno &) = delete;
+    DiscoPieno &operator=(const DiscoPieno &) = delete;
+
+private:
+    rlimit m_prima{};
+};
+
+QByteArray contenutoDi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestFabbrica : public QObject
@@ -40,6 +69,7 @@ private slots:
     void dispositivoPronto_data();
     void dispositivoPronto();
     void statoConservato();
+    void statoSuDiscoPieno();
     void statoRifiutato_data();
     void statoRifiutato();
     void statoIllegibileVuoto();
@@ -48,6 +78,8 @@ private slots:
     void tracciaPrecedenza();
     void tracciaScritta();
     void tracciaNonApribile();
+    void tracciaNonRegolare();
+    void tracciaSuDiscoPieno();
 
 private:
     QTemporaryDir m_dir;
@@ -261,6 +293,71 @@ void TestFabbrica::tracciaNonApribile()
     QVERIFY(!p.pronto);
     QVERIFY(p.erroreDiFile);
     QVERIFY(p.errore.contains("cartella.trace"));
+}
+
+// A save that cannot write the whole memory leaves the state kept before.
+void TestFabbrica::statoSuDiscoPieno()
+{
+    const QString stato = m_dir.filePath("disco-pieno.sim");
+    DescrizioneDispositivo d = *descrizioneDaOpzione("2");
+    d.fileStato = stato;
+    {
+        Preparazione p = preparaDispositivo(d);
+        QVERIFY2(p.pronto, qPrintable(p.errore));
+        QVERIFY(p.pronto->simulatore()->caricaSezione(0, QByteArray("ZV11 TV").leftJustified(40, ' ')));
+        QVERIFY(p.pronto->salva());
+    }
+    const QByteArray buono = contenutoDi(stato);
+    QVERIFY(buono.size() > 0x10000);
+    Preparazione p = preparaDispositivo(d);
+    QVERIFY2(p.pronto, qPrintable(p.errore));
+    QVERIFY(p.pronto->simulatore()->caricaSezione(0, QByteArray("ZV22 TV").leftJustified(40, ' ')));
+    {
+        const DiscoPieno disco(0x8000);
+        QVERIFY(!p.pronto->salva());
+    }
+    QCOMPARE(contenutoDi(stato), buono);
+    // No half-written copy is left beside it (the lock is the device's own).
+    QCOMPARE(QDir(m_dir.path()).entryList({"disco-pieno*"}, QDir::Files),
+             (QStringList{"disco-pieno.sim", "disco-pieno.sim.lock"}));
+}
+
+// A named pipe as the trace is refused at once (opening it to write would
+// wait for a reader), like a named pipe as the state.
+void TestFabbrica::tracciaNonRegolare()
+{
+    const QString tubo = m_dir.filePath("tubo.trace");
+    QCOMPARE(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    DescrizioneDispositivo d = *descrizioneDaOpzione("1");
+    d.fileTraccia = tubo;
+    const Preparazione p = preparaDispositivo(d);
+    QVERIFY(!p.pronto);
+    QVERIFY(p.erroreDiFile);
+    QVERIFY(p.errore.contains("tubo.trace"));
+}
+
+// A trace cut short by a full disk is reported, not left looking complete.
+void TestFabbrica::tracciaSuDiscoPieno()
+{
+    DescrizioneDispositivo d = *descrizioneDaOpzione("1");
+    d.fileTraccia = m_dir.filePath("piena.trace");
+    Preparazione p = preparaDispositivo(d);
+    QVERIFY2(p.pronto, qPrintable(p.errore));
+    QVERIFY(p.pronto->tracciaIntegra());
+    {
+        const DiscoPieno disco(300);
+        QCOMPARE(leggi(p.pronto->dispositivo()), Esito::LetturaEseguita);
+    }
+    QVERIFY(!p.pronto->tracciaIntegra());
+
+    // The same read with room on the disk keeps every line.
+    DescrizioneDispositivo spazio = *descrizioneDaOpzione("1");
+    spazio.fileTraccia = m_dir.filePath("intera.trace");
+    Preparazione q = preparaDispositivo(spazio);
+    QVERIFY2(q.pronto, qPrintable(q.errore));
+    QCOMPARE(leggi(q.pronto->dispositivo()), Esito::LetturaEseguita);
+    QVERIFY(q.pronto->tracciaIntegra());
+    QVERIFY(contenutoDi(spazio.fileTraccia).size() > 300);
 }
 
 QTEST_GUILESS_MAIN(TestFabbrica)

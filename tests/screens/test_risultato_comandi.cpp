@@ -342,6 +342,44 @@ private slots:
         QVERIFY(w.Command1[2]->isEnabled());
     }
 
+    // A `programmatore` setting this program does not know runs nothing and
+    // names the value, rather than quietly talk to the real programmer.
+    void programmatoreSconosciuto()
+    {
+        QTemporaryDir dati;
+        FinestreConSimulatore f(2);
+        auto sorgente = std::make_unique<vardo::SorgenteConfigurata>("simulato4", QString(), dati.path());
+        QVERIFY(!sorgente->errore().isEmpty());
+        f.b.registro().gruppoRisultati().impostaSorgente(std::move(sorgente));
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        Finestre::spunta(w, Sezione::TV);
+        const QString prima = w.Label5->text();
+        for (int comando : {0, 1}) {
+            f.b.messaggi.clear();
+            premi(w, comando);
+            QCOMPARE(f.b.messaggi.size(), 1);
+            QVERIFY2(f.b.messaggi.first().contains("simulato4"), qPrintable(f.b.messaggi.first()));
+            QCOMPARE(w.Label5->text(), prima);
+            QVERIFY(w.Command1[0]->isEnabled());
+        }
+        QCOMPARE(f.sim.frameRicevuti(), 0);
+        QVERIFY(QDir(dati.path()).isEmpty());
+        for (const char *nota : {"hidapi", "simulato2", "simulato-vuoto", ""})
+            QVERIFY(vardo::SorgenteConfigurata(nota, QString(), dati.path()).errore().isEmpty());
+    }
+
+    // A section whose name cannot be read shows so, apart from an empty one.
+    void letturaNonRiuscita()
+    {
+        FinestreConSimulatore f(2);
+        QVERIFY(f.sim.caricaSezione(0, contenuto(2, "0123")));
+        QVERIFY(f.sim.caricaSezione(1, QByteArray("ZV\x01\x02\x03").leftJustified(40, '\0')));
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        premi(w, 1);
+        QCOMPARE(w.Label5->text(), LETTURA);
+        QCOMPARE(Finestre::didascalie(w), QString("TV: 0123|SAT: (non letta)|DVD/TV: |DDT: "));
+    }
+
     // NewVintra keeps its DTT/SAT code in section 3: what PROGRAMMA writes
     // there, LEGGI shows again.
     void vintraSatNellaSezioneTre()
