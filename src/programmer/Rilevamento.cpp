@@ -202,12 +202,16 @@ bool originePossibile(quint16 origine)
 bool dimensioniPossibili(quint8 maschere, quint16 origine, const std::array<quint16, 4> &dimensioni)
 {
     // The fourth size is not in the header the remote answers with: only the
-    // first three can be checked.
+    // first three can be checked. The header keeps 0 for an empty section, so
+    // a mask and a header that disagree are not both what the remote holds.
     int totale = 8;
     for (int i = 0; i < 3; ++i) {
-        if (maschere & mascheraSezione(i))
-            continue;
         const int dimensione = dimensioni[std::size_t(i)];
+        if (maschere & mascheraSezione(i)) {
+            if (dimensione != 0)
+                return false;
+            continue;
+        }
         if (dimensione < LUNGHEZZA_NOME_TIPO3)
             return false;
         totale += dimensione;

@@ -73,7 +73,8 @@ struct StatoTipo3 {
 // stays there when a later step fails): 0, 12, 13 or 14. An origin where no
 // image can lie (0, the configuration, too near the end of its page) is 13;
 // sizes that cannot describe the image (a section holding a code but too
-// small for its name, or sections running past the page) are 14.
+// small for its name, an empty one with a size, or sections running past the
+// page) are 14.
 [[nodiscard]] Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato);
 
 // Every section of a kind 3 image begins with the 8-character base name of

@@ -570,6 +570,9 @@ void TestClientEsecuzioni::risposteDubbie_data()
     // for section 0; the image starts at 0x6100, section 1's name at 0x6108.
     QTest::newRow("kind 3, sizes answered as zeros") << 3 << false << 2 << 0x6100 << "000000000000" << 14;
     QTest::newRow("kind 3, sizes past the page") << 3 << false << 2 << 0x6100 << "0000000F0000" << 14;
+    QTest::newRow("kind 3, a size for an empty section") << 3 << false << 2 << 0x6100 << "320032000000" << 14;
+    QTest::newRow("kind 3, configuration calls the kept section empty")
+        << 3 << false << 2 << 0x6000 << "780000000000000000" << 14;
     QTest::newRow("kind 3, origin 00 00") << 3 << false << 4 << -1 << "0000" << 13;
     QTest::newRow("kind 3, origin on the configuration") << 3 << false << 4 << -1 << "0460" << 13;
     QTest::newRow("kind 3, origin at the end of its page") << 3 << false << 4 << -1 << "FC6F" << 13;

@@ -143,6 +143,8 @@ private slots:
     void guasti();
     void aOgniScambio_data();
     void aOgniScambio();
+    void letturaAOgniScambio_data();
+    void letturaAOgniScambio();
 
 private:
     QTemporaryDir m_dir;
@@ -296,6 +298,79 @@ void TestClientGuasti::aOgniScambio()
     QVERIFY(visti.contains(0));
     if (!guasto.endsWith("una volta") && guasto != "tre perse")
         QVERIFY(visti.size() > 1);
+}
+
+void TestClientGuasti::letturaAOgniScambio_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("guasto");
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        for (const char *g : {"scollega", "silenzio", "spazzatura", "muto", "persa una volta",
+                              "silenzio una volta", "rifiuto una volta", "spazzatura una volta"})
+            QTest::newRow(QByteArray("kind ") + QByteArray::number(tipo) + ": " + g) << tipo << QString(g);
+}
+
+// LEGGI under the same faults, at every frame of a clean read of a remote
+// holding sections 0 and 1: a read that says it ended well shows every
+// section as the remote holds it, or as unreadable; never a wrong name, and
+// never a section that holds a code as an empty one.
+void TestClientGuasti::letturaAOgniScambio()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, guasto);
+    const auto leggi = [&](const Guasto &g, Selezione &letti, int &frame) -> int {
+        Simulatore sim(tipo);
+        for (int i : {0, 1})
+            if (!sim.caricaSezione(i, contenuto(tipo, QByteArray::number(11 * (i + 1)))))
+                return -1;
+        g(sim.guasti());
+        InterfacciaTesto ui;
+        bool annulla = false;
+        const int esito = int(leggiTelecomando(sim, ui, annulla, letti));
+        frame = sim.frameRicevuti();
+        return esito;
+    };
+    Selezione vere;
+    int frame = 0;
+    QCOMPARE(leggi([](Simulatore::Guasti &) {}, vere, frame), 6);
+    QCOMPARE(vere[0].codice.left(4), QString("ZV11"));
+    QCOMPARE(vere[1].codice.left(4), QString("ZV22"));
+    for (int n = 0; n <= frame; ++n) {
+        Selezione letti;
+        int usati = 0;
+        const int esito = leggi(
+            [&](Simulatore::Guasti &g) {
+                if (guasto == "scollega")
+                    g.scollegaDopo = n;
+                else if (guasto == "silenzio")
+                    g.silenzioDopo = n;
+                else if (guasto == "spazzatura")
+                    g.spazzaturaDopo = n;
+                else if (guasto == "muto")
+                    g.programmatoreMutoDopo = n;
+                else if (guasto == "persa una volta")
+                    g.rispostaPersaAlFrame = {n};
+                else if (guasto == "silenzio una volta")
+                    g.silenzioAlFrame = {n};
+                else if (guasto == "rifiuto una volta")
+                    g.rifiutoAlFrame = {n};
+                else
+                    g.spazzaturaAlFrame = {n};
+            },
+            letti, usati);
+        const QString dove =
+            QStringLiteral("kind %1, fault at frame %2, result %3").arg(tipo).arg(n).arg(esito);
+        QVERIFY2(QSet<int>({1, 2, 5, 6, 7, 9, 10, 11, 12, 13, 14}).contains(esito), qPrintable(dove));
+        if (esito != 6)
+            continue;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const bool giusta = !letti[i].illeggibile && letti[i].codice == vere[i].codice;
+            const bool persa = letti[i].illeggibile && letti[i].codice.isEmpty();
+            QVERIFY2(
+                giusta || persa,
+                qPrintable(dove + QStringLiteral(", section %1 reads '%2'").arg(i).arg(letti[i].codice)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClientGuasti)

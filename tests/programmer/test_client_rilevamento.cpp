@@ -198,7 +198,7 @@ void TestClientRilevamento::statoTipo3_data()
     QTest::newRow("sections 1 and 3 hold codes")
         << "" << 0 << 0x6F00 << entrambi << QStringList{"", "ZV6F08", "", "ZV6F28"}
         << QList<bool>{false, true, false, true};
-    QTest::newRow("a name that fails stays empty; the address still moves")
+    QTest::newRow("a name that fails stays empty, marked unreadable; the address still moves")
         << "nome" << 0 << 0x6F00 << entrambi << QStringList{"", "", "", "ZV6F28"}
         << QList<bool>{false, false, false, true};
     QTest::newRow("configuration unreadable")
@@ -230,7 +230,7 @@ void TestClientRilevamento::statoTipo3()
         if (c == 2 && parametro(f) == 0x6000)
             return hex("2800000000000000"); // sections 0 and 2 empty
         if (c == 2 && parametro(f) == 0x6F00)
-            return hex("100020003000");
+            return hex("000020000000"); // the empty sections have no size
         return QByteArray("ZV") + QByteArray::number(parametro(f), 16).toUpper() + "  ";
     };
     d.muto = [&](const QByteArray &f) {
@@ -255,9 +255,10 @@ void TestClientRilevamento::statoTipo3()
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(stato.nomi[std::size_t(i)].codice, nomi[i]);
         QCOMPARE(stato.nomi[std::size_t(i)].scelta, scelte[i]);
+        QCOMPARE(stato.nomi[std::size_t(i)].illeggibile, guasto == "nome" && i == 1);
     }
     if (esito == 0)
-        QCOMPARE(stato.dimensioni, (std::array<quint16, 4>{0x10, 0x20, 0x30, 0}));
+        QCOMPARE(stato.dimensioni, (std::array<quint16, 4>{0, 0x20, 0, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestClientRilevamento)
