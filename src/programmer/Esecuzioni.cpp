@@ -267,8 +267,13 @@ Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &
     if (scrittura != Esito::Successo)
         return comeAggiornamento(scrittura);
     passo(4);
+    // The configuration address answer carries no check: the section
+    // addresses (which do) tell where the block can lie, as in the run.
+    const Letto<std::array<quint16, 4>> sezioni = leggiIndirizziSezioni(c, d);
+    if (!sezioni.ok())
+        return Esito::ErroreDelta;
     const Risultato<BloccoConfigurazione> configurazione =
-        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione);
+        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione, &sezioni.valore);
     if (!configurazione.ok())
         return comeAggiornamento(configurazione.esito);
     passo(5);

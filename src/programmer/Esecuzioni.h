@@ -49,7 +49,9 @@ inline constexpr int DIMENSIONE_AGGIORNAMENTO = 64;
 inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
 
 // The update of a kind 1 remote of major version 0: 0, 10 or 14. An update
-// block that is not exactly 64 bytes is never sent: that step fails.
+// block that is not exactly 64 bytes is never sent: that step fails. The
+// section addresses are read before the configuration block, to check where
+// the block lies.
 [[nodiscard]] Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
                                         const QByteArray &blocco);
 

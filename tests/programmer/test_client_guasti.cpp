@@ -79,9 +79,14 @@ void fallisci(const QString &perche, const QString &dove)
 // success leaves exactly that; any run leaves every byte either as it was or
 // as the clean run wrote it: nothing the remote did not hold and the user did
 // not choose ever lands in it.
-Corsa esegui(int tipo, const QString &files, const Guasto &guasto, const QByteArray &pulita = QByteArray())
+// `variante` 4 is a kind 1 remote of version 0, which is updated first.
+Corsa esegui(int variante, const QString &files, const Guasto &guasto,
+             const QByteArray &pulita = QByteArray())
 {
+    const int tipo = variante == 4 ? 1 : variante;
     Simulatore sim(tipo);
+    if (variante == 4)
+        sim.impostaIdentificativo(QStringLiteral("QRN00A05"));
     if (tipo == 3)
         sim.caricaSezione(1, contenuto(3, "22"));
     const QByteArray prima = sim.memoria();
@@ -161,6 +166,10 @@ void TestClientGuasti::initTestCase()
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(contenuto(tipo, c));
         }
+    QFile aggiornamento(m_files + "/aggiornamento.bin");
+    QVERIFY(aggiornamento.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 64; ++i)
+        aggiornamento.putChar(char(0x40 + i));
 }
 
 void TestClientGuasti::guasti_data()
@@ -229,8 +238,9 @@ void TestClientGuasti::aOgniScambio_data()
     // From frame N on: unplugged, remote silent, garbage, short answers,
     // programmer silent. Only at frame N: a lost answer (the remote acted),
     // the remote silent, a refusal, garbage; and three lost answers five
-    // frames apart, each followed by good ones.
-    for (int tipo = 1; tipo <= 3; ++tipo)
+    // frames apart, each followed by good ones. "Kind 4" is a kind 1 remote
+    // of version 0, updated before it is programmed.
+    for (int tipo = 1; tipo <= 4; ++tipo)
         for (const char *g : {"scollega", "silenzio", "spazzatura", "corta", "muto", "persa una volta",
                               "silenzio una volta", "rifiuto una volta", "spazzatura una volta", "tre perse"})
             QTest::newRow(QByteArray("kind ") + QByteArray::number(tipo) + ": " + g) << tipo << QString(g);
