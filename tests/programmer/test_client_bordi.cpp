@@ -191,21 +191,28 @@ void TestClientBordi::chiusuraDuranteComando()
 
 void TestClientBordi::tipo1OltreFFFF_data()
 {
+    QTest::addColumn<int>("sezione");
     QTest::addColumn<int>("lunghezza");
     QTest::addColumn<int>("esito");
-    // Section 3 of the simulated kind 1 remote starts at 0x2800, the last
-    // one, block size 32.
-    QTest::newRow("up to 0xFFFF exactly") << 0xD800 << int(Esito::Successo);
-    QTest::newRow("last block padded up to 0xFFFF") << 0xD7E1 << int(Esito::Successo);
-    QTest::newRow("one byte past") << 0xD801 << int(Esito::TroppiDati);
-    QTest::newRow("70000 bytes") << 70000 << int(Esito::TroppiDati);
-    QTest::newRow("whole blocks past 0xFFFF") << 0xD820 << int(Esito::TroppiDati);
+    // The simulated kind 1 remote's sections start at 0x1000, 0x1800, 0x2000
+    // and 0x2800 (the last one), block size 32.
+    QTest::newRow("up to 0xFFFF exactly") << 3 << 0xD800 << int(Esito::Successo);
+    QTest::newRow("last block padded up to 0xFFFF") << 3 << 0xD7E1 << int(Esito::Successo);
+    QTest::newRow("one byte past") << 3 << 0xD801 << int(Esito::TroppiDati);
+    QTest::newRow("70000 bytes") << 3 << 70000 << int(Esito::TroppiDati);
+    QTest::newRow("whole blocks past 0xFFFF") << 3 << 0xD820 << int(Esito::TroppiDati);
+    // A file that would reach the next section's address would overwrite its code.
+    QTest::newRow("up to the next section") << 0 << 0x800 << int(Esito::Successo);
+    QTest::newRow("last block padded up to the next section") << 0 << 0x7E1 << int(Esito::Successo);
+    QTest::newRow("one byte into the next section") << 0 << 0x801 << int(Esito::TroppiDati);
 }
 
 // "x at most 65535": a kind 1 file that would wrap the block address to
-// 0x0000 is refused before the section's first block, with nothing written.
+// 0x0000, or run into another section, is refused before the section's
+// first block, with nothing written.
 void TestClientBordi::tipo1OltreFFFF()
 {
+    QFETCH(int, sezione);
     QFETCH(int, lunghezza);
     QFETCH(int, esito);
     QTemporaryDir dir;
@@ -221,16 +228,16 @@ void TestClientBordi::tipo1OltreFFFF()
     DispositivoRegistrato registro(sim);
     InterfacciaTesto ui;
     bool annulla = false;
-    Selezione ddt;
-    ddt[3] = SezioneProgramma{"90", true};
-    QCOMPARE(int(programmaTelecomando(registro, ui, annulla, ddt, dir.path() + "/Files")), esito);
+    Selezione scelta;
+    scelta[std::size_t(sezione)] = SezioneProgramma{"90", true};
+    QCOMPARE(int(programmaTelecomando(registro, ui, annulla, scelta, dir.path() + "/Files")), esito);
     QVERIFY(!ui.barraVisibile());
     if (esito == int(Esito::TroppiDati)) {
         QCOMPARE(scritture(registro), 0);
         QCOMPARE(sim.memoria(), prima);
-        QCOMPARE(ui.testoStato(), QString("Programmazione del blocco 4 in corso"));
+        QCOMPARE(ui.testoStato(), QString("Programmazione del blocco %1 in corso").arg(sezione + 1));
     } else {
-        QCOMPARE(sim.memoria().mid(0x2800, lunghezza), contenuto(1, "90", lunghezza));
+        QCOMPARE(sim.memoria().mid(0x1000 + 0x800 * sezione, lunghezza), contenuto(1, "90", lunghezza));
         QCOMPARE(sim.nomeSezione(1), QString("ZV22"));
     }
 }
