@@ -1,6 +1,7 @@
 #include "catalogue/Rudarivu.h"
 
 #include "catalogue/Cp1252.h"
+#include "catalogue/Testo.h"
 #include "common/Vocabolario.h"
 
 #include "catalogue/MemoriaPrivata.h"
@@ -246,7 +247,7 @@ QString descriviErrore(const EsitoLettura &e, Lingua lingua)
                  "voce %4, oltre l'ultima voce %5",
                  "brand block '%1' starting at entry %2: Num_Voci is %3, so the block would end at entry "
                  "%4, past the last entry %5")
-            .arg(e.testo)
+            .arg(testoStampabile(e.testo))
             .arg(v[0])
             .arg(v[1])
             .arg(v[2])
@@ -256,7 +257,7 @@ QString descriviErrore(const EsitoLettura &e, Lingua lingua)
                  "almeno la sua prima voce",
                  "brand block '%1' starting at entry %2: Num_Voci is %3; a block holds at least its first "
                  "entry")
-            .arg(e.testo)
+            .arg(testoStampabile(e.testo))
             .arg(v[0])
             .arg(v[1]);
     }
@@ -452,7 +453,7 @@ EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, Insieme
 {
     EsitoLettura esito = leggiFile(percorso, catalogo, campi);
     if (!esito.ok)
-        esito.errore = percorso + QStringLiteral(": ") + esito.errore;
+        esito.errore = testoStampabile(percorso) + QStringLiteral(": ") + esito.errore;
     return esito;
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue/ScritturaRudarivu.h"
 
 #include "catalogue/Cp1252.h"
+#include "catalogue/Testo.h"
 #include "common/Vocabolario.h"
 
 #include <cstring>
@@ -57,17 +58,7 @@ void scriviU32(char *p, quint32 v)
 
 QString citazioneBreve(QStringView testo)
 {
-    QString uscita;
-    for (const QChar c : testo.first(qMin(testo.size(), LUNGHEZZA_CITAZIONE))) {
-        if (c == u'\n')
-            uscita += QLatin1String("\\n");
-        else if (c == u'\r')
-            uscita += QLatin1String("\\r");
-        else if (c == u'\t')
-            uscita += QLatin1String("\\t");
-        else
-            uscita += c;
-    }
+    QString uscita = testoStampabile(testo.first(qMin(testo.size(), LUNGHEZZA_CITAZIONE)));
     if (testo.size() > LUNGHEZZA_CITAZIONE)
         uscita += QStringLiteral("... (%1 characters)").arg(testo.size());
     return uscita;

@@ -33,8 +33,8 @@ struct EsitoScrittura {
 };
 
 // A value as a message quotes it: at most LUNGHEZZA_CITAZIONE characters (a
-// longer one is cut, with its length said), line breaks and tabs shown as \n,
-// \r and \t, so that a runaway spreadsheet cell cannot flood the message.
+// longer one is cut, with its length said), escaped by testoStampabile, so
+// that a runaway spreadsheet cell can neither flood nor forge the message.
 inline constexpr qsizetype LUNGHEZZA_CITAZIONE = 60;
 QString citazioneBreve(QStringView testo);
 

@@ -10,6 +10,7 @@
 #include "catalogue/Generatore.h"
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
+#include "catalogue/Testo.h"
 #include "common/Vocabolario.h"
 
 #include <QFile>
@@ -97,7 +98,8 @@ bool destinazioneAccettabile(const QString &percorso, QString &errore)
 {
     const QFileInfo info(percorso);
     if ((info.exists() || info.isSymLink()) && !info.isFile()) {
-        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced").arg(percorso);
+        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced")
+                     .arg(testoStampabile(percorso));
         return false;
     }
     return true;
@@ -106,7 +108,7 @@ bool destinazioneAccettabile(const QString &percorso, QString &errore)
 // "catalogo.csv, line 12, column 2 (Modello)": where a person has to look.
 QString posizione(const QString &file, qint32 riga, qint32 colonna)
 {
-    QString testo = QStringLiteral("%1, line %2").arg(file).arg(riga);
+    QString testo = QStringLiteral("%1, line %2").arg(testoStampabile(file)).arg(riga);
     if (colonna > 0) {
         testo += QStringLiteral(", column %1").arg(colonna);
         if (colonna <= NUMERO_CAMPI)
@@ -188,7 +190,8 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
     s.nome = QFileInfo(percorso).fileName();
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
-        return erroreFile(QStringLiteral("cannot read %1: %2").arg(percorso, file.errorString()));
+        return erroreFile(
+            QStringLiteral("cannot read %1: %2").arg(testoStampabile(percorso), file.errorString()));
     const QByteArray byte = file.readAll();
     file.close();
 
@@ -202,7 +205,8 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
         if (lettore.fallito())
             return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna) +
                               QStringLiteral(": ") + lettore.errore().messaggio);
-        return erroreFile(QStringLiteral("%1: empty file, a header row is needed").arg(s.nome));
+        return erroreFile(
+            QStringLiteral("%1: empty file, a header row is needed").arg(testoStampabile(s.nome)));
     }
     for (int c = 0; c < NUMERO_CAMPI; ++c) {
         const QString atteso = nomeCampo(CAMPI[c]);
@@ -262,8 +266,8 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
         return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna) +
                           QStringLiteral(": ") + lettore.errore().messaggio);
     if (s.voci.isEmpty())
-        return erroreFile(
-            QStringLiteral("%1: no entries after the header; a catalogue needs at least one").arg(s.nome));
+        return erroreFile(QStringLiteral("%1: no entries after the header; a catalogue needs at least one")
+                              .arg(testoStampabile(s.nome)));
     return ESITO_OK;
 }
 
@@ -424,7 +428,7 @@ int check(const QStringList &args)
         if (catalogo.Num_Voci(inizio) != lunghezza)
             avviso(QStringLiteral("brand block '%1' at entry %2: Num_Voci is %3, but the run of entries "
                                   "with this brand is %4 long")
-                       .arg(campoTsv(catalogo.Marca(inizio)))
+                       .arg(testoStampabile(catalogo.Marca(inizio)))
                        .arg(inizio)
                        .arg(catalogo.Num_Voci(inizio))
                        .arg(lunghezza));
@@ -524,7 +528,7 @@ int comandoCatalogue(const QStringList &args)
         return check(resto);
     if (sotto == QLatin1String("generate"))
         return generate(resto);
-    return erroreUso(QStringLiteral("unknown catalogue command '%1'").arg(sotto));
+    return erroreUso(QStringLiteral("unknown catalogue command '%1'").arg(testoStampabile(sotto)));
 }
 
 } // namespace vardo::cli

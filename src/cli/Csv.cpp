@@ -124,31 +124,6 @@ QString campoCsv(const QString &valore)
     return citato;
 }
 
-QString campoTsv(QStringView valore)
-{
-    QString uscita;
-    uscita.reserve(valore.size());
-    for (const QChar c : valore) {
-        switch (c.unicode()) {
-        case u'\\':
-            uscita += QLatin1String("\\\\");
-            break;
-        case u'\t':
-            uscita += QLatin1String("\\t");
-            break;
-        case u'\n':
-            uscita += QLatin1String("\\n");
-            break;
-        case u'\r':
-            uscita += QLatin1String("\\r");
-            break;
-        default:
-            uscita += c;
-        }
-    }
-    return uscita;
-}
-
 bool decodificaUtf8(const QByteArray &byte, QString &testo, qint32 &rigaErrata)
 {
     QByteArrayView dati(byte);

@@ -52,11 +52,6 @@ private:
 // comma, a quote or a line break.
 QString campoCsv(const QString &valore);
 
-// The field as one cell of tab-separated output: backslash, tab, line feed and
-// carriage return become \\, \t, \n and \r, so that whatever a catalogue text
-// holds, one record stays one line and one field stays one column.
-QString campoTsv(QStringView valore);
-
 // Decodes UTF-8 (a leading byte order mark is dropped). On a malformed byte
 // sequence gives false and the line (from 1) that holds it.
 bool decodificaUtf8(const QByteArray &byte, QString &testo, qint32 &rigaErrata);
