@@ -374,6 +374,77 @@ private slots:
 #endif
     }
 
+    // What build keeps of its CSV is bounded whatever the CSV holds: only a
+    // regular file is read, a record stops at its twelfth column, a field at
+    // a few dozen characters. Run within a 1 GiB address space.
+    void csvIllimitatoRifiutato_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("commas on one line") << "virgole.csv"
+                                            << "virgole.csv, line 2, column 12";
+        QTest::newRow("link to /dev/zero") << "zero.csv"
+                                           << "not a regular file";
+        QTest::newRow("named pipe") << "pipe.csv"
+                                    << "not a regular file";
+        QTest::newRow("folder") << "cartella.csv"
+                                << "a folder, not a file";
+    }
+    void csvIllimitatoRifiutato()
+    {
+#if !defined(VARDO_POSIX) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs a POSIX shell's ulimit, /dev/zero and no sanitizer's reserved address space");
+#else
+        QFETCH(QString, nome);
+        QFETCH(QString, messaggio);
+        if (nome == "virgole.csv")
+            scrivi(percorso(nome), INTESTAZIONE + QByteArray(50 * 1000 * 1000, ','));
+        else if (nome == "zero.csv")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), percorso(nome)));
+        else if (nome == "pipe.csv")
+            QCOMPARE(mkfifo(QFile::encodeName(percorso(nome)).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(m_dir.path()).mkdir(nome));
+        const QStringList argomenti = {"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"",
+                                       QStringLiteral(VARDO_CLI)};
+        const Esito e = eseguiProgramma(
+            QStringLiteral("/bin/sh"),
+            argomenti + QStringList{"catalogue", "build", percorso(nome), percorso("out.dat")});
+        QCOMPARE(e.codice, 2);
+        QVERIFY2(e.errore.contains(messaggio.toUtf8()), e.errore.constData());
+        QVERIFY(!QFile::exists(percorso("out.dat")));
+#endif
+    }
+
+    // Memory follows the catalogue written, not the CSV's form: 600,000 rows
+    // (a 110 MB catalogue) build within a 512 MiB address space.
+    void memoriaSecondoIlCatalogo()
+    {
+#if !defined(VARDO_POSIX) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs a POSIX shell's ulimit and no sanitizer's reserved address space");
+#else
+        constexpr int RIGHE = 600000;
+        QByteArray csv = INTESTAZIONE;
+        csv.reserve(RIGHE * 48);
+        for (int i = 0; i < RIGHE; ++i)
+            csv += "BRAND" + QByteArray::number(i / 100) + ",MODEL " + QByteArray::number(i) +
+                   ",-,1,,,-,-,123,ZV-1234,TV\n";
+        scrivi(percorso("grande.csv"), csv);
+        csv.clear();
+        const QStringList argomenti = {"-c", "ulimit -v 524288 && exec \"$0\" \"$@\"",
+                                       QStringLiteral(VARDO_CLI)};
+        const Esito e = eseguiProgramma(
+            QStringLiteral("/bin/sh"),
+            argomenti + QStringList{"catalogue", "build", percorso("grande.csv"), percorso("grande.dat")});
+        QVERIFY2(e.codice == 0, e.errore.constData());
+        QCOMPARE(QFileInfo(percorso("grande.dat")).size(), 110 + 183LL * RIGHE);
+        vardo::Rudarivu r;
+        QVERIFY(vardo::Leggi_Rudarivu(percorso("grande.dat"), r).ok);
+        QCOMPARE(r.Modello(RIGHE - 1), QStringLiteral("MODEL %1").arg(RIGHE - 1));
+        QCOMPARE(r.Num_Voci(RIGHE - 100), qint16(100));
+#endif
+    }
+
     // A runaway cell (a whole file pasted into one) is quoted short.
     void valoriLunghiCitatiBrevi_data()
     {
