@@ -18,6 +18,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -146,20 +147,40 @@ std::optional<qint16> intero16(const QString &valore)
     return qint16(v);
 }
 
+// Why a write failed: the device's own words when it has some, else the
+// system's for errno (a full disk reported only when the file is closed leaves
+// QSaveFile with nothing but "Unknown error").
+QString causaScrittura(const QFileDevice &file, int numeroErrore)
+{
+    const QString testo = file.errorString();
+    if (!testo.isEmpty() && testo != QFile().errorString())
+        return testo;
+    if (numeroErrore != 0)
+        return QString::fromLocal8Bit(std::strerror(numeroErrore));
+    return testo;
+}
+
 // Writes the bytes through a temporary file in the destination folder, so an
-// existing file is replaced only by a complete new one.
+// existing file is replaced only by a complete new one. Unbuffered, so that a
+// failed write is seen, with its cause, where it happens.
 bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore)
 {
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
-        return false;
-    }
-    if (file.write(dati) != dati.size() || !file.commit()) {
-        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
+    const auto fallito = [&](int numeroErrore) {
+        errore = QStringLiteral("cannot write %1: %2")
+                     .arg(testoStampabile(percorso), causaScrittura(file, numeroErrore));
         file.cancelWriting();
         return false;
-    }
+    };
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fallito(errno);
+    errno = 0;
+    if (file.write(dati) != dati.size())
+        return fallito(errno);
+    errno = 0;
+    if (!file.commit())
+        return fallito(errno);
     return true;
 }
 

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
 #define VARDO_POSIX 1
@@ -442,6 +445,37 @@ private slots:
         QVERIFY(vardo::Leggi_Rudarivu(percorso("grande.dat"), r).ok);
         QCOMPARE(r.Modello(RIGHE - 1), QStringLiteral("MODEL %1").arg(RIGHE - 1));
         QCOMPARE(r.Num_Voci(RIGHE - 100), qint16(100));
+#endif
+    }
+
+    // A write that fails says why, in the system's words: a file size limit
+    // (ulimit -f, with SIGXFSZ ignored) fails the write as a full disk does.
+    void scritturaFallitaNominaLaCausa_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::newRow("build") << QStringList{"catalogue", "build", "@a.csv", "@out.dat"};
+        QTest::newRow("generate") << QStringList{"catalogue", "generate", "--entries", "100",
+                                                 "--seed",    "1",        "@out.dat"};
+    }
+    void scritturaFallitaNominaLaCausa()
+    {
+#if !defined(VARDO_POSIX)
+        QSKIP("needs a POSIX shell's ulimit -f");
+#else
+        QFETCH(QStringList, argomenti);
+        QByteArray csv = INTESTAZIONE;
+        for (int i = 0; i < 100; ++i)
+            csv += "A,M" + QByteArray::number(i) + ",-,1,,,-,-,-,-,\n";
+        scrivi(percorso("a.csv"), csv);
+        argomenti.replaceInStrings(QRegularExpression("^@"), m_dir.path() + "/");
+        const QStringList shell = {"-c", "trap '' XFSZ; ulimit -f 1 && exec \"$0\" \"$@\"",
+                                   QStringLiteral(VARDO_CLI)};
+        const Esito e = eseguiProgramma(QStringLiteral("/bin/sh"), shell + argomenti);
+        QCOMPARE(e.codice, 74);
+        QVERIFY2(e.errore.contains(QByteArray("cannot write ") + percorso("out.dat").toUtf8() + ": " +
+                                   QByteArray(std::strerror(EFBIG))),
+                 e.errore.constData());
+        QVERIFY(!QFile::exists(percorso("out.dat")));
 #endif
     }
 
