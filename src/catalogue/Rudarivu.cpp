@@ -435,19 +435,28 @@ EsitoLettura leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi
             return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k]});
         const qint64 byte = qint64(s.n) * LARGHEZZE[k];
         char *destinazione = memoria->dati() + nelBlocco.inizio[k];
-        qint64 letti = 0;
-        while (letti < byte) {
-            // A file cut short since its headers were read ends here, cleanly.
-            const qint64 r = file.read(destinazione + letti, byte - letti);
-            if (r <= 0)
-                return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k] + letti});
-            letti += r;
-        }
+        // A file cut short since its headers were read ends here, cleanly.
+        const qint64 letti = leggiTutto(
+            destinazione, byte, [&file](char *dove, qint64 quanti) { return file.read(dove, quanti); });
+        if (letti < byte)
+            return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k] + letti});
     }
     return LettoreRudarivu::pubblica(nelBlocco, campi, memoria, memoria->dati(), catalogo);
 }
 
 } // namespace
+
+qint64 leggiTutto(char *destinazione, qint64 byte, const std::function<qint64(char *, qint64)> &leggi)
+{
+    qint64 letti = 0;
+    while (letti < byte) {
+        const qint64 r = leggi(destinazione + letti, byte - letti);
+        if (r <= 0)
+            break;
+        letti += r;
+    }
+    return letti;
+}
 
 EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
 {
