@@ -98,14 +98,16 @@ private slots:
                                "PHILIPS,  LEAD,ZV-12,0,0,PH01.JPG,-,-,-,-,\n"
                                "SONY,KDL-32\xE2\x82\xAC \xC3\xA9,-,2,1,,PIRM-123SAT, -,,-,OLD\n"
                                "sony,->PHILIPS,-,1,1,,-,-,-,-,\n"
-                               "SHARP,0123456789012345678901234567890123456789,-,7,1,ABCD.JPG,-,-,-,-,\n";
+                               "SHARP,0123456789012345678901234567890123456789,-,7,2,ABCD.JPG,-,-,-,-,\n"
+                               // A lone carriage return, inside and at the very end of a record.
+                               "SHARP,LONE,\"a\rb\",1,0,,-,-,-,-,\"TV\r\"\n";
         scrivi(percorso("a.csv"), csv);
         Esito e = esegui({"catalogue", "build", percorso("a.csv"), percorso("a.dat")});
         QCOMPARE(e.codice, 0);
         QVERIFY2(e.errore.isEmpty(), e.errore.constData());
 
         const QByteArray dat = leggi(percorso("a.dat"));
-        QCOMPARE(dat.size(), 110 + 183 * 5);
+        QCOMPARE(dat.size(), 110 + 183 * 6);
         vardo::Rudarivu r;
         QVERIFY(vardo::Leggi_Rudarivu(percorso("a.dat"), r).ok);
         QCOMPARE(r.Modello(0), QStringLiteral("32PFL,3000"));
@@ -114,6 +116,8 @@ private slots:
         QCOMPARE(r.grezzo(vardo::Campo::Modello, 2).first(9), QByteArrayView("KDL-32\x80 \xE9"));
         QCOMPARE(r.grezzo(vardo::Campo::Modello, 1).first(6), QByteArrayView("  LEAD"));
         QCOMPARE(r.Tipo(4), qint16(7));
+        QCOMPARE(r.Telecomando(5), QStringLiteral("a\rb"));
+        QCOMPARE(r.grezzo(vardo::Campo::Pirm_Tv, 5), QByteArrayView("TV\r"));
 
         e = esegui({"catalogue", "dump", percorso("a.dat")});
         QCOMPARE(e.codice, 0);
