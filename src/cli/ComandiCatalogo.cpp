@@ -184,6 +184,21 @@ bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore
     return true;
 }
 
+// A catalogue text may hold tab and line breaks (a CSV carries them, quoted);
+// any other control character would reach the terminal of whoever reads a dump,
+// and has no place in a name or a code.
+bool controllo(char16_t u)
+{
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F);
+}
+
+QString messaggioControllo(Campo campo, QChar c)
+{
+    return QStringLiteral("%1 holds the control character %2; a catalogue text may hold tab, line feed "
+                          "and carriage return only")
+        .arg(nomeCampo(campo), testoStampabile(QString(c)));
+}
+
 // A field keeps at most this many characters while the CSV is read: more than
 // any field of the file holds and than a message quotes, so that a value is
 // refused with its whole length said, yet a runaway cell costs nothing.
@@ -265,6 +280,10 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
                                           .arg(citazioneBreve(valore, lunghezza))
                                           .arg(lunghezza)
                                           .arg(larghezzaCampo(campo)));
+                for (const QChar ch : valore)
+                    if (controllo(ch.unicode()))
+                        return erroreFile(posizione(s.nome, record.righe[c], c + 1) + QStringLiteral(": ") +
+                                          messaggioControllo(campo, ch));
                 *testoDi(voce, campo) = valore;
                 continue;
             }
@@ -378,6 +397,26 @@ int dump(const QStringList &args)
     Rudarivu catalogo;
     if (const int e = carica(args[0], catalogo); e != ESITO_OK)
         return e;
+    // Before anything is written: a text with a control character cannot be
+    // dumped, on the stored bytes (the bytes whose Windows-1252 character is one).
+    std::array<bool, 256> byteDiControllo{};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        byteDiControllo[size_t(b)] = controllo(decodificaCp1252(QByteArrayView(&byte, 1)).at(0).unicode());
+    }
+    for (const Campo campo : CAMPI) {
+        if (intero(campo))
+            continue;
+        const QByteArrayView colonna = catalogo.colonna(campo);
+        for (qsizetype k = 0; k < colonna.size(); ++k) {
+            if (!byteDiControllo[quint8(colonna[k])])
+                continue;
+            const qint32 i = qint32(k / larghezzaCampo(campo));
+            return erroreFile(QStringLiteral("entry %1: ").arg(i) +
+                              messaggioControllo(campo, decodificaCp1252(colonna.sliced(k, 1)).at(0)) +
+                              QStringLiteral("; nothing is dumped"));
+        }
+    }
     QString riga;
     for (int c = 0; c < NUMERO_CAMPI; ++c) {
         if (c)

@@ -2,6 +2,7 @@
 // drive them: through arguments, files, output and exit status.
 
 #include "catalogue/Rudarivu.h"
+#include "catalogue/ScritturaRudarivu.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,9 @@ private slots:
             << INTESTAZIONE + "A,\"M\n1\",-,1,,,-,-,-,-,\nA,M2,-,x,,,-,-,-,-,\n"
             << 4 << 4;
         QTest::newRow("quote never closed") << INTESTAZIONE + buona + "A,M2,\"-,1,,,-,-,-,-,\n" << 3 << 3;
+        QTest::newRow("escape in a model") << INTESTAZIONE + buona + "A,M\x1B[2J,-,1,,,-,-,-,-,\n" << 3 << 2;
+        QTest::newRow("NUL in a code") << INTESTAZIONE + QByteArray("A,M1,-,1,,,-,-,1") + '\0' + "2,-,\n"
+                                       << 2 << 9;
         QTest::newRow("quote inside a bare field") << INTESTAZIONE + "A,32\" TV,-,1,,,-,-,-,-,\n" << 2 << 2;
         QTest::newRow("not UTF-8") << INTESTAZIONE + buona + "A,M\xE9,-,1,,,-,-,-,-,\n" << 3 << 0;
         QTest::newRow("header only") << INTESTAZIONE << 0 << 0;
@@ -379,6 +383,40 @@ private slots:
             QVERIFY(!e.uscita.isEmpty());
         }
 #endif
+    }
+
+    // A catalogue written elsewhere with a control character in a text: dump
+    // refuses it before writing anything, and quotes the character escaped.
+    void dumpRifiutaCaratteriDiControllo_data()
+    {
+        QTest::addColumn<QString>("modello");
+        QTest::addColumn<QString>("citato");
+        QTest::newRow("escape") << QStringLiteral("M\x1B[2J") << "\\x1B";
+        QTest::newRow("NUL") << QStringLiteral("M") + QChar(0) + QStringLiteral("1") << "\\x00";
+        QTest::newRow("C1 control") << QStringLiteral("M") + QChar(0x81) << "\\x81";
+    }
+    void dumpRifiutaCaratteriDiControllo()
+    {
+        QFETCH(QString, modello);
+        QFETCH(QString, citato);
+        vardo::VoceCatalogo buona;
+        buona.Marca = QStringLiteral("A");
+        buona.Modello = QStringLiteral("M0");
+        buona.Tipo = 1;
+        vardo::VoceCatalogo cattiva = buona;
+        cattiva.Modello = modello;
+        QVector<vardo::VoceCatalogo> voci{buona, cattiva};
+        vardo::Calcola_Num_Voci(voci);
+        QByteArray dati;
+        QVERIFY(vardo::Componi_Rudarivu(voci, dati).ok);
+        scrivi(percorso("c.dat"), dati);
+        const Esito e = esegui({"catalogue", "dump", percorso("c.dat")});
+        QCOMPARE(e.codice, 2);
+        QCOMPARE(e.uscita, QByteArray());
+        QVERIFY2(e.errore.contains("entry 1: Modello holds the control character " + citato.toUtf8()),
+                 e.errore.constData());
+        for (const char c : e.errore.chopped(1))
+            QVERIFY2(quint8(c) >= 0x20, e.errore.constData());
     }
 
     // What build keeps of its CSV is bounded whatever the CSV holds: only a
