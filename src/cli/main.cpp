@@ -69,8 +69,10 @@ Exit statuses of the catalogue commands (brands, search, resolve, code and
 catalogue build, dump, check, generate), with the message on standard error:
   0   success
   1   a refusal (nothing found, a redirect entry)
-  2   bad input: a missing or malformed catalogue or CSV, an entry or brand
-      line that the catalogue does not have
+  2   bad input: a missing or malformed catalogue or CSV, one that is not a
+      regular file, a text with a control character other than tab and line
+      breaks (build, dump), an entry or brand line that the catalogue does
+      not have
   64  a wrong command line (every command)
   74  standard output or OUT could not be written (full disk, /dev/full, an
       OUT that exists and is not a regular file)
