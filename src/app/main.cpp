@@ -1,9 +1,11 @@
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
 #include "app/Schermate.h"
+#include "catalogue/Testo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,7 +19,10 @@ class UscitaDopoAvvio : public QObject
 public:
     explicit UscitaDopoAvvio(vardo::F_Main &principale) : m_principale(principale)
     {
-        connect(&principale, &vardo::F_Main::attivata, this, [this](bool) {
+        // A catalogue that did not load has already ended the run, with its status.
+        connect(&principale, &vardo::F_Main::attivata, this, [this](bool caricato) {
+            if (!caricato)
+                return;
             m_caricato = true;
             controlla();
         });
@@ -66,6 +71,18 @@ int main(int argc, char *argv[])
 
     vardo::Applicazione programma;
     vardo::F_Main &principale = programma.principale();
+
+    // An unattended run (screenshots, the start-up measurement) has nobody to
+    // answer a message box, and may have no screen to show it on: a message
+    // goes to standard error instead, and a start that fails (a catalogue that
+    // cannot be read) ends the run with a non-zero status.
+    if (parametri.isSet(schermate) || parametri.isSet(esci)) {
+        programma.contesto().osservaMessaggi = [](const QString &testo, const QString &) {
+            QTextStream errore(stderr);
+            for (const QString &riga : testo.split(u'\n'))
+                errore << "vardo: " << vardo::testoStampabile(riga) << '\n';
+        };
+    }
 
     UscitaDopoAvvio uscita(principale);
     if (parametri.isSet(schermate)) {

@@ -15,9 +15,7 @@ namespace
 {
 
 #if VARDO_PAGINE_GRANDI
-// The size of a transparent huge page on the machines we build for; a block
-// that starts on such a boundary can be backed by huge pages from its start.
-constexpr std::uintptr_t PAGINA_GRANDE = std::uintptr_t(2) << 20;
+constexpr std::uintptr_t PAGINA_GRANDE = std::uintptr_t(MemoriaPrivata::PAGINA_GRANDE);
 #endif
 
 char *allocazioneSemplice(qsizetype dimensione)
@@ -33,7 +31,7 @@ std::shared_ptr<MemoriaPrivata> MemoriaPrivata::alloca(qsizetype dimensione)
         return nullptr;
 #if VARDO_PAGINE_GRANDI
     // Only worth it beyond a few huge pages; small catalogues take the plain way.
-    if (std::uintptr_t(dimensione) >= 4 * PAGINA_GRANDE) {
+    if (dimensione >= SOGLIA_PAGINE_GRANDI) {
         const size_t byte = size_t(dimensione) + PAGINA_GRANDE;
         void *mappa = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mappa != MAP_FAILED) {
@@ -50,6 +48,15 @@ std::shared_ptr<MemoriaPrivata> MemoriaPrivata::alloca(qsizetype dimensione)
     if (!dati)
         return nullptr;
     return std::shared_ptr<MemoriaPrivata>(new MemoriaPrivata(dati, dimensione, nullptr, 0));
+}
+
+bool MemoriaPrivata::pagineGrandi()
+{
+#if VARDO_PAGINE_GRANDI
+    return true;
+#else
+    return false;
+#endif
 }
 
 MemoriaPrivata::~MemoriaPrivata()

@@ -21,6 +21,14 @@ public:
     // nullptr when that much memory cannot be had.
     static std::shared_ptr<MemoriaPrivata> alloca(qsizetype dimensione);
 
+    // The size of a transparent huge page on the machines we build for, and
+    // the size from which a block asks for them: where it does (see
+    // pagineGrandi), such a block starts on a PAGINA_GRANDE boundary, so that
+    // huge pages can back it from its first byte.
+    static constexpr qsizetype PAGINA_GRANDE = qsizetype(2) << 20;
+    static constexpr qsizetype SOGLIA_PAGINE_GRANDI = 4 * PAGINA_GRANDE;
+    static bool pagineGrandi();
+
     ~MemoriaPrivata();
     MemoriaPrivata(const MemoriaPrivata &) = delete;
     MemoriaPrivata &operator=(const MemoriaPrivata &) = delete;

@@ -1,6 +1,7 @@
 #include "catalogue/Rudarivu.h"
 
 #include "catalogue/Cp1252.h"
+#include "catalogue/Testo.h"
 #include "common/Vocabolario.h"
 
 #include "catalogue/MemoriaPrivata.h"
@@ -246,7 +247,7 @@ QString descriviErrore(const EsitoLettura &e, Lingua lingua)
                  "voce %4, oltre l'ultima voce %5",
                  "brand block '%1' starting at entry %2: Num_Voci is %3, so the block would end at entry "
                  "%4, past the last entry %5")
-            .arg(e.testo)
+            .arg(testoStampabile(e.testo))
             .arg(v[0])
             .arg(v[1])
             .arg(v[2])
@@ -256,7 +257,7 @@ QString descriviErrore(const EsitoLettura &e, Lingua lingua)
                  "almeno la sua prima voce",
                  "brand block '%1' starting at entry %2: Num_Voci is %3; a block holds at least its first "
                  "entry")
-            .arg(e.testo)
+            .arg(testoStampabile(e.testo))
             .arg(v[0])
             .arg(v[1]);
     }
@@ -434,25 +435,34 @@ EsitoLettura leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi
             return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k]});
         const qint64 byte = qint64(s.n) * LARGHEZZE[k];
         char *destinazione = memoria->dati() + nelBlocco.inizio[k];
-        qint64 letti = 0;
-        while (letti < byte) {
-            // A file cut short since its headers were read ends here, cleanly.
-            const qint64 r = file.read(destinazione + letti, byte - letti);
-            if (r <= 0)
-                return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k] + letti});
-            letti += r;
-        }
+        // A file cut short since its headers were read ends here, cleanly.
+        const qint64 letti = leggiTutto(
+            destinazione, byte, [&file](char *dove, qint64 quanti) { return file.read(dove, quanti); });
+        if (letti < byte)
+            return fallito(MotivoLettura::LetturaFallita, -1, {s.inizio[k] + letti});
     }
     return LettoreRudarivu::pubblica(nelBlocco, campi, memoria, memoria->dati(), catalogo);
 }
 
 } // namespace
 
+qint64 leggiTutto(char *destinazione, qint64 byte, const std::function<qint64(char *, qint64)> &leggi)
+{
+    qint64 letti = 0;
+    while (letti < byte) {
+        const qint64 r = leggi(destinazione + letti, byte - letti);
+        if (r <= 0)
+            break;
+        letti += r;
+    }
+    return letti;
+}
+
 EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
 {
     EsitoLettura esito = leggiFile(percorso, catalogo, campi);
     if (!esito.ok)
-        esito.errore = percorso + QStringLiteral(": ") + esito.errore;
+        esito.errore = testoStampabile(percorso) + QStringLiteral(": ") + esito.errore;
     return esito;
 }
 

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace vardo
@@ -133,5 +134,11 @@ QString descriviErrore(const EsitoLettura &esito, Lingua lingua);
                                           InsiemeCampi campi = TUTTI_I_CAMPI);
 // The same on bytes already in memory (the fuzzer and the tests use it).
 [[nodiscard]] EsitoLettura Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo);
+
+// Reads byte bytes into destinazione through leggi, which may give fewer bytes
+// than asked, gives 0 at the end of the file and -1 on a fault. Gives how many
+// arrived: fewer than byte when the file ended (it shrank since its size was
+// taken) or failed first. It never asks again after a 0 or a -1.
+qint64 leggiTutto(char *destinazione, qint64 byte, const std::function<qint64(char *, qint64)> &leggi);
 
 } // namespace vardo

@@ -1,6 +1,7 @@
 #include "catalogue/ScritturaRudarivu.h"
 
 #include "catalogue/Cp1252.h"
+#include "catalogue/Testo.h"
 #include "common/Vocabolario.h"
 
 #include <cstring>
@@ -57,19 +58,14 @@ void scriviU32(char *p, quint32 v)
 
 QString citazioneBreve(QStringView testo)
 {
-    QString uscita;
-    for (const QChar c : testo.first(qMin(testo.size(), LUNGHEZZA_CITAZIONE))) {
-        if (c == u'\n')
-            uscita += QLatin1String("\\n");
-        else if (c == u'\r')
-            uscita += QLatin1String("\\r");
-        else if (c == u'\t')
-            uscita += QLatin1String("\\t");
-        else
-            uscita += c;
-    }
-    if (testo.size() > LUNGHEZZA_CITAZIONE)
-        uscita += QStringLiteral("... (%1 characters)").arg(testo.size());
+    return citazioneBreve(testo, testo.size());
+}
+
+QString citazioneBreve(QStringView testo, qint64 lunghezza)
+{
+    QString uscita = testoStampabile(testo.first(qMin(testo.size(), LUNGHEZZA_CITAZIONE)));
+    if (lunghezza > LUNGHEZZA_CITAZIONE || lunghezza > testo.size())
+        uscita += QStringLiteral("... (%1 characters)").arg(lunghezza);
     return uscita;
 }
 
@@ -87,41 +83,117 @@ void Calcola_Num_Voci(QVector<VoceCatalogo> &voci)
     }
 }
 
-EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &file)
+EsitoScrittura CostruttoreRudarivu::aggiungi(const VoceCatalogo &voce)
 {
     EsitoScrittura esito;
-    const qsizetype n = voci.size();
+    esito.voce = m_n;
+    if (m_n == std::numeric_limits<qint32>::max()) {
+        esito.errore = QStringLiteral("too many entries for a 32-bit entry index");
+        return esito;
+    }
+    // A refused entry leaves no trace: the arrays are cut back to m_n entries.
+    const auto annulla = [this] {
+        for (int k = 0; k < NUMERO_CAMPI; ++k)
+            m_colonne[size_t(k)].truncate(qsizetype(m_n) * larghezzaCampo(Campo(k)));
+    };
+    for (int k = 0; k < NUMERO_CAMPI; ++k) {
+        const Campo campo = Campo(k);
+        const int w = larghezzaCampo(campo);
+        QByteArray &colonna = m_colonne[size_t(k)];
+        if (campo == Campo::Tipo || campo == Campo::Num_Voci) {
+            char due[2];
+            scriviU16(due, quint16(campo == Campo::Tipo ? voce.Tipo : voce.Num_Voci));
+            colonna.append(due, 2);
+            continue;
+        }
+        const QString &testo = testoDi(voce, campo);
+        esito.campo = campo;
+        m_codificato.clear();
+        if (!codificaCp1252(testo, m_codificato)) {
+            annulla();
+            esito.errore = QStringLiteral("%1 of entry %2 ('%3') holds a character that Windows-1252 "
+                                          "cannot store")
+                               .arg(nomeCampo(campo))
+                               .arg(m_n)
+                               .arg(citazioneBreve(testo));
+            return esito;
+        }
+        if (m_codificato.size() > w) {
+            annulla();
+            esito.errore = QStringLiteral("%1 of entry %2 ('%3') is %4 characters long, the field holds %5")
+                               .arg(nomeCampo(campo))
+                               .arg(m_n)
+                               .arg(citazioneBreve(testo))
+                               .arg(m_codificato.size())
+                               .arg(w);
+            return esito;
+        }
+        colonna += m_codificato;
+        colonna.append(w - m_codificato.size(), ' ');
+    }
+    ++m_n;
+    esito.voce = -1;
+    esito.campo = Campo::Marca;
+    esito.ok = true;
+    return esito;
+}
+
+QByteArrayView CostruttoreRudarivu::marca(qint32 i) const
+{
+    const int w = larghezzaCampo(Campo::Marca);
+    return QByteArrayView(m_colonne[size_t(Campo::Marca)]).sliced(qsizetype(i) * w, w);
+}
+
+bool CostruttoreRudarivu::iniziaBlocco(qint32 i) const
+{
+    if (i <= 0 || i >= m_n)
+        return i == 0 && m_n > 0;
+    return rifilaSpazi(marca(i)) != rifilaSpazi(marca(i - 1));
+}
+
+qint16 CostruttoreRudarivu::numVoci(qint32 i) const
+{
+    const char *p = m_colonne[size_t(Campo::Num_Voci)].constData() + qsizetype(i) * 2;
+    return qint16(quint16(quint8(p[0])) | quint16(quint16(quint8(p[1])) << 8));
+}
+
+void CostruttoreRudarivu::impostaNumVoci(qint32 i, qint16 valore)
+{
+    scriviU16(m_colonne[size_t(Campo::Num_Voci)].data() + qsizetype(i) * 2, quint16(valore));
+}
+
+EsitoScrittura CostruttoreRudarivu::componi(QByteArray &file)
+{
+    EsitoScrittura esito;
+    const qint32 n = m_n;
     if (n == 0) {
         esito.errore = QStringLiteral("a catalogue needs at least one entry");
         return esito;
     }
-    if (n > std::numeric_limits<qint32>::max()) {
-        esito.errore = QStringLiteral("too many entries for a 32-bit entry index");
-        return esito;
-    }
     // Blocks as the loader will see them: each must be exactly described by its
     // Num_Voci and end within the catalogue, or the file would not load.
-    qsizetype primo = 0;
-    for (qsizetype i = 1; i <= n; ++i) {
-        if (i < n && rifilaSpazi(voci[i].Marca) == rifilaSpazi(voci[i - 1].Marca))
+    qint32 primo = 0;
+    for (qint32 i = 1; i <= n; ++i) {
+        if (i < n && !iniziaBlocco(i))
             continue;
-        const qsizetype lunghezza = i - primo;
-        const qint16 dichiarato = voci[primo].Num_Voci;
+        const qint32 lunghezza = i - primo;
+        const qint16 dichiarato = numVoci(primo);
+        const QString nome = decodificaCp1252(rifilaSpazi(marca(primo)));
         if (lunghezza > std::numeric_limits<qint16>::max()) {
             esito.errore =
                 QStringLiteral("brand block '%1' has %2 entries, more than Num_Voci can hold (32767)")
-                    .arg(citazioneBreve(rifilaSpazi(voci[primo].Marca)))
+                    .arg(citazioneBreve(nome))
                     .arg(lunghezza);
-            esito.voce = qint32(primo);
+            esito.voce = primo;
             esito.campo = Campo::Num_Voci;
             return esito;
         }
-        if (primo + dichiarato > n) {
+        if (qint64(primo) + dichiarato > n) {
             esito.errore = QStringLiteral("brand block '%1': Num_Voci %2 reaches past the last entry %3")
-                               .arg(citazioneBreve(rifilaSpazi(voci[primo].Marca)))
+                               .arg(citazioneBreve(nome))
                                .arg(dichiarato)
                                .arg(n - 1);
-            esito.voce = qint32(primo);
+            esito.voce = primo;
             esito.campo = Campo::Num_Voci;
             return esito;
         }
@@ -129,57 +201,38 @@ EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &f
     }
 
     qint64 totale = 0;
-    qint64 inizio[NUMERO_CAMPI];
+    for (int k = 0; k < NUMERO_CAMPI; ++k)
+        totale += 10 + m_colonne[size_t(k)].size();
+    QByteArray uscita;
+    uscita.reserve(totale);
     for (int k = 0; k < NUMERO_CAMPI; ++k) {
-        inizio[k] = totale + 10;
-        totale += 10 + qint64(n) * larghezzaCampo(Campo(k));
-    }
-    QByteArray uscita(totale, ' ');
-    char *d = uscita.data();
-    QByteArray codificato;
-    for (int k = 0; k < NUMERO_CAMPI; ++k) {
-        const Campo campo = Campo(k);
-        const int w = larghezzaCampo(campo);
-        char *intestazione = d + inizio[k] - 10;
+        char intestazione[10];
         scriviU16(intestazione, 1);
         scriviU32(intestazione + 2, quint32(n));
         scriviU32(intestazione + 6, 0);
-        for (qsizetype i = 0; i < n; ++i) {
-            char *elemento = d + inizio[k] + i * w;
-            if (campo == Campo::Tipo || campo == Campo::Num_Voci) {
-                scriviU16(elemento, quint16(campo == Campo::Tipo ? voci[i].Tipo : voci[i].Num_Voci));
-                continue;
-            }
-            const QString &testo = testoDi(voci[i], campo);
-            codificato.clear();
-            if (!codificaCp1252(testo, codificato)) {
-                esito.errore = QStringLiteral("%1 of entry %2 ('%3') holds a character that Windows-1252 "
-                                              "cannot store")
-                                   .arg(nomeCampo(campo))
-                                   .arg(i)
-                                   .arg(citazioneBreve(testo));
-                esito.voce = qint32(i);
-                esito.campo = campo;
-                return esito;
-            }
-            if (codificato.size() > w) {
-                esito.errore =
-                    QStringLiteral("%1 of entry %2 ('%3') is %4 characters long, the field holds %5")
-                        .arg(nomeCampo(campo))
-                        .arg(i)
-                        .arg(citazioneBreve(testo))
-                        .arg(codificato.size())
-                        .arg(w);
-                esito.voce = qint32(i);
-                esito.campo = campo;
-                return esito;
-            }
-            memcpy(elemento, codificato.constData(), size_t(codificato.size()));
-        }
+        uscita.append(intestazione, 10);
+        uscita += m_colonne[size_t(k)];
+        m_colonne[size_t(k)] = QByteArray();
     }
+    m_n = 0;
     file = std::move(uscita);
     esito.ok = true;
     return esito;
+}
+
+EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &file)
+{
+    if (voci.size() > std::numeric_limits<qint32>::max()) {
+        EsitoScrittura esito;
+        esito.errore = QStringLiteral("too many entries for a 32-bit entry index");
+        return esito;
+    }
+    CostruttoreRudarivu costruttore;
+    for (const VoceCatalogo &voce : voci) {
+        if (EsitoScrittura esito = costruttore.aggiungi(voce); !esito.ok)
+            return esito;
+    }
+    return costruttore.componi(file);
 }
 
 } // namespace vardo

@@ -86,4 +86,44 @@ QString Togli_Cifre(const QString &testo)
     return risultato;
 }
 
+QString testoStampabile(QStringView testo)
+{
+    static const char CIFRE[] = "0123456789ABCDEF";
+    QString uscita;
+    uscita.reserve(testo.size());
+    for (const QChar c : testo) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'\\':
+            uscita += QLatin1String("\\\\");
+            continue;
+        case u'\t':
+            uscita += QLatin1String("\\t");
+            continue;
+        case u'\n':
+            uscita += QLatin1String("\\n");
+            continue;
+        case u'\r':
+            uscita += QLatin1String("\\r");
+            continue;
+        case u'\u2028':
+            uscita += QLatin1String("\\u2028");
+            continue;
+        case u'\u2029':
+            uscita += QLatin1String("\\u2029");
+            continue;
+        default:
+            break;
+        }
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            uscita += QLatin1String("\\x");
+            uscita += QLatin1Char(CIFRE[u >> 4]);
+            uscita += QLatin1Char(CIFRE[u & 0xF]);
+        } else {
+            uscita += c;
+        }
+    }
+    return uscita;
+}
+
 } // namespace vardo

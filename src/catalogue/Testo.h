@@ -30,4 +30,12 @@ QString Estrai_Parte(const QString &testo, const QString &modo, QString &Posizio
 // Every character that is neither a digit nor ";".
 QString Togli_Cifre(const QString &testo);
 
+// Text from a file, the device or the command line as a line of output or of a
+// message may carry it: a backslash becomes \\, tab, line feed and carriage
+// return become \t, \n and \r, every other control character (U+0000 to
+// U+001F, U+007F to U+009F) becomes \xHH and the line and paragraph separators
+// become \u2028 and \u2029. Whatever the text holds, it then stays on its one
+// line, in its one column, and sends nothing to the terminal but characters.
+QString testoStampabile(QStringView testo);
+
 } // namespace vardo

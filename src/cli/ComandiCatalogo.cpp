@@ -10,6 +10,7 @@
 #include "catalogue/Generatore.h"
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
+#include "catalogue/Testo.h"
 #include "common/Vocabolario.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -97,7 +99,8 @@ bool destinazioneAccettabile(const QString &percorso, QString &errore)
 {
     const QFileInfo info(percorso);
     if ((info.exists() || info.isSymLink()) && !info.isFile()) {
-        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced").arg(percorso);
+        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced")
+                     .arg(testoStampabile(percorso));
         return false;
     }
     return true;
@@ -106,7 +109,7 @@ bool destinazioneAccettabile(const QString &percorso, QString &errore)
 // "catalogo.csv, line 12, column 2 (Modello)": where a person has to look.
 QString posizione(const QString &file, qint32 riga, qint32 colonna)
 {
-    QString testo = QStringLiteral("%1, line %2").arg(file).arg(riga);
+    QString testo = QStringLiteral("%1, line %2").arg(testoStampabile(file)).arg(riga);
     if (colonna > 0) {
         testo += QStringLiteral(", column %1").arg(colonna);
         if (colonna <= NUMERO_CAMPI)
@@ -144,145 +147,172 @@ std::optional<qint16> intero16(const QString &valore)
     return qint16(v);
 }
 
+// Why a write failed: the device's own words when it has some, else the
+// system's for errno (a full disk reported only when the file is closed leaves
+// QSaveFile with nothing but "Unknown error").
+QString causaScrittura(const QFileDevice &file, int numeroErrore)
+{
+    const QString testo = file.errorString();
+    if (!testo.isEmpty() && testo != QFile().errorString())
+        return testo;
+    if (numeroErrore != 0)
+        return QString::fromLocal8Bit(std::strerror(numeroErrore));
+    return testo;
+}
+
 // Writes the bytes through a temporary file in the destination folder, so an
-// existing file is replaced only by a complete new one.
+// existing file is replaced only by a complete new one. Unbuffered, so that a
+// failed write is seen, with its cause, where it happens.
 bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore)
 {
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
-        return false;
-    }
-    if (file.write(dati) != dati.size() || !file.commit()) {
-        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
+    const auto fallito = [&](int numeroErrore) {
+        errore = QStringLiteral("cannot write %1: %2")
+                     .arg(testoStampabile(percorso), causaScrittura(file, numeroErrore));
         file.cancelWriting();
         return false;
-    }
+    };
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fallito(errno);
+    errno = 0;
+    if (file.write(dati) != dati.size())
+        return fallito(errno);
+    errno = 0;
+    if (!file.commit())
+        return fallito(errno);
     return true;
 }
 
+// A catalogue text may hold tab and line breaks (a CSV carries them, quoted);
+// any other control character would reach the terminal of whoever reads a dump,
+// and has no place in a name or a code.
+bool controllo(char16_t u)
+{
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F);
+}
+
+QString messaggioControllo(Campo campo, QChar c)
+{
+    return QStringLiteral("%1 holds the control character %2; a catalogue text may hold tab, line feed "
+                          "and carriage return only")
+        .arg(nomeCampo(campo), testoStampabile(QString(c)));
+}
+
+// A field keeps at most this many characters while the CSV is read: more than
+// any field of the file holds and than a message quotes, so that a value is
+// refused with its whole length said, yet a runaway cell costs nothing.
+constexpr qsizetype LIMITE_CAMPO = qMax<qsizetype>(LUNGHEZZA_CITAZIONE, 40) + 1;
+
+// The CSV being built: the catalogue's arrays as they will be written, and per
+// entry only what a Num_Voci warning needs.
 struct Sorgente {
     QString nome;
-    QString testo;
-    QVector<VoceCatalogo> voci;
-    QVector<qint32> righe;      // line of each entry's record
-    QVector<bool> numVociVuoto; // Num_Voci cell left empty
+    CostruttoreRudarivu catalogo;
+    QVector<qint32> righeNumVoci; // line of each entry's Num_Voci cell
+    QVector<bool> numVociVuoto;   // Num_Voci cell left empty
 };
 
-// The line on which a cell starts, found by reading the records again: kept out
-// of the main pass so that a large CSV costs one line number per entry.
-qint32 rigaCella(const Sorgente &s, qint32 voce, qint32 colonna)
+QString erroreCsv(const Sorgente &s, const LettoreCsv &lettore)
 {
-    LettoreCsv lettore(s.testo);
-    RecordCsv record;
-    lettore.prossimo(record); // header
-    for (qint32 i = 0; i <= voce && lettore.prossimo(record); ++i) {
-        if (i == voce && colonna >= 1 && colonna <= record.righe.size())
-            return record.righe[colonna - 1];
-    }
-    return s.righe.value(voce);
+    return posizione(s.nome, lettore.errore().riga, lettore.errore().colonna) + QStringLiteral(": ") +
+           lettore.errore().messaggio;
 }
 
 int leggiSorgente(const QString &percorso, Sorgente &s)
 {
     s.nome = QFileInfo(percorso).fileName();
+    // Only a regular file: a device or a pipe (or a link to one, /dev/zero)
+    // may never end.
+    const QFileInfo info(percorso);
+    if (info.exists() && !info.isFile())
+        return erroreFile(QStringLiteral("cannot read %1: %2")
+                              .arg(testoStampabile(percorso),
+                                   info.isDir() ? QStringLiteral("a folder, not a file")
+                                                : QStringLiteral("not a regular file (a device, a pipe or a "
+                                                                 "socket)")));
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
-        return erroreFile(QStringLiteral("cannot read %1: %2").arg(percorso, file.errorString()));
-    const QByteArray byte = file.readAll();
-    file.close();
+        return erroreFile(
+            QStringLiteral("cannot read %1: %2").arg(testoStampabile(percorso), file.errorString()));
 
-    qint32 rigaErrata = 0;
-    if (!decodificaUtf8(byte, s.testo, rigaErrata))
-        return erroreFile(posizione(s.nome, rigaErrata, 0) + QStringLiteral(": not valid UTF-8"));
-
-    LettoreCsv lettore(s.testo);
+    LettoreCsv lettore(file, LIMITE_CAMPO, NUMERO_CAMPI);
     RecordCsv record;
     if (!lettore.prossimo(record)) {
         if (lettore.fallito())
-            return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna) +
-                              QStringLiteral(": ") + lettore.errore().messaggio);
-        return erroreFile(QStringLiteral("%1: empty file, a header row is needed").arg(s.nome));
+            return erroreFile(erroreCsv(s, lettore));
+        return erroreFile(
+            QStringLiteral("%1: empty file, a header row is needed").arg(testoStampabile(s.nome)));
     }
     for (int c = 0; c < NUMERO_CAMPI; ++c) {
         const QString atteso = nomeCampo(CAMPI[c]);
         if (c >= record.campi.size())
             return erroreFile(posizione(s.nome, record.riga, c + 1) +
                               QStringLiteral(": header lacks the column %1").arg(atteso));
-        if (record.campi[c].trimmed() != atteso)
+        if (record.lunghezze[c] > record.campi[c].size() || record.campi[c].trimmed() != atteso)
             return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
                               QStringLiteral(": header names '%1' where '%2' is expected")
-                                  .arg(citazioneBreve(record.campi[c]), atteso));
+                                  .arg(citazioneBreve(record.campi[c], record.lunghezze[c]), atteso));
     }
-    if (record.campi.size() > NUMERO_CAMPI)
-        return erroreFile(posizione(s.nome, record.righe[NUMERO_CAMPI], NUMERO_CAMPI + 1) +
-                          QStringLiteral(": header has more than %1 columns").arg(NUMERO_CAMPI));
 
-    // One record a line, nearly always: growing the vector by copying entries
-    // would cost more than reading them.
-    const qsizetype righe = s.testo.count(u'\n') + 1;
-    s.voci.reserve(righe);
-    s.righe.reserve(righe);
-    s.numVociVuoto.reserve(righe);
     while (lettore.prossimo(record)) {
-        if (record.campi.size() != NUMERO_CAMPI) {
-            const qint32 colonna = qint32(qMin(record.campi.size(), qsizetype(NUMERO_CAMPI))) + 1;
-            const qint32 riga =
-                record.campi.size() > NUMERO_CAMPI ? record.righe[NUMERO_CAMPI] : record.righe.last();
-            return erroreFile(posizione(s.nome, riga, colonna) +
+        if (record.campi.size() != NUMERO_CAMPI)
+            return erroreFile(posizione(s.nome, record.righe.last(), qint32(record.campi.size()) + 1) +
                               QStringLiteral(": %1 columns where %2 are expected")
                                   .arg(record.campi.size())
                                   .arg(NUMERO_CAMPI));
-        }
+        const qint32 indice = s.catalogo.voci();
         VoceCatalogo voce;
         bool vuoto = false;
         for (int c = 0; c < NUMERO_CAMPI; ++c) {
             const Campo campo = CAMPI[c];
             const QString &valore = record.campi[c];
+            const qint64 lunghezza = record.lunghezze[c];
             if (!intero(campo)) {
+                // Cut while read: longer than any field, refused as the writer
+                // would refuse it, with its whole length.
+                if (lunghezza > valore.size())
+                    return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
+                                      QStringLiteral(": %1 of entry %2 ('%3') is %4 characters long, the "
+                                                     "field holds %5")
+                                          .arg(nomeCampo(campo))
+                                          .arg(indice)
+                                          .arg(citazioneBreve(valore, lunghezza))
+                                          .arg(lunghezza)
+                                          .arg(larghezzaCampo(campo)));
+                for (const QChar ch : valore)
+                    if (controllo(ch.unicode()))
+                        return erroreFile(posizione(s.nome, record.righe[c], c + 1) + QStringLiteral(": ") +
+                                          messaggioControllo(campo, ch));
                 *testoDi(voce, campo) = valore;
                 continue;
             }
-            if (campo == Campo::Num_Voci && valore.trimmed().isEmpty()) {
+            if (campo == Campo::Num_Voci && lunghezza == valore.size() && valore.trimmed().isEmpty()) {
                 vuoto = true;
                 continue;
             }
-            const std::optional<qint16> numero = intero16(valore);
+            const std::optional<qint16> numero = lunghezza > valore.size() ? std::nullopt : intero16(valore);
             if (!numero)
                 return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
                                   QStringLiteral(": '%1' is not a whole number from -32768 to 32767")
-                                      .arg(citazioneBreve(valore)));
+                                      .arg(citazioneBreve(valore, lunghezza)));
             (campo == Campo::Tipo ? voce.Tipo : voce.Num_Voci) = *numero;
         }
-        s.voci.append(std::move(voce));
-        s.righe.append(record.riga);
+        const EsitoScrittura esito = s.catalogo.aggiungi(voce);
+        if (!esito.ok) {
+            const qint32 colonna = qint32(esito.campo) + 1;
+            return erroreFile(posizione(s.nome, record.righe.value(colonna - 1, record.riga), colonna) +
+                              QStringLiteral(": ") + esito.errore);
+        }
+        s.righeNumVoci.append(record.righe[qsizetype(Campo::Num_Voci)]);
         s.numVociVuoto.append(vuoto);
     }
     if (lettore.fallito())
-        return erroreFile(posizione(s.nome, lettore.errore().riga, lettore.errore().colonna) +
-                          QStringLiteral(": ") + lettore.errore().messaggio);
-    if (s.voci.isEmpty())
-        return erroreFile(
-            QStringLiteral("%1: no entries after the header; a catalogue needs at least one").arg(s.nome));
+        return erroreFile(erroreCsv(s, lettore));
+    if (s.catalogo.voci() == 0)
+        return erroreFile(QStringLiteral("%1: no entries after the header; a catalogue needs at least one")
+                              .arg(testoStampabile(s.nome)));
     return ESITO_OK;
-}
-
-// The lines on which the cells of one column of the given entries start, in
-// one more pass over the text.
-QVector<qint32> righeCelle(const Sorgente &s, const QVector<qint32> &voci, qint32 colonna)
-{
-    QVector<qint32> righe;
-    LettoreCsv lettore(s.testo);
-    RecordCsv record;
-    lettore.prossimo(record); // header
-    qint32 i = 0;
-    for (const qint32 voce : voci) {
-        while (i <= voce && lettore.prossimo(record))
-            ++i;
-        righe.append(colonna >= 1 && colonna <= record.righe.size() ? record.righe[colonna - 1]
-                                                                    : s.righe.value(voce));
-    }
-    return righe;
 }
 
 // Num_Voci at the first entry of a block is the length of the block, whatever
@@ -293,45 +323,31 @@ QVector<qint32> righeCelle(const Sorgente &s, const QVector<qint32> &voci, qint3
 // empty cells become 0.
 void completaNumVoci(Sorgente &s)
 {
-    QVector<qint16> dati(s.voci.size());
-    for (qsizetype i = 0; i < s.voci.size(); ++i)
-        dati[i] = s.voci[i].Num_Voci;
-    Calcola_Num_Voci(s.voci);
-    QVector<qint32> cambiati;
-    for (qsizetype i = 0; i < s.voci.size(); ++i) {
-        const bool inizio = i == 0 || rifilaSpazi(s.voci[i].Marca) != rifilaSpazi(s.voci[i - 1].Marca);
-        if (!inizio && !s.numVociVuoto[i])
-            s.voci[i].Num_Voci = dati[i];
-        else if (inizio && !s.numVociVuoto[i] && dati[i] != s.voci[i].Num_Voci)
-            cambiati.append(qint32(i));
-    }
-    if (cambiati.isEmpty())
-        return;
+    const qint32 n = s.catalogo.voci();
     const qint32 colonna = qint32(Campo::Num_Voci) + 1;
-    const QVector<qint32> righe = righeCelle(s, cambiati, colonna);
-    for (qsizetype k = 0; k < cambiati.size(); ++k) {
-        const qint32 i = cambiati[k];
-        avviso(posizione(s.nome, righe[k], colonna) +
-               QStringLiteral(": the block of '%1' starts here and holds %2 entries; Num_Voci %3 is "
-                              "replaced by %2")
-                   .arg(citazioneBreve(rifilaSpazi(s.voci[i].Marca)))
-                   .arg(s.voci[i].Num_Voci)
-                   .arg(dati[i]));
+    qint32 inizio = 0;
+    for (qint32 i = 1; i <= n; ++i) {
+        if (i < n && !s.catalogo.iniziaBlocco(i))
+            continue;
+        // A block longer than a 16-bit count cannot be described; the writer
+        // refuses such a catalogue rather than store a wrong length.
+        const qint16 lunghezza = qint16(qMin<qint32>(i - inizio, std::numeric_limits<qint16>::max()));
+        const qint16 dato = s.catalogo.numVoci(inizio);
+        if (!s.numVociVuoto[inizio] && dato != lunghezza)
+            avviso(posizione(s.nome, s.righeNumVoci[inizio], colonna) +
+                   QStringLiteral(": the block of '%1' starts here and holds %2 entries; Num_Voci %3 is "
+                                  "replaced by %2")
+                       .arg(citazioneBreve(decodificaCp1252(rifilaSpazi(s.catalogo.marca(inizio)))))
+                       .arg(lunghezza)
+                       .arg(dato));
+        s.catalogo.impostaNumVoci(inizio, lunghezza);
+        inizio = i;
     }
 }
 
-// Composes the file and loads it back: what is written is what the program accepts.
-int componiEVerifica(const QVector<VoceCatalogo> &voci, const Sorgente *sorgente, QByteArray &dati)
+// Loads the composed file back: what is written is what the program accepts.
+int verifica(const QByteArray &dati)
 {
-    const EsitoScrittura esito = Componi_Rudarivu(voci, dati);
-    if (!esito.ok) {
-        if (sorgente && esito.voce >= 0 && esito.voce < sorgente->voci.size()) {
-            const qint32 colonna = qint32(esito.campo) + 1;
-            return erroreFile(posizione(sorgente->nome, rigaCella(*sorgente, esito.voce, colonna), colonna) +
-                              QStringLiteral(": ") + esito.errore);
-        }
-        return erroreFile(esito.errore);
-    }
     Rudarivu prova;
     const EsitoLettura letto = Leggi_Rudarivu_Dati(dati, prova);
     if (!letto.ok)
@@ -351,7 +367,15 @@ int build(const QStringList &args)
         return e;
     completaNumVoci(s);
     QByteArray dati;
-    if (const int e = componiEVerifica(s.voci, &s, dati); e != ESITO_OK)
+    const EsitoScrittura esito = s.catalogo.componi(dati);
+    if (!esito.ok) {
+        const qint32 colonna = qint32(esito.campo) + 1;
+        return erroreFile(posizione(s.nome, s.righeNumVoci.value(esito.voce), colonna) +
+                          QStringLiteral(": ") + esito.errore);
+    }
+    s.righeNumVoci = {};
+    s.numVociVuoto = {};
+    if (const int e = verifica(dati); e != ESITO_OK)
         return e;
     if (!scriviFile(args[1], dati, errore))
         return erroreScrittura(errore);
@@ -373,6 +397,26 @@ int dump(const QStringList &args)
     Rudarivu catalogo;
     if (const int e = carica(args[0], catalogo); e != ESITO_OK)
         return e;
+    // Before anything is written: a text with a control character cannot be
+    // dumped, on the stored bytes (the bytes whose Windows-1252 character is one).
+    std::array<bool, 256> byteDiControllo{};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        byteDiControllo[size_t(b)] = controllo(decodificaCp1252(QByteArrayView(&byte, 1)).at(0).unicode());
+    }
+    for (const Campo campo : CAMPI) {
+        if (intero(campo))
+            continue;
+        const QByteArrayView colonna = catalogo.colonna(campo);
+        for (qsizetype k = 0; k < colonna.size(); ++k) {
+            if (!byteDiControllo[quint8(colonna[k])])
+                continue;
+            const qint32 i = qint32(k / larghezzaCampo(campo));
+            return erroreFile(QStringLiteral("entry %1: ").arg(i) +
+                              messaggioControllo(campo, decodificaCp1252(colonna.sliced(k, 1)).at(0)) +
+                              QStringLiteral("; nothing is dumped"));
+        }
+    }
     QString riga;
     for (int c = 0; c < NUMERO_CAMPI; ++c) {
         if (c)
@@ -424,7 +468,7 @@ int check(const QStringList &args)
         if (catalogo.Num_Voci(inizio) != lunghezza)
             avviso(QStringLiteral("brand block '%1' at entry %2: Num_Voci is %3, but the run of entries "
                                   "with this brand is %4 long")
-                       .arg(campoTsv(catalogo.Marca(inizio)))
+                       .arg(testoStampabile(catalogo.Marca(inizio)))
                        .arg(inizio)
                        .arg(catalogo.Num_Voci(inizio))
                        .arg(lunghezza));
@@ -501,7 +545,9 @@ int generate(const QStringList &args)
     if (!destinazioneAccettabile(uscita, errore))
         return erroreScrittura(errore);
     QByteArray dati;
-    if (const int e = componiEVerifica(Genera_Catalogo(*voci, *seme), nullptr, dati); e != ESITO_OK)
+    if (const EsitoScrittura esito = Componi_Rudarivu(Genera_Catalogo(*voci, *seme), dati); !esito.ok)
+        return erroreFile(esito.errore);
+    if (const int e = verifica(dati); e != ESITO_OK)
         return e;
     if (!scriviFile(uscita, dati, errore))
         return erroreScrittura(errore);
@@ -524,7 +570,7 @@ int comandoCatalogue(const QStringList &args)
         return check(resto);
     if (sotto == QLatin1String("generate"))
         return generate(resto);
-    return erroreUso(QStringLiteral("unknown catalogue command '%1'").arg(sotto));
+    return erroreUso(QStringLiteral("unknown catalogue command '%1'").arg(testoStampabile(sotto)));
 }
 
 } // namespace vardo::cli

@@ -1,6 +1,7 @@
 #include "cli/Comandi.h"
 #include "cli/Uscita.h"
 
+#include "catalogue/Testo.h"
 #include "programmer/Fabbrica.h"
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
@@ -32,7 +33,7 @@ bool opzioni(const QStringList &args, const QStringList &ammesse, QMap<QString, 
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &nome = args[i];
         if (!ammesse.contains(nome)) {
-            err() << "vardo-cli: unknown option '" << nome << "'\n";
+            err() << "vardo-cli: unknown option '" << testoStampabile(nome) << "'\n";
             return false;
         }
         if (i + 1 >= args.size()) {
@@ -85,7 +86,7 @@ std::unique_ptr<DispositivoPronto> dispositivo(const QMap<QString, QString> &o, 
     descrizione.fileTraccia = sceltaTraccia(o.value(QStringLiteral("--trace")), QString());
     Preparazione p = preparaDispositivo(descrizione);
     if (!p.pronto) {
-        err() << "vardo-cli: " << p.errore << '\n';
+        err() << "vardo-cli: " << testoStampabile(p.errore) << '\n';
         uscita = p.erroreDiFile ? USCITA_IO : USCITA_USO;
     }
     return std::move(p.pronto);
@@ -96,17 +97,18 @@ bool salva(DispositivoPronto &pronto, const QMap<QString, QString> &o)
 {
     if (pronto.salva())
         return true;
-    err() << "vardo-cli: cannot write " << o.value(QStringLiteral("--state")) << '\n';
+    err() << "vardo-cli: cannot write " << testoStampabile(o.value(QStringLiteral("--state"))) << '\n';
     return false;
 }
 
-// Every status line change on its own line, as the window would show it.
+// Every status line change on its own lines, as the window would show it: the
+// line breaks of the status texts are CR LF; anything else in them (a code or
+// a name read back) is escaped, so that it cannot end a line.
 void stampaStato(InterfacciaTesto &ui)
 {
     ui.allCambioStato = [](const QString &testo) {
-        QString righe = testo;
-        righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        out() << righe << '\n';
+        for (const QString &riga : testo.split(QLatin1String("\r\n")))
+            out() << testoStampabile(riga) << '\n';
         out().flush();
     };
 }
@@ -115,7 +117,7 @@ void stampaStato(InterfacciaTesto &ui)
 // that is there but cannot be opened, the simulated remote kept.
 int concludi(Esito esito, DispositivoPronto &pronto, const QMap<QString, QString> &o)
 {
-    out() << messaggiEsito(esito) << '\n';
+    out() << testoStampabile(messaggiEsito(esito)) << '\n';
     if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto.dispositivo()).isEmpty())
         err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission "
                  "(install the udev rule "
@@ -189,7 +191,8 @@ int comandoRead(const QStringList &args)
         // A section whose name was lost is not an empty one.
         for (int i = 0; i < 4; ++i) {
             const SezioneProgramma &letta = letti[std::size_t(i)];
-            out() << nomi[i] << '\t' << (letta.illeggibile ? QStringLiteral("(unreadable)") : letta.codice)
+            out() << nomi[i] << '\t'
+                  << (letta.illeggibile ? QStringLiteral("(unreadable)") : testoStampabile(letta.codice))
                   << '\n';
         }
     }

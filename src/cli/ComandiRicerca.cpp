@@ -6,6 +6,7 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Risoluzione.h"
 #include "catalogue/Rudarivu.h"
+#include "catalogue/Testo.h"
 
 #include <QtGlobal>
 
@@ -52,7 +53,7 @@ int comandoBrands(const QStringList &args)
     if (!carica(args[0], catalogo, CAMPI_DEI_BLOCCHI))
         return ESITO_INPUT;
     for (const RigaMarca &riga : Costruisci_Lista_Marche(catalogo))
-        out() << campoTsv(riga.testo) << '\t' << riga.voce << '\n';
+        out() << testoStampabile(riga.testo) << '\t' << riga.voce << '\n';
     return ESITO_OK;
 }
 
@@ -86,8 +87,8 @@ int comandoSearch(const QStringList &args)
     } else if (scelta == QLatin1String("--brand")) {
         qint64 n = -1;
         if (!numero(valore, n) || n < 0 || n >= marche.size()) {
-            err() << "vardo-cli: brand line '" << valore << "' is not a line of the brand list (0 to "
-                  << marche.size() - 1 << ")\n";
+            err() << "vardo-cli: brand line '" << testoStampabile(valore)
+                  << "' is not a line of the brand list (0 to " << marche.size() - 1 << ")\n";
             return ESITO_INPUT;
         }
         riga = qsizetype(n);
@@ -108,11 +109,11 @@ int comandoSearch(const QStringList &args)
     }
     const RisultatoRicerca r = Cerca_Modelli(catalogo, marche[riga], testoModello);
     for (const RigaModello &m : r.righe)
-        out() << m.voce << '\t' << campoTsv(m.modello) << '\n';
+        out() << m.voce << '\t' << testoStampabile(m.modello) << '\n';
     if (r.limiteRaggiunto)
         err() << messaggioLimite() << '\n';
     if (r.nonTrovato) {
-        err() << messaggioNonTrovato(qEnvironmentVariable("VARDO_SUPPORT_NUMBER")) << '\n';
+        err() << messaggioNonTrovato(testoStampabile(qEnvironmentVariable("VARDO_SUPPORT_NUMBER"))) << '\n';
         return ESITO_RIFIUTO;
     }
     return ESITO_OK;
@@ -127,8 +128,8 @@ int comandoResolve(const QStringList &args)
         return ESITO_INPUT;
     qint64 voce = -1;
     if (!numero(args[1], voce) || voce < 0 || voce > catalogo.Ultima_Voce()) {
-        err() << "vardo-cli: entry '" << args[1] << "' is not an entry of the catalogue (0 to "
-              << catalogo.Ultima_Voce() << ")\n";
+        err() << "vardo-cli: entry '" << testoStampabile(args[1])
+              << "' is not an entry of the catalogue (0 to " << catalogo.Ultima_Voce() << ")\n";
         return ESITO_INPUT;
     }
     const qint32 i = qint32(voce);
@@ -145,23 +146,23 @@ int comandoResolve(const QStringList &args)
     const char *const QUARN[] = {"F_Modello", "F_Modello_NewQuarn", "F_Modello_BestQuarn"};
     const char *const VINTRA[] = {"F_Modello_Vintra", "F_Modello_BestVintra"};
     auto comuni = [&](const char *finestra) {
-        out() << finestra << "\tEt_Marca\t" << campoTsv(r.marca) << '\n';
-        out() << finestra << "\tEt_Modello\t" << campoTsv(r.modello) << '\n';
+        out() << finestra << "\tEt_Marca\t" << testoStampabile(r.marca) << '\n';
+        out() << finestra << "\tEt_Modello\t" << testoStampabile(r.modello) << '\n';
         if (r.tipo)
-            out() << finestra << "\tEt_Tipo\t" << campoTsv(*r.tipo) << '\n';
+            out() << finestra << "\tEt_Tipo\t" << testoStampabile(*r.tipo) << '\n';
     };
     for (const char *f : QUARN) {
         comuni(f);
-        out() << f << "\tEt_Quarn_Tv_Codice\t" << campoTsv(r.quarnTv) << '\n';
+        out() << f << "\tEt_Quarn_Tv_Codice\t" << testoStampabile(r.quarnTv) << '\n';
         for (const char *etichetta : {"Et_Quarn_Plus_Codice", "Et_Full_Quarn_Codice", "Et_New_Quarn_Codice"})
-            out() << f << '\t' << etichetta << '\t' << campoTsv(r.quarnPlus) << '\n';
+            out() << f << '\t' << etichetta << '\t' << testoStampabile(r.quarnPlus) << '\n';
     }
     for (const char *f : VINTRA) {
         comuni(f);
         if (r.codiceVintra)
             out() << f << '\t'
                   << (r.etichettaVintra == EtichettaVintra::TV ? "Et_Codice_TV" : "Et_Codice_SAT") << '\t'
-                  << campoTsv(*r.codiceVintra) << '\n';
+                  << testoStampabile(*r.codiceVintra) << '\n';
     }
     out() << "Vintra_Supportato\t"
           << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged")) << '\n';
@@ -175,13 +176,13 @@ int comandoCode(const QStringList &args)
     const QString codice = args.join(u' ');
     const CodiceScomposto esito = Scomponi_Codice(codice);
     if (esito.semplice)
-        out() << "plain\t" << campoTsv(esito.codice) << '\n';
+        out() << "plain\t" << testoStampabile(esito.codice) << '\n';
     else
         out() << "parts\n";
     for (int k = 0; k < 4; ++k) {
         const CoppiaCodice &c = esito.parti.coppie[size_t(k)];
         if (!c.tipo.isEmpty())
-            out() << k + 1 << '\t' << campoTsv(c.tipo) << '\t' << campoTsv(c.codice) << '\n';
+            out() << k + 1 << '\t' << testoStampabile(c.tipo) << '\t' << testoStampabile(c.codice) << '\n';
     }
     out() << "Vintra_Supportato\t"
           << (esito.Vintra_Supportato ? sino(*esito.Vintra_Supportato) : QStringLiteral("unchanged")) << '\n';

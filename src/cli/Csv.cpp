@@ -5,6 +5,14 @@
 namespace vardo::cli
 {
 
+namespace
+{
+
+// Bytes read from the file at a time.
+constexpr qint64 BLOCCO = 1 << 20;
+
+} // namespace
+
 bool LettoreCsv::fallisci(const QString &messaggio, qint32 riga, qint32 colonna)
 {
     m_fallito = true;
@@ -12,46 +20,122 @@ bool LettoreCsv::fallisci(const QString &messaggio, qint32 riga, qint32 colonna)
     return false;
 }
 
+bool LettoreCsv::ricarica()
+{
+    if (m_fineFile || m_fallito)
+        return false;
+    QByteArray byte = std::move(m_resto);
+    m_resto.clear();
+    const QByteArray letti = m_file.read(BLOCCO);
+    if (letti.isEmpty())
+        m_fineFile = true;
+    else
+        byte += letti;
+    if (!m_fineFile) {
+        // Decode whole lines only: no multi-byte sequence holds a line feed, so
+        // a fault can be placed on its line. A line longer than a block is cut
+        // before the sequence that the block's end splits.
+        qsizetype taglio = byte.lastIndexOf('\n') + 1;
+        if (taglio == 0) {
+            taglio = byte.size();
+            qsizetype i = taglio - 1;
+            while (i > 0 && taglio - i < 4 && (quint8(byte[i]) & 0xC0) == 0x80)
+                --i;
+            if (i >= 0 && quint8(byte[i]) >= 0xC0)
+                taglio = i;
+        }
+        m_resto = byte.sliced(taglio);
+        byte.truncate(taglio);
+    }
+    QByteArrayView dati(byte);
+    if (m_inizio) {
+        if (dati.startsWith("\xEF\xBB\xBF"))
+            dati = dati.sliced(3);
+        m_inizio = false;
+    }
+    QStringDecoder decodifica(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString testo = decodifica(dati);
+    if (decodifica.hasError()) {
+        qint32 riga = m_righeLette;
+        qsizetype da = 0;
+        while (da <= dati.size()) {
+            qsizetype fine = dati.indexOf('\n', da);
+            if (fine < 0)
+                fine = dati.size();
+            QStringDecoder linea(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            (void)QString(linea(dati.sliced(da, fine - da)));
+            if (linea.hasError())
+                break;
+            ++riga;
+            da = fine + 1;
+        }
+        return fallisci(QStringLiteral("not valid UTF-8"), riga, 0);
+    }
+    m_righeLette += qint32(dati.count('\n'));
+    m_testo = m_testo.sliced(m_pos) + testo;
+    m_pos = 0;
+    return true;
+}
+
+int LettoreCsv::guarda(qsizetype k)
+{
+    while (m_pos + k >= m_testo.size()) {
+        if (!ricarica())
+            return -1;
+    }
+    return m_testo[m_pos + k].unicode();
+}
+
 bool LettoreCsv::prossimo(RecordCsv &record)
 {
     if (m_fallito)
         return false;
-    const qsizetype n = m_testo.size();
 
     // Skip empty lines; the end of the text after them is the end of the records.
-    while (m_pos < n) {
-        if (m_testo[m_pos] == u'\n') {
+    for (;;) {
+        const int c = guarda();
+        if (c == u'\n') {
             ++m_pos;
             ++m_riga;
-        } else if (m_testo[m_pos] == u'\r' && m_pos + 1 < n && m_testo[m_pos + 1] == u'\n') {
+        } else if (c == u'\r' && guarda(1) == u'\n') {
             m_pos += 2;
             ++m_riga;
         } else {
             break;
         }
     }
-    if (m_pos >= n)
+    if (guarda() < 0)
         return false;
 
     record.campi.clear();
+    record.lunghezze.clear();
     record.righe.clear();
     record.riga = m_riga;
 
     for (;;) {
         const qint32 colonna = qint32(record.campi.size()) + 1;
         const qint32 rigaCampo = m_riga;
+        if (record.campi.size() >= m_limiteCampi)
+            return fallisci(QStringLiteral("more than %1 columns").arg(m_limiteCampi), rigaCampo, colonna);
         QString valore;
-        bool fineRecord = false;
+        qint64 lunghezza = 0;
+        const auto aggiungi = [&](QChar c) {
+            if (lunghezza < m_limiteCampo)
+                valore += c;
+            ++lunghezza;
+        };
 
-        if (m_pos < n && m_testo[m_pos] == u'"') {
+        if (guarda() == u'"') {
             ++m_pos;
             for (;;) {
-                if (m_pos >= n)
-                    return fallisci(QStringLiteral("a quoted field is never closed"), rigaCampo, colonna);
-                const QChar c = m_testo[m_pos];
+                const int c = guarda();
+                if (c < 0)
+                    return m_fallito ? false
+                                     : fallisci(QStringLiteral("a quoted field is never closed"), rigaCampo,
+                                                colonna);
                 if (c == u'"') {
-                    if (m_pos + 1 < n && m_testo[m_pos + 1] == u'"') {
-                        valore += u'"';
+                    if (guarda(1) == u'"') {
+                        aggiungi(u'"');
                         m_pos += 2;
                         continue;
                     }
@@ -60,44 +144,47 @@ bool LettoreCsv::prossimo(RecordCsv &record)
                 }
                 if (c == u'\n')
                     ++m_riga;
-                valore += c;
+                aggiungi(QChar(char16_t(c)));
                 ++m_pos;
             }
             // After the closing quote only a separator or the end of the record may follow.
-            if (m_pos < n && m_testo[m_pos] != u',' && m_testo[m_pos] != u'\n' &&
-                !(m_testo[m_pos] == u'\r' && m_pos + 1 < n && m_testo[m_pos + 1] == u'\n'))
+            const int dopo = guarda();
+            if (dopo >= 0 && dopo != u',' && dopo != u'\n' && !(dopo == u'\r' && guarda(1) == u'\n'))
                 return fallisci(QStringLiteral("text after the closing quote of a field"), m_riga, colonna);
         } else {
-            const qsizetype inizio = m_pos;
-            while (m_pos < n) {
-                const QChar c = m_testo[m_pos];
-                if (c == u',' || c == u'\n')
+            for (;;) {
+                const int c = guarda();
+                if (c < 0 || c == u',' || c == u'\n')
                     break;
-                if (c == u'\r' && m_pos + 1 < n && m_testo[m_pos + 1] == u'\n')
+                if (c == u'\r' && guarda(1) == u'\n')
                     break;
                 if (c == u'"')
                     return fallisci(QStringLiteral("a quote inside a field that does not start with a quote"
                                                    " (quote the field and double the quote)"),
                                     m_riga, colonna);
+                aggiungi(QChar(char16_t(c)));
                 ++m_pos;
             }
-            valore = m_testo.sliced(inizio, m_pos - inizio).toString();
         }
+        if (m_fallito)
+            return false;
 
         record.campi.append(valore);
+        record.lunghezze.append(lunghezza);
         record.righe.append(rigaCampo);
 
-        if (m_pos >= n) {
-            fineRecord = true;
-        } else if (m_testo[m_pos] == u',') {
-            ++m_pos;
-        } else {
-            m_pos += m_testo[m_pos] == u'\r' ? 2 : 1;
-            ++m_riga;
-            fineRecord = true;
-        }
-        if (fineRecord)
+        const int separatore = guarda();
+        if (m_fallito)
+            return false;
+        if (separatore < 0)
             return true;
+        if (separatore == u',') {
+            ++m_pos;
+            continue;
+        }
+        m_pos += separatore == u'\r' ? 2 : 1;
+        ++m_riga;
+        return true;
     }
 }
 
@@ -122,60 +209,6 @@ QString campoCsv(const QString &valore)
     }
     citato += u'"';
     return citato;
-}
-
-QString campoTsv(QStringView valore)
-{
-    QString uscita;
-    uscita.reserve(valore.size());
-    for (const QChar c : valore) {
-        switch (c.unicode()) {
-        case u'\\':
-            uscita += QLatin1String("\\\\");
-            break;
-        case u'\t':
-            uscita += QLatin1String("\\t");
-            break;
-        case u'\n':
-            uscita += QLatin1String("\\n");
-            break;
-        case u'\r':
-            uscita += QLatin1String("\\r");
-            break;
-        default:
-            uscita += c;
-        }
-    }
-    return uscita;
-}
-
-bool decodificaUtf8(const QByteArray &byte, QString &testo, qint32 &rigaErrata)
-{
-    QByteArrayView dati(byte);
-    if (dati.startsWith("\xEF\xBB\xBF"))
-        dati = dati.sliced(3);
-    QStringDecoder decodifica(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    testo = decodifica(dati);
-    if (!decodifica.hasError())
-        return true;
-    // Only on failure: find the line. No multi-byte sequence holds a line feed,
-    // so each line can be checked alone.
-    qint32 riga = 1;
-    qsizetype inizio = 0;
-    while (inizio <= dati.size()) {
-        qsizetype fine = dati.indexOf('\n', inizio);
-        if (fine < 0)
-            fine = dati.size();
-        QStringDecoder linea(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)QString(linea(dati.sliced(inizio, fine - inizio)));
-        if (linea.hasError())
-            break;
-        ++riga;
-        inizio = fine + 1;
-    }
-    rigaErrata = riga;
-    testo.clear();
-    return false;
 }
 
 } // namespace vardo::cli

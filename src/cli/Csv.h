@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
-#include <QStringView>
 #include <QVector>
 
 namespace vardo::cli
@@ -11,27 +11,38 @@ namespace vardo::cli
 // One record of a CSV text, with the line (from 1) on which each field starts,
 // so that an error can point at the cell a person has to fix.
 struct RecordCsv {
-    QVector<QString> campi;
+    QVector<QString> campi;    // the first characters of each field (see LettoreCsv)
+    QVector<qint64> lunghezze; // each field's whole length in characters
     QVector<qint32> righe;
     qint32 riga = 0; // line of the record's first character
 };
 
-// Where a CSV text breaks the quoting rules.
+// Where a CSV text breaks the quoting rules, or is not UTF-8.
 struct ErroreCsv {
     QString messaggio;
     qint32 riga = 0;
     qint32 colonna = 0; // from 1; 0 when the fault is not in one cell
 };
 
-// Reads RFC 4180 records one at a time: fields separated by commas, records by
-// LF or CRLF; a quoted field may hold commas, line breaks and doubled quotes.
-// A quote inside an unquoted field, text after a closing quote and a quote left
-// open are errors rather than guesses. Empty lines between records are skipped:
-// no catalogue record can be empty, and editors like to leave them at the end.
+// Reads RFC 4180 records one at a time from a UTF-8 file (a leading byte order
+// mark is dropped): fields separated by commas, records by LF or CRLF; a quoted
+// field may hold commas, line breaks and doubled quotes. A quote inside an
+// unquoted field, text after a closing quote, a quote left open and a byte
+// sequence that is not UTF-8 are errors rather than guesses. Empty lines between
+// records are skipped: no catalogue record can be empty, and editors like to
+// leave them at the end.
+//
+// Whatever the file holds, what the reader keeps is bounded: the file is read
+// a block at a time, a field keeps at most limiteCampo characters (the rest is
+// only counted, in lunghezze) and a record with more than limiteCampi fields
+// fails at the first field beyond.
 class LettoreCsv
 {
 public:
-    explicit LettoreCsv(QStringView testo) : m_testo(testo) {}
+    LettoreCsv(QIODevice &file, qsizetype limiteCampo, qsizetype limiteCampi)
+        : m_file(file), m_limiteCampo(limiteCampo), m_limiteCampi(limiteCampi)
+    {
+    }
 
     // The next record; false at the end of the text or on an error (see errore()).
     bool prossimo(RecordCsv &record);
@@ -40,9 +51,20 @@ public:
 
 private:
     bool fallisci(const QString &messaggio, qint32 riga, qint32 colonna);
+    // The character k places ahead, or -1 at the end of the text (or after a
+    // failed read of the file).
+    int guarda(qsizetype k = 0);
+    bool ricarica();
 
-    QStringView m_testo;
+    QIODevice &m_file;
+    const qsizetype m_limiteCampo;
+    const qsizetype m_limiteCampi;
+    QString m_testo; // decoded text not yet parsed, from m_pos
     qsizetype m_pos = 0;
+    QByteArray m_resto;      // bytes read but not yet decoded (an unfinished line)
+    qint32 m_righeLette = 1; // line on which the next decoded block starts
+    bool m_inizio = true;
+    bool m_fineFile = false;
     qint32 m_riga = 1;
     bool m_fallito = false;
     ErroreCsv m_errore;
@@ -51,14 +73,5 @@ private:
 // The field as CSV: quoted, with its quotes doubled, only when it holds a
 // comma, a quote or a line break.
 QString campoCsv(const QString &valore);
-
-// The field as one cell of tab-separated output: backslash, tab, line feed and
-// carriage return become \\, \t, \n and \r, so that whatever a catalogue text
-// holds, one record stays one line and one field stays one column.
-QString campoTsv(QStringView valore);
-
-// Decodes UTF-8 (a leading byte order mark is dropped). On a malformed byte
-// sequence gives false and the line (from 1) that holds it.
-bool decodificaUtf8(const QByteArray &byte, QString &testo, qint32 &rigaErrata);
 
 } // namespace vardo::cli

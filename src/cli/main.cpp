@@ -1,7 +1,10 @@
 #include "cli/Comandi.h"
 #include "cli/Uscita.h"
 
+#include "catalogue/Testo.h"
+
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 
 namespace vardo::cli
@@ -57,15 +60,19 @@ usage:
   vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
                  [--pace immediate|real]
 
-Output is tab-separated, one record a line: in every field a backslash, tab,
-line feed or carriage return is written as \\, \t, \n or \r.
+Output is tab-separated, one record a line: in every field, and in every value
+a message quotes, a backslash, tab, line feed or carriage return is written as
+\\, \t, \n or \r, any other control character as \xHH (U+0000..U+001F,
+U+007F..U+009F) and a line or paragraph separator as \u2028 or \u2029.
 
 Exit statuses of the catalogue commands (brands, search, resolve, code and
 catalogue build, dump, check, generate), with the message on standard error:
   0   success
   1   a refusal (nothing found, a redirect entry)
-  2   bad input: a missing or malformed catalogue or CSV, an entry or brand
-      line that the catalogue does not have
+  2   bad input: a missing or malformed catalogue or CSV, one that is not a
+      regular file, a text with a control character other than tab and line
+      breaks (build, dump), an entry or brand line that the catalogue does
+      not have
   64  a wrong command line (every command)
   74  standard output or OUT could not be written (full disk, /dev/full, an
       OUT that exists and is not a regular file)
@@ -79,6 +86,12 @@ file cannot be used or standard output cannot be written.
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+#ifdef SIGPIPE
+    // A reader that goes away (| head) must not kill a run half way through a
+    // remote's erase: a write to a closed pipe fails like any other output
+    // error, the run goes on to its end and the command then exits 74.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     using namespace vardo::cli;
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
@@ -102,7 +115,8 @@ int main(int argc, char *argv[])
     else if (comando == QLatin1String("read"))
         esito = comandoRead(args);
     else {
-        err() << "vardo-cli: unknown command '" << comando << "' (see vardo-cli --help)\n";
+        err() << "vardo-cli: unknown command '" << vardo::testoStampabile(comando)
+              << "' (see vardo-cli --help)\n";
         esito = vardo::USCITA_USO;
     }
     return termina(esito);

@@ -1,5 +1,7 @@
 #include "screens/SorgenteProgrammatore.h"
 
+#include "catalogue/Testo.h"
+
 #include <QDebug>
 #include <QDir>
 
@@ -44,7 +46,7 @@ DispositivoHid &SorgenteConfigurata::prepara()
     if (!p.pronto) {
         // A trace or memory file that fails must not stop the command: it
         // runs on the same programmer without them.
-        qWarning().noquote() << "vardo:" << p.errore;
+        qWarning().noquote() << "vardo:" << testoStampabile(p.errore);
         descrizione.fileStato.clear();
         descrizione.fileTraccia.clear();
         p = preparaDispositivo(descrizione);
@@ -60,9 +62,10 @@ void SorgenteConfigurata::concludi()
     // A demo whose memory cannot be kept still worked for this command; the
     // next one simply starts from what was kept before.
     if (!m_pronto->salva())
-        qWarning().noquote() << "vardo: cannot keep the simulated remote in" << fileMemoria();
+        qWarning().noquote() << "vardo: cannot keep the simulated remote in"
+                             << testoStampabile(fileMemoria());
     if (!m_pronto->tracciaIntegra())
-        qWarning().noquote() << "vardo: the trace" << m_descrizione.fileTraccia
+        qWarning().noquote() << "vardo: the trace" << testoStampabile(m_descrizione.fileTraccia)
                              << "lost lines: cannot write it";
     m_pronto.reset();
 }

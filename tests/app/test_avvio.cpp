@@ -4,7 +4,12 @@
 #include "app/Scrivania.h"
 #include "controls/Etichetta.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using prova::ProgrammaDiProva;
 
@@ -94,6 +99,51 @@ private slots:
         // The flag leads nowhere without a catalogue.
         b.principale().p_italiano_Click();
         QVERIFY(!b.registro().esisteIndice());
+    }
+
+    // Screenshots and the start-up measurement run with nobody at the screen:
+    // a catalogue that cannot be read ends them, with a non-zero status and the
+    // message on standard error, instead of a message box that waits unseen.
+    void incustoditoSenzaCatalogoTermina_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<bool>("cartella"); // rudarivu.dat is a folder, else missing
+        QTest::newRow("start-up measurement, missing") << QStringList{"--esci-dopo-avvio"} << false;
+        QTest::newRow("start-up measurement, folder") << QStringList{"--esci-dopo-avvio"} << true;
+        QTest::newRow("screenshots, missing") << QStringList{"--schermate", "@schermate"} << false;
+    }
+    void incustoditoSenzaCatalogoTermina()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(bool, cartella);
+        // The program with a folder of its own that holds no catalogue.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString programma = dir.filePath(QFileInfo(QStringLiteral(VARDO_PROGRAMMA)).fileName());
+        QVERIFY(QFile::copy(QStringLiteral(VARDO_PROGRAMMA), programma));
+        if (cartella)
+            QVERIFY(QDir(dir.path()).mkdir("rudarivu.dat"));
+        argomenti.replaceInStrings(QRegularExpression("^@"), dir.path() + "/");
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_DATA_HOME", dir.filePath("data"));
+        p.setProcessEnvironment(env);
+        p.start(programma, argomenti);
+        const bool finito = p.waitForFinished(60000);
+        if (!finito) {
+            p.kill();
+            p.waitForFinished();
+        }
+        QVERIFY2(finito, "the program is still waiting");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString errore = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(errore.contains(QDir::toNativeSeparators(dir.filePath("rudarivu.dat"))), qPrintable(errore));
+        QVERIFY(!QFile::exists(dir.filePath("schermate/F_Index.png")));
     }
 
     void cartellaImmagini_data()

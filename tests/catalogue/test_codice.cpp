@@ -45,6 +45,23 @@ private slots:
                                   << QStringList{"TV:123", "SAT:456", "-", "-"} << int(Si) << "inizio";
         QTest::newRow("parte corta: trattino tolto")
             << "12-345678" << true << "12345678" << nulla << int(Intatto) << "";
+        // A part of at most 3 characters makes the code one plain text: the
+        // bound at 3 and 4 characters, at the start, in the middle, at the end.
+        QTest::newRow("3 caratteri alla fine")
+            << "TV12-SAT" << false << "TV12SAT" << nulla << int(Intatto) << "fine";
+        QTest::newRow("3 caratteri all'inizio")
+            << "TV1-SAT12345" << false << "TV1SAT12345" << nulla << int(Intatto) << "inizio";
+        QTest::newRow("3 caratteri in mezzo")
+            << "TV12-SAT-DDT12" << false << "TV12SATDDT12" << nulla << int(Intatto) << "inizio";
+        QTest::newRow("4 caratteri alla fine")
+            << "TV12-SAT1" << false << "TV12-SAT1" << QStringList{"TV:12", "SAT:1", "-", "-"} << int(Si)
+            << "inizio";
+        QTest::newRow("4 caratteri all'inizio")
+            << "SAT1-TV12345" << false << "SAT1-TV12345" << QStringList{"SAT:1", "TV:12345", "-", "-"}
+            << int(Si) << "inizio";
+        QTest::newRow("4 caratteri in mezzo")
+            << "TV12-SAT1-DDT12" << false << "TV12-SAT1-DDT12" << QStringList{"TV:12", "SAT:1", "DDT:12", "-"}
+            << int(Si) << "inizio";
         QTest::newRow("parte vuota finale")
             << "TV1234-" << false << "TV1234" << QStringList{"TV:1234", "-", "-", "-"} << int(Si) << "inizio";
         QTest::newRow("più") << "123+456" << false << "123+456" << QStringList{"TV:123", "DVD:456", "-", "-"}

@@ -2,6 +2,7 @@
 
 #include "catalogue/Cp1252.h"
 #include "catalogue/Generatore.h"
+#include "catalogue/MemoriaPrivata.h"
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
@@ -298,6 +299,69 @@ private slots:
         QCOMPARE(c.N(), 60000);
         QCOMPARE(c.Modello(59999), voci[59999].Modello.trimmed());
         QCOMPARE(c.Marca(0), voci[0].Marca.trimmed());
+    }
+
+    // A file that shrinks between the size taken and the arrays read ends the
+    // read at the first read that gives nothing: it is never asked again.
+    void file_letturaCortaFermaIlCaricamento_data()
+    {
+        QTest::addColumn<QList<qint64>>("risposte"); // what each read gives; then -1
+        QTest::addColumn<qint64>("letti");
+        QTest::addColumn<int>("chiamate");
+        QTest::newRow("whole at once") << QList<qint64>{1000} << qint64(1000) << 1;
+        QTest::newRow("in pieces") << QList<qint64>{300, 300, 400} << qint64(1000) << 3;
+        QTest::newRow("cut short, then end of file") << QList<qint64>{300, 0, 500, 200} << qint64(300) << 2;
+        QTest::newRow("nothing at all") << QList<qint64>{0, 1000} << qint64(0) << 1;
+        QTest::newRow("fault") << QList<qint64>{300, -1, 700} << qint64(300) << 2;
+    }
+    void file_letturaCortaFermaIlCaricamento()
+    {
+        QFETCH(QList<qint64>, risposte);
+        QFETCH(qint64, letti);
+        QFETCH(int, chiamate);
+        QByteArray dati(1000, '\0');
+        int fatte = 0;
+        const qint64 arrivati =
+            leggiTutto(dati.data(), dati.size(), [&](char *dove, qint64 quanti) -> qint64 {
+                // A loop that asked again after the end would otherwise spin for ever.
+                const qint64 r = fatte < risposte.size() ? qMin(risposte[fatte], quanti) : -1;
+                ++fatte;
+                if (r > 0)
+                    memset(dove, 'x', size_t(r));
+                return r;
+            });
+        QCOMPARE(arrivati, letti);
+        QCOMPARE(fatte, chiamate);
+        QCOMPARE(dati.count('x'), letti);
+    }
+
+    // A block of 8 MiB or more, the size of a catalogue of some 46,000 entries,
+    // takes the huge-page path every time: it starts on a huge-page boundary and
+    // every byte of it is the program's to write.
+    void memoria_bloccoGrandeAllineato()
+    {
+        if (!MemoriaPrivata::pagineGrandi())
+            QSKIP("huge pages are asked for on Linux only");
+        const qsizetype soglia = MemoriaPrivata::SOGLIA_PAGINE_GRANDI;
+        // Several at once, so that they lie at different addresses.
+        std::vector<std::shared_ptr<MemoriaPrivata>> blocchi;
+        for (const qsizetype dimensione :
+             {soglia, soglia + 1, soglia + 4095, soglia + MemoriaPrivata::PAGINA_GRANDE - 1, 3 * soglia,
+              soglia, soglia + 12345}) {
+            const auto blocco = MemoriaPrivata::alloca(dimensione);
+            QVERIFY(blocco);
+            QCOMPARE(blocco->dimensione(), dimensione);
+            QCOMPARE(reinterpret_cast<std::uintptr_t>(blocco->dati()) %
+                         std::uintptr_t(MemoriaPrivata::PAGINA_GRANDE),
+                     std::uintptr_t(0));
+            memset(blocco->dati(), 0x5A, size_t(dimensione));
+            QCOMPARE(blocco->dati()[dimensione - 1], char(0x5A));
+            blocchi.push_back(blocco);
+        }
+        // Below the threshold: a plain block, as large as asked.
+        const auto piccolo = MemoriaPrivata::alloca(soglia - 1);
+        QVERIFY(piccolo);
+        memset(piccolo->dati(), 0x5A, size_t(soglia - 1));
     }
 
     // Arrays left out of a load read as nothing; the blocks are checked all the same.

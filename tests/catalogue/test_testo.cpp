@@ -212,6 +212,33 @@ private slots:
         QFETCH(QString, atteso);
         QCOMPARE(Togli_Cifre(testo), atteso);
     }
+
+    // Every control character, and only those, comes out as printable escapes.
+    void testoStampabile_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("plain and Windows-1252 letters")
+            << QStringLiteral("KDL-32 \u20AC\u00E9\u00A0x") << QStringLiteral("KDL-32 \u20AC\u00E9\u00A0x");
+        QTest::newRow("backslash first, so escapes read back") << "a\\n"
+                                                               << "a\\\\n";
+        QTest::newRow("tab and line breaks") << "a\tb\nc\rd"
+                                             << "a\\tb\\nc\\rd";
+        QTest::newRow("NUL, ESC, unit separator") << QString(QChar(0)) + "\x1B[2J\x1F"
+                                                  << "\\x00\\x1B[2J\\x1F";
+        QTest::newRow("DEL and C1") << QString(QChar(0x7F)) + QChar(0x81) + QChar(0x9F) + QChar(0xA0)
+                                    << QString("\\x7F\\x81\\x9F") + QChar(0xA0);
+        QTest::newRow("line and paragraph separators")
+            << QString(QChar(0x2028)) + QChar(0x2029) << "\\u2028\\u2029";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void testoStampabile()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        QCOMPARE(vardo::testoStampabile(testo), atteso);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTesto)

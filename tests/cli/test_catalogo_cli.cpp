@@ -2,6 +2,7 @@
 // drive them: through arguments, files, output and exit status.
 
 #include "catalogue/Rudarivu.h"
+#include "catalogue/ScritturaRudarivu.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -95,14 +99,16 @@ private slots:
                                "PHILIPS,  LEAD,ZV-12,0,0,PH01.JPG,-,-,-,-,\n"
                                "SONY,KDL-32\xE2\x82\xAC \xC3\xA9,-,2,1,,PIRM-123SAT, -,,-,OLD\n"
                                "sony,->PHILIPS,-,1,1,,-,-,-,-,\n"
-                               "SHARP,0123456789012345678901234567890123456789,-,7,1,ABCD.JPG,-,-,-,-,\n";
+                               "SHARP,0123456789012345678901234567890123456789,-,7,2,ABCD.JPG,-,-,-,-,\n"
+                               // A lone carriage return, inside and at the very end of a record.
+                               "SHARP,LONE,\"a\rb\",1,0,,-,-,-,-,\"TV\r\"\n";
         scrivi(percorso("a.csv"), csv);
         Esito e = esegui({"catalogue", "build", percorso("a.csv"), percorso("a.dat")});
         QCOMPARE(e.codice, 0);
         QVERIFY2(e.errore.isEmpty(), e.errore.constData());
 
         const QByteArray dat = leggi(percorso("a.dat"));
-        QCOMPARE(dat.size(), 110 + 183 * 5);
+        QCOMPARE(dat.size(), 110 + 183 * 6);
         vardo::Rudarivu r;
         QVERIFY(vardo::Leggi_Rudarivu(percorso("a.dat"), r).ok);
         QCOMPARE(r.Modello(0), QStringLiteral("32PFL,3000"));
@@ -111,6 +117,8 @@ private slots:
         QCOMPARE(r.grezzo(vardo::Campo::Modello, 2).first(9), QByteArrayView("KDL-32\x80 \xE9"));
         QCOMPARE(r.grezzo(vardo::Campo::Modello, 1).first(6), QByteArrayView("  LEAD"));
         QCOMPARE(r.Tipo(4), qint16(7));
+        QCOMPARE(r.Telecomando(5), QStringLiteral("a\rb"));
+        QCOMPARE(r.grezzo(vardo::Campo::Pirm_Tv, 5), QByteArrayView("TV\r"));
 
         e = esegui({"catalogue", "dump", percorso("a.dat")});
         QCOMPARE(e.codice, 0);
@@ -186,6 +194,9 @@ private slots:
             << INTESTAZIONE + "A,\"M\n1\",-,1,,,-,-,-,-,\nA,M2,-,x,,,-,-,-,-,\n"
             << 4 << 4;
         QTest::newRow("quote never closed") << INTESTAZIONE + buona + "A,M2,\"-,1,,,-,-,-,-,\n" << 3 << 3;
+        QTest::newRow("escape in a model") << INTESTAZIONE + buona + "A,M\x1B[2J,-,1,,,-,-,-,-,\n" << 3 << 2;
+        QTest::newRow("NUL in a code") << INTESTAZIONE + QByteArray("A,M1,-,1,,,-,-,1") + '\0' + "2,-,\n"
+                                       << 2 << 9;
         QTest::newRow("quote inside a bare field") << INTESTAZIONE + "A,32\" TV,-,1,,,-,-,-,-,\n" << 2 << 2;
         QTest::newRow("not UTF-8") << INTESTAZIONE + buona + "A,M\xE9,-,1,,,-,-,-,-,\n" << 3 << 0;
         QTest::newRow("header only") << INTESTAZIONE << 0 << 0;
@@ -371,6 +382,142 @@ private slots:
             QVERIFY2(e.codice == 0, e.errore.constData());
             QVERIFY(!e.uscita.isEmpty());
         }
+#endif
+    }
+
+    // A catalogue written elsewhere with a control character in a text: dump
+    // refuses it before writing anything, and quotes the character escaped.
+    void dumpRifiutaCaratteriDiControllo_data()
+    {
+        QTest::addColumn<QString>("modello");
+        QTest::addColumn<QString>("citato");
+        QTest::newRow("escape") << QStringLiteral("M\x1B[2J") << "\\x1B";
+        QTest::newRow("NUL") << QStringLiteral("M") + QChar(0) + QStringLiteral("1") << "\\x00";
+        QTest::newRow("C1 control") << QStringLiteral("M") + QChar(0x81) << "\\x81";
+    }
+    void dumpRifiutaCaratteriDiControllo()
+    {
+        QFETCH(QString, modello);
+        QFETCH(QString, citato);
+        vardo::VoceCatalogo buona;
+        buona.Marca = QStringLiteral("A");
+        buona.Modello = QStringLiteral("M0");
+        buona.Tipo = 1;
+        vardo::VoceCatalogo cattiva = buona;
+        cattiva.Modello = modello;
+        QVector<vardo::VoceCatalogo> voci{buona, cattiva};
+        vardo::Calcola_Num_Voci(voci);
+        QByteArray dati;
+        QVERIFY(vardo::Componi_Rudarivu(voci, dati).ok);
+        scrivi(percorso("c.dat"), dati);
+        const Esito e = esegui({"catalogue", "dump", percorso("c.dat")});
+        QCOMPARE(e.codice, 2);
+        QCOMPARE(e.uscita, QByteArray());
+        QVERIFY2(e.errore.contains("entry 1: Modello holds the control character " + citato.toUtf8()),
+                 e.errore.constData());
+        for (const char c : e.errore.chopped(1))
+            QVERIFY2(quint8(c) >= 0x20, e.errore.constData());
+    }
+
+    // What build keeps of its CSV is bounded whatever the CSV holds: only a
+    // regular file is read, a record stops at its twelfth column, a field at
+    // a few dozen characters. Run within a 1 GiB address space.
+    void csvIllimitatoRifiutato_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("commas on one line") << "virgole.csv"
+                                            << "virgole.csv, line 2, column 12";
+        QTest::newRow("link to /dev/zero") << "zero.csv"
+                                           << "not a regular file";
+        QTest::newRow("named pipe") << "pipe.csv"
+                                    << "not a regular file";
+        QTest::newRow("folder") << "cartella.csv"
+                                << "a folder, not a file";
+    }
+    void csvIllimitatoRifiutato()
+    {
+#if !defined(VARDO_POSIX) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs a POSIX shell's ulimit, /dev/zero and no sanitizer's reserved address space");
+#else
+        QFETCH(QString, nome);
+        QFETCH(QString, messaggio);
+        if (nome == "virgole.csv")
+            scrivi(percorso(nome), INTESTAZIONE + QByteArray(50 * 1000 * 1000, ','));
+        else if (nome == "zero.csv")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), percorso(nome)));
+        else if (nome == "pipe.csv")
+            QCOMPARE(mkfifo(QFile::encodeName(percorso(nome)).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(m_dir.path()).mkdir(nome));
+        const QStringList argomenti = {"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"",
+                                       QStringLiteral(VARDO_CLI)};
+        const Esito e = eseguiProgramma(
+            QStringLiteral("/bin/sh"),
+            argomenti + QStringList{"catalogue", "build", percorso(nome), percorso("out.dat")});
+        QCOMPARE(e.codice, 2);
+        QVERIFY2(e.errore.contains(messaggio.toUtf8()), e.errore.constData());
+        QVERIFY(!QFile::exists(percorso("out.dat")));
+#endif
+    }
+
+    // Memory follows the catalogue written, not the CSV's form: 600,000 rows
+    // (a 110 MB catalogue) build within a 512 MiB address space.
+    void memoriaSecondoIlCatalogo()
+    {
+#if !defined(VARDO_POSIX) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs a POSIX shell's ulimit and no sanitizer's reserved address space");
+#else
+        constexpr int RIGHE = 600000;
+        QByteArray csv = INTESTAZIONE;
+        csv.reserve(RIGHE * 48);
+        for (int i = 0; i < RIGHE; ++i)
+            csv += "BRAND" + QByteArray::number(i / 100) + ",MODEL " + QByteArray::number(i) +
+                   ",-,1,,,-,-,123,ZV-1234,TV\n";
+        scrivi(percorso("grande.csv"), csv);
+        csv.clear();
+        const QStringList argomenti = {"-c", "ulimit -v 524288 && exec \"$0\" \"$@\"",
+                                       QStringLiteral(VARDO_CLI)};
+        const Esito e = eseguiProgramma(
+            QStringLiteral("/bin/sh"),
+            argomenti + QStringList{"catalogue", "build", percorso("grande.csv"), percorso("grande.dat")});
+        QVERIFY2(e.codice == 0, e.errore.constData());
+        QCOMPARE(QFileInfo(percorso("grande.dat")).size(), 110 + 183LL * RIGHE);
+        vardo::Rudarivu r;
+        QVERIFY(vardo::Leggi_Rudarivu(percorso("grande.dat"), r).ok);
+        QCOMPARE(r.Modello(RIGHE - 1), QStringLiteral("MODEL %1").arg(RIGHE - 1));
+        QCOMPARE(r.Num_Voci(RIGHE - 100), qint16(100));
+#endif
+    }
+
+    // A write that fails says why, in the system's words: a file size limit
+    // (ulimit -f, with SIGXFSZ ignored) fails the write as a full disk does.
+    void scritturaFallitaNominaLaCausa_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::newRow("build") << QStringList{"catalogue", "build", "@a.csv", "@out.dat"};
+        QTest::newRow("generate") << QStringList{"catalogue", "generate", "--entries", "100",
+                                                 "--seed",    "1",        "@out.dat"};
+    }
+    void scritturaFallitaNominaLaCausa()
+    {
+#if !defined(VARDO_POSIX)
+        QSKIP("needs a POSIX shell's ulimit -f");
+#else
+        QFETCH(QStringList, argomenti);
+        QByteArray csv = INTESTAZIONE;
+        for (int i = 0; i < 100; ++i)
+            csv += "A,M" + QByteArray::number(i) + ",-,1,,,-,-,-,-,\n";
+        scrivi(percorso("a.csv"), csv);
+        argomenti.replaceInStrings(QRegularExpression("^@"), m_dir.path() + "/");
+        const QStringList shell = {"-c", "trap '' XFSZ; ulimit -f 1 && exec \"$0\" \"$@\"",
+                                   QStringLiteral(VARDO_CLI)};
+        const Esito e = eseguiProgramma(QStringLiteral("/bin/sh"), shell + argomenti);
+        QCOMPARE(e.codice, 74);
+        QVERIFY2(e.errore.contains(QByteArray("cannot write ") + percorso("out.dat").toUtf8() + ": " +
+                                   QByteArray(std::strerror(EFBIG))),
+                 e.errore.constData());
+        QVERIFY(!QFile::exists(percorso("out.dat")));
 #endif
     }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -54,6 +55,8 @@ private slots:
     void esecuzioniConcorrenti();
     void sezioneIllegibile();
     void tracciaSuDiscoPieno();
+    void nomiLettiProtetti();
+    void uscitaChiusaNonFermaLaProgrammazione();
 
 private:
     QString cartella() const { return m_dir.path(); }
@@ -67,11 +70,14 @@ void TestProgrammatoreCli::initTestCase()
     QCOMPARE(esegui({"read", "--simulate", "2", "--state", cartella() + "/kind2.sim"}).codice, 6);
     QCOMPARE(mkfifo(QFile::encodeName(cartella() + "/pipe.sim").constData(), 0600), 0);
     QVERIFY(QDir().mkpath(cartella() + "/Files"));
-    for (const char *codice : {"1234", "77"}) {
+    // ZV66 names itself with a line break and a terminal escape, as a damaged
+    // data file or a remote programmed elsewhere might.
+    for (const char *codice : {"1234", "77", "66"}) {
         const QByteArray nome = QByteArray("ZV") + codice;
         const QList<QPair<const char *, QByteArray>> file{
             {".new", nome.leftJustified(8, ' ') + QByteArray(90, '\x11')},
-            {".dat", (nome + " TV PROVA").leftJustified(25, ' ') + QByteArray(300, '\x22')},
+            {".dat", (nome + (nome == "ZV66" ? "\nTV\x1B[2J" : " TV PROVA")).leftJustified(25, ' ') +
+                         QByteArray(300, '\x22')},
             {".mic", nome.leftJustified(8, ' ') + QByteArray(120, '\x33')}};
         for (const auto &[estensione, dati] : file) {
             QFile f(cartella() + "/Files/" + nome + estensione);
@@ -294,6 +300,54 @@ void TestProgrammatoreCli::tracciaSuDiscoPieno()
     // The read itself went through; only its trace is short.
     QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Lettura effettuata con successo"));
     QCOMPARE(QFileInfo(traccia).size(), 300);
+}
+
+// A name read back from the remote is data: a line break in it cannot forge a
+// line of the answer, an escape cannot reach the terminal.
+void TestProgrammatoreCli::nomiLettiProtetti()
+{
+    const QString stato = cartella() + "/nomi.sim";
+    QCOMPARE(
+        esegui({"program", "--folder", cartella(), "--tv", "66", "--simulate", "2", "--state", stato}).codice,
+        0);
+    const Uscita r = esegui({"read", "--simulate", "2", "--state", stato});
+    QCOMPARE(r.codice, 6);
+    const QStringList righe = r.testo.split('\n');
+    QVERIFY2(righe.contains(QStringLiteral("TV\tZV66\\nTV\\x1B[2J")), qPrintable(r.testo));
+    QVERIFY(!righe.contains(QStringLiteral("TV\x1B[2J")));
+    QVERIFY(!r.testo.contains(QChar(0x1B)));
+}
+
+// A reader that goes away (vardo-cli program ... | head) leaves the remote
+// programmed and the state kept: the run ends, and only then the command
+// reports the lost output with 74.
+void TestProgrammatoreCli::uscitaChiusaNonFermaLaProgrammazione()
+{
+    const QString stato = cartella() + "/pipa.sim";
+    QFile::remove(stato);
+    QProcess p;
+    // Standard output is a pipe whose reading end is already closed; SIGPIPE
+    // is back to its default, as a shell leaves it.
+    p.setChildProcessModifier([] {
+        int estremi[2];
+        if (pipe(estremi) == 0) {
+            close(estremi[0]);
+            dup2(estremi[1], STDOUT_FILENO);
+            close(estremi[1]);
+        }
+        signal(SIGPIPE, SIG_DFL);
+    });
+    p.start(QStringLiteral(VARDO_CLI), {"program", "--folder", cartella(), "--tv", "1234", "--ddt", "77",
+                                        "--simulate", "1", "--state", stato});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 74);
+    QVERIFY(p.readAllStandardError().contains("standard output"));
+
+    const Uscita r = esegui({"read", "--simulate", "1", "--state", stato});
+    QCOMPARE(r.codice, 6);
+    const QStringList righe = r.testo.split('\n');
+    QVERIFY2(righe.contains("TV\tZV1234") && righe.contains("DDT\tZV77"), qPrintable(r.testo));
 }
 
 QTEST_GUILESS_MAIN(TestProgrammatoreCli)

@@ -225,22 +225,25 @@ private slots:
     }
 
     // A catalogue text may hold any byte: tab, line feed, carriage return and
-    // backslash are escaped, so one record stays one line of the right columns.
+    // backslash are escaped, and so is every other control character (ESC,
+    // NUL, DEL, C1), so one record stays one line of the right columns and
+    // nothing but characters reaches the terminal.
     void caratteriDiControlloNonFalsificano_data()
     {
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<QString>("attesa"); // the whole output
         QTest::newRow("brands") << QStringList{"brands"}
-                                << QStringLiteral("(TUTTE LE MARCHE)\t0\nACME\\tFAKE\\n0\\t0\t0\n");
+                                << QStringLiteral("(TUTTE LE MARCHE)\t0\nACME\\tFAKE\\n0\\t0\\x1B[2J\t0\n");
         QTest::newRow("search") << QStringList{"search", "--all", "A"}
-                                << QStringLiteral("0\tA\\r1\\\\2\\t3\n");
+                                << QStringLiteral("0\tA\\r1\\\\2\\t3\\x00\\x7F\\x81\n");
     }
     void caratteriDiControlloNonFalsificano()
     {
         QFETCH(QStringList, argomenti);
         QFETCH(QString, attesa);
         const QString file = m_dir.filePath(QStringLiteral("controllo.dat"));
-        QVERIFY(scrivi(file, {voce("ACME\tFAKE\n0\t0", QStringLiteral("A\r1\\2\t3"), 1)}));
+        QVERIFY(scrivi(file, {voce("ACME\tFAKE\n0\t0\x1B[2J",
+                                   QStringLiteral("A\r1\\2\t3") + QChar(0) + QChar(0x7F) + QChar(0x81), 1)}));
         argomenti.insert(1, file);
         const Esito e = esegui(argomenti);
         QCOMPARE(e.codice, 0);
@@ -258,6 +261,45 @@ private slots:
                      qPrintable(riga));
         QVERIFY(e.uscita.contains(QStringLiteral("F_Modello\tEt_Marca\tACME\\tFAKE\\n0\\t0\n")));
         QVERIFY(e.uscita.contains(QStringLiteral("F_Modello\tEt_Quarn_Tv_Codice\tQ\\nT\n")));
+    }
+
+    // A value from the command line, the environment or a file name is quoted in
+    // a message as the output quotes data: one message stays one line and sends
+    // no control character to the terminal.
+    void messaggiNonFalsificati_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("assistenza");
+        QTest::addColumn<QString>("citato"); // how the message shows the value
+        const QString esc = QStringLiteral("\x1B[2J");
+        QTest::newRow("unknown command") << QStringList{"x\n" + esc} << QString() << "x\\n\\x1B[2J";
+        QTest::newRow("brand line") << QStringList{"search", "FILE", "--brand", "1\nvardo-cli: ok" + esc}
+                                    << QString() << "1\\nvardo-cli: ok\\x1B[2J";
+        QTest::newRow("entry") << QStringList{"resolve", "FILE", "0\r" + esc} << QString() << "0\\r\\x1B[2J";
+        QTest::newRow("catalogue path") << QStringList{"brands", m_dir.filePath("no\n" + esc + ".dat")}
+                                        << QString() << "no\\n\\x1B[2J.dat";
+        QTest::newRow("CSV path") << QStringList{"catalogue", "build", m_dir.filePath("a\tb" + esc + ".csv"),
+                                                 m_dir.filePath("out.dat")}
+                                  << QString() << "a\\tb\\x1B[2J.csv";
+        QTest::newRow("support number")
+            << QStringList{"search", "FILE", "--all", "NOTHING"} << "1\n2" + esc << "1\\n2\\x1B[2J";
+        QTest::newRow("option") << QStringList{"read", "--x\x07"} << QString() << "--x\\x07";
+    }
+    void messaggiNonFalsificati()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, assistenza);
+        QFETCH(QString, citato);
+        argomenti.replaceInStrings(QStringLiteral("FILE"), m_file);
+        const Esito e = esegui(argomenti, assistenza);
+        QVERIFY(e.codice > 0);
+        QVERIFY2(e.errore.contains(citato), qPrintable(e.errore));
+        QVERIFY(e.errore.endsWith(u'\n'));
+        for (const QChar c : e.errore)
+            QVERIFY2(c == u'\n' || (c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F)),
+                     qPrintable(e.errore));
+        for (const QString &riga : e.errore.split(u'\n'))
+            QVERIFY2(!riga.startsWith(QLatin1String("vardo-cli: ok")), qPrintable(e.errore));
     }
 
     // Output that cannot be written is a failure, whatever the command.

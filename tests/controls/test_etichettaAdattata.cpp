@@ -36,19 +36,23 @@ private slots:
         QTest::addColumn<QString>("testo");
         QTest::addColumn<bool>("rimpicciolita");
         QTest::addColumn<bool>("elisa");
-        QTest::newRow("short name keeps its size") << "KV-12" << false << false;
-        QTest::newRow("25 wide letters shrink") << QString(25, u'M') << true << false;
+        QTest::addColumn<bool>("esatta"); // the box made exactly as wide as the text
+        QTest::newRow("short name keeps its size") << "KV-12" << false << false << false;
+        QTest::newRow("exactly as wide as its box keeps its size")
+            << "PANASONIC-TECHNICS" << false << false << true;
+        QTest::newRow("25 wide letters shrink") << QString(25, u'M') << true << false << false;
         QTest::newRow("25 ordinary characters keep their size")
-            << "PANASONIC-TECHNICS ITALIA" << false << false;
-        QTest::newRow("40 wide letters are elided") << QString(40, u'W') << true << true;
-        QTest::newRow("markup is shown as it is") << "<b>KV</b>-12 &amp; <i>x</i>" << false << false;
-        QTest::newRow("a line break is a blank") << "KV-12\nKV-14" << false << false;
+            << "PANASONIC-TECHNICS ITALIA" << false << false << false;
+        QTest::newRow("40 wide letters are elided") << QString(40, u'W') << true << true << false;
+        QTest::newRow("markup is shown as it is") << "<b>KV</b>-12 &amp; <i>x</i>" << false << false << false;
+        QTest::newRow("a line break is a blank") << "KV-12\nKV-14" << false << false << false;
     }
     void unaRiga()
     {
         QFETCH(QString, testo);
         QFETCH(bool, rimpicciolita);
         QFETCH(bool, elisa);
+        QFETCH(bool, esatta);
 
         QWidget finestra;
         EtichettaAdattata etichetta(&finestra);
@@ -57,6 +61,12 @@ private slots:
         etichetta.setFont(vardo::verdana(9.75, true));
         etichetta.setAlignment(Qt::AlignCenter);
         etichetta.setText(testo);
+        if (esatta) {
+            const int manca =
+                QFontMetrics(etichetta.font()).horizontalAdvance(testo) - etichetta.areaTesto().width();
+            etichetta.resize(etichetta.width() + manca, etichetta.height());
+            QCOMPARE(etichetta.areaTesto().width(), QFontMetrics(etichetta.font()).horizontalAdvance(testo));
+        }
 
         const EtichettaAdattata::Resa r = etichetta.resa();
         QVERIFY2(entra(etichetta, r), qPrintable(r.testo));
@@ -101,6 +111,8 @@ private slots:
                "1 minuto."
             << 3;
         QTest::newRow("long failure wraps") << "Si è verificato un errore in fase di programmazione" << 1;
+        // A carriage return alone is a line break too, never a blank.
+        QTest::newRow("lone carriage return") << "Programmatore\rnon collegato" << 2;
     }
     void piuRighe()
     {

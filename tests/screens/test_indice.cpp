@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("host with port")
             << QByteArray("aggiornamenti=\"example.com:8080/software.asp\"\n")
             << QList<QUrl>{QUrl("http://example.com:8080/software.asp")} << QString();
+        // Only a scheme at the start counts: "http://" further on is part of the address.
+        QTest::newRow("no scheme, http:// in the query")
+            << QByteArray("aggiornamenti=\"www.example.com/vai.asp?u=http://example.it/\"\n")
+            << QList<QUrl>{QUrl("http://www.example.com/vai.asp?u=http://example.it/")} << QString();
         QTest::newRow("scheme in capitals") << QByteArray("aggiornamenti=HTTP://EXAMPLE.COM/\n")
                                             << QList<QUrl>{QUrl("http://example.com/")} << QString();
         QTest::newRow("not set") << QByteArray() << QList<QUrl>{} << QString();
