@@ -74,8 +74,17 @@ public:
         std::optional<int> rispostaCortaDopo;                 // after N frames answers lack their last report
         std::optional<int> spazzaturaDopo;                    // after N frames answers are garbage
         std::optional<int> programmatoreMutoDopo;             // after N frames the programmer sends no report
+        // When a session that wrote to the remote closes, the remote loses
+        // this section (0..3), once: a write that went well and does not
+        // stay, which only a read-back afterwards can see.
+        std::optional<int> sezionePersaAllaChiusura;
     };
     Guasti &guasti();
+
+    // The remote's session closes at the end-of-messages frame, at the next
+    // synchronisation (the remote was taken away and shown again) and here,
+    // when the remote leaves the programmer for good (the command is over).
+    void chiudiSessione();
 
     // Identification text answered by the remote (8 characters, padded with
     // spaces or cut). Characters 4-5 are the major version: "00" makes a kind 1
