@@ -434,6 +434,41 @@ std::optional<qint64> Giornale::registra(const Lavoro &lavoro)
     return std::nullopt;
 }
 
+bool Giornale::provaScrittura()
+{
+    m_errore.clear();
+    if (!c) {
+        m_errore = QStringLiteral("the journal is not open");
+        return false;
+    }
+    // Setting the version to itself writes the first page, so a file that
+    // can be read but not written fails here and not at the next job.
+    const QSqlError e = conRiprova(m_totaleMs, [&] {
+        QSqlError err = esegui(c->db, QLatin1String(INIZIO_SCRITTURA));
+        if (err.type() != QSqlError::NoError)
+            return err;
+        err = esegui(c->db, QString::fromLatin1(SCRIVI_VERSIONE).arg(VERSIONE_SCHEMA));
+        esegui(c->db, QStringLiteral("ROLLBACK"));
+        return err;
+    });
+    switch (classifica(e)) {
+    case Guasto::Nessuno:
+        return true;
+    case Guasto::Occupato:
+        m_errore = QStringLiteral("the journal ") + m_percorso +
+                   QStringLiteral(" stays busy (another program is writing to it)");
+        break;
+    case Guasto::NonApribile:
+        m_errore = QStringLiteral("cannot write the journal ") + m_percorso +
+                   QStringLiteral(": the file or its folder is read-only");
+        break;
+    default:
+        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + e.text();
+        break;
+    }
+    return false;
+}
+
 namespace
 {
 

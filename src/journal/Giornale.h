@@ -61,6 +61,10 @@ public:
     // there is no such job.
     [[nodiscard]] bool cerca(qint64 id, std::optional<Lavoro> &trovato);
 
+    // True when a job could be written now: a write transaction is taken and
+    // undone, nothing changes. errore() says why not.
+    [[nodiscard]] bool provaScrittura();
+
     // How long one statement lets SQLite wait for a busy file, and how long a
     // writer keeps retrying in all before it gives up (tests shorten them).
     // Set before apri().
