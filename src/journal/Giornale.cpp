@@ -30,6 +30,8 @@ const char DRIVER[] = "QSQLITE";
 const char INIZIO_SCRITTURA[] = "BEGIN IMMEDIATE";
 const char LEGGI_VERSIONE[] = "PRAGMA user_version";
 const char SCRIVI_VERSIONE[] = "PRAGMA user_version = %1";
+// Reads the schema page: a damaged file fails here, before anything is written.
+const char SONDA_SCHEMA[] = "SELECT count(*) FROM sqlite_master";
 const char COLONNA_ID[] = "id INTEGER PRIMARY KEY";
 const char MODO_WAL[] = "PRAGMA journal_mode = WAL";
 // A job that was reported done survives a power cut too.
@@ -221,6 +223,14 @@ bool Giornale::apri()
 bool Giornale::aprendo()
 {
     for (int tentativo = 0; tentativo < 2; ++tentativo) {
+        // A writing connection that finds a damaged file deletes the
+        // write-ahead log beside it when it closes, and that log may hold
+        // the last jobs: damage is looked for before one is opened.
+        if (danneggiato()) {
+            if (!mettiDaParte(QStringLiteral("it is damaged or not a database")))
+                return false;
+            continue;
+        }
         c = std::make_unique<Connessione>();
         c->nome = QStringLiteral("vardo-giornale-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
         c->db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), c->nome);
@@ -252,7 +262,7 @@ bool Giornale::aprendo()
             if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next())
                 versione = q.value(0).toInt();
             if (q.lastError().type() == QSqlError::NoError)
-                q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+                q.exec(QLatin1String(SONDA_SCHEMA));
             return q.lastError();
         });
         const Guasto g = classifica(e);
@@ -335,6 +345,32 @@ bool Giornale::aprendo()
     }
     m_errore = QStringLiteral("cannot start a fresh journal at ") + m_percorso;
     return false;
+}
+
+bool Giornale::danneggiato() const
+{
+    QFile file(m_percorso);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false; // nothing there yet, or an error the writing connection words
+    if (file.read(16) != QByteArray("SQLite format 3", 16))
+        return true;
+    file.close();
+    // A read-only connection neither checkpoints nor deletes anything.
+    Connessione sonda;
+    sonda.nome = QStringLiteral("vardo-giornale-sonda-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
+    sonda.db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), sonda.nome);
+    sonda.db.setDatabaseName(m_percorso);
+    sonda.db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_occupatoMs));
+    if (!sonda.db.open())
+        return classifica(sonda.db.lastError()) == Guasto::Danneggiato;
+    QSqlQuery q(sonda.db);
+    if (q.exec(QLatin1String(LEGGI_VERSIONE)))
+        q.exec(QLatin1String(SONDA_SCHEMA));
+    const bool esito = classifica(q.lastError()) == Guasto::Danneggiato;
+    q.finish();
+    q = QSqlQuery();
+    return esito;
 }
 
 // Moves the damaged file (and SQLite's files beside it) to a name of its own;

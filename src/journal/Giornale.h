@@ -76,6 +76,7 @@ public:
 private:
     struct Connessione;
     bool aprendo();
+    bool danneggiato() const;
     bool mettiDaParte(const QString &motivo);
     void chiudi();
 

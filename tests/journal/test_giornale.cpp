@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSet>
 #include <QSqlDatabase>
@@ -268,10 +269,11 @@ void TestGiornale::fileDanneggiatoMessoDaParte_data()
 void TestGiornale::fileDanneggiatoMessoDaParte()
 {
     QFETCH(QByteArray, contenuto);
-    {
-        QFile f(file());
+    const QByteArray registro = QByteArray("left over by the damaged journal").repeated(20);
+    for (const auto &[nome, byte] : {std::pair{file(), contenuto}, std::pair{file() + "-wal", registro}}) {
+        QFile f(nome);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
+        f.write(byte);
     }
     Giornale g(file());
     QVERIFY2(g.apri(), qPrintable(g.errore()));
@@ -279,12 +281,18 @@ void TestGiornale::fileDanneggiatoMessoDaParte()
     QVERIFY(g.registra(esempio(0)));
 
     // The old bytes are kept, under a new name the message gives.
-    const QStringList messi = QDir(m_dir->path()).entryList({QStringLiteral("giornale.sqlite.damaged-*")});
+    const QStringList messi = QDir(m_dir->path())
+                                  .entryList({QStringLiteral("giornale.sqlite.damaged-*")})
+                                  .filter(QRegularExpression("\\d$"));
     QCOMPARE(messi.size(), 1);
     QVERIFY(g.avviso().contains(messi.first()));
     QFile vecchio(file(messi.first()));
     QVERIFY(vecchio.open(QIODevice::ReadOnly));
     QCOMPARE(vecchio.readAll(), contenuto);
+    // Its write-ahead log goes with it, never into the fresh journal.
+    QFile vecchioRegistro(file(messi.first()) + "-wal");
+    QVERIFY(vecchioRegistro.open(QIODevice::ReadOnly));
+    QCOMPARE(vecchioRegistro.readAll(), registro);
 
     // Told once: the fresh journal opens quietly and holds the job.
     Giornale poi(file());
