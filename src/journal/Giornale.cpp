@@ -128,6 +128,16 @@ QString testo(const QVariant &v)
 
 QAtomicInteger<quint64> numeroConnessione;
 
+QString piuNuovo(const QString &percorso, int versione)
+{
+    return QStringLiteral("the journal ") + percorso +
+           QStringLiteral(
+               " was written by a newer version of vardo (journal version %1, this program knows up "
+               "to %2); it is left untouched")
+               .arg(versione)
+               .arg(Giornale::VERSIONE_SCHEMA);
+}
+
 } // namespace
 
 struct Giornale::Connessione {
@@ -226,10 +236,17 @@ bool Giornale::aprendo()
         // A writing connection that finds a damaged file deletes the
         // write-ahead log beside it when it closes, and that log may hold
         // the last jobs: damage is looked for before one is opened.
-        if (danneggiato()) {
+        const Sonda trovato = sonda();
+        if (trovato.danneggiato) {
             if (!mettiDaParte(QStringLiteral("it is damaged or not a database")))
                 return false;
             continue;
+        }
+        // Nor is a journal of a newer program opened for writing: closing a
+        // writing connection may fold the write-ahead log into the file.
+        if (trovato.versione > VERSIONE_SCHEMA) {
+            m_errore = piuNuovo(m_percorso, trovato.versione);
+            return false;
         }
         c = std::make_unique<Connessione>();
         c->nome = QStringLiteral("vardo-giornale-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
@@ -282,11 +299,7 @@ bool Giornale::aprendo()
             return false;
         }
         if (versione > VERSIONE_SCHEMA) {
-            m_errore = QStringLiteral("the journal ") + m_percorso +
-                       QStringLiteral(" was written by a newer version of vardo (journal version %1, this "
-                                      "program knows up to %2); it is left untouched")
-                           .arg(versione)
-                           .arg(VERSIONE_SCHEMA);
+            m_errore = piuNuovo(m_percorso, versione);
             return false;
         }
 
@@ -347,30 +360,38 @@ bool Giornale::aprendo()
     return false;
 }
 
-bool Giornale::danneggiato() const
+Giornale::Sonda Giornale::sonda() const
 {
+    Sonda trovato;
     QFile file(m_percorso);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return false; // nothing there yet, or an error the writing connection words
-    if (file.read(16) != QByteArray("SQLite format 3", 16))
-        return true;
+        return trovato; // nothing there yet, or an error the writing connection words
+    if (file.read(16) != QByteArray("SQLite format 3", 16)) {
+        trovato.danneggiato = true;
+        return trovato;
+    }
     file.close();
     // A read-only connection neither checkpoints nor deletes anything.
-    Connessione sonda;
-    sonda.nome = QStringLiteral("vardo-giornale-sonda-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
-    sonda.db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), sonda.nome);
-    sonda.db.setDatabaseName(m_percorso);
-    sonda.db.setConnectOptions(
+    Connessione lettore;
+    lettore.nome = QStringLiteral("vardo-giornale-sonda-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
+    lettore.db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), lettore.nome);
+    lettore.db.setDatabaseName(m_percorso);
+    lettore.db.setConnectOptions(
         QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_occupatoMs));
-    if (!sonda.db.open())
-        return classifica(sonda.db.lastError()) == Guasto::Danneggiato;
-    QSqlQuery q(sonda.db);
-    if (q.exec(QLatin1String(LEGGI_VERSIONE)))
-        q.exec(QLatin1String(SONDA_SCHEMA));
-    const bool esito = classifica(q.lastError()) == Guasto::Danneggiato;
-    q.finish();
-    q = QSqlQuery();
-    return esito;
+    if (!lettore.db.open()) {
+        trovato.danneggiato = classifica(lettore.db.lastError()) == Guasto::Danneggiato;
+        return trovato;
+    }
+    {
+        QSqlQuery q(lettore.db);
+        if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next()) {
+            trovato.versione = q.value(0).toInt();
+            q.finish();
+            q.exec(QLatin1String(SONDA_SCHEMA));
+        }
+        trovato.danneggiato = classifica(q.lastError()) == Guasto::Danneggiato;
+    }
+    return trovato;
 }
 
 // Moves the damaged file (and SQLite's files beside it) to a name of its own;

@@ -76,7 +76,13 @@ public:
 private:
     struct Connessione;
     bool aprendo();
-    bool danneggiato() const;
+    // What a read-only look at the file finds before a writing connection
+    // opens it.
+    struct Sonda {
+        bool danneggiato = false;
+        int versione = -1; // -1: not read
+    };
+    Sonda sonda() const;
     bool mettiDaParte(const QString &motivo);
     void chiudi();
 

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -18,6 +19,7 @@
 #include <QTimeZone>
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -109,6 +111,7 @@ private slots:
     void cartellaDiSolaLettura();
     void fileDanneggiatoMessoDaParte_data();
     void fileDanneggiatoMessoDaParte();
+    void schemaPiuNuovoIntatto_data();
     void schemaPiuNuovoIntatto();
     void occupatoDaUnAltro();
     void occupatoTroppoALungo();
@@ -301,30 +304,58 @@ void TestGiornale::fileDanneggiatoMessoDaParte()
     QCOMPARE(poi.elenco(0).value_or(QList<Lavoro>{}).size(), 1);
 }
 
+void TestGiornale::schemaPiuNuovoIntatto_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("rollback journal") << false;
+    // A newer program killed with its last jobs still in the write-ahead log:
+    // folding the log in would be a write too.
+    QTest::newRow("write-ahead log not folded in") << true;
+}
+
 void TestGiornale::schemaPiuNuovoIntatto()
 {
-    {
+    QFETCH(bool, wal);
+    const auto crea = [&] {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("futuro"));
         db.setDatabaseName(file());
-        QVERIFY(db.open());
+        bool ok = db.open();
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("CREATE TABLE lavori (id INTEGER PRIMARY KEY, futuro TEXT)")));
-        QVERIFY(q.exec(QStringLiteral("INSERT INTO lavori (futuro) VALUES ('x')")));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1)));
-        q.finish();
-        db.close();
+        if (wal)
+            ok = ok && q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && q.next() &&
+                 q.value(0).toString() == QLatin1String("wal");
+        ok = ok && q.exec(QStringLiteral("CREATE TABLE lavori (id INTEGER PRIMARY KEY, futuro TEXT)")) &&
+             q.exec(QStringLiteral("INSERT INTO lavori (futuro) VALUES ('x')")) &&
+             q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1));
+        return ok;
+    };
+    if (wal) {
+        // The child ends without closing: its log stays as it was.
+        const pid_t figlio = fork();
+        if (figlio == 0)
+            _exit(crea() ? 0 : 1);
+        int stato = 0;
+        QCOMPARE(waitpid(figlio, &stato, 0), figlio);
+        QVERIFY(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+        QVERIFY(QFileInfo(file() + "-wal").size() > 0);
+    } else {
+        QVERIFY(crea());
+        QSqlDatabase::database(QStringLiteral("futuro")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("futuro"));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("futuro"));
     const QByteArray prima = impronta(file());
+    const QByteArray registroPrima = impronta(file() + "-wal");
     QVERIFY(!prima.isEmpty());
 
-    Giornale g(file());
-    QVERIFY(!g.apri());
-    QVERIFY2(g.errore().contains(QStringLiteral("newer")), qPrintable(g.errore()));
-    QVERIFY(!g.registra(esempio(0)));
+    {
+        Giornale g(file());
+        QVERIFY(!g.apri());
+        QVERIFY2(g.errore().contains(QStringLiteral("newer")), qPrintable(g.errore()));
+        QVERIFY(!g.registra(esempio(0)));
+    }
     QCOMPARE(impronta(file()), prima);
-    QStringList accanto = QDir(m_dir->path()).entryList(QDir::Files);
-    QCOMPARE(accanto, QStringList{QStringLiteral("giornale.sqlite")});
+    QCOMPARE(impronta(file() + "-wal"), registroPrima);
+    QVERIFY(QDir(m_dir->path()).entryList({QStringLiteral("*damaged*")}).isEmpty());
 }
 
 void TestGiornale::occupatoDaUnAltro()
