@@ -320,6 +320,7 @@ bool Giornale::aprendo()
                 int attuale = 0;
                 if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next())
                     attuale = q.value(0).toInt();
+                versione = attuale;
                 for (int v = attuale; v < VERSIONE_SCHEMA && q.lastError().type() == QSqlError::NoError;
                      ++v) {
                     for (const QString &sql : migrazione(v))
@@ -335,6 +336,11 @@ bool Giornale::aprendo()
                     esegui(c->db, QStringLiteral("ROLLBACK"));
                 return err;
             });
+        }
+        // A newer program may have migrated the file while this one waited.
+        if (versione > VERSIONE_SCHEMA) {
+            m_errore = piuNuovo(m_percorso, versione);
+            return false;
         }
         switch (classifica(e)) {
         case Guasto::Nessuno:
