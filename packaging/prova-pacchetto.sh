@@ -43,7 +43,7 @@ echo "package: $deb ($(stat -c %s "$deb") bytes)"
 # --- control fields and maintainer scripts ---------------------------------
 dipendenze=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $dipendenze"
-for libreria in libqt6core6 libqt6gui6 libqt6widgets6 libhidapi-hidraw0; do
+for libreria in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libhidapi-hidraw0; do
     grep -q "$libreria" <<<"$dipendenze" || errore "Depends does not name $libreria"
 done
 dpkg-deb -e "$deb" "$lavoro/controllo"

@@ -24,5 +24,7 @@ int comandoResolve(const QStringList &args);
 int comandoCode(const QStringList &args);
 int comandoProgram(const QStringList &args);
 int comandoRead(const QStringList &args);
+int comandoHistory(const QStringList &args); // history [show JOB]: the job journal
+int comandoDoctor(const QStringList &args);  // what stands between the user and a programmed remote
 
 } // namespace vardo::cli

@@ -1,4 +1,5 @@
 #include "cli/Comandi.h"
+#include "cli/Lavori.h"
 #include "cli/Uscita.h"
 
 #include "catalogue/Testo.h"
@@ -84,6 +85,8 @@ std::unique_ptr<DispositivoPronto> dispositivo(const QMap<QString, QString> &o, 
     }
     descrizione.fileStato = o.value(QStringLiteral("--state"));
     descrizione.fileTraccia = sceltaTraccia(o.value(QStringLiteral("--trace")), QString());
+    if (!applicaGuasti(o, descrizione))
+        return nullptr;
     Preparazione p = preparaDispositivo(descrizione);
     if (!p.pronto) {
         err() << "vardo-cli: " << testoStampabile(p.errore) << '\n';
@@ -139,7 +142,9 @@ int comandoProgram(const QStringList &args)
     QMap<QString, QString> o;
     const QStringList sezioni{QStringLiteral("--tv"), QStringLiteral("--sat"), QStringLiteral("--tv2"),
                               QStringLiteral("--ddt")};
-    if (!opzioni(args, sezioni + QStringList{QStringLiteral("--folder")} + OPZIONI_DISPOSITIVO, o))
+    if (!opzioni(args,
+                 sezioni + QStringList{QStringLiteral("--folder")} + OPZIONI_DISPOSITIVO + opzioniLavoro(),
+                 o))
         return uso(USO_PROGRAM);
     if (!o.contains(QStringLiteral("--folder")))
         return uso(USO_PROGRAM);
@@ -166,15 +171,18 @@ int comandoProgram(const QStringList &args)
     // QDir joins without doubling a separator that shell completion left at
     // the end of the folder.
     const QString cartellaFile = QDir(o.value(QStringLiteral("--folder"))).filePath(QStringLiteral("Files"));
-    const Esito esito =
-        programmaTelecomando(pronto->dispositivo(), ui, annullaRichiesto, selezione, cartellaFile);
-    return concludi(esito, *pronto, o);
+    RegistrazioneLavoro lavoro(Operazione::Programma, o);
+    const Esito esito = programmaTelecomando(pronto->dispositivo(), ui, annullaRichiesto, selezione,
+                                             cartellaFile, Lingua::Italiano, &lavoro.rilevato);
+    const int uscitaComando = concludi(esito, *pronto, o);
+    lavoro.registra(esito, selezione, {});
+    return uscitaComando;
 }
 
 int comandoRead(const QStringList &args)
 {
     QMap<QString, QString> o;
-    if (!opzioni(args, OPZIONI_DISPOSITIVO, o))
+    if (!opzioni(args, OPZIONI_DISPOSITIVO + opzioniLavoro(), o))
         return uso(USO_READ);
     int uscita = 0;
     const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
@@ -185,7 +193,9 @@ int comandoRead(const QStringList &args)
     stampaStato(ui);
     bool annullaRichiesto = false;
     Selezione letti;
-    const Esito esito = leggiTelecomando(pronto->dispositivo(), ui, annullaRichiesto, letti);
+    RegistrazioneLavoro lavoro(Operazione::Leggi, o);
+    const Esito esito = leggiTelecomando(pronto->dispositivo(), ui, annullaRichiesto, letti, Lingua::Italiano,
+                                         &lavoro.rilevato);
     if (esito == Esito::LetturaEseguita) {
         const char *const nomi[] = {"TV", "SAT", "DVD/TV2", "DDT"};
         // A section whose name was lost is not an empty one.
@@ -196,7 +206,9 @@ int comandoRead(const QStringList &args)
                   << '\n';
         }
     }
-    return concludi(esito, *pronto, o);
+    const int uscitaComando = concludi(esito, *pronto, o);
+    lavoro.registra(esito, {}, letti);
+    return uscitaComando;
 }
 
 } // namespace vardo::cli

@@ -56,9 +56,29 @@ usage:
   vardo-cli code TEXT                            take a code apart
   vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
                     [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
-                    [--pace immediate|real]
+                    [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
   vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
-                 [--pace immediate|real]
+                 [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+  vardo-cli history [--limit N] [--json] [--journal FILE]
+                                                 the job journal, newest first
+  vardo-cli history show JOB [--json] [--journal FILE]
+                                                 one job in full
+  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
+                   [--journal FILE]              check programmer, remote, journal
+                                                 and catalogue, with the fix
+
+program and read record one job each in the journal (--journal FILE, else
+giornale.sqlite in the user's data folder); a job whose record cannot be
+written still runs, and says so on standard error. --drop-section TV, SAT,
+DVD/TV2 or DDT makes the simulated remote lose that section when the session
+that programmed it closes.
+
+history prints ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT, VERIFICATION,
+WRITTEN and AFTER (SECTION=CODE;...); with --json one object per line with
+id, time (ISO 8601), command (program, read, restore), kind, identification,
+result, result_text, verified (true, false or null), verification, before,
+chosen, written, after (section name to code, absent sections left out),
+catalogue_version, brand, model, entry, duration_ms and trace.
 
 Output is tab-separated, one record a line: in every field, and in every value
 a message quotes, a backslash, tab, line feed or carriage return is written as
@@ -79,6 +99,10 @@ catalogue build, dump, check, generate), with the message on standard error:
 program and read exit with the programmer's result code (0 programmed, 6 read,
 1..17 a failure), 64 for a wrong command line and 74 when the state or trace
 file cannot be used or standard output cannot be written.
+history exits 0, 1 when JOB is not in the journal, 64 for a wrong command line
+and 74 when the journal cannot be used. doctor prints NAME<TAB>ok|FAIL|skip<TAB>
+what it found or what to do, one check a line, and exits 0 when none failed,
+1 otherwise.
 )";
 
 } // namespace
@@ -92,6 +116,8 @@ int main(int argc, char *argv[])
     // error, the run goes on to its end and the command then exits 74.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    // The window's name: both find the one job journal in the user's data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("vardo"));
     using namespace vardo::cli;
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
@@ -114,6 +140,10 @@ int main(int argc, char *argv[])
         esito = comandoProgram(args);
     else if (comando == QLatin1String("read"))
         esito = comandoRead(args);
+    else if (comando == QLatin1String("history"))
+        esito = comandoHistory(args);
+    else if (comando == QLatin1String("doctor"))
+        esito = comandoDoctor(args);
     else {
         err() << "vardo-cli: unknown command '" << vardo::testoStampabile(comando)
               << "' (see vardo-cli --help)\n";

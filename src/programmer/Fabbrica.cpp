@@ -25,7 +25,11 @@ public:
 
     bool salva() override
     {
-        if (!m_simulatore || m_fileStato.isEmpty())
+        if (!m_simulatore)
+            return true;
+        // The command is over: the remote leaves the programmer.
+        m_simulatore->chiudiSessione();
+        if (m_fileStato.isEmpty())
             return true;
         return m_simulatore->salva(m_fileStato);
     }
@@ -104,6 +108,7 @@ Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione)
             pronto->m_blocco = std::move(blocco);
             pronto->m_fileStato = descrizione.fileStato;
         }
+        pronto->m_simulatore->guasti().sezionePersaAllaChiusura = descrizione.sezionePersa;
         pronto->m_esterno = pronto->m_simulatore.get();
     }
     if (!descrizione.fileTraccia.isEmpty()) {

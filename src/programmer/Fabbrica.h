@@ -32,6 +32,9 @@ struct DescrizioneDispositivo {
     // Every report that crosses the wire is appended here; empty: no trace.
     QString fileTraccia;
     Passo passo = Passo::Immediato;
+    // The simulated remote loses this section (0..3) when the session that
+    // programmed it closes (Simulatore::Guasti::sezionePersaAllaChiusura).
+    std::optional<int> sezionePersa;
 };
 
 // A device ready for one command, with what it owns: the simulator or the

@@ -23,19 +23,24 @@ Esito esitoFinale(const SessioneHid &c, Esito esito)
 } // namespace
 
 Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
-                           const Selezione &selezione, const QString &cartellaFile, Lingua lingua)
+                           const Selezione &selezione, const QString &cartellaFile, Lingua lingua,
+                           Rilevamento *rilevato)
 {
+    if (rilevato)
+        *rilevato = Rilevamento{};
     const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui};
     if (!programmatorePresente(c))
         return Esito::ProgrammatoreNonCollegato;
     const Attesa attesa{ui, annullaRichiesto, Esito::TelecomandoAssente, Esito::Annullata, lingua};
-    const Risultato<Rilevamento> rilevato = rilevaTipo(c, attesa);
-    if (!rilevato.ok()) {
+    const Risultato<Rilevamento> trovato = rilevaTipo(c, attesa);
+    if (!trovato.ok()) {
         ui.abilitaAnnulla(false);
-        return rilevato.esito;
+        return trovato.esito;
     }
-    const Dialetto &d = *rilevato.valore.dialetto;
-    Esito esito = d.programma(c, d, attesa, rilevato.valore, selezione, cartellaFile);
+    if (rilevato)
+        *rilevato = trovato.valore;
+    const Dialetto &d = *trovato.valore.dialetto;
+    Esito esito = d.programma(c, d, attesa, trovato.valore, selezione, cartellaFile);
     // A failed update ends the command at once, cancel button as it was.
     if (esito == Esito::ErroreAggiornamento)
         return esitoFinale(c, esito);
@@ -46,18 +51,22 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
 }
 
 Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
-                       Selezione &sezioni, Lingua lingua)
+                       Selezione &sezioni, Lingua lingua, Rilevamento *rilevato)
 {
+    if (rilevato)
+        *rilevato = Rilevamento{};
     sezioni = Selezione{};
     const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui};
     if (!programmatorePresente(c))
         return Esito::ProgrammatoreNonCollegato;
     const Attesa attesa{ui, annullaRichiesto, Esito::TelecomandoAssente, Esito::Annullata, lingua};
-    const Risultato<Rilevamento> rilevato = rilevaTipo(c, attesa);
-    if (!rilevato.ok())
-        return rilevato.esito;
+    const Risultato<Rilevamento> trovato = rilevaTipo(c, attesa);
+    if (!trovato.ok())
+        return trovato.esito;
+    if (rilevato)
+        *rilevato = trovato.valore;
 
-    const Dialetto &d = *rilevato.valore.dialetto;
+    const Dialetto &d = *trovato.valore.dialetto;
     return esitoFinale(c, d.leggi(c, d, sezioni));
 }
 

@@ -11,6 +11,8 @@
 namespace vardo
 {
 
+struct Rilevamento;
+
 // The file in the data folder that holds the 64-byte block written by the
 // update of kind 1 remotes of major version 0.
 inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
@@ -18,15 +20,19 @@ inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
 // PROGRAMMA: checks the programmer, detects the remote and runs the
 // programming of its kind with the chosen sections, whose files lie in
 // cartellaFile. annullaRichiesto is the program-wide cancel request. Returns
-// a result code of the table (0 on success).
+// a result code of the table (0 on success). When `rilevato` is given it
+// receives the kind and identification of the remote, once detected (kind 0
+// when the command stopped before).
 [[nodiscard]] Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                                          const Selezione &selezione, const QString &cartellaFile,
-                                         Lingua lingua = Lingua::Italiano);
+                                         Lingua lingua = Lingua::Italiano, Rilevamento *rilevato = nullptr);
 
 // LEGGI: fills `sezioni` (made fresh here) with the names the remote holds.
-// 6 on success; otherwise 1, 2, 5, 7, 9, 10, 12, 13 or 14.
+// 6 on success; otherwise 1, 2, 5, 7, 9, 10, 12, 13 or 14. `rilevato` as for
+// programmaTelecomando.
 [[nodiscard]] Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
-                                     Selezione &sezioni, Lingua lingua = Lingua::Italiano);
+                                     Selezione &sezioni, Lingua lingua = Lingua::Italiano,
+                                     Rilevamento *rilevato = nullptr);
 
 // The file of the udev rule that lets a user open the programmer on Linux.
 inline constexpr char REGOLA_UDEV[] = "packaging/70-vardo-programmatore.rules";

@@ -69,6 +69,8 @@ struct Simulatore::Stato {
     int sincronizzazioni = 0;
     int scrittureAccettate = 0;
     int rifiutiFatti = 0;
+    bool scrittoNellaSessione = false;
+    bool sezioneGiaPersa = false;
     std::map<std::uint8_t, int> annunciPerValore;
     std::uint32_t seme = 0x2545F491;
 
@@ -158,6 +160,7 @@ struct Simulatore::Stato {
     QByteArray rispondi(const QByteArray &f, int precedenti)
     {
         if (f == FRAME_SINCRONIZZAZIONE) {
+            chiudiSessione();
             annunciato.reset();
             ++sincronizzazioni;
             if (!remotoPresente(precedenti))
@@ -171,6 +174,7 @@ struct Simulatore::Stato {
             annunciato.reset();
             if (!remotoPresente(precedenti) || remoto.tipo == 3)
                 return {};
+            chiudiSessione();
             return QByteArray(1, 100);
         }
         if (eAnnuncio(f))
@@ -197,8 +201,10 @@ struct Simulatore::Stato {
         std::optional<QByteArray> r = voce->esegui(remoto, *c);
         if (!r)
             return rifiuto(f);
-        if (voce->scrittura)
+        if (voce->scrittura) {
             ++scrittureAccettate;
+            scrittoNellaSessione = true;
+        }
         if (guasti.checksumErrataComando == c->codice &&
             (!guasti.checksumErrataIndirizzo || *guasti.checksumErrataIndirizzo == c->indirizzo)) {
             // The last byte the run asked for carries the check of every
@@ -221,6 +227,16 @@ struct Simulatore::Stato {
         if (guasti.ecoErrataAnnuncio == valore && annunciPerValore[valore]++ >= guasti.ecoErrataSalta)
             eco = static_cast<std::uint8_t>(valore + 1);
         return QByteArray(1, static_cast<char>(eco));
+    }
+
+    void chiudiSessione()
+    {
+        const std::optional<int> persa = guasti.sezionePersaAllaChiusura;
+        if (scrittoNellaSessione && persa && !sezioneGiaPersa) {
+            sezioneGiaPersa = true;
+            remoto.caricaSezione(*persa, QByteArray());
+        }
+        scrittoNellaSessione = false;
     }
 
     bool scritturaRifiutata()
@@ -339,6 +355,11 @@ std::unique_ptr<CanaleHid> Simulatore::apri(std::uint16_t vendorId, std::uint16_
 Simulatore::Guasti &Simulatore::guasti()
 {
     return d->guasti;
+}
+
+void Simulatore::chiudiSessione()
+{
+    d->chiudiSessione();
 }
 
 void Simulatore::impostaIdentificativo(const QString &testo)

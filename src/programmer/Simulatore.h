@@ -84,8 +84,17 @@ public:
         std::set<int> spazzaturaAlFrame;           // the answer is garbage
         std::set<int> rispostaPersaAlFrame;        // the remote acts on the frame, but no report comes back
         std::map<int, QByteArray> rispostaAlFrame; // the remote answers these bytes instead, doing nothing
+        // When a session that wrote to the remote closes, the remote loses
+        // this section (0..3), once: a write that went well and does not
+        // stay, which only a read-back afterwards can see.
+        std::optional<int> sezionePersaAllaChiusura;
     };
     Guasti &guasti();
+
+    // The remote's session closes at the end-of-messages frame, at the next
+    // synchronisation (the remote was taken away and shown again) and here,
+    // when the remote leaves the programmer for good (the command is over).
+    void chiudiSessione();
 
     // Identification text answered by the remote (8 characters, padded with
     // spaces or cut). Characters 4-5 are the major version: "00" makes a kind 1

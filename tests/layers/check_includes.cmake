@@ -1,7 +1,7 @@
 # Source-level layering rules that a compiler flag cannot express:
 #  - the libraries include no Gui or Widgets header, however spelled;
 #  - exactly one file, the hidapi adapter, includes hidapi.h.
-file(GLOB_RECURSE lib_files ${SRC}/common/* ${SRC}/catalogue/* ${SRC}/programmer/*)
+file(GLOB_RECURSE lib_files ${SRC}/common/* ${SRC}/catalogue/* ${SRC}/programmer/* ${SRC}/journal/*)
 set(failures "")
 foreach(f IN LISTS lib_files)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtWidgets|QtGui|QWidget|QLabel|QPushButton|QImage|QPixmap|QApplication|QGuiApplication)")

@@ -4,6 +4,7 @@
 #include "programmer/FileDati.h"
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
+#include "programmer/Rilevamento.h"
 #include "programmer/Simulatore.h"
 #include "support/client_supporto.h"
 
@@ -126,6 +127,8 @@ private slots:
     void letturaParziale();
     void risposteDubbie_data();
     void risposteDubbie();
+    void sezionePersaAllaChiusura_data();
+    void sezionePersaAllaChiusura();
 };
 
 void TestClientEsecuzioni::programmaELeggi_data()
@@ -639,6 +642,50 @@ void TestClientEsecuzioni::risposteDubbie()
     if (tipo == 1 && !lettura && frame > frameDelComando(pulito.registro, 3))
         atteso.replace(0x1000, 60, contenutoFile(1, "42", 60));
     QVERIFY(b.sim.memoria() == atteso);
+}
+
+void TestClientEsecuzioni::sezionePersaAllaChiusura_data()
+{
+    QTest::addColumn<int>("tipo");
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        QTest::newRow(QByteArray("kind ") + QByteArray::number(tipo)) << tipo;
+}
+
+// The remote that loses a section when its session closes: the run itself
+// succeeds, only a read-back afterwards shows the loss, and only once.
+void TestClientEsecuzioni::sezionePersaAllaChiusura()
+{
+    QFETCH(int, tipo);
+    Laboratorio b(tipo);
+    for (const char *c : {"1234", "77"})
+        b.file(tipo, c, tipo == 3 ? 340 : 300);
+    QVERIFY(b.sim.caricaSezione(3, contenutoFile(tipo, "55", 200)));
+    b.sim.guasti().sezionePersaAllaChiusura = 3;
+
+    // A session that only reads closes without a loss.
+    Selezione letti;
+    QCOMPARE(b.leggi(letti), Esito::LetturaEseguita);
+    b.sim.chiudiSessione();
+    QCOMPARE(b.sim.nomeSezione(3), nomeAtteso(tipo, "55"));
+
+    Rilevamento rilevato;
+    QCOMPARE(programmaTelecomando(b.registro, b.ui, b.annulla, scelta({"1234", "", "", "77"}), b.files(),
+                                  Lingua::Italiano, &rilevato),
+             Esito::Successo);
+    QCOMPARE(rilevato.tipoTelecomando, tipo);
+    QCOMPARE(rilevato.identificativo.testo, b.sim.identificativo());
+
+    Rilevamento rilettura;
+    QCOMPARE(leggiTelecomando(b.registro, b.ui, b.annulla, letti, Lingua::Italiano, &rilettura),
+             Esito::LetturaEseguita);
+    QCOMPARE(rilettura.tipoTelecomando, tipo);
+    QCOMPARE(letti[0].codice, nomeAtteso(tipo, "1234"));
+    QVERIFY(letti[3].codice != nomeAtteso(tipo, "77"));
+    QCOMPARE(b.sim.nomeSezione(3), QString());
+
+    QCOMPARE(b.programma({"", "", "", "77"}), Esito::Successo);
+    b.sim.chiudiSessione();
+    QCOMPARE(b.sim.nomeSezione(3), nomeAtteso(tipo, "77"));
 }
 
 QTEST_GUILESS_MAIN(TestClientEsecuzioni)

@@ -1,0 +1,468 @@
+// The job journal against real files: what goes in comes out, newest first;
+// files that cannot hold a journal are refused or set aside; writers that
+// share one file (threads holding it, several processes, one killed half way)
+// lose nothing.
+#include "journal/Giornale.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace vardo;
+
+namespace
+{
+
+Lavoro esempio(int n)
+{
+    Lavoro l;
+    l.ora = QDateTime(QDate(2026, 12, 15), QTime(18, 30, 0, 250), QTimeZone::utc()).addSecs(n);
+    l.operazione = Operazione::Programma;
+    l.versioneCatalogo = QStringLiteral("2026-12-01");
+    l.marca = QStringLiteral("Pèrgola\tTV");
+    l.modello = QStringLiteral("X-%1\n\"a\"").arg(n);
+    l.voce = 4711 + n;
+    l.tipo = 2;
+    l.identificativo = QStringLiteral("V2 01.02");
+    l.prima = {{QStringLiteral("TV"), QStringLiteral("ZV10")}, {QStringLiteral("SAT"), QString()}};
+    l.scelte = {{QStringLiteral("TV"), QStringLiteral("1234")},
+                {QStringLiteral("DDT"), QStringLiteral("77")}};
+    l.scritte = {{QStringLiteral("TV"), QStringLiteral("ZV1234")},
+                 {QStringLiteral("DDT"), QStringLiteral("ZV77")}};
+    l.dopo = {{QStringLiteral("TV"), QStringLiteral("ZV1234")},
+              {QStringLiteral("SAT"), QString()},
+              {QStringLiteral("DVD/TV2"), QString()},
+              {QStringLiteral("DDT"), QString()}};
+    l.esito = 0;
+    l.verifica = Verifica::NonVerificata;
+    l.durataMs = 1234 + n;
+    l.fileTraccia = QStringLiteral("/tmp/job %1.trace").arg(n);
+    return l;
+}
+
+QByteArray impronta(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Holds the journal's write lock from another connection, in another thread,
+// for `perMs`, as a second program in the middle of its write would.
+class Detentore
+{
+public:
+    Detentore(const QString &percorso, int perMs)
+    {
+        m_thread = std::thread([this, percorso, perMs] {
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("detentore"));
+                db.setDatabaseName(percorso);
+                db.open();
+                QSqlQuery q(db);
+                m_preso = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                m_pronto.release();
+                QThread::msleep(perMs);
+                q.exec(QStringLiteral("COMMIT"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("detentore"));
+        });
+        m_pronto.acquire();
+    }
+    ~Detentore() { m_thread.join(); }
+    bool preso() const { return m_preso; }
+
+private:
+    std::thread m_thread;
+    QSemaphore m_pronto;
+    bool m_preso = false;
+};
+
+} // namespace
+
+class TestGiornale : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void andataRitorno();
+    void dalPiuRecente();
+    void lavoroMancante();
+    void percorsiRifiutati_data();
+    void percorsiRifiutati();
+    void cartellaDiSolaLettura();
+    void fileDanneggiatoMessoDaParte_data();
+    void fileDanneggiatoMessoDaParte();
+    void schemaPiuNuovoIntatto_data();
+    void schemaPiuNuovoIntatto();
+    void occupatoDaUnAltro();
+    void occupatoTroppoALungo();
+    void processiConcorrenti();
+    void scrittoreUcciso();
+
+private:
+    QString file(const QString &nome = QStringLiteral("giornale.sqlite")) const
+    {
+        return m_dir->filePath(nome);
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestGiornale::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestGiornale::andataRitorno()
+{
+    Giornale g(file(QStringLiteral("nuova/cartella/giornale.sqlite")));
+    QVERIFY2(g.apri(), qPrintable(g.errore()));
+    QVERIFY(g.avviso().isEmpty());
+    Lavoro pieno = esempio(1);
+    Lavoro vuoto; // a job that never reached the remote: nothing known
+    vuoto.ora = pieno.ora;
+    vuoto.operazione = Operazione::Ripristina;
+    vuoto.esito = 7;
+    const std::optional<qint64> a = g.registra(pieno);
+    const std::optional<qint64> b = g.registra(vuoto);
+    QVERIFY(a && b && *a != *b);
+
+    // Read back through a second connection, as another program would.
+    Giornale altro(g.percorso());
+    QVERIFY(altro.apri());
+    std::optional<Lavoro> letto;
+    QVERIFY(altro.cerca(*a, letto));
+    QVERIFY(letto);
+    pieno.id = *a;
+    QCOMPARE(letto->ora, pieno.ora);
+    QCOMPARE(letto->prima, pieno.prima); // an empty section stays apart from an absent one
+    QCOMPARE(letto->dopo, pieno.dopo);
+    QVERIFY(*letto == pieno);
+    QVERIFY(altro.cerca(*b, letto));
+    vuoto.id = *b;
+    QVERIFY(letto && *letto == vuoto);
+    QVERIFY(!letto->voce);
+}
+
+void TestGiornale::dalPiuRecente()
+{
+    Giornale g(file());
+    QVERIFY(g.apri());
+    QList<qint64> ids;
+    for (int i = 0; i < 7; ++i)
+        ids.prepend(g.registra(esempio(i)).value_or(-1));
+    const std::optional<QList<Lavoro>> tutti = g.elenco(0);
+    QVERIFY(tutti);
+    QList<qint64> letti;
+    for (const Lavoro &l : *tutti)
+        letti << l.id;
+    QCOMPARE(letti, ids);
+    QCOMPARE(tutti->first().modello, esempio(6).modello);
+
+    // Pages of three, each starting below the last id of the one before.
+    QList<qint64> pagine;
+    qint64 prima = 0;
+    for (;;) {
+        const std::optional<QList<Lavoro>> pagina = g.elenco(3, prima);
+        QVERIFY(pagina && pagina->size() <= 3);
+        if (pagina->isEmpty())
+            break;
+        for (const Lavoro &l : *pagina)
+            pagine << l.id;
+        prima = pagina->last().id;
+    }
+    QCOMPARE(pagine, ids);
+}
+
+void TestGiornale::lavoroMancante()
+{
+    Giornale g(file());
+    QVERIFY(g.apri());
+    const qint64 id = g.registra(esempio(0)).value_or(-1);
+    std::optional<Lavoro> l;
+    QVERIFY(g.cerca(id + 1, l));
+    QVERIFY(!l);
+    QVERIFY(g.errore().isEmpty());
+    QVERIFY(g.cerca(id, l));
+    QVERIFY(l);
+}
+
+void TestGiornale::percorsiRifiutati_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("parola"); // what the message must say
+    QTest::newRow("empty") << QString() << "empty";
+    QTest::newRow("blank") << "  "
+                           << "empty";
+    QTest::newRow("folder") << "@cartella"
+                            << "folder";
+    QTest::newRow("FIFO") << "@fifo"
+                          << "regular file";
+}
+
+void TestGiornale::percorsiRifiutati()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, parola);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("cartella")));
+    QCOMPARE(mkfifo(QFile::encodeName(file(QStringLiteral("fifo"))).constData(), 0600), 0);
+    const QString percorso = nome.startsWith('@') ? file(nome.mid(1)) : nome;
+
+    Giornale g(percorso);
+    QVERIFY(!g.apri());
+    QVERIFY2(g.errore().contains(parola), qPrintable(g.errore()));
+    QVERIFY(!g.registra(esempio(0)));
+    QVERIFY(!g.elenco(0));
+    // Refused as they are: nothing created, renamed or written beside them.
+    QStringList dopo = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    dopo.sort();
+    QCOMPARE(dopo, (QStringList{"cartella", "fifo"}));
+    QVERIFY(QDir(file(QStringLiteral("cartella"))).isEmpty());
+}
+
+void TestGiornale::cartellaDiSolaLettura()
+{
+    // A folder where no file can be created, whoever runs the test (root
+    // ignores permission bits, not /proc's rules).
+    QStringList cartelle{QStringLiteral("/proc/self")};
+    if (geteuid() != 0) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("chiusa")));
+        QVERIFY(QFile::setPermissions(file(QStringLiteral("chiusa")), QFile::ReadOwner | QFile::ExeOwner));
+        cartelle << file(QStringLiteral("chiusa"));
+    }
+    for (const QString &cartella : cartelle) {
+        Giornale g(QDir(cartella).filePath(QStringLiteral("giornale.sqlite")));
+        QVERIFY(!g.apri());
+        QVERIFY2(g.errore().contains(QStringLiteral("read-only")), qPrintable(g.errore()));
+        QVERIFY(!g.errore().contains(QStringLiteral("locked")));
+    }
+}
+
+void TestGiornale::fileDanneggiatoMessoDaParte_data()
+{
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::newRow("text") << QByteArray("these are not the jobs you are looking for\n").repeated(200);
+    QByteArray intestazione("SQLite format 3", 16);
+    QTest::newRow("SQLite header, garbage pages") << intestazione + QByteArray(8192, '\xA5');
+    QByteArray casuale(4096, 0);
+    for (int i = 0; i < casuale.size(); ++i)
+        casuale[i] = char((i * 7919 + 13) >> 3);
+    QTest::newRow("binary") << casuale;
+}
+
+void TestGiornale::fileDanneggiatoMessoDaParte()
+{
+    QFETCH(QByteArray, contenuto);
+    const QByteArray registro = QByteArray("left over by the damaged journal").repeated(20);
+    for (const auto &[nome, byte] : {std::pair{file(), contenuto}, std::pair{file() + "-wal", registro}}) {
+        QFile f(nome);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(byte);
+    }
+    Giornale g(file());
+    QVERIFY2(g.apri(), qPrintable(g.errore()));
+    QVERIFY2(g.avviso().contains(QStringLiteral("set aside")), qPrintable(g.avviso()));
+    QVERIFY(g.registra(esempio(0)));
+
+    // The old bytes are kept, under a new name the message gives.
+    const QStringList messi = QDir(m_dir->path())
+                                  .entryList({QStringLiteral("giornale.sqlite.damaged-*")})
+                                  .filter(QRegularExpression("\\d$"));
+    QCOMPARE(messi.size(), 1);
+    QVERIFY(g.avviso().contains(messi.first()));
+    QFile vecchio(file(messi.first()));
+    QVERIFY(vecchio.open(QIODevice::ReadOnly));
+    QCOMPARE(vecchio.readAll(), contenuto);
+    // Its write-ahead log goes with it, never into the fresh journal.
+    QFile vecchioRegistro(file(messi.first()) + "-wal");
+    QVERIFY(vecchioRegistro.open(QIODevice::ReadOnly));
+    QCOMPARE(vecchioRegistro.readAll(), registro);
+
+    // Told once: the fresh journal opens quietly and holds the job.
+    Giornale poi(file());
+    QVERIFY(poi.apri());
+    QVERIFY(poi.avviso().isEmpty());
+    QCOMPARE(poi.elenco(0).value_or(QList<Lavoro>{}).size(), 1);
+}
+
+void TestGiornale::schemaPiuNuovoIntatto_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("rollback journal") << false;
+    // A newer program killed with its last jobs still in the write-ahead log:
+    // folding the log in would be a write too.
+    QTest::newRow("write-ahead log not folded in") << true;
+}
+
+void TestGiornale::schemaPiuNuovoIntatto()
+{
+    QFETCH(bool, wal);
+    const auto crea = [&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("futuro"));
+        db.setDatabaseName(file());
+        bool ok = db.open();
+        QSqlQuery q(db);
+        if (wal)
+            ok = ok && q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && q.next() &&
+                 q.value(0).toString() == QLatin1String("wal");
+        ok = ok && q.exec(QStringLiteral("CREATE TABLE lavori (id INTEGER PRIMARY KEY, futuro TEXT)")) &&
+             q.exec(QStringLiteral("INSERT INTO lavori (futuro) VALUES ('x')")) &&
+             q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1));
+        return ok;
+    };
+    if (wal) {
+        // The child ends without closing: its log stays as it was.
+        const pid_t figlio = fork();
+        if (figlio == 0)
+            _exit(crea() ? 0 : 1);
+        int stato = 0;
+        QCOMPARE(waitpid(figlio, &stato, 0), figlio);
+        QVERIFY(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+        QVERIFY(QFileInfo(file() + "-wal").size() > 0);
+    } else {
+        QVERIFY(crea());
+        QSqlDatabase::database(QStringLiteral("futuro")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("futuro"));
+    }
+    const QByteArray prima = impronta(file());
+    const QByteArray registroPrima = impronta(file() + "-wal");
+    QVERIFY(!prima.isEmpty());
+
+    {
+        Giornale g(file());
+        QVERIFY(!g.apri());
+        QVERIFY2(g.errore().contains(QStringLiteral("newer")), qPrintable(g.errore()));
+        QVERIFY(!g.registra(esempio(0)));
+    }
+    QCOMPARE(impronta(file()), prima);
+    QCOMPARE(impronta(file() + "-wal"), registroPrima);
+    QVERIFY(QDir(m_dir->path()).entryList({QStringLiteral("*damaged*")}).isEmpty());
+}
+
+void TestGiornale::occupatoDaUnAltro()
+{
+    Giornale g(file());
+    // SQLite's own wait is much shorter than the other writer's hold: the
+    // journal's retries carry the write through.
+    g.impostaAttese(50, 30000);
+    QVERIFY(g.apri());
+    Detentore altro(file(), 700);
+    QVERIFY(altro.preso());
+    const std::optional<qint64> id = g.registra(esempio(0));
+    QVERIFY2(id, qPrintable(g.errore()));
+    std::optional<Lavoro> l;
+    QVERIFY(g.cerca(*id, l) && l);
+}
+
+void TestGiornale::occupatoTroppoALungo()
+{
+    Giornale g(file());
+    g.impostaAttese(20, 200);
+    QVERIFY(g.apri());
+    {
+        Detentore altro(file(), 1500);
+        QVERIFY(altro.preso());
+        QVERIFY(!g.registra(esempio(0)));
+        QVERIFY2(g.errore().contains(QStringLiteral("busy")), qPrintable(g.errore()));
+        QVERIFY(!g.errore().contains(QStringLiteral("locked")));
+    }
+    // The journal is usable again once the other writer is done.
+    QVERIFY(g.registra(esempio(1)));
+    QCOMPARE(g.elenco(0).value_or(QList<Lavoro>{}).size(), 1);
+}
+
+void TestGiornale::processiConcorrenti()
+{
+    constexpr int PROCESSI = 3;
+    constexpr int RECORD = 150;
+    std::vector<std::unique_ptr<QProcess>> scrittori;
+    for (int p = 0; p < PROCESSI; ++p) {
+        scrittori.push_back(std::make_unique<QProcess>());
+        scrittori.back()->start(QStringLiteral(VARDO_SCRITTORE),
+                                {file(), QString::number(RECORD), QStringLiteral("p%1").arg(p)});
+    }
+    QSet<qint64> idStampati;
+    for (auto &s : scrittori) {
+        QVERIFY(s->waitForFinished(240000));
+        QVERIFY2(s->exitCode() == 0, s->readAllStandardError().constData());
+        QVERIFY(s->readAllStandardError().isEmpty());
+        for (const QByteArray &riga : s->readAllStandardOutput().split('\n'))
+            if (!riga.isEmpty())
+                idStampati.insert(riga.toLongLong());
+    }
+    QCOMPARE(idStampati.size(), PROCESSI * RECORD);
+
+    Giornale g(file());
+    QVERIFY(g.apri());
+    const QList<Lavoro> tutti = g.elenco(0).value_or(QList<Lavoro>{});
+    QCOMPARE(tutti.size(), PROCESSI * RECORD);
+    QSet<QString> identificativi;
+    QSet<qint64> ids;
+    for (const Lavoro &l : tutti) {
+        identificativi.insert(l.identificativo);
+        ids.insert(l.id);
+    }
+    QCOMPARE(ids, idStampati);
+    for (int p = 0; p < PROCESSI; ++p)
+        for (int i = 0; i < RECORD; ++i)
+            QVERIFY(identificativi.contains(QStringLiteral("p%1-%2").arg(p).arg(i)));
+}
+
+void TestGiornale::scrittoreUcciso()
+{
+    for (int giro = 0; giro < 3; ++giro) {
+        QProcess s;
+        s.start(QStringLiteral(VARDO_SCRITTORE),
+                {file(), QStringLiteral("0"), QStringLiteral("k%1").arg(giro)});
+        QVERIFY(s.waitForStarted());
+        QList<qint64> confermati;
+        // Killed at a different moment each round, most likely inside a write.
+        while (confermati.size() < 40 + 25 * giro) {
+            QVERIFY(s.waitForReadyRead(30000));
+            while (s.canReadLine())
+                confermati << s.readLine().trimmed().toLongLong();
+        }
+        QCOMPARE(::kill(pid_t(s.processId()), SIGKILL), 0);
+        QVERIFY(s.waitForFinished(30000));
+        confermati += [&] {
+            QList<qint64> resto;
+            for (const QByteArray &r : s.readAllStandardOutput().split('\n'))
+                if (!r.isEmpty())
+                    resto << r.toLongLong();
+            return resto;
+        }();
+
+        Giornale g(file());
+        QVERIFY2(g.apri(), qPrintable(g.errore()));
+        QVERIFY(g.avviso().isEmpty());
+        for (qint64 id : confermati) {
+            std::optional<Lavoro> l;
+            QVERIFY(g.cerca(id, l));
+            QVERIFY2(l, qPrintable(QString::number(id)));
+        }
+        // And the journal takes new jobs after the crash.
+        QVERIFY(g.registra(esempio(giro)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestGiornale)
+#include "test_giornale.moc"
