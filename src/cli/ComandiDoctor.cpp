@@ -4,6 +4,7 @@
 #include "cli/Uscita.h"
 
 #include "catalogue/Rudarivu.h"
+#include "catalogue/Testo.h"
 #include "journal/Giornale.h"
 #include "programmer/Fabbrica.h"
 #include "programmer/InterfacciaTesto.h"
@@ -34,7 +35,7 @@ public:
         const char *parola = verdetto == Verdetto::Ok        ? "ok"
                              : verdetto == Verdetto::Fallito ? "FAIL"
                                                              : "skip";
-        out() << nome << '\t' << parola << '\t' << campoTsv(dettaglio) << '\n';
+        out() << nome << '\t' << parola << '\t' << testoStampabile(dettaglio) << '\n';
         out().flush();
         if (verdetto == Verdetto::Fallito)
             m_fallita = true;

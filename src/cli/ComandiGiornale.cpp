@@ -3,6 +3,7 @@
 #include "cli/Lavori.h"
 #include "cli/Uscita.h"
 
+#include "catalogue/Testo.h"
 #include "journal/Giornale.h"
 #include "programmer/Esito.h"
 
@@ -80,16 +81,17 @@ QString sezioniInRiga(const SezioniLavoro &sezioni)
 void stampaRiga(const Lavoro &l)
 {
     out() << l.id << '\t' << l.ora.toUTC().toString(Qt::ISODateWithMs) << '\t' << nomeOperazione(l.operazione)
-          << '\t' << (l.tipo == 0 ? QString() : QString::number(l.tipo)) << '\t' << campoTsv(l.identificativo)
-          << '\t' << (l.esito < 0 ? QString() : QString::number(l.esito)) << '\t' << nomeVerifica(l.verifica)
-          << '\t' << campoTsv(sezioniInRiga(l.scritte)) << '\t' << campoTsv(sezioniInRiga(l.dopo)) << '\n';
+          << '\t' << (l.tipo == 0 ? QString() : QString::number(l.tipo)) << '\t'
+          << testoStampabile(l.identificativo) << '\t' << (l.esito < 0 ? QString() : QString::number(l.esito))
+          << '\t' << nomeVerifica(l.verifica) << '\t' << testoStampabile(sezioniInRiga(l.scritte)) << '\t'
+          << testoStampabile(sezioniInRiga(l.dopo)) << '\n';
 }
 
 // Every field on its own line: NAME<TAB>VALUE, a section as STAGE<TAB>SECTION<TAB>CODE.
 void stampaScheda(const Lavoro &l)
 {
     const auto campo = [](const char *nome, const QString &valore) {
-        out() << nome << '\t' << campoTsv(valore) << '\n';
+        out() << nome << '\t' << testoStampabile(valore) << '\n';
     };
     campo("id", QString::number(l.id));
     campo("time", l.ora.toUTC().toString(Qt::ISODateWithMs));
@@ -105,9 +107,9 @@ void stampaScheda(const Lavoro &l)
     for (const auto &[fase, sezioni] : fasi)
         for (const QString &nome : nomiSezioniLavoro())
             if (sezioni->contains(nome))
-                out() << fase << '\t' << nome << '\t' << campoTsv(sezioni->value(nome)) << '\n';
+                out() << fase << '\t' << nome << '\t' << testoStampabile(sezioni->value(nome)) << '\n';
     out() << "result\t" << (l.esito < 0 ? QString() : QString::number(l.esito)) << '\t'
-          << campoTsv(l.esito < 0 ? QString() : messaggiEsito(l.esito)) << '\n';
+          << testoStampabile(l.esito < 0 ? QString() : messaggiEsito(l.esito)) << '\n';
     campo("verification", nomeVerifica(l.verifica));
     campo("duration_ms", QString::number(l.durataMs));
     campo("trace", l.fileTraccia);
@@ -120,9 +122,9 @@ std::unique_ptr<Giornale> apriGiornale(const QMap<QString, QString> &o)
     auto giornale = std::make_unique<Giornale>(percorsoGiornale(o));
     const bool aperto = giornale->apri();
     if (!giornale->avviso().isEmpty())
-        err() << "vardo-cli: " << giornale->avviso() << '\n';
+        err() << "vardo-cli: " << testoStampabile(giornale->avviso()) << '\n';
     if (!aperto) {
-        err() << "vardo-cli: " << giornale->errore() << '\n';
+        err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
         return nullptr;
     }
     return giornale;
@@ -162,11 +164,12 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
         return USCITA_IO;
     std::optional<Lavoro> lavoro;
     if (!giornale->cerca(id, lavoro)) {
-        err() << "vardo-cli: " << giornale->errore() << '\n';
+        err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
         return USCITA_IO;
     }
     if (!lavoro) {
-        err() << "vardo-cli: no job " << id << " in the journal " << giornale->percorso() << '\n';
+        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale->percorso())
+              << '\n';
         return ESITO_RIFIUTO;
     }
     if (o.contains(QStringLiteral("--json")))
@@ -212,7 +215,7 @@ int comandoHistory(const QStringList &args)
             break;
         const std::optional<QList<Lavoro>> pagina = giornale->elenco(quanti, primaDi);
         if (!pagina) {
-            err() << "vardo-cli: " << giornale->errore() << '\n';
+            err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
             return USCITA_IO;
         }
         for (const Lavoro &l : *pagina)

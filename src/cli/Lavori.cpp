@@ -1,5 +1,6 @@
 #include "cli/Lavori.h"
 
+#include "catalogue/Testo.h"
 #include "cli/Comandi.h"
 #include "journal/Giornale.h"
 
@@ -64,9 +65,9 @@ void RegistrazioneLavoro::registra(Esito esito, const Selezione &scelte, const S
     Giornale giornale(m_percorso);
     const bool aperto = giornale.apri();
     if (!giornale.avviso().isEmpty())
-        err() << "vardo-cli: " << giornale.avviso() << '\n';
+        err() << "vardo-cli: " << testoStampabile(giornale.avviso()) << '\n';
     if (!aperto || !giornale.registra(m_lavoro))
-        err() << "vardo-cli: the job was not recorded: " << giornale.errore() << '\n';
+        err() << "vardo-cli: the job was not recorded: " << testoStampabile(giornale.errore()) << '\n';
 }
 
 } // namespace vardo::cli

@@ -78,7 +78,7 @@ bool sopraAltraSezione(const std::array<quint16, 4> &indirizzi, int i, quint8 di
 }
 
 // Printable ASCII only: what a section's name is made of.
-bool testoStampabile(const QString &testo)
+bool nomeStampabile(const QString &testo)
 {
     for (QChar ch : testo)
         if (ch.unicode() < 0x20 || ch.unicode() > 0x7E)
@@ -392,7 +392,7 @@ Esito leggiTipo1(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
     // The answer carries no check: a name that is not plain text is a
     // garbled answer, not what the section holds.
     for (std::size_t i = 0; i < 4; ++i) {
-        if (testoStampabile(nomi.valore[i]))
+        if (nomeStampabile(nomi.valore[i]))
             sezioni[i].codice = nomi.valore[i];
         else
             sezioni[i].illeggibile = true;
@@ -412,7 +412,7 @@ Esito leggiTipo2(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
         // An erased section reads as 0xFF throughout: it holds nothing.
         if (nome.valore == QString(25, QChar(0xFF)))
             continue;
-        if (!testoStampabile(nome.valore)) {
+        if (!nomeStampabile(nome.valore)) {
             sezione.illeggibile = true;
             continue;
         }

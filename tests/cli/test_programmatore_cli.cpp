@@ -303,7 +303,8 @@ void TestProgrammatoreCli::tracciaSuDiscoPieno()
 }
 
 // A name read back from the remote is data: a line break in it cannot forge a
-// line of the answer, an escape cannot reach the terminal.
+// line of the answer, an escape cannot reach the terminal. Bytes no name is
+// made of make the section unreadable, never a line of their own.
 void TestProgrammatoreCli::nomiLettiProtetti()
 {
     const QString stato = cartella() + "/nomi.sim";
@@ -313,7 +314,8 @@ void TestProgrammatoreCli::nomiLettiProtetti()
     const Uscita r = esegui({"read", "--simulate", "2", "--state", stato});
     QCOMPARE(r.codice, 6);
     const QStringList righe = r.testo.split('\n');
-    QVERIFY2(righe.contains(QStringLiteral("TV\tZV66\\nTV\\x1B[2J")), qPrintable(r.testo));
+    QVERIFY2(righe.contains(QStringLiteral("TV\t(unreadable)")), qPrintable(r.testo));
+    QVERIFY(!righe.contains(QStringLiteral("TV")));
     QVERIFY(!righe.contains(QStringLiteral("TV\x1B[2J")));
     QVERIFY(!r.testo.contains(QChar(0x1B)));
 }
