@@ -49,6 +49,10 @@ usage:
   vardo-cli brands FILE.dat                      brand list: LINE<TAB>ENTRY
   vardo-cli search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]
                                                  model search: ENTRY<TAB>MODEL
+  vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT
+                                                 when the search lists nothing, the
+                                                 models a small edit away:
+                                                 ENTRY<TAB>MODEL<TAB>DISTANCE
   vardo-cli resolve FILE.dat ENTRY               what the result windows receive
   vardo-cli code TEXT                            take a code apart
   vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
@@ -60,10 +64,11 @@ usage:
 Output is tab-separated, one record a line: in every field a backslash, tab,
 line feed or carriage return is written as \\, \t, \n or \r.
 
-Exit statuses of the catalogue commands (brands, search, resolve, code and
-catalogue build, dump, check, generate), with the message on standard error:
+Exit statuses of the catalogue commands (brands, search, suggest, resolve,
+code and catalogue build, dump, check, generate), with the message on
+standard error:
   0   success
-  1   a refusal (nothing found, a redirect entry)
+  1   a refusal (nothing found, no suggestion, a redirect entry)
   2   bad input: a missing or malformed catalogue or CSV, an entry or brand
       line that the catalogue does not have
   64  a wrong command line (every command)
@@ -93,6 +98,8 @@ int main(int argc, char *argv[])
         esito = comandoBrands(args);
     else if (comando == QLatin1String("search"))
         esito = comandoSearch(args);
+    else if (comando == QLatin1String("suggest"))
+        esito = comandoSuggest(args);
     else if (comando == QLatin1String("resolve"))
         esito = comandoResolve(args);
     else if (comando == QLatin1String("code"))

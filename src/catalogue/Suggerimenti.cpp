@@ -1,0 +1,320 @@
+#include "catalogue/Suggerimenti.h"
+
+#include "catalogue/Cp1252.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define VARDO_SSE2 1
+#endif
+
+namespace vardo
+{
+
+namespace
+{
+
+constexpr int LARGHEZZA_MODELLO = 40;
+
+// Byte of the catalogue's code page -> the character it counts as in a
+// suggestion key, or 0 when it is dropped.
+struct TabellaPiegatura {
+    std::array<char, 256> base{};
+    constexpr void da(int primo, int ultimo, char lettera)
+    {
+        for (int b = primo; b <= ultimo; ++b)
+            base[size_t(b)] = lettera;
+    }
+    constexpr TabellaPiegatura()
+    {
+        for (int c = '0'; c <= '9'; ++c)
+            base[size_t(c)] = char(c);
+        for (int c = 'A'; c <= 'Z'; ++c)
+            base[size_t(c)] = char(c);
+        base[0x8A] = 'S'; // Š
+        base[0x8E] = 'Z'; // Ž
+        base[0x9F] = 'Y'; // Ÿ
+        da(0xC0, 0xC5, 'A');
+        base[0xC7] = 'C';
+        da(0xC8, 0xCB, 'E');
+        da(0xCC, 0xCF, 'I');
+        base[0xD0] = 'D'; // Ð
+        base[0xD1] = 'N';
+        da(0xD2, 0xD6, 'O');
+        base[0xD8] = 'O'; // Ø
+        da(0xD9, 0xDC, 'U');
+        base[0xDD] = 'Y';
+    }
+};
+constexpr TabellaPiegatura PIEGATURA;
+
+// Key character -> its class: the characters a worn label confuses share one,
+// every other character has its own. Bit k of a key's mask says that class k
+// occurs in it.
+struct TabellaClassi {
+    std::array<qint8, 256> classe{};
+    constexpr TabellaClassi()
+    {
+        for (auto &c : classe)
+            c = -1;
+        int k = 0;
+        for (int c = '0'; c <= '9'; ++c)
+            classe[size_t(c)] = qint8(k++);
+        for (int c = 'A'; c <= 'Z'; ++c)
+            classe[size_t(c)] = qint8(k++);
+        const auto unisci = [this](char a, char b) { classe[size_t(a)] = classe[size_t(b)]; };
+        unisci('O', '0');
+        unisci('I', '1');
+        unisci('L', '1');
+        unisci('S', '5');
+        unisci('B', '8');
+        unisci('Z', '2');
+        unisci('G', '6');
+    }
+};
+constexpr TabellaClassi CLASSI;
+
+int costoSostituzione(char a, char b)
+{
+    if (a == b)
+        return 0;
+    return confondibili(a, b) ? 1 : 2;
+}
+
+quint64 mascheraDi(std::string_view chiave)
+{
+    quint64 m = 0;
+    for (char c : chiave)
+        m |= quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
+    return m;
+}
+
+// The suggestion key of one stored model field (40 bytes) into chiave; returns
+// its length and the classes it holds.
+int piega(const unsigned char *campo, char *chiave, quint64 &maschera)
+{
+    int n = 0;
+    quint64 m = 0;
+    for (int k = 0; k < LARGHEZZA_MODELLO; ++k) {
+        const char c = PIEGATURA.base[campo[k]];
+        if (c) {
+            chiave[n++] = c;
+            m |= quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
+        }
+    }
+    maschera = m;
+    return n;
+}
+
+// How many bytes of a stored model field are ASCII digits or A-Z, and whether
+// any byte lies above ASCII (an accented letter may then add to the key). Most
+// fields are neither near the typed key's length nor accented: this is all
+// that is looked at for them, 40 bytes at a time.
+inline int contaAscii(const unsigned char *campo, bool &alto)
+{
+#if VARDO_SSE2
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
+    // Bytes 24..39; the first eight of them are b's last eight and are masked.
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 24));
+    // Signed compares: a byte above ASCII is negative and fails both ranges.
+    const auto ammessi = [](__m128i v) {
+        const __m128i cifra = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+        const __m128i lettera = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
+                                              _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+        return _mm_or_si128(cifra, lettera);
+    };
+    const __m128i uno = _mm_set1_epi8(1);
+    const __m128i secondaMeta = _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i somma =
+        _mm_add_epi8(_mm_add_epi8(_mm_and_si128(ammessi(a), uno), _mm_and_si128(ammessi(b), uno)),
+                     _mm_and_si128(ammessi(c), secondaMeta));
+    const __m128i parziali = _mm_sad_epu8(somma, _mm_setzero_si128());
+    alto = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)) != 0;
+    return _mm_cvtsi128_si32(parziali) + _mm_cvtsi128_si32(_mm_srli_si128(parziali, 8));
+#else
+    int n = 0;
+    unsigned h = 0;
+    for (int k = 0; k < LARGHEZZA_MODELLO; ++k) {
+        const unsigned char c = campo[k];
+        n += (unsigned char)(c - '0') < 10 || (unsigned char)(c - 'A') < 26;
+        h |= c;
+    }
+    alto = (h & 0x80) != 0;
+    return n;
+#endif
+}
+
+} // namespace
+
+bool confondibili(char a, char b)
+{
+    const qint8 ca = CLASSI.classe[static_cast<unsigned char>(a)];
+    return a != b && ca >= 0 && ca == CLASSI.classe[static_cast<unsigned char>(b)];
+}
+
+QByteArray chiaveSuggerimento(QByteArrayView modelloGrezzo)
+{
+    QByteArray chiave;
+    for (char b : modelloGrezzo)
+        if (const char c = PIEGATURA.base[static_cast<unsigned char>(b)])
+            chiave.append(c);
+    return chiave;
+}
+
+QByteArray chiaveSuggerimentoTesto(const QString &testo)
+{
+    QByteArray byte;
+    for (QChar c : testo) {
+        // Key by key like the search: one character never becomes two.
+        QByteArray uno;
+        if (codificaCp1252(QString(c.toUpper()), uno))
+            byte.append(uno);
+    }
+    return chiaveSuggerimento(byte);
+}
+
+int distanzaMassima(qsizetype lunghezzaChiave)
+{
+    return lunghezzaChiave <= 6 ? 2 : 4;
+}
+
+int distanzaChiavi(std::string_view a, std::string_view b, int limite)
+{
+    const int fuori = limite + 1;
+    if (limite < 0)
+        return fuori;
+    const qsizetype n = qsizetype(a.size());
+    const qsizetype m = qsizetype(b.size());
+    // An insertion or deletion costs 2, so a cell more than banda off the
+    // diagonal already lies beyond the limit.
+    const qsizetype banda = limite / 2;
+    if (std::abs(n - m) > banda)
+        return fuori;
+    constexpr int INF = 1 << 20;
+    std::array<int, 3 * 64> piccola;
+    std::vector<int> grande;
+    int *righe = piccola.data();
+    if (3 * (m + 1) > qsizetype(piccola.size())) {
+        grande.resize(size_t(3 * (m + 1)));
+        righe = grande.data();
+    }
+    std::fill(righe, righe + 3 * (m + 1), INF);
+    int *prima = righe;                // row i - 2
+    int *precedente = righe + (m + 1); // row i - 1
+    int *corrente = righe + 2 * (m + 1);
+    for (qsizetype j = 0; j <= std::min(m, banda); ++j)
+        precedente[j] = int(2 * j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        const qsizetype da = std::max<qsizetype>(1, i - banda);
+        const qsizetype fino = std::min(m, i + banda);
+        corrente[0] = i <= banda ? int(2 * i) : INF;
+        if (da - 1 >= 1)
+            corrente[da - 1] = INF;
+        int minimo = corrente[0];
+        const char ai = a[size_t(i - 1)];
+        for (qsizetype j = da; j <= fino; ++j) {
+            const char bj = b[size_t(j - 1)];
+            int v = precedente[j - 1] + costoSostituzione(ai, bj);
+            v = std::min(v, precedente[j] + 2);
+            v = std::min(v, corrente[j - 1] + 2);
+            if (i > 1 && j > 1 && ai == b[size_t(j - 2)] && a[size_t(i - 2)] == bj)
+                v = std::min(v, prima[j - 2] + 2);
+            corrente[j] = v;
+            minimo = std::min(minimo, v);
+        }
+        if (fino + 1 <= m)
+            corrente[fino + 1] = INF;
+        // A row cannot fall below the one before it by more than a swap
+        // gains, and a swap starts two rows up: once a whole row is past the
+        // limit, so is everything after it.
+        if (minimo > limite)
+            return fuori;
+        int *libera = prima;
+        prima = precedente;
+        precedente = corrente;
+        corrente = libera;
+    }
+    const int d = precedente[m];
+    return d > limite ? fuori : d;
+}
+
+QString testoDistanza(int mezzi)
+{
+    return QString::number(mezzi / 2) + (mezzi % 2 ? QStringLiteral(".5") : QString());
+}
+
+QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
+                                         const QString &testoModello)
+{
+    const QByteArray query = chiaveSuggerimentoTesto(testoModello);
+    if (query.isEmpty())
+        return {};
+    const IntervalloRicerca intervallo = Intervallo_Ricerca(catalogo, marca);
+    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
+    if (intervallo.ultimo < intervallo.primo || modelli.isEmpty())
+        return {};
+
+    const std::string_view q(query.constData(), size_t(query.size()));
+    const int lunghezza = int(std::min<qsizetype>(query.size(), 1 << 16));
+    const quint64 mascheraQuery = mascheraDi(q);
+    int soglia = distanzaMassima(query.size());
+    // Found entries by distance, each list in catalogue order.
+    std::array<std::vector<qint32>, 5> perDistanza;
+    const auto *colonna = reinterpret_cast<const unsigned char *>(modelli.data());
+    char chiave[LARGHEZZA_MODELLO];
+    for (qint32 i = intervallo.primo; i <= intervallo.ultimo; ++i) {
+        const unsigned char *campo = colonna + qsizetype(i) * LARGHEZZA_MODELLO;
+        const int banda = soglia / 2;
+        bool alto = false;
+        const int ascii = contaAscii(campo, alto);
+        if (!alto && std::abs(ascii - lunghezza) > banda)
+            continue;
+        if (catalogo.Tipo(i) == 0)
+            continue;
+        quint64 maschera = 0;
+        const int n = piega(campo, chiave, maschera);
+        if (n == 0 || std::abs(n - lunghezza) > banda)
+            continue;
+        // Every class of characters that one key holds and the other lacks
+        // needs an edit of its own that is not a misread label character.
+        if (2 * std::popcount(mascheraQuery & ~maschera) > soglia ||
+            2 * std::popcount(maschera & ~mascheraQuery) > soglia)
+            continue;
+        const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
+        if (d > soglia)
+            continue;
+        perDistanza[size_t(d)].push_back(i);
+        // Once the nearest MASSIMO_SUGGERIMENTI are found up to some distance,
+        // a later entry must be nearer still to take a place.
+        size_t trovati = 0;
+        for (int t = 0; t <= soglia; ++t) {
+            trovati += perDistanza[size_t(t)].size();
+            if (trovati >= size_t(MASSIMO_SUGGERIMENTI)) {
+                soglia = t - 1;
+                break;
+            }
+        }
+        if (soglia < 0)
+            break;
+    }
+
+    QVector<Suggerimento> risultato;
+    for (int t = 0; t < int(perDistanza.size()); ++t)
+        for (qint32 voce : perDistanza[size_t(t)]) {
+            if (risultato.size() >= MASSIMO_SUGGERIMENTI)
+                return risultato;
+            risultato.append(Suggerimento{RigaModello{catalogo.Modello(voce), voce}, t});
+        }
+    return risultato;
+}
+
+} // namespace vardo
