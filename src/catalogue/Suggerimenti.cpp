@@ -88,42 +88,37 @@ int costoSostituzione(char a, char b)
     return confondibili(a, b) ? 1 : 2;
 }
 
-quint64 mascheraDi(std::string_view chiave)
-{
-    quint64 m = 0;
-    for (char c : chiave)
-        m |= quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
-    return m;
-}
-
-// The suggestion key of one stored model field (40 bytes) into chiave; returns
-// its length and the classes it holds.
-int piega(const unsigned char *campo, char *chiave, quint64 &maschera)
+// The suggestion key of the first fino bytes of a stored model field into
+// chiave; returns its length.
+int piega(const unsigned char *campo, int fino, char *chiave)
 {
     int n = 0;
-    quint64 m = 0;
-    for (int k = 0; k < LARGHEZZA_MODELLO; ++k) {
-        const char c = PIEGATURA.base[campo[k]];
-        if (c) {
+    for (int k = 0; k < fino; ++k)
+        if (const char c = PIEGATURA.base[campo[k]])
             chiave[n++] = c;
-            m |= quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
-        }
-    }
-    maschera = m;
     return n;
 }
 
-// How many bytes of a stored model field are ASCII digits or A-Z, and whether
-// any byte lies above ASCII (an accented letter may then add to the key). Most
-// fields are neither near the typed key's length nor accented: this is all
-// that is looked at for them, 40 bytes at a time.
-inline int contaAscii(const unsigned char *campo, bool &alto)
+// What a first look at a stored model field (40 bytes) tells: how many of its
+// bytes are ASCII digits or A-Z, whether any byte lies above ASCII (an
+// accented letter may then add to the key), and how many bytes there are up to
+// the last one that is not a space. Most fields are neither near the typed
+// key's length nor accented: this is all that is looked at for them.
+struct Sguardo {
+    int ascii = 0;
+    bool alto = false;
+    int fino = 0;
+};
+
+inline Sguardo guarda(const unsigned char *campo)
 {
+    Sguardo g;
 #if VARDO_SSE2
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
-    // Bytes 24..39; the first eight of them are b's last eight and are masked.
+    // Bytes 24..39; the first eight of them are b's last eight.
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 24));
+    const __m128i spazio = _mm_set1_epi8(' ');
     // Signed compares: a byte above ASCII is negative and fails both ranges.
     const auto ammessi = [](__m128i v) {
         const __m128i cifra = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
@@ -132,26 +127,101 @@ inline int contaAscii(const unsigned char *campo, bool &alto)
                                               _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
         return _mm_or_si128(cifra, lettera);
     };
+    const auto somma = [](__m128i uni) {
+        const __m128i parziali = _mm_sad_epu8(uni, _mm_setzero_si128());
+        return _mm_cvtsi128_si32(parziali) + _mm_cvtsi128_si32(_mm_srli_si128(parziali, 8));
+    };
     const __m128i uno = _mm_set1_epi8(1);
+    // Bit k set: byte k is not a space.
+    const unsigned pienoA = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, spazio))) & 0xFFFF;
+    const unsigned spaziBC =
+        unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
+    if (spaziBC == 0xFFFF) {
+        // Nearly every model name fits in its first 16 bytes.
+        g.ascii = somma(_mm_and_si128(ammessi(a), uno));
+        g.alto = _mm_movemask_epi8(a) != 0;
+        g.fino = 32 - std::countl_zero(pienoA);
+        return g;
+    }
     const __m128i secondaMeta = _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
-    const __m128i somma =
-        _mm_add_epi8(_mm_add_epi8(_mm_and_si128(ammessi(a), uno), _mm_and_si128(ammessi(b), uno)),
-                     _mm_and_si128(ammessi(c), secondaMeta));
-    const __m128i parziali = _mm_sad_epu8(somma, _mm_setzero_si128());
-    alto = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)) != 0;
-    return _mm_cvtsi128_si32(parziali) + _mm_cvtsi128_si32(_mm_srli_si128(parziali, 8));
+    g.ascii = somma(_mm_add_epi8(_mm_add_epi8(_mm_and_si128(ammessi(a), uno), _mm_and_si128(ammessi(b), uno)),
+                                 _mm_and_si128(ammessi(c), secondaMeta)));
+    g.alto = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)) != 0;
+    const quint64 pieni = quint64(pienoA) |
+                          (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, spazio))) & 0xFFFF) << 16) |
+                          (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio))) & 0xFFFF) << 24);
+    g.fino = 64 - std::countl_zero(pieni);
 #else
-    int n = 0;
     unsigned h = 0;
     for (int k = 0; k < LARGHEZZA_MODELLO; ++k) {
         const unsigned char c = campo[k];
-        n += (unsigned char)(c - '0') < 10 || (unsigned char)(c - 'A') < 26;
+        g.ascii += (unsigned char)(c - '0') < 10 || (unsigned char)(c - 'A') < 26;
         h |= c;
+        if (c != ' ')
+            g.fino = k + 1;
     }
-    alto = (h & 0x80) != 0;
-    return n;
+    g.alto = (h & 0x80) != 0;
 #endif
+    return g;
 }
+
+// What the typed key asks of a stored field before the field is worth
+// folding. A key character whose class the field lacks altogether, and a field
+// character whose class the key lacks, can each be mended only by an edit of
+// its own that is not a misread label character (a swap moves characters, it
+// never changes one): more of either than the limit allows rules the field out.
+class FiltroClassi
+{
+public:
+    explicit FiltroClassi(std::string_view query)
+    {
+        for (char c : query) {
+            const int k = CLASSI.classe[static_cast<unsigned char>(c)];
+            ++m_conteggio[size_t(k)];
+            m_maschera |= quint64(1) << k;
+        }
+        for (int b = 0; b < 256; ++b) {
+            const char c = PIEGATURA.base[size_t(b)];
+            if (!c)
+                continue;
+            const quint64 bit = quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
+            if (m_maschera & bit)
+                m_bit[size_t(b)] = bit;
+            m_conti[size_t(b)] = quint16(UNO_IN_CHIAVE | (m_maschera & bit ? 0 : 1));
+        }
+    }
+
+    // The first fino bytes of a stored field (the rest are spaces). Its key
+    // length is checked here only for a field with bytes above ASCII; for
+    // the others guarda's count is already exact.
+    bool puoEssereVicino(const unsigned char *campo, int fino, bool alto, int lunghezzaQuery,
+                         int soglia) const
+    {
+        quint64 classi = 0;
+        unsigned conti = 0;
+        for (int k = 0; k < fino; ++k) {
+            classi |= m_bit[campo[k]];
+            conti += m_conti[campo[k]];
+        }
+        const int estranei = int(conti & (UNO_IN_CHIAVE - 1));
+        const int n = int(conti / UNO_IN_CHIAVE);
+        if (n == 0 || 2 * estranei > soglia || (alto && std::abs(n - lunghezzaQuery) > soglia / 2))
+            return false;
+        int assenti = 0;
+        for (quint64 mancanti = m_maschera & ~classi; mancanti; mancanti &= mancanti - 1)
+            assenti += m_conteggio[size_t(std::countr_zero(mancanti))];
+        return 2 * assenti <= soglia;
+    }
+
+private:
+    quint64 m_maschera = 0;            // the key's classes
+    std::array<int, 64> m_conteggio{}; // key characters of each class
+    std::array<quint64, 256> m_bit{};  // byte -> its class's bit when the key holds that class
+    // byte -> UNO_IN_CHIAVE when it counts in a suggestion key, plus 1 when
+    // its class is not in the key: both counts in one sum (40 bytes at most).
+    static constexpr unsigned UNO_IN_CHIAVE = 64;
+    std::array<quint16, 256> m_conti{};
+};
 
 } // namespace
 
@@ -265,30 +335,29 @@ QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMar
 
     const std::string_view q(query.constData(), size_t(query.size()));
     const int lunghezza = int(std::min<qsizetype>(query.size(), 1 << 16));
-    const quint64 mascheraQuery = mascheraDi(q);
+    const FiltroClassi filtro(q);
     int soglia = distanzaMassima(query.size());
     // Found entries by distance, each list in catalogue order.
     std::array<std::vector<qint32>, 5> perDistanza;
     const auto *colonna = reinterpret_cast<const unsigned char *>(modelli.data());
+    // Tipo as stored, 16-bit little-endian; a catalogue loaded without it
+    // reads 0 for every entry, as Rudarivu::Tipo does.
+    const QByteArrayView tipi = catalogo.colonna(Campo::Tipo);
+    const auto immagine = [&tipi](qint32 i) {
+        return tipi.isEmpty() || (tipi[2 * qsizetype(i)] == 0 && tipi[2 * qsizetype(i) + 1] == 0);
+    };
     char chiave[LARGHEZZA_MODELLO];
     for (qint32 i = intervallo.primo; i <= intervallo.ultimo; ++i) {
         const unsigned char *campo = colonna + qsizetype(i) * LARGHEZZA_MODELLO;
         const int banda = soglia / 2;
-        bool alto = false;
-        const int ascii = contaAscii(campo, alto);
-        if (!alto && std::abs(ascii - lunghezza) > banda)
+        const Sguardo g = guarda(campo);
+        if (!g.alto && std::abs(g.ascii - lunghezza) > banda)
             continue;
-        if (catalogo.Tipo(i) == 0)
+        if (!filtro.puoEssereVicino(campo, g.fino, g.alto, lunghezza, soglia))
             continue;
-        quint64 maschera = 0;
-        const int n = piega(campo, chiave, maschera);
-        if (n == 0 || std::abs(n - lunghezza) > banda)
+        if (immagine(i))
             continue;
-        // Every class of characters that one key holds and the other lacks
-        // needs an edit of its own that is not a misread label character.
-        if (2 * std::popcount(mascheraQuery & ~maschera) > soglia ||
-            2 * std::popcount(maschera & ~mascheraQuery) > soglia)
-            continue;
+        const int n = piega(campo, g.fino, chiave);
         const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
         if (d > soglia)
             continue;
