@@ -101,8 +101,8 @@ int piega(const unsigned char *campo, int fino, char *chiave)
 
 // What a first look at a stored model field (40 bytes) tells: how many of its
 // bytes are ASCII digits or A-Z, whether any byte lies above ASCII (an
-// accented letter may then add to the key), and how many bytes there are up to
-// the last one that is not a space. Most fields are neither near the typed
+// accented letter may then add to the key), and how many bytes hold the name
+// (16 for every name that ends within them; only spaces follow). Most fields are neither near the typed
 // key's length nor accented: this is all that is looked at for them.
 struct Sguardo {
     int ascii = 0;
@@ -133,21 +133,20 @@ inline Sguardo guarda(const unsigned char *campo)
     };
     const __m128i uno = _mm_set1_epi8(1);
     // Bit k set: byte k is not a space.
-    const unsigned pienoA = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, spazio))) & 0xFFFF;
     const unsigned spaziBC =
         unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
     if (spaziBC == 0xFFFF) {
         // Nearly every model name fits in its first 16 bytes.
         g.ascii = somma(_mm_and_si128(ammessi(a), uno));
         g.alto = _mm_movemask_epi8(a) != 0;
-        g.fino = 32 - std::countl_zero(pienoA);
+        g.fino = 16;
         return g;
     }
     const __m128i secondaMeta = _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
     g.ascii = somma(_mm_add_epi8(_mm_add_epi8(_mm_and_si128(ammessi(a), uno), _mm_and_si128(ammessi(b), uno)),
                                  _mm_and_si128(ammessi(c), secondaMeta)));
     g.alto = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)) != 0;
-    const quint64 pieni = quint64(pienoA) |
+    const quint64 pieni = (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, spazio))) & 0xFFFF)) |
                           (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, spazio))) & 0xFFFF) << 16) |
                           (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio))) & 0xFFFF) << 24);
     g.fino = 64 - std::countl_zero(pieni);
@@ -191,7 +190,7 @@ public:
         }
     }
 
-    // The first fino bytes of a stored field (the rest are spaces). Its key
+    // The first fino bytes of a stored field (only spaces follow). Its key
     // length is checked here only for a field with bytes above ASCII; for
     // the others guarda's count is already exact.
     bool puoEssereVicino(const unsigned char *campo, int fino, bool alto, int lunghezzaQuery,
@@ -199,7 +198,10 @@ public:
     {
         quint64 classi = 0;
         unsigned conti = 0;
-        for (int k = 0; k < fino; ++k) {
+        // Spaces count for nothing: a field that ends within 16 bytes is
+        // read as 16, with no loop end to mispredict.
+        const int fine = fino <= 16 ? 16 : fino;
+        for (int k = 0; k < fine; ++k) {
             classi |= m_bit[campo[k]];
             conti += m_conti[campo[k]];
         }
@@ -347,33 +349,48 @@ QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMar
         return tipi.isEmpty() || (tipi[2 * qsizetype(i)] == 0 && tipi[2 * qsizetype(i) + 1] == 0);
     };
     char chiave[LARGHEZZA_MODELLO];
-    for (qint32 i = intervallo.primo; i <= intervallo.ultimo; ++i) {
-        const unsigned char *campo = colonna + qsizetype(i) * LARGHEZZA_MODELLO;
+    // The first look goes over a block of entries without a branch on its
+    // outcome (about half the fields pass the length test, at random), and
+    // keeps those that may be near.
+    constexpr qint32 BLOCCO = 256;
+    struct Candidato {
+        qint32 voce;
+        qint8 fino;
+        bool alto;
+    };
+    std::array<Candidato, BLOCCO> candidati;
+    bool finito = false;
+    for (qint32 inizio = intervallo.primo; inizio <= intervallo.ultimo && !finito; inizio += BLOCCO) {
+        const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, intervallo.ultimo));
         const int banda = soglia / 2;
-        const Sguardo g = guarda(campo);
-        if (!g.alto && std::abs(g.ascii - lunghezza) > banda)
-            continue;
-        if (!filtro.puoEssereVicino(campo, g.fino, g.alto, lunghezza, soglia))
-            continue;
-        if (immagine(i))
-            continue;
-        const int n = piega(campo, g.fino, chiave);
-        const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
-        if (d > soglia)
-            continue;
-        perDistanza[size_t(d)].push_back(i);
-        // Once the nearest MASSIMO_SUGGERIMENTI are found up to some distance,
-        // a later entry must be nearer still to take a place.
-        size_t trovati = 0;
-        for (int t = 0; t <= soglia; ++t) {
-            trovati += perDistanza[size_t(t)].size();
-            if (trovati >= size_t(MASSIMO_SUGGERIMENTI)) {
-                soglia = t - 1;
-                break;
-            }
+        int quanti = 0;
+        for (qint32 i = inizio; i <= ultimo; ++i) {
+            const Sguardo g = guarda(colonna + qsizetype(i) * LARGHEZZA_MODELLO);
+            candidati[size_t(quanti)] = Candidato{i, qint8(g.fino), g.alto};
+            quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
         }
-        if (soglia < 0)
-            break;
+        for (int k = 0; k < quanti && !finito; ++k) {
+            const Candidato &c = candidati[size_t(k)];
+            const unsigned char *campo = colonna + qsizetype(c.voce) * LARGHEZZA_MODELLO;
+            if (!filtro.puoEssereVicino(campo, c.fino, c.alto, lunghezza, soglia) || immagine(c.voce))
+                continue;
+            const int n = piega(campo, c.fino, chiave);
+            const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
+            if (d > soglia)
+                continue;
+            perDistanza[size_t(d)].push_back(c.voce);
+            // Once the nearest MASSIMO_SUGGERIMENTI are found up to some
+            // distance, a later entry must be nearer still to take a place.
+            size_t trovati = 0;
+            for (int t = 0; t <= soglia; ++t) {
+                trovati += perDistanza[size_t(t)].size();
+                if (trovati >= size_t(MASSIMO_SUGGERIMENTI)) {
+                    soglia = t - 1;
+                    break;
+                }
+            }
+            finito = soglia < 0;
+        }
     }
 
     QVector<Suggerimento> risultato;
