@@ -102,8 +102,9 @@ int piega(const unsigned char *campo, int fino, char *chiave)
 // What a first look at a stored model field (40 bytes) tells: how many of its
 // bytes are ASCII digits or A-Z, whether any byte lies above ASCII (an
 // accented letter may then add to the key), and how many bytes hold the name
-// (16 for every name that ends within them; only spaces follow). Most fields are neither near the typed
-// key's length nor accented: this is all that is looked at for them.
+// (16 for every name that ends within them; only spaces follow). Most fields
+// are neither near the typed key's length nor accented: this is all that is
+// looked at for them.
 struct Sguardo {
     int ascii = 0;
     bool alto = false;
