@@ -4,6 +4,7 @@
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
 #include "catalogue/Immagini.h"
+#include "catalogue/Suggerimenti.h"
 #include "controls/ComboSemplice.h"
 #include "programmer/Rilevamento.h"
 #include "screens/DettaglioImmagine.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,6 +35,24 @@ bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
     finestra.show();
     QCoreApplication::processEvents();
     return finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
+}
+
+// A stored model typed the way a user gets it wrong, two neighbours swapped,
+// that the all-brands search does not find and that has suggestions; empty
+// when the catalogue has none such.
+QString modelloSbagliato(const Rudarivu &catalogo)
+{
+    const RigaMarca tutte{TUTTE_LE_MARCHE, 0};
+    for (qint32 i = 0; i < catalogo.N(); ++i) {
+        QString testo = QString::fromLatin1(chiaveSuggerimento(catalogo.grezzo(Campo::Modello, i)));
+        if (catalogo.Tipo(i) == 0 || testo.size() < 5 || testo[2] == testo[3])
+            continue;
+        std::swap(testo[2], testo[3]);
+        if (Cerca_Modelli(catalogo, tutte, testo).nonTrovato &&
+            !Suggerisci_Modelli(catalogo, tutte, testo).isEmpty())
+            return testo;
+    }
+    return {};
 }
 } // namespace
 
@@ -131,6 +151,16 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
                 dettaglio->hide();
             sfoglia->close();
         }
+    }
+
+    // An all-brands search that lists nothing opens the model window on its
+    // suggestions.
+    if (const QString sbagliato = modelloSbagliato(contesto.catalogo); !sbagliato.isEmpty()) {
+        marche.Lista_Marche->setListIndex(0);
+        marche.Sel_Modello->setText(sbagliato);
+        marche.Avvia_Ricerca();
+        ok &= salva(registro.selModelli(), cartella, QStringLiteral("F_Sel_Modelli_suggerimenti"));
+        registro.selModelli().hide();
     }
 
     for (Aiuto quale : {Aiuto::SelMarche, Aiuto::SelModello, Aiuto::Modello, Aiuto::Sfoglia}) {

@@ -153,6 +153,12 @@ RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
     return r;
 }
 
+IntervalloRicerca Intervallo_Ricerca(const Rudarivu &catalogo, const RigaMarca &marca)
+{
+    const Intervallo r = intervalloDi(catalogo, marca);
+    return IntervalloRicerca{r.primo, r.ultimo, r.tutte};
+}
+
 QString messaggioLimite()
 {
     return QStringLiteral("La selezione effettuata contiene un numero troppo elevato di modelli\n"

@@ -37,6 +37,15 @@ struct RisultatoRicerca {
 // the range, as the search is defined, with no index to build or keep.
 RisultatoRicerca Cerca_Modelli(const Rudarivu &catalogo, const RigaMarca &marca, const QString &testoModello);
 
+// The entries a search over the brand line scans, first to ultimo inclusive
+// (none when ultimo < primo); tutte for the all-brands line.
+struct IntervalloRicerca {
+    qint32 primo = 0;
+    qint32 ultimo = -1;
+    bool tutte = false;
+};
+IntervalloRicerca Intervallo_Ricerca(const Rudarivu &catalogo, const RigaMarca &marca);
+
 // The messages of the search, worded as the user sees them.
 QString messaggioLimite();
 QString messaggioNonTrovato(const QString &numeroAssistenza);

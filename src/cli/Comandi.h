@@ -20,6 +20,7 @@ QTextStream &err();
 int comandoCatalogue(const QStringList &args); // catalogue build|dump|check|generate
 int comandoBrands(const QStringList &args);
 int comandoSearch(const QStringList &args);
+int comandoSuggest(const QStringList &args);
 int comandoResolve(const QStringList &args);
 int comandoCode(const QStringList &args);
 int comandoProgram(const QStringList &args);

@@ -6,6 +6,7 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Risoluzione.h"
 #include "catalogue/Rudarivu.h"
+#include "catalogue/Suggerimenti.h"
 #include "catalogue/Testo.h"
 
 #include <QtGlobal>
@@ -57,30 +58,52 @@ int comandoBrands(const QStringList &args)
     return ESITO_OK;
 }
 
-int comandoSearch(const QStringList &args)
+namespace
 {
-    const char *const USO = "search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]";
-    if (args.size() < 2)
-        return uso(USO);
+
+// A search's command line: the catalogue, the brand line chosen by --all,
+// --brand or --brand-name, and the model text after it.
+struct Richiesta {
+    Rudarivu catalogo;
+    RigaMarca marca;
+    QString testoModello;
+};
+
+// Reads the command line of search and suggest; false with the exit status in
+// esito when the command cannot go on.
+bool leggiRichiesta(const QStringList &args, const char *usoComando, bool testoObbligatorio, Richiesta &r,
+                    int &esito)
+{
+    if (args.size() < 2) {
+        esito = uso(usoComando);
+        return false;
+    }
     QStringList resto = args.mid(1);
     const QString scelta = resto.takeFirst();
     QString valore;
     if (scelta != QLatin1String("--all")) {
         if ((scelta != QLatin1String("--brand") && scelta != QLatin1String("--brand-name")) ||
-            resto.isEmpty())
-            return uso(USO);
+            resto.isEmpty()) {
+            esito = uso(usoComando);
+            return false;
+        }
         valore = resto.takeFirst();
     }
-    const QString testoModello = resto.join(u' ');
+    if (testoObbligatorio && resto.isEmpty()) {
+        esito = uso(usoComando);
+        return false;
+    }
+    r.testoModello = resto.join(u' ');
 
-    Rudarivu catalogo;
-    if (!carica(args[0], catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo)))
-        return ESITO_INPUT;
+    if (!carica(args[0], r.catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo))) {
+        esito = ESITO_INPUT;
+        return false;
+    }
     // The all-brands line needs no brand list: a million entries are not
     // walked for a line that is always the first.
     const QVector<RigaMarca> marche = scelta == QLatin1String("--all")
                                           ? QVector<RigaMarca>{RigaMarca{TUTTE_LE_MARCHE, 0}}
-                                          : Costruisci_Lista_Marche(catalogo);
+                                          : Costruisci_Lista_Marche(r.catalogo);
     qsizetype riga = -1;
     if (scelta == QLatin1String("--all")) {
         riga = 0;
@@ -89,7 +112,8 @@ int comandoSearch(const QStringList &args)
         if (!numero(valore, n) || n < 0 || n >= marche.size()) {
             err() << "vardo-cli: brand line '" << testoStampabile(valore)
                   << "' is not a line of the brand list (0 to " << marche.size() - 1 << ")\n";
-            return ESITO_INPUT;
+            esito = ESITO_INPUT;
+            return false;
         }
         riga = qsizetype(n);
     } else {
@@ -98,22 +122,63 @@ int comandoSearch(const QStringList &args)
                 riga = k;
         if (riga < 0) {
             err() << messaggioNessunaMarca() << '\n';
-            return ESITO_RIFIUTO;
+            esito = ESITO_RIFIUTO;
+            return false;
         }
     }
+    r.marca = marche[riga];
     // As in the brand window: the all-brands line needs some model text (its
     // length counts, not its trimmed length).
-    if (marche[riga].testo == TUTTE_LE_MARCHE && testoModello.isEmpty()) {
+    if (r.marca.testo == TUTTE_LE_MARCHE && r.testoModello.isEmpty()) {
         err() << messaggioTutteSenzaModello() << '\n';
-        return ESITO_RIFIUTO;
+        esito = ESITO_RIFIUTO;
+        return false;
     }
-    const RisultatoRicerca r = Cerca_Modelli(catalogo, marche[riga], testoModello);
+    return true;
+}
+
+} // namespace
+
+int comandoSearch(const QStringList &args)
+{
+    Richiesta q;
+    int esito = ESITO_OK;
+    if (!leggiRichiesta(args, "search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]",
+                        false, q, esito))
+        return esito;
+    const RisultatoRicerca r = Cerca_Modelli(q.catalogo, q.marca, q.testoModello);
     for (const RigaModello &m : r.righe)
         out() << m.voce << '\t' << testoStampabile(m.modello) << '\n';
     if (r.limiteRaggiunto)
         err() << messaggioLimite() << '\n';
     if (r.nonTrovato) {
         err() << messaggioNonTrovato(testoStampabile(qEnvironmentVariable("VARDO_SUPPORT_NUMBER"))) << '\n';
+        return ESITO_RIFIUTO;
+    }
+    return ESITO_OK;
+}
+
+int comandoSuggest(const QStringList &args)
+{
+    Richiesta q;
+    int esito = ESITO_OK;
+    if (!leggiRichiesta(args, "suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT", true, q,
+                        esito))
+        return esito;
+    // What the model window offers: suggestions only for a search that lists
+    // nothing.
+    const RisultatoRicerca r = Cerca_Modelli(q.catalogo, q.marca, q.testoModello);
+    if (!r.nonTrovato) {
+        err() << "vardo-cli: the search lists models for this text (see search); suggestions are made "
+                 "only when it lists none\n";
+        return ESITO_RIFIUTO;
+    }
+    const QVector<Suggerimento> suggerimenti = Suggerisci_Modelli(q.catalogo, q.marca, q.testoModello);
+    for (const Suggerimento &s : suggerimenti)
+        out() << s.riga.voce << '\t' << testoStampabile(s.riga.modello) << '\t' << testoDistanza(s.mezzi)
+              << '\n';
+    if (suggerimenti.isEmpty()) {
+        err() << messaggioNonTrovato(qEnvironmentVariable("VARDO_SUPPORT_NUMBER")) << '\n';
         return ESITO_RIFIUTO;
     }
     return ESITO_OK;

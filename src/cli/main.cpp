@@ -52,6 +52,10 @@ usage:
   vardo-cli brands FILE.dat                      brand list: LINE<TAB>ENTRY
   vardo-cli search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]
                                                  model search: ENTRY<TAB>MODEL
+  vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT
+                                                 when the search lists nothing, the
+                                                 models a small edit away:
+                                                 ENTRY<TAB>MODEL<TAB>DISTANCE
   vardo-cli resolve FILE.dat ENTRY               what the result windows receive
   vardo-cli code TEXT                            take a code apart
   vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
@@ -85,10 +89,11 @@ a message quotes, a backslash, tab, line feed or carriage return is written as
 \\, \t, \n or \r, any other control character as \xHH (U+0000..U+001F,
 U+007F..U+009F) and a line or paragraph separator as \u2028 or \u2029.
 
-Exit statuses of the catalogue commands (brands, search, resolve, code and
-catalogue build, dump, check, generate), with the message on standard error:
+Exit statuses of the catalogue commands (brands, search, suggest, resolve,
+code and catalogue build, dump, check, generate), with the message on
+standard error:
   0   success
-  1   a refusal (nothing found, a redirect entry)
+  1   a refusal (nothing found, no suggestion, a redirect entry)
   2   bad input: a missing or malformed catalogue or CSV, one that is not a
       regular file, a text with a control character other than tab and line
       breaks (build, dump), an entry or brand line that the catalogue does
@@ -132,6 +137,8 @@ int main(int argc, char *argv[])
         esito = comandoBrands(args);
     else if (comando == QLatin1String("search"))
         esito = comandoSearch(args);
+    else if (comando == QLatin1String("suggest"))
+        esito = comandoSuggest(args);
     else if (comando == QLatin1String("resolve"))
         esito = comandoResolve(args);
     else if (comando == QLatin1String("code"))

@@ -169,6 +169,14 @@ void F_Sel_Marche::Cerca_Modelli()
     modelli.mostraModelli(risultato.righe);
 
     if (risultato.righe.isEmpty()) {
+        // Models a small edit away are offered instead of the refusal, and
+        // the model window opens on them as on a search that found them.
+        const QVector<Suggerimento> suggerimenti =
+            Suggerisci_Modelli(m_contesto.catalogo, marca, Sel_Modello->text());
+        if (!suggerimenti.isEmpty()) {
+            modelli.mostraSuggerimenti(suggerimenti);
+            return;
+        }
         m_contesto.messaggio(this, messaggioNonTrovato(m_contesto.impostazioni.numeroAssistenza));
         Sel_Modello->clear();
         Lista_Marche->setText(QString());

@@ -17,6 +17,11 @@ namespace
 {
 } // namespace
 
+QString titoloSuggerimenti(Lingua lingua)
+{
+    return lingua == Lingua::Italiano ? QStringLiteral("Forse cercavi") : QStringLiteral("Did you mean");
+}
+
 bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce)
 {
     if (primaVoce < 0 || primaVoce >= catalogo.N())
@@ -45,6 +50,10 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     posiziona(Lista_Modelli, 360, 975, 3645, 5900);
     Lista_Modelli->setUniformItemSizes(true);
     Lista_Modelli->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shown only over suggestions, when the list gives it its top.
+    Et_Forse_Cercavi =
+        etichetta(titoloSuggerimenti(m_contesto.lingua), 360, 975, 3645, 345, verdana(9.75, true), GIALLO);
+    Et_Forse_Cercavi->hide();
 
     Cmd_Sfoglia = pulsante(m_contesto.testo(143), 6600, 2640, 1590, 375, verdana(9.75, true));
     p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
@@ -81,6 +90,8 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
 
 void F_Sel_Modelli::mostraModelli(const QVector<RigaModello> &righe)
 {
+    Et_Forse_Cercavi->hide();
+    posiziona(Lista_Modelli, 360, 975, 3645, 5900);
     Lista_Modelli->setUpdatesEnabled(false);
     Lista_Modelli->clear();
     for (const RigaModello &riga : righe) {
@@ -95,6 +106,16 @@ void F_Sel_Modelli::mostraModelli(const QVector<RigaModello> &righe)
     }
     Lista_Modelli->setCurrentRow(0);
     Et_Marca->setText(m_contesto.catalogo.Marca(righe.first().voce));
+}
+
+void F_Sel_Modelli::mostraSuggerimenti(const QVector<Suggerimento> &suggerimenti)
+{
+    QVector<RigaModello> righe;
+    for (const Suggerimento &s : suggerimenti)
+        righe.append(s.riga);
+    mostraModelli(righe);
+    posiziona(Lista_Modelli, 360, 975 + 345, 3645, 5900 - 345);
+    Et_Forse_Cercavi->show();
 }
 
 void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)

@@ -1,0 +1,407 @@
+#include "catalogue/Suggerimenti.h"
+
+#include "catalogue/Cp1252.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define VARDO_SSE2 1
+#endif
+
+namespace vardo
+{
+
+namespace
+{
+
+constexpr int LARGHEZZA_MODELLO = 40;
+
+// Byte of the catalogue's code page -> the character it counts as in a
+// suggestion key, or 0 when it is dropped.
+struct TabellaPiegatura {
+    std::array<char, 256> base{};
+    constexpr void da(int primo, int ultimo, char lettera)
+    {
+        for (int b = primo; b <= ultimo; ++b)
+            base[size_t(b)] = lettera;
+    }
+    constexpr TabellaPiegatura()
+    {
+        for (int c = '0'; c <= '9'; ++c)
+            base[size_t(c)] = char(c);
+        for (int c = 'A'; c <= 'Z'; ++c)
+            base[size_t(c)] = char(c);
+        base[0x8A] = 'S'; // Š
+        base[0x8E] = 'Z'; // Ž
+        base[0x9F] = 'Y'; // Ÿ
+        da(0xC0, 0xC5, 'A');
+        base[0xC7] = 'C';
+        da(0xC8, 0xCB, 'E');
+        da(0xCC, 0xCF, 'I');
+        base[0xD0] = 'D'; // Ð
+        base[0xD1] = 'N';
+        da(0xD2, 0xD6, 'O');
+        base[0xD8] = 'O'; // Ø
+        da(0xD9, 0xDC, 'U');
+        base[0xDD] = 'Y';
+    }
+};
+constexpr TabellaPiegatura PIEGATURA;
+
+// Key character -> its class: the characters a worn label confuses share one,
+// every other character has its own. Bit k of a key's mask says that class k
+// occurs in it.
+struct TabellaClassi {
+    std::array<qint8, 256> classe{};
+    constexpr TabellaClassi()
+    {
+        for (auto &c : classe)
+            c = -1;
+        int k = 0;
+        for (int c = '0'; c <= '9'; ++c)
+            classe[size_t(c)] = qint8(k++);
+        for (int c = 'A'; c <= 'Z'; ++c)
+            classe[size_t(c)] = qint8(k++);
+        const auto unisci = [this](char a, char b) { classe[size_t(a)] = classe[size_t(b)]; };
+        unisci('O', '0');
+        unisci('I', '1');
+        unisci('L', '1');
+        unisci('S', '5');
+        unisci('B', '8');
+        unisci('Z', '2');
+        unisci('G', '6');
+    }
+};
+constexpr TabellaClassi CLASSI;
+
+int costoSostituzione(char a, char b)
+{
+    if (a == b)
+        return 0;
+    return confondibili(a, b) ? 1 : 2;
+}
+
+// The suggestion key of the first fino bytes of a stored model field into
+// chiave; returns its length.
+int piega(const unsigned char *campo, int fino, char *chiave)
+{
+    int n = 0;
+    for (int k = 0; k < fino; ++k)
+        if (const char c = PIEGATURA.base[campo[k]])
+            chiave[n++] = c;
+    return n;
+}
+
+// What a first look at a stored model field (40 bytes) tells: how many of its
+// bytes are ASCII digits or A-Z, whether any byte lies above ASCII (an
+// accented letter may then add to the key), and how many bytes hold the name
+// (16 for every name that ends within them; only spaces follow). Most fields
+// are neither near the typed key's length nor accented: this is all that is
+// looked at for them.
+struct Sguardo {
+    int ascii = 0;
+    bool alto = false;
+    int fino = 0;
+};
+
+inline Sguardo guarda(const unsigned char *campo)
+{
+    Sguardo g;
+#if VARDO_SSE2
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
+    // Bytes 24..39; the first eight of them are b's last eight.
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 24));
+    const __m128i spazio = _mm_set1_epi8(' ');
+    // Signed compares: a byte above ASCII is negative and fails both ranges.
+    const auto ammessi = [](__m128i v) {
+        const __m128i cifra = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+        const __m128i lettera = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
+                                              _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+        return _mm_or_si128(cifra, lettera);
+    };
+    const auto somma = [](__m128i uni) {
+        const __m128i parziali = _mm_sad_epu8(uni, _mm_setzero_si128());
+        return _mm_cvtsi128_si32(parziali) + _mm_cvtsi128_si32(_mm_srli_si128(parziali, 8));
+    };
+    const __m128i uno = _mm_set1_epi8(1);
+    // Bit k set: byte k is not a space.
+    const unsigned spaziBC =
+        unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
+    if (spaziBC == 0xFFFF) {
+        // Nearly every model name fits in its first 16 bytes.
+        g.ascii = somma(_mm_and_si128(ammessi(a), uno));
+        g.alto = _mm_movemask_epi8(a) != 0;
+        g.fino = 16;
+        return g;
+    }
+    const __m128i secondaMeta = _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+    g.ascii = somma(_mm_add_epi8(_mm_add_epi8(_mm_and_si128(ammessi(a), uno), _mm_and_si128(ammessi(b), uno)),
+                                 _mm_and_si128(ammessi(c), secondaMeta)));
+    g.alto = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)) != 0;
+    const quint64 pieni = (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, spazio))) & 0xFFFF)) |
+                          (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, spazio))) & 0xFFFF) << 16) |
+                          (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio))) & 0xFFFF) << 24);
+    g.fino = 64 - std::countl_zero(pieni);
+#else
+    unsigned h = 0;
+    for (int k = 0; k < LARGHEZZA_MODELLO; ++k) {
+        const unsigned char c = campo[k];
+        g.ascii += (unsigned char)(c - '0') < 10 || (unsigned char)(c - 'A') < 26;
+        h |= c;
+        if (c != ' ')
+            g.fino = k + 1;
+    }
+    g.alto = (h & 0x80) != 0;
+#endif
+    return g;
+}
+
+// What the typed key asks of a stored field before the field is worth
+// folding. A key character whose class the field lacks altogether, and a field
+// character whose class the key lacks, can each be mended only by an edit of
+// its own that is not a misread label character (a swap moves characters, it
+// never changes one): more of either than the limit allows rules the field out.
+class FiltroClassi
+{
+public:
+    explicit FiltroClassi(std::string_view query)
+    {
+        for (char c : query) {
+            const int k = CLASSI.classe[static_cast<unsigned char>(c)];
+            ++m_conteggio[size_t(k)];
+            m_maschera |= quint64(1) << k;
+        }
+        for (int b = 0; b < 256; ++b) {
+            const char c = PIEGATURA.base[size_t(b)];
+            if (!c)
+                continue;
+            const quint64 bit = quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
+            if (m_maschera & bit)
+                m_bit[size_t(b)] = bit;
+            m_conti[size_t(b)] = quint16(UNO_IN_CHIAVE | (m_maschera & bit ? 0 : 1));
+        }
+    }
+
+    // The first fino bytes of a stored field (only spaces follow). Its key
+    // length is checked here only for a field with bytes above ASCII; for
+    // the others guarda's count is already exact.
+    bool puoEssereVicino(const unsigned char *campo, int fino, bool alto, int lunghezzaQuery,
+                         int soglia) const
+    {
+        quint64 classi = 0;
+        unsigned conti = 0;
+        // Spaces count for nothing: a field that ends within 16 bytes is
+        // read as 16, with no loop end to mispredict.
+        const int fine = fino <= 16 ? 16 : fino;
+        for (int k = 0; k < fine; ++k) {
+            classi |= m_bit[campo[k]];
+            conti += m_conti[campo[k]];
+        }
+        const int estranei = int(conti & (UNO_IN_CHIAVE - 1));
+        const int n = int(conti / UNO_IN_CHIAVE);
+        if (n == 0 || 2 * estranei > soglia || (alto && std::abs(n - lunghezzaQuery) > soglia / 2))
+            return false;
+        int assenti = 0;
+        for (quint64 mancanti = m_maschera & ~classi; mancanti; mancanti &= mancanti - 1)
+            assenti += m_conteggio[size_t(std::countr_zero(mancanti))];
+        return 2 * assenti <= soglia;
+    }
+
+private:
+    quint64 m_maschera = 0;            // the key's classes
+    std::array<int, 64> m_conteggio{}; // key characters of each class
+    std::array<quint64, 256> m_bit{};  // byte -> its class's bit when the key holds that class
+    // byte -> UNO_IN_CHIAVE when it counts in a suggestion key, plus 1 when
+    // its class is not in the key: both counts in one sum (40 bytes at most).
+    static constexpr unsigned UNO_IN_CHIAVE = 64;
+    std::array<quint16, 256> m_conti{};
+};
+
+} // namespace
+
+bool confondibili(char a, char b)
+{
+    const qint8 ca = CLASSI.classe[static_cast<unsigned char>(a)];
+    return a != b && ca >= 0 && ca == CLASSI.classe[static_cast<unsigned char>(b)];
+}
+
+QByteArray chiaveSuggerimento(QByteArrayView modelloGrezzo)
+{
+    QByteArray chiave;
+    for (char b : modelloGrezzo)
+        if (const char c = PIEGATURA.base[static_cast<unsigned char>(b)])
+            chiave.append(c);
+    return chiave;
+}
+
+QByteArray chiaveSuggerimentoTesto(const QString &testo)
+{
+    QByteArray byte;
+    for (QChar c : testo) {
+        // Key by key like the search: one character never becomes two.
+        QByteArray uno;
+        if (codificaCp1252(QString(c.toUpper()), uno))
+            byte.append(uno);
+    }
+    return chiaveSuggerimento(byte);
+}
+
+int distanzaMassima(qsizetype lunghezzaChiave)
+{
+    return lunghezzaChiave <= 6 ? 2 : 4;
+}
+
+int distanzaChiavi(std::string_view a, std::string_view b, int limite)
+{
+    const int fuori = limite + 1;
+    if (limite < 0)
+        return fuori;
+    const qsizetype n = qsizetype(a.size());
+    const qsizetype m = qsizetype(b.size());
+    // An insertion or deletion costs 2, so a cell more than banda off the
+    // diagonal already lies beyond the limit.
+    const qsizetype banda = limite / 2;
+    if (std::abs(n - m) > banda)
+        return fuori;
+    constexpr int INF = 1 << 20;
+    std::array<int, 3 * 64> piccola;
+    std::vector<int> grande;
+    int *righe = piccola.data();
+    if (3 * (m + 1) > qsizetype(piccola.size())) {
+        grande.resize(size_t(3 * (m + 1)));
+        righe = grande.data();
+    }
+    std::fill(righe, righe + 3 * (m + 1), INF);
+    int *prima = righe;                // row i - 2
+    int *precedente = righe + (m + 1); // row i - 1
+    int *corrente = righe + 2 * (m + 1);
+    for (qsizetype j = 0; j <= std::min(m, banda); ++j)
+        precedente[j] = int(2 * j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        const qsizetype da = std::max<qsizetype>(1, i - banda);
+        const qsizetype fino = std::min(m, i + banda);
+        corrente[0] = i <= banda ? int(2 * i) : INF;
+        if (da - 1 >= 1)
+            corrente[da - 1] = INF;
+        int minimo = corrente[0];
+        const char ai = a[size_t(i - 1)];
+        for (qsizetype j = da; j <= fino; ++j) {
+            const char bj = b[size_t(j - 1)];
+            int v = precedente[j - 1] + costoSostituzione(ai, bj);
+            v = std::min(v, precedente[j] + 2);
+            v = std::min(v, corrente[j - 1] + 2);
+            if (i > 1 && j > 1 && ai == b[size_t(j - 2)] && a[size_t(i - 2)] == bj)
+                v = std::min(v, prima[j - 2] + 2);
+            corrente[j] = v;
+            minimo = std::min(minimo, v);
+        }
+        if (fino + 1 <= m)
+            corrente[fino + 1] = INF;
+        // A row cannot fall below the one before it by more than a swap
+        // gains, and a swap starts two rows up: once a whole row is past the
+        // limit, so is everything after it.
+        if (minimo > limite)
+            return fuori;
+        int *libera = prima;
+        prima = precedente;
+        precedente = corrente;
+        corrente = libera;
+    }
+    const int d = precedente[m];
+    return d > limite ? fuori : d;
+}
+
+QString testoDistanza(int mezzi)
+{
+    return QString::number(mezzi / 2) + (mezzi % 2 ? QStringLiteral(".5") : QString());
+}
+
+QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
+                                         const QString &testoModello)
+{
+    const QByteArray query = chiaveSuggerimentoTesto(testoModello);
+    if (query.isEmpty())
+        return {};
+    const IntervalloRicerca intervallo = Intervallo_Ricerca(catalogo, marca);
+    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
+    if (intervallo.ultimo < intervallo.primo || modelli.isEmpty())
+        return {};
+
+    const std::string_view q(query.constData(), size_t(query.size()));
+    const int lunghezza = int(std::min<qsizetype>(query.size(), 1 << 16));
+    const FiltroClassi filtro(q);
+    int soglia = distanzaMassima(query.size());
+    // Found entries by distance, each list in catalogue order.
+    std::array<std::vector<qint32>, 5> perDistanza;
+    const auto *colonna = reinterpret_cast<const unsigned char *>(modelli.data());
+    // Tipo as stored, 16-bit little-endian; a catalogue loaded without it
+    // reads 0 for every entry, as Rudarivu::Tipo does.
+    const QByteArrayView tipi = catalogo.colonna(Campo::Tipo);
+    const auto immagine = [&tipi](qint32 i) {
+        return tipi.isEmpty() || (tipi[2 * qsizetype(i)] == 0 && tipi[2 * qsizetype(i) + 1] == 0);
+    };
+    char chiave[LARGHEZZA_MODELLO];
+    // The first look goes over a block of entries without a branch on its
+    // outcome (about half the fields pass the length test, at random), and
+    // keeps those that may be near.
+    constexpr qint32 BLOCCO = 256;
+    struct Candidato {
+        qint32 voce;
+        qint8 fino;
+        bool alto;
+    };
+    std::array<Candidato, BLOCCO> candidati;
+    bool finito = false;
+    for (qint32 inizio = intervallo.primo; inizio <= intervallo.ultimo && !finito; inizio += BLOCCO) {
+        const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, intervallo.ultimo));
+        const int banda = soglia / 2;
+        int quanti = 0;
+        for (qint32 i = inizio; i <= ultimo; ++i) {
+            const Sguardo g = guarda(colonna + qsizetype(i) * LARGHEZZA_MODELLO);
+            candidati[size_t(quanti)] = Candidato{i, qint8(g.fino), g.alto};
+            quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
+        }
+        for (int k = 0; k < quanti && !finito; ++k) {
+            const Candidato &c = candidati[size_t(k)];
+            const unsigned char *campo = colonna + qsizetype(c.voce) * LARGHEZZA_MODELLO;
+            if (!filtro.puoEssereVicino(campo, c.fino, c.alto, lunghezza, soglia) || immagine(c.voce))
+                continue;
+            const int n = piega(campo, c.fino, chiave);
+            const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
+            if (d > soglia)
+                continue;
+            perDistanza[size_t(d)].push_back(c.voce);
+            // Once the nearest MASSIMO_SUGGERIMENTI are found up to some
+            // distance, a later entry must be nearer still to take a place.
+            size_t trovati = 0;
+            for (int t = 0; t <= soglia; ++t) {
+                trovati += perDistanza[size_t(t)].size();
+                if (trovati >= size_t(MASSIMO_SUGGERIMENTI)) {
+                    soglia = t - 1;
+                    break;
+                }
+            }
+            finito = soglia < 0;
+        }
+    }
+
+    QVector<Suggerimento> risultato;
+    for (int t = 0; t < int(perDistanza.size()); ++t)
+        for (qint32 voce : perDistanza[size_t(t)]) {
+            if (risultato.size() >= MASSIMO_SUGGERIMENTI)
+                return risultato;
+            risultato.append(Suggerimento{RigaModello{catalogo.Modello(voce), voce}, t});
+        }
+    return risultato;
+}
+
+} // namespace vardo
