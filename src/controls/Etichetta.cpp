@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolTip>
 
 namespace vardo
@@ -56,21 +54,6 @@ void Etichetta::focusInEvent(QFocusEvent *evento)
     if (m_attivabile && !toolTip().isEmpty() &&
         (perche == Qt::TabFocusReason || perche == Qt::BacktabFocusReason))
         QToolTip::showText(mapToGlobal(contentsRect().bottomLeft()), toolTip(), this);
-}
-
-void Etichetta::paintEvent(QPaintEvent *evento)
-{
-    EtichettaAdattata::paintEvent(evento);
-    if (!m_attivabile || !hasFocus())
-        return;
-    // The platform's focus frame, inside the label's own frame so that a
-    // picture or a coloured caption still shows it.
-    QStylePainter pittore(this);
-    QStyleOptionFocusRect opzione;
-    opzione.initFrom(this);
-    opzione.rect = contentsRect().adjusted(1, 1, -1, -1);
-    opzione.backgroundColor = palette().color(backgroundRole());
-    pittore.drawPrimitive(QStyle::PE_FrameFocusRect, opzione);
 }
 
 } // namespace vardo

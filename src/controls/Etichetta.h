@@ -14,7 +14,7 @@ public:
     using EtichettaAdattata::EtichettaAdattata;
 
     // Makes the label a control of its own, as a button is: Tab reaches it,
-    // the focus shows on it, Space or Enter clicks it, and a screen reader
+    // the focus mark shows on it, Space or Enter clicks it, and a screen reader
     // names it by nome and describes it by descrizione (its caption and its
     // tooltip, as plain text).
     void rendiAttivabile(const QString &nome, const QString &descrizione = QString());
@@ -28,7 +28,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
-    void paintEvent(QPaintEvent *evento) override;
     // What hovering shows, reaching the label by keyboard shows too.
     void focusInEvent(QFocusEvent *evento) override;
 

@@ -2,6 +2,7 @@
 
 #include "controls/Etichetta.h"
 #include "controls/Pulsante.h"
+#include "controls/SegnoFuoco.h"
 #include "controls/Tastiera.h"
 #include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
@@ -42,6 +43,7 @@ Finestra::Finestra(Contesto &contesto, int larghezza, int altezza, const QColor 
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_contesto(contesto)
 {
+    SegnoFuoco::attiva();
     setWindowTitle(titolo);
     setFixedSize(dimensione(larghezza, altezza));
     // Only the window's own background: lists, fields and scroll bars inside
