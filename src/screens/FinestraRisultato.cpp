@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -120,6 +121,14 @@ QString codiceDaDidascalia(const QString &didascalia)
 }
 
 } // namespace
+
+QString testoAnnullato(bool lettura, Lingua lingua)
+{
+    if (!lettura)
+        return messaggiEsito(Esito::Annullata);
+    return lingua == Lingua::Italiano ? QStringLiteral("Lettura annullata")
+                                      : QStringLiteral("Reading cancelled");
+}
 
 FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale)
     : Finestra(contesto, 10905, 8565, NERO), m_insieme(insieme), m_dati(datiRisultato(quale))
@@ -369,7 +378,10 @@ bool FinestraRisultato::tastoSezione(QObject *oggetto, const QKeyEvent *tasto)
         }
         if (oggetto == T[indice(s)] && (tastoInvio(tasto) || tasto->key() == Qt::Key_Escape)) {
             // Back to the box, which hides the typed-code box; Enter also
-            // clicks the box, which confirms the code as a click would.
+            // clicks the box, which confirms the code as a click would. Esc
+            // gives the entry up: the next click on a box is a click again.
+            if (tasto->key() == Qt::Key_Escape)
+                m_contesto.stato.inserimentoManuale = false;
             casella->setFocus(Qt::OtherFocusReason);
             if (tastoInvio(tasto))
                 casella->click();
@@ -387,12 +399,10 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
     const std::size_t i = indice(x);
     const DatiSlot &d = m_dati.slot[i];
 
-    if (stato.inserimentoManuale) {
+    if (stato.inserimentoManuale && !T[i]->text().trimmed().isEmpty()) {
         // This click confirms the code typed for this section.
         stato.inserimentoManuale = false;
         QLineEdit *campo = T[i];
-        if (campo->text().isEmpty())
-            return;
         if (campo->text().trimmed().size() > 4) {
             m_contesto.messaggio(this, TROPPO_LUNGO);
             campo->clear();
@@ -407,6 +417,12 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         Et_Pr[i]->setText(d.prefissoDigitato + campo->text());
         return;
     }
+    if (stato.inserimentoManuale) {
+        // Nothing typed for this section: no code to confirm, so the click
+        // is a click, and never leaves a box ticked without a code.
+        stato.inserimentoManuale = false;
+        T[i]->hide();
+    }
 
     impostaStato(QString());
     if (!spuntata) {
@@ -418,10 +434,17 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         // An empty Vintra code label (only dots, or blank) gives nothing to load.
         QString resto = (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
         resto.remove(u'.');
-        if (resto.trimmed().isEmpty())
+        if (resto.trimmed().isEmpty()) {
+            Check_Pr[i]->setChecked(false);
             return;
+        }
     }
     const CodiceScomposto esito = Scomponi_Codice(codiceDaFinestra(x));
+    if (esito.semplice && Cifre_Fino_Al_Trattino(esito.codice).isEmpty()) {
+        // The window holds no code for this section: nothing to tick.
+        Check_Pr[i]->setChecked(false);
+        return;
+    }
     stato.applica(esito);
     if (esito.semplice) {
         const QString didascalia = d.prefissoCatalogo + esito.codice;
@@ -657,7 +680,10 @@ void FinestraRisultato::programma()
         const int record = m_dati.recordProgramma[indice(s)];
         if (record < 0 || !Check_Pr[indice(s)]->isChecked())
             continue;
-        sezioni[std::size_t(record)] = {codiceDaDidascalia(Et_Pr[indice(s)]->text()), true};
+        const QString codice = codiceDaDidascalia(Et_Pr[indice(s)]->text());
+        if (codice.isEmpty())
+            continue;
+        sezioni[std::size_t(record)] = {codice, true};
         qualcuna = true;
     }
     mostraPuntoRosso();
@@ -666,6 +692,7 @@ void FinestraRisultato::programma()
         return;
     }
     QString causa;
+    m_lettura = false;
     const std::optional<Esito> esito = esegui(
         [&](DispositivoHid &dispositivo) {
             return programmaTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
@@ -682,6 +709,7 @@ void FinestraRisultato::leggi()
         return;
     Selezione sezioni;
     QString causa;
+    m_lettura = true;
     const std::optional<Esito> esito = esegui(
         [&](DispositivoHid &dispositivo) {
             return leggiTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
@@ -705,13 +733,22 @@ void FinestraRisultato::leggi()
 
 void FinestraRisultato::annulla()
 {
+    // Only a command that waits for the remote can be cancelled; a click that
+    // reached a disabled button through a yield asks for nothing.
+    if (!m_insieme.comandoInCorso() || !Command1[2]->isEnabled())
+        return;
     richiediAnnullamento(m_contesto.stato.annullaRichiesto);
-    concludiComando(Esito::Annullata);
+    impostaStato(testoAnnullato(m_lettura, m_contesto.lingua));
 }
 
 std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando,
                                                QString &causa)
 {
+    // The focus leaves PROGRAMMA and LEGGI, which lock, for the window
+    // itself, where Enter and Space do nothing, and for ANNULLA while it can
+    // cancel; it comes back where the user started.
+    QPointer<QWidget> partenza = focusWidget();
+    setFocus(Qt::OtherFocusReason);
     m_insieme.impostaComandoInCorso(true);
     m_contesto.comandoInCorso = true;
     SorgenteProgrammatore &sorgente = m_insieme.sorgente();
@@ -722,6 +759,13 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
     sorgente.concludi();
     m_contesto.comandoInCorso = false;
     m_insieme.impostaComandoInCorso(false);
+    // Nothing is left to cancel once the command has returned.
+    abilitaAnnulla(false);
+    m_contesto.stato.annullaRichiesto = false;
+    if (partenza && partenza->isVisible() && partenza->isEnabled() && partenza != Command1[2])
+        partenza->setFocus(Qt::OtherFocusReason);
+    else
+        Command1[0]->setFocus(Qt::OtherFocusReason);
     // Closed during the command: it has stopped and the device is closed.
     if (m_contesto.fineRimandata) {
         m_contesto.terminaProgramma(*m_contesto.fineRimandata);
@@ -732,8 +776,9 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
 
 void FinestraRisultato::concludiComando(Esito esito, const QString &causa)
 {
-    impostaStato(causa.isEmpty() ? messaggiEsito(esito)
-                                 : messaggiEsito(esito) + QStringLiteral("\r\n") + causa);
+    const QString testo =
+        esito == Esito::Annullata ? testoAnnullato(m_lettura, m_contesto.lingua) : messaggiEsito(esito);
+    impostaStato(causa.isEmpty() ? testo : testo + QStringLiteral("\r\n") + causa);
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();
 }
@@ -757,7 +802,19 @@ bool FinestraRisultato::annullaAbilitato() const
 
 void FinestraRisultato::abilitaAnnulla(bool abilitato)
 {
-    Command1[2]->setEnabled(abilitato);
+    QPushButton *annulla = Command1[2];
+    if (m_insieme.comandoInCorso()) {
+        // While the command runs the focus is on ANNULLA when it can cancel,
+        // on the window otherwise: never on a control that Enter would press.
+        if (abilitato) {
+            annulla->setEnabled(true);
+            annulla->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (annulla->hasFocus() || focusWidget() == annulla)
+            setFocus(Qt::OtherFocusReason);
+    }
+    annulla->setEnabled(abilitato);
 }
 
 qint16 FinestraRisultato::massimo() const

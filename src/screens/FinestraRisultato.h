@@ -145,6 +145,11 @@ private:
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
+    bool m_lettura = false; // the last command started was LEGGI
 };
+
+// The status line of a cancelled command: PROGRAMMA keeps the programmer's
+// own text, a cancelled read says that the read was cancelled.
+QString testoAnnullato(bool lettura, Lingua lingua);
 
 } // namespace vardo
