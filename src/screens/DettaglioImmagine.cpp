@@ -83,6 +83,8 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
     Immagine->rendiAttivabile(codici);
     show();
     activateWindow();
+    // PROGRAMMAZIONE is what Enter does here, and where the focus starts.
+    Command1->setFocus(Qt::OtherFocusReason);
     // Centred in the height the button row leaves; a picture taller than the
     // window is cut by its edges.
     const int esterna = twips(frameGeometry().height());

@@ -94,6 +94,17 @@ bool F_Sel_Marche::eventFilter(QObject *oggetto, QEvent *evento)
         return Finestra::eventFilter(oggetto, evento);
     auto *tasto = static_cast<QKeyEvent *>(evento);
     if (invio(tasto)) {
+        // A focused button takes Enter as a press (the window's own Enter
+        // handling does that); Enter on the brand list chooses the brand as a
+        // double-click does; in the model text it searches once there is
+        // something to search for.
+        if (qobject_cast<QPushButton *>(oggetto))
+            return Finestra::eventFilter(oggetto, evento);
+        if (oggetto == Lista_Marche->elenco() || oggetto == Lista_Marche->campo()) {
+            if (!tasto->isAutoRepeat() && Lista_Marche->listIndex() >= 0)
+                Avvia_Ricerca();
+            return true;
+        }
         if (!Sel_Modello->text().trimmed().isEmpty())
             Avvia_Ricerca();
         return true;

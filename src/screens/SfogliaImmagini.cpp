@@ -142,6 +142,21 @@ qint16 F_Sfoglia_Img::mostraPagina(qint32 indice)
 
 void F_Sfoglia_Img::aggiornaPagina()
 {
+    // Paging by keyboard to the first or the last page disables the arrow
+    // that has the focus; the focus goes to the other arrow, not on along
+    // the row to CHIUDI, where the next Enter would close the window.
+    QWidget *fuoco = nullptr;
+    if (cmd_Avanti->hasFocus() && !m_pagine.avantiAbilitato && m_pagine.indietroAbilitato)
+        fuoco = Cmd_Indietro;
+    else if (Cmd_Indietro->hasFocus() && !m_pagine.indietroAbilitato && m_pagine.avantiAbilitato)
+        fuoco = cmd_Avanti;
+    else if ((cmd_Avanti->hasFocus() && !m_pagine.avantiAbilitato) ||
+             (Cmd_Indietro->hasFocus() && !m_pagine.indietroAbilitato))
+        fuoco = Img.empty() ? nullptr : Img.at(std::size_t(m_pagine.primaImmagine() - 1));
+    if (fuoco) {
+        fuoco->setEnabled(true);
+        fuoco->setFocus(Qt::OtherFocusReason);
+    }
     cmd_Avanti->setEnabled(m_pagine.avantiAbilitato);
     Cmd_Indietro->setEnabled(m_pagine.indietroAbilitato);
     Et_Pagina->setText(QString::number(m_pagine.Pag_Corrente));
