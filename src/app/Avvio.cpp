@@ -79,9 +79,11 @@ bool F_Main::Carica()
     if (!esito.ok) {
         // Nothing can be looked up without the catalogue: say why, then stop.
         // The path once, and the reason in the interface language.
-        m_contesto.messaggio(this, messaggioCatalogoNonCaricato(QDir::toNativeSeparators(percorso),
-                                                                descriviErrore(esito, m_contesto.lingua),
-                                                                m_contesto.lingua));
+        m_contesto.messaggio(this,
+                             messaggioCatalogoNonCaricato(QDir::toNativeSeparators(percorso),
+                                                          descriviErrore(esito, m_contesto.lingua),
+                                                          m_contesto.lingua),
+                             TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Errore);
         m_contesto.terminaProgramma(1);
         return false;
     }

@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <limits>
 
 namespace vardo
@@ -73,6 +75,39 @@ void Finestra::centra()
     QRect riquadro = frameGeometry();
     riquadro.moveCenter(schermo->availableGeometry().center());
     move(riquadro.topLeft());
+}
+
+void apriSopra(QWidget *finestra, QWidget *proprietario)
+{
+    if (proprietario)
+        proprietario = proprietario->window();
+    if (proprietario == finestra)
+        proprietario = nullptr;
+    // An owner that has just hidden itself to make room (the model window
+    // for the picture browser) still gives the place, not the ownership.
+    const bool visibile = proprietario && proprietario->isVisible();
+    finestra->winId(); // the platform window, to tell the window manager its owner
+    if (QWindow *handle = finestra->windowHandle())
+        handle->setTransientParent(visibile ? proprietario->windowHandle() : nullptr);
+
+    const QScreen *schermo =
+        proprietario && proprietario->screen() ? proprietario->screen() : QGuiApplication::primaryScreen();
+    if (schermo) {
+        const QRect area = schermo->availableGeometry();
+        const QPoint centro = proprietario ? proprietario->frameGeometry().center() : area.center();
+        // The frame the window manager adds is known once the window was
+        // shown; before, the client area stands for it.
+        QRect riquadro = finestra->frameGeometry();
+        riquadro.moveCenter(centro);
+        riquadro.moveRight(std::min(riquadro.right(), area.right()));
+        riquadro.moveBottom(std::min(riquadro.bottom(), area.bottom()));
+        riquadro.moveLeft(std::max(riquadro.left(), area.left()));
+        riquadro.moveTop(std::max(riquadro.top(), area.top()));
+        finestra->move(riquadro.topLeft());
+    }
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
 }
 
 bool tastoInvio(const QKeyEvent *evento)

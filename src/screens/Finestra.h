@@ -73,6 +73,14 @@ private:
     std::function<void()> m_esc;
 };
 
+// Shows a secondary window as belonging to the window that opened it: the
+// window manager keeps it over its owner (and minimises and raises them
+// together), it opens centred over the owner and inside the owner's screen,
+// and it takes the focus. Without an owner on screen it opens centred on the
+// screen. The window keeps no parent object: its owner may be hidden or
+// deleted before it.
+void apriSopra(QWidget *finestra, QWidget *proprietario);
+
 // Enter or Return, from either part of the keyboard.
 bool tastoInvio(const QKeyEvent *evento);
 

@@ -307,11 +307,11 @@ void FinestraRisultato::costruisci()
     p_chiudi = comando(128, p.chiudi);
 
     connect(Command2, &QPushButton::clicked, this,
-            [this] { m_contesto.registro->scheda(m_dati.scheda).mostra(); });
+            [this] { m_contesto.registro->scheda(m_dati.scheda).mostra(this); });
     connect(p_reset, &QPushButton::clicked, this, &FinestraRisultato::reset);
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::Modello);
+        m_contesto.registro->mostraAiuto(Aiuto::Modello, this);
     });
     connect(p_indietro, &QPushButton::clicked, this, &FinestraRisultato::indietro);
     connect(p_chiudi, &QPushButton::clicked, this, [this] { m_contesto.terminaProgramma(); });
@@ -404,7 +404,7 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         stato.inserimentoManuale = false;
         QLineEdit *campo = T[i];
         if (campo->text().trimmed().size() > 4) {
-            m_contesto.messaggio(this, TROPPO_LUNGO);
+            m_contesto.messaggio(this, TROPPO_LUNGO, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
             campo->clear();
             campo->show();
             campo->setFocus();
@@ -688,7 +688,7 @@ void FinestraRisultato::programma()
     }
     mostraPuntoRosso();
     if (!qualcuna) {
-        m_contesto.messaggio(this, NESSUNA_CASELLA);
+        m_contesto.messaggio(this, NESSUNA_CASELLA, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
         return;
     }
     QString causa;

@@ -2,6 +2,7 @@
 
 #include "controls/Twips.h"
 #include "screens/Contesto.h"
+#include "screens/Finestra.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -117,10 +118,13 @@ QString testoScheda(const DatiScheda &dati)
     return gruppi.join(QStringLiteral("\n\n"));
 }
 
-F_Car::F_Car(Contesto &contesto, Gamma modello) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+F_Car::F_Car(Contesto &contesto, Gamma modello)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     const DatiScheda &dati = datiScheda(modello);
     setObjectName(QStringLiteral("F_car_") + dati.nome);
+    setWindowTitle(TITOLO_FINESTRA + QStringLiteral(" - ") + dati.nome);
     setFixedSize(dimensione(7005, 6570));
     colori(this, QColor(0xFF, 0xFF, 0x00));
 
@@ -177,13 +181,15 @@ void F_Car::keyPressEvent(QKeyEvent *evento)
     QWidget::keyPressEvent(evento);
 }
 
-void F_Car::mostra()
+void F_Car::mostra(QWidget *proprietario)
 {
-    if (isVisible())
+    if (isVisible()) {
+        raise();
+        activateWindow();
         return;
-    const QScreen *schermo = QGuiApplication::primaryScreen();
-    move(schermo ? schermo->geometry().topLeft() : QPoint(0, 0));
-    show();
+    }
+    apriSopra(this, proprietario);
+    p_chiudi->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vardo

@@ -84,7 +84,7 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     });
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::SelMarche);
+        m_contesto.registro->mostraAiuto(Aiuto::SelMarche, this);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "screens/SelezioneModelli.h"
 
 #include "catalogue/Risoluzione.h"
+#include "controls/TestoIntero.h"
 #include "controls/Twips.h"
 #include "screens/Registro.h"
 #include "screens/SelezioneMarche.h"
@@ -44,6 +45,7 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     Lista_Modelli = new QListWidget(this);
     posiziona(Lista_Modelli, 360, 975, 3645, 5900);
     Lista_Modelli->setUniformItemSizes(true);
+    mostraTestoIntero(Lista_Modelli);
     Lista_Modelli->setSelectionMode(QAbstractItemView::SingleSelection);
 
     Cmd_Sfoglia = pulsante(m_contesto.testo(143), 6600, 2640, 1590, 375, verdana(9.75, true));
@@ -74,7 +76,7 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     });
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::SelModello);
+        m_contesto.registro->mostraAiuto(Aiuto::SelModello, this);
     });
     connect(Cmd_Sfoglia, &QPushButton::clicked, this, &F_Sel_Modelli::Cmd_Sfoglia_Click);
 }

@@ -79,7 +79,7 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     connect(Cmd_Indietro, &QPushButton::clicked, this, &F_Sfoglia_Img::Cmd_Indietro_Click);
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::Sfoglia);
+        m_contesto.registro->mostraAiuto(Aiuto::Sfoglia, this);
     });
     connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -232,7 +232,7 @@ void ImmaginiMarca::apri(qint32 primaVoce)
             m_sfoglia = new F_Sfoglia_Img(m_contesto, m_elenco, m_cartella);
             QObject::connect(m_sfoglia, &F_Sfoglia_Img::dettaglioRichiesto, m_sfoglia,
                              [this](int riga) { apriDettaglio(riga); });
-            m_sfoglia->show();
+            apriSopra(m_sfoglia, &modelli);
             m_sfoglia->carica();
             return;
         }
@@ -256,7 +256,8 @@ void ImmaginiMarca::apriDettaglio(int riga)
 {
     if (riga < 0 || riga >= m_elenco.righe.size())
         return;
-    creaDettaglio().apri(m_cartella.percorso(m_elenco.righe.at(riga).nome), m_elenco.codiciRiga(riga));
+    creaDettaglio().apri(m_cartella.percorso(m_elenco.righe.at(riga).nome), m_elenco.codiciRiga(riga),
+                         m_sfoglia);
 }
 
 } // namespace vardo

@@ -478,7 +478,10 @@ private slots:
         QTest::mouseClick(w.p_istruzioni, Qt::LeftButton);
         vardo::F_Help *aiuto = f.b.registro().aiuto(vardo::Aiuto::Modello);
         QVERIFY(aiuto && aiuto->isVisible());
-        QCOMPARE(aiuto->pos(), QPoint(90, 45));
+        // It opens over the window that asked for it, centred, and the
+        // window keeps the place it saved.
+        QCOMPARE(aiuto->geometry().center(), w.geometry().center());
+        QCOMPARE(f.stato().posLeft, qint16(90 * 15));
 
         QVERIFY(f.b.fini.isEmpty());
         QTest::mouseClick(w.p_chiudi, Qt::LeftButton);
