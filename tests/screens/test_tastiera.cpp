@@ -378,7 +378,8 @@ private slots:
         emit sfoglia->dettaglioRichiesto(0);
         vardo::F_Img *dettaglio = r.immagini().dettaglio();
         QVERIFY(dettaglio && dettaglio->isVisible());
-        QCOMPARE(attiva(), dettaglio);
+        // The detail takes the focus by itself, from the browser.
+        QTRY_COMPARE(QApplication::activeWindow(), dettaglio);
         QCOMPARE(QApplication::focusWidget(), dettaglio->Command1);
         for (QWidget *w : QApplication::topLevelWidgets())
             w->hide();
@@ -488,7 +489,9 @@ private slots:
     {
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QStringList>("ordine");
-        QTest::newRow("index") << "F_Index" << QStringList{"clicca quì", "AVANTI", "ISTRUZIONI", "CHIUDI"};
+        QTest::newRow("index") << "F_Index"
+                               << QStringList{"AGGIORNAMENTO", "clicca quì", "AVANTI", "ISTRUZIONI",
+                                              "CHIUDI"};
         QTest::newRow("range view") << "F_Vista_Telecomandi"
                                     << QStringList{"BestQuarn",
                                                    "BestVintra",
