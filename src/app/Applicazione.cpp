@@ -1,9 +1,11 @@
 #include "app/Applicazione.h"
 
 #include "app/Avvio.h"
+#include "app/Icona.h"
 #include "app/Impostazioni.h"
 #include "app/Scrivania.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -12,6 +14,8 @@ namespace vardo
 
 Applicazione::Applicazione(const OpzioniAvvio &opzioni)
 {
+    // Every window and message box carries the program's icon.
+    QApplication::setWindowIcon(iconaProgramma());
     m_contesto.cartellaProgramma = opzioni.cartellaProgramma.value_or(QCoreApplication::applicationDirPath());
     m_contesto.lingua = opzioni.lingua.value_or(linguaDaSistema(QLocale::system().uiLanguages()));
     m_contesto.impostazioni = Leggi_Impostazioni(m_contesto.cartellaProgramma,
