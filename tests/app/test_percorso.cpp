@@ -94,7 +94,8 @@ private slots:
         QTest::mouseClick(marche.p_istruzioni, Qt::LeftButton);
         vardo::F_Help *aiuto = b.registro().aiuto(vardo::Aiuto::SelMarche);
         QVERIFY(aiuto && aiuto->isVisible());
-        QCOMPARE(aiuto->pos(), QPoint(120, 60));
+        // Over the window that asked for it, centred.
+        QCOMPARE(aiuto->geometry().center(), marche.geometry().center());
         QCOMPARE(aiuto->windowTitle(), QString("VARDO - Telecomandi Universali - HELP"));
         QCOMPARE(aiuto->Help.size(), std::size_t(2));
         QCOMPARE(
@@ -118,7 +119,7 @@ private slots:
         QTest::mouseClick(marche.p_istruzioni, Qt::LeftButton);
         vardo::F_Help *nuovo = b.registro().aiuto(vardo::Aiuto::SelMarche);
         QVERIFY(nuovo && nuovo->isVisible());
-        QCOMPARE(nuovo->pos(), QPoint(200, 100));
+        QCOMPARE(nuovo->geometry().center(), marche.geometry().center());
     }
 
     void testiDelleGuide_data()
