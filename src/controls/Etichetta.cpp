@@ -52,8 +52,34 @@ void Etichetta::focusInEvent(QFocusEvent *evento)
     EtichettaAdattata::focusInEvent(evento);
     const Qt::FocusReason perche = evento->reason();
     if (m_attivabile && !toolTip().isEmpty() &&
-        (perche == Qt::TabFocusReason || perche == Qt::BacktabFocusReason))
-        QToolTip::showText(mapToGlobal(contentsRect().bottomLeft()), toolTip(), this);
+        (perche == Qt::TabFocusReason || perche == Qt::BacktabFocusReason)) {
+        mostraSuggerimento();
+        m_suggerimentoDopoTab = true;
+    }
+}
+
+void Etichetta::focusOutEvent(QFocusEvent *evento)
+{
+    m_suggerimentoDopoTab = false;
+    EtichettaAdattata::focusOutEvent(evento);
+}
+
+void Etichetta::keyReleaseEvent(QKeyEvent *evento)
+{
+    // Qt closes a tooltip at any key's release, so the one shown when Tab
+    // brought the focus here would last only while the key is down.
+    if (m_suggerimentoDopoTab && (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab)) {
+        m_suggerimentoDopoTab = false;
+        mostraSuggerimento();
+        evento->accept();
+        return;
+    }
+    EtichettaAdattata::keyReleaseEvent(evento);
+}
+
+void Etichetta::mostraSuggerimento()
+{
+    QToolTip::showText(mapToGlobal(contentsRect().bottomLeft()), toolTip(), this);
 }
 
 } // namespace vardo

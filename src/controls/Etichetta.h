@@ -30,9 +30,16 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     // What hovering shows, reaching the label by keyboard shows too.
     void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+    void keyReleaseEvent(QKeyEvent *evento) override;
 
 private:
+    void mostraSuggerimento();
+
     bool m_attivabile = false;
+    // The focus came by Tab and the Tab key is still down: its release,
+    // which closes any tooltip, comes here next.
+    bool m_suggerimentoDopoTab = false;
 };
 
 // What a screen reader says for a caption: blank runs that only place the

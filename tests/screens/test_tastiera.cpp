@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolTip>
 
 using prova::voce;
 using vardo::Famiglia;
@@ -547,6 +548,12 @@ private slots:
         QCOMPARE(miniatura->accessibleDescription(), QStringLiteral("akai.jpg"));
         QCOMPARE(attiva(), sfoglia);
         QVERIFY(tabFino(miniatura));
+        // Reached by Tab, the thumbnail tells its codes as hovering does, and
+        // still does once the Tab key is up: its release reaches the control
+        // the focus went to, and Qt closes tooltips at a key's release.
+        QTest::keyRelease(miniatura, Qt::Key_Tab);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("ZV-123;"));
         premi(Qt::Key_Space);
         vardo::F_Img *dettaglio = r.immagini().dettaglio();
         QVERIFY(dettaglio && dettaglio->isVisible());
