@@ -648,8 +648,23 @@ void FinestraRisultato::mostraPuntoRosso()
 
 void FinestraRisultato::bloccaComandi(bool bloccati)
 {
+    // Disabling the button that has the window's focus would pass the focus
+    // on along the row, to RESET SELEZIONE; the window keeps it meanwhile and
+    // gives it back.
+    if (bloccati) {
+        QWidget *fuoco = focusWidget();
+        if (fuoco == Command1[0] || fuoco == Command1[1]) {
+            m_fuocoBloccato = fuoco;
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
     Command1[0]->setEnabled(!bloccati);
     Command1[1]->setEnabled(!bloccati);
+    if (!bloccati) {
+        if (m_fuocoBloccato && focusWidget() == this)
+            m_fuocoBloccato->setFocus(Qt::OtherFocusReason);
+        m_fuocoBloccato = nullptr;
+    }
 }
 
 void FinestraRisultato::Command1_Click(int indiceComando)

@@ -343,6 +343,14 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(int, comando);
         FinestreConSimulatore f(tipo);
+        // Another result window, shown before and hidden now, with the
+        // focus on its PROGRAMMA: the lock of its buttons must not pass its
+        // focus on to its RESET SELEZIONE.
+        FinestraRisultato &altra = f.mostra(Famiglia::NewQuarn);
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        altra.Command1[0]->setFocus();
+        altra.hide();
         FinestraRisultato &w = f.apri(Famiglia::Modello);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -374,6 +382,7 @@ private slots:
             QVERIFY(fuoco != w.p_reset);
         }
         QCOMPARE(QApplication::focusWidget(), avvio);
+        QCOMPARE(altra.focusWidget(), altra.Command1[0]);
     }
 
     void lettura_data()
