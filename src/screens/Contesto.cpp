@@ -69,8 +69,7 @@ void Contesto::apriIndirizzo(const QString &indirizzo)
 
 QString Contesto::messaggioIndirizzoRifiutato(const QString &indirizzo)
 {
-    return QStringLiteral(
-               "L'indirizzo \"%1\" non è stato aperto: si aprono solo indirizzi web (http o https).")
+    return tradotto("L'indirizzo \"%1\" non è stato aperto: si aprono solo indirizzi web (http o https).")
         .arg(indirizzo);
 }
 

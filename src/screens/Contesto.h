@@ -20,6 +20,11 @@ class Registro;
 
 inline const QString TITOLO_APPLICAZIONE = QStringLiteral("Rudarivu-Vardo");
 inline const QString TITOLO_FINESTRA = QStringLiteral("VARDO - Telecomandi Universali");
+// The caption of the main windows in the interface language.
+inline QString titoloFinestra()
+{
+    return tradotto("VARDO - Telecomandi Universali");
+}
 
 // The settings of the program; none has a value of its own in the code.
 struct Impostazioni {

@@ -46,7 +46,7 @@ Finestra::Finestra(Contesto &contesto, int larghezza, int altezza, const QColor 
       m_contesto(contesto)
 {
     SegnoFuoco::attiva();
-    setWindowTitle(titolo);
+    setWindowTitle(titolo.isEmpty() ? titoloFinestra() : titolo);
     setFixedSize(dimensione(larghezza, altezza));
     // Only the window's own background: lists, fields and scroll bars inside
     // keep the platform's colours.

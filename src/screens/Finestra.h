@@ -32,7 +32,7 @@ class Finestra : public QWidget
 public:
     // Main windows: fixed border without minimise and maximise buttons.
     Finestra(Contesto &contesto, int larghezza, int altezza, const QColor &sfondo,
-             const QString &titolo = TITOLO_FINESTRA);
+             const QString &titolo = QString()); // empty: titoloFinestra()
 
     // Places the window at (posLeft, posTop).
     void prendiPosizione();

@@ -83,11 +83,19 @@ QFont carattereDi(Carattere carattere)
     return titolo;
 }
 
-// A code label that holds a code: not one of the "no code" texts, not blank.
+// A "no code" text as the interface shows it; any other text as it is.
+QString mostrato(const QString &testo)
+{
+    return testo == NON_DISPONIBILE || testo == NON_DISP ? tradottoTesto(testo) : testo;
+}
+
+// A code label that holds a code: not one of the "no code" texts (in either
+// language), not blank.
 bool utilizzabile(const QLabel *etichetta)
 {
     const QString testo = etichetta->text();
-    return testo != NON_DISPONIBILE && testo != NON_DISP && !testo.trimmed().isEmpty();
+    return testo != NON_DISPONIBILE && testo != NON_DISP && testo != mostrato(NON_DISPONIBILE) &&
+           testo != mostrato(NON_DISP) && !testo.trimmed().isEmpty();
 }
 
 const StatoProgramma &statoIniziale()
@@ -122,12 +130,14 @@ QString codiceDaDidascalia(const QString &didascalia)
 
 } // namespace
 
-QString testoAnnullato(bool lettura, Lingua lingua)
+QString testoEsito(Esito esito)
 {
-    if (!lettura)
-        return messaggiEsito(Esito::Annullata);
-    return lingua == Lingua::Italiano ? QStringLiteral("Lettura annullata")
-                                      : QStringLiteral("Reading cancelled");
+    return tradottoTesto(messaggiEsito(esito));
+}
+
+QString testoAnnullato(bool lettura)
+{
+    return lettura ? tradotto("Lettura annullata") : testoEsito(Esito::Annullata);
 }
 
 FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale)
@@ -181,9 +191,9 @@ void FinestraRisultato::costruisci()
         const bool vintra = famigliaVintra(f.bersaglio);
         colori(pulsante, vintra ? ROSA : NERO, vintra ? NERO : TESTO_MENU);
         centrata(pulsante);
-        pulsante->setToolTip(SUGGERIMENTO_FAMIGLIA);
+        pulsante->setToolTip(tradottoTesto(SUGGERIMENTO_FAMIGLIA));
         pulsante->setCursor(Qt::PointingHandCursor);
-        pulsante->rendiAttivabile(pulsante->text(), SUGGERIMENTO_FAMIGLIA);
+        pulsante->rendiAttivabile(pulsante->text(), pulsante->toolTip());
         const Famiglia bersaglio = f.bersaglio;
         connect(pulsante, &Etichetta::clic, this, [this, bersaglio] { famiglia_Click(bersaglio); });
         famiglia[indice(f.bersaglio)] = pulsante;
@@ -215,13 +225,13 @@ void FinestraRisultato::costruisci()
     if (m_dati.quarn) {
         const Riquadro &r = p.codici.at(0);
         // Fields the section boxes read; the code block shows Et_Full_Quarn_Codice only.
-        Et_Quarn_Tv_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
-        Et_Quarn_Plus_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
-        Et_New_Quarn_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
+        Et_Quarn_Tv_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
+        Et_Quarn_Plus_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
+        Et_New_Quarn_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
         for (QLabel *nascosta : {Et_Quarn_Tv_Codice, Et_Quarn_Plus_Codice, Et_New_Quarn_Codice})
             nascosta->hide();
         Et_Full_Quarn_Codice =
-            centrata(etichetta(NON_DISPONIBILE, r, Carattere::Piccolo, QColor(), GIALLINO));
+            centrata(etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo, QColor(), GIALLINO));
     } else {
         Et_Codice_TV =
             centrata(etichetta(QUINDICI_PUNTI, p.codici.at(0), Carattere::Piccolo, QColor(), GIALLINO));
@@ -252,7 +262,7 @@ void FinestraRisultato::costruisci()
         // The box is what the keyboard reaches: it carries the slot's name and
         // takes the key for a typed code.
         casella->setAccessibleName(d.testoCreazione.section(u':', 0, 0));
-        casella->setAccessibleDescription(d.suggerimento);
+        casella->setAccessibleDescription(tradottoTesto(d.suggerimento));
         casella->installEventFilter(this);
 
         auto *campo = new QLineEdit(this);
@@ -264,7 +274,7 @@ void FinestraRisultato::costruisci()
         for (QWidget *controllo : std::initializer_list<QWidget *>{didascalia, casella}) {
             controllo->setVisible(d.offerto);
             if (!d.suggerimento.isEmpty())
-                controllo->setToolTip(d.suggerimento);
+                controllo->setToolTip(tradottoTesto(d.suggerimento));
         }
         Et_Pr[indice(s)] = didascalia;
         Check_Pr[indice(s)] = casella;
@@ -404,7 +414,8 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         stato.inserimentoManuale = false;
         QLineEdit *campo = T[i];
         if (campo->text().trimmed().size() > 4) {
-            m_contesto.messaggio(this, TROPPO_LUNGO, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
+            m_contesto.messaggio(this, tradottoTesto(TROPPO_LUNGO), TITOLO_APPLICAZIONE,
+                                 Contesto::TipoMessaggio::Avviso);
             campo->clear();
             campo->show();
             campo->setFocus();
@@ -548,11 +559,11 @@ void FinestraRisultato::applica(const RisultatoModello &risultato)
     Et_Marca->setText(risultato.marca);
     Et_Modello->setText(risultato.modello);
     if (risultato.tipo)
-        Et_Tipo->setText(*risultato.tipo);
+        Et_Tipo->setText(tradottoTesto(*risultato.tipo));
     if (m_dati.quarn) {
-        Et_Quarn_Tv_Codice->setText(risultato.quarnTv);
+        Et_Quarn_Tv_Codice->setText(mostrato(risultato.quarnTv));
         for (QLabel *codice : {Et_Quarn_Plus_Codice, Et_Full_Quarn_Codice, Et_New_Quarn_Codice})
-            codice->setText(risultato.quarnPlus);
+            codice->setText(mostrato(risultato.quarnPlus));
         return;
     }
     // A model without a Vintra code must not show the code of the model before.
@@ -589,7 +600,7 @@ void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &t
     // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
     // windows; the others do not exist here.
     if (bersaglio)
-        bersaglio->setText(testo);
+        bersaglio->setText(mostrato(testo));
 }
 
 void FinestraRisultato::mostraSoloMarca(const QString &marca)
@@ -607,8 +618,8 @@ void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
         return;
     StatoProgramma &stato = m_contesto.stato;
     if (famigliaVintra(bersaglio) && !stato.Vintra_Supportato) {
-        m_contesto.messaggio(this, bersaglio == Famiglia::Vintra ? m_dati.messaggioVintra
-                                                                 : m_dati.messaggioBestVintra);
+        m_contesto.messaggio(this, bersaglio == Famiglia::Vintra ? tradottoTesto(m_dati.messaggioVintra)
+                                                                 : tradottoTesto(m_dati.messaggioBestVintra));
         return;
     }
     prendiPosizione();
@@ -620,7 +631,7 @@ void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
 void FinestraRisultato::indietro()
 {
     const QString stato = Label5->text();
-    if (stato == messaggiEsito(Esito::Successo) || stato == messaggiEsito(Esito::LetturaEseguita)) {
+    if (stato == testoEsito(Esito::Successo) || stato == testoEsito(Esito::LetturaEseguita)) {
         svuotaSelezione();
         impostaStato(QString());
     }
@@ -703,7 +714,8 @@ void FinestraRisultato::programma()
     }
     mostraPuntoRosso();
     if (!qualcuna) {
-        m_contesto.messaggio(this, NESSUNA_CASELLA, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
+        m_contesto.messaggio(this, tradottoTesto(NESSUNA_CASELLA), TITOLO_APPLICAZIONE,
+                             Contesto::TipoMessaggio::Avviso);
         return;
     }
     QString causa;
@@ -711,7 +723,7 @@ void FinestraRisultato::programma()
     const std::optional<Esito> esito = esegui(
         [&](DispositivoHid &dispositivo) {
             return programmaTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
-                                        m_contesto.percorso(QStringLiteral("Files")), Lingua::Italiano);
+                                        m_contesto.percorso(QStringLiteral("Files")), m_contesto.lingua);
         },
         causa);
     if (esito)
@@ -728,7 +740,7 @@ void FinestraRisultato::leggi()
     const std::optional<Esito> esito = esegui(
         [&](DispositivoHid &dispositivo) {
             return leggiTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
-                                    Lingua::Italiano);
+                                    m_contesto.lingua);
         },
         causa);
     if (!esito)
@@ -753,7 +765,7 @@ void FinestraRisultato::annulla()
     if (!m_insieme.comandoInCorso() || !Command1[2]->isEnabled())
         return;
     richiediAnnullamento(m_contesto.stato.annullaRichiesto);
-    impostaStato(testoAnnullato(m_lettura, m_contesto.lingua));
+    impostaStato(testoAnnullato(m_lettura));
 }
 
 std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando,
@@ -791,8 +803,7 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
 
 void FinestraRisultato::concludiComando(Esito esito, const QString &causa)
 {
-    const QString testo =
-        esito == Esito::Annullata ? testoAnnullato(m_lettura, m_contesto.lingua) : messaggiEsito(esito);
+    const QString testo = esito == Esito::Annullata ? testoAnnullato(m_lettura) : testoEsito(esito);
     impostaStato(causa.isEmpty() ? testo : testo + QStringLiteral("\r\n") + causa);
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();

@@ -151,8 +151,10 @@ private:
     QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
 
+// The status line of a command's result in the interface language.
+QString testoEsito(Esito esito);
 // The status line of a cancelled command: PROGRAMMA keeps the programmer's
 // own text, a cancelled read says that the read was cancelled.
-QString testoAnnullato(bool lettura, Lingua lingua);
+QString testoAnnullato(bool lettura);
 
 } // namespace vardo

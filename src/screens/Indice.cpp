@@ -41,16 +41,16 @@ QString Data_Aggiornamento(const QByteArray &testoVersione)
 
 QString descrizioneIndice(const QString &nomeAzienda)
 {
-    return nomeAzienda.toUpper() + QStringLiteral(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n') +
-           QStringLiteral("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.") +
+    return nomeAzienda.toUpper() + tradotto(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n') +
+           tradotto("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.") +
            QStringLiteral("\n\n") +
-           QStringLiteral("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
-                          "VOSTRO APPARATO. ") +
+           tradotto("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
+                    "VOSTRO APPARATO. ") +
            QStringLiteral("\n\n") +
-           QStringLiteral("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
-                          "ALL'INTERNO DEL RUDARIVU.") +
+           tradotto("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
+                    "ALL'INTERNO DEL RUDARIVU.") +
            QStringLiteral("\n\n") +
-           QStringLiteral("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.") +
+           tradotto("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.") +
            QStringLiteral("\n\n");
 }
 
@@ -74,7 +74,7 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     Freccia_Aggiornamento = immagine(QStringLiteral("Aggiornamento_Rudarivu.jpg"), 480, 4080, 3000, 3000);
     Freccia_Aggiornamento->setCursor(Qt::PointingHandCursor);
     Freccia_Aggiornamento->setToolTip(suggerimentoAggiornamento(m_contesto.lingua));
-    Freccia_Aggiornamento->rendiAttivabile(QStringLiteral("AGGIORNAMENTO"), Freccia_Aggiornamento->toolTip());
+    Freccia_Aggiornamento->rendiAttivabile(tradotto("AGGIORNAMENTO"), Freccia_Aggiornamento->toolTip());
     Descrizione = etichetta(descrizioneIndice(m_contesto.impostazioni.nomeAzienda), 3840, 4080, 6810, 3075,
                             verdana(8.25, true));
     Descrizione->setWordWrap(true);

@@ -113,8 +113,12 @@ const DatiScheda &datiScheda(Gamma modello)
 QString testoScheda(const DatiScheda &dati)
 {
     QStringList gruppi;
-    for (std::size_t i = 0; i < INTESTAZIONI.size(); ++i)
-        gruppi << (QStringList{INTESTAZIONI[i]} + dati.valori[i]).join(QLatin1Char('\n'));
+    for (std::size_t i = 0; i < INTESTAZIONI.size(); ++i) {
+        QStringList righe;
+        for (const QString &riga : QStringList{INTESTAZIONI[i]} + dati.valori[i])
+            righe << tradottoTesto(riga);
+        gruppi << righe.join(QLatin1Char('\n'));
+    }
     return gruppi.join(QStringLiteral("\n\n"));
 }
 
@@ -124,7 +128,7 @@ F_Car::F_Car(Contesto &contesto, Gamma modello)
 {
     const DatiScheda &dati = datiScheda(modello);
     setObjectName(QStringLiteral("F_car_") + dati.nome);
-    setWindowTitle(TITOLO_FINESTRA + QStringLiteral(" - ") + dati.nome);
+    setWindowTitle(titoloFinestra() + QStringLiteral(" - ") + dati.nome);
     setFixedSize(dimensione(7005, 6570));
     colori(this, QColor(0xFF, 0xFF, 0x00));
 
@@ -132,7 +136,7 @@ F_Car::F_Car(Contesto &contesto, Gamma modello)
     posiziona(banda, 0, 0, 7005, 1095);
     colori(banda, QColor(0, 0, 0));
 
-    auto *label2 = new QLabel(QStringLiteral("Caratteristiche Tecniche:"), this);
+    auto *label2 = new QLabel(tradotto("Caratteristiche Tecniche:"), this);
     posiziona(label2, 120, 120, 6735, 375);
     label2->setFont(verdana(12, true));
     colori(label2, QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x00));
@@ -162,7 +166,7 @@ F_Car::F_Car(Contesto &contesto, Gamma modello)
     Descrizione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Descrizione->setWordWrap(true);
 
-    p_chiudi = new QPushButton(QStringLiteral("CHIUDI"), this);
+    p_chiudi = new QPushButton(contesto.testo(128), this);
     posiziona(p_chiudi, 5280, 6000, 1590, 375);
     p_chiudi->setFont(verdana(9.75, true));
     colori(p_chiudi, QColor(0x80, 0x80, 0x80));

@@ -43,11 +43,11 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     Sel_Modello = new QLineEdit(this);
     posiziona(Sel_Modello, 4815, 2640, 5280, 345);
 
-    auto *assistenza = etichetta(
-        QStringLiteral("Se il modello che cerchi non è presente nel Nostro elenco invia una richiesta al "
-                       "numero di whatsapp con Marca - Modello e Foto del telecomando originale in tuo "
-                       "possesso"),
-        4815, 3060, 5280, 960, verdana(9.75), NERO);
+    auto *assistenza =
+        etichetta(tradotto("Se il modello che cerchi non è presente nel Nostro elenco invia una richiesta al "
+                           "numero di whatsapp con Marca - Modello e Foto del telecomando originale in tuo "
+                           "possesso"),
+                  4815, 3060, 5280, 960, verdana(9.75), NERO);
     assistenza->setWordWrap(true);
     assistenza->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Numero_Assistenza =
@@ -62,8 +62,11 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     // The brand list, built once: one line per brand block, in file order.
     const QVector<RigaMarca> marche = Costruisci_Lista_Marche(m_contesto.catalogo);
     Lista_Marche->elenco()->setUpdatesEnabled(false);
+    // The all-brands line is shown in the interface language; the search
+    // still gets the catalogue's own text (marcaSelezionata, Cerca_Modelli).
     for (const RigaMarca &riga : marche)
-        Lista_Marche->aggiungi(riga.testo, riga.voce);
+        Lista_Marche->aggiungi(riga.testo == TUTTE_LE_MARCHE ? tradotto("(TUTTE LE MARCHE)") : riga.testo,
+                               riga.voce);
     Lista_Marche->elenco()->setUpdatesEnabled(true);
 
     // The window sees every key before its controls.
@@ -124,7 +127,12 @@ std::optional<RigaMarca> F_Sel_Marche::marcaSelezionata() const
     const int riga = Lista_Marche->listIndex();
     if (riga < 0)
         return std::nullopt;
-    return RigaMarca{Lista_Marche->testoRiga(riga), Lista_Marche->numero(riga)};
+    return RigaMarca{riga == 0 ? TUTTE_LE_MARCHE : Lista_Marche->testoRiga(riga), Lista_Marche->numero(riga)};
+}
+
+QString F_Sel_Marche::testoMarca() const
+{
+    return Lista_Marche->listIndex() == 0 ? TUTTE_LE_MARCHE : Lista_Marche->text();
 }
 
 void F_Sel_Marche::svuotaTesti()
@@ -138,22 +146,22 @@ void F_Sel_Marche::Avvia_Ricerca()
     m_contesto.stato.Prosegui = true;
     Scelta_Modello();
     if (m_contesto.stato.Immagini_Presenti)
-        m_contesto.registro->selModelli().mostraSfoglia(Lista_Marche->text() != TUTTE_LE_MARCHE);
+        m_contesto.registro->selModelli().mostraSfoglia(testoMarca() != TUTTE_LE_MARCHE);
 }
 
 void F_Sel_Marche::Scelta_Modello()
 {
     const int ricordata = Lista_Marche->listIndex();
     if (ricordata < 0) {
-        m_contesto.messaggio(this, QStringLiteral("Devi selezionare una Marca"),
-                             QStringLiteral("ATTENZIONE"));
+        m_contesto.messaggio(this, tradotto("Devi selezionare una Marca"), tradotto("ATTENZIONE"),
+                             Contesto::TipoMessaggio::Avviso);
         return;
     }
     if (ricordata == 0 && Sel_Modello->text().isEmpty()) {
         m_contesto.messaggio(this,
-                             QStringLiteral("Non è possibile effettuare la ricerca su tutte le Marche, senza "
-                                            "inserire un modello (o parte di esso)."),
-                             QStringLiteral("ATTENZIONE"));
+                             tradotto("Non è possibile effettuare la ricerca su tutte le Marche, senza "
+                                      "inserire un modello (o parte di esso)."),
+                             tradotto("ATTENZIONE"), Contesto::TipoMessaggio::Avviso);
         return;
     }
     {
@@ -172,7 +180,7 @@ void F_Sel_Marche::Cerca_Modelli()
 {
     F_Sel_Modelli &modelli = m_contesto.registro->selModelli();
     const int riga = Lista_Marche->listIndex();
-    const RigaMarca marca{Lista_Marche->text(), riga >= 0 ? Lista_Marche->numero(riga) : 0};
+    const RigaMarca marca{testoMarca(), riga >= 0 ? Lista_Marche->numero(riga) : 0};
     const RisultatoRicerca risultato = vardo::Cerca_Modelli(m_contesto.catalogo, marca, Sel_Modello->text());
 
     if (risultato.limiteRaggiunto)
