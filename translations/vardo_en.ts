@@ -228,6 +228,10 @@
         <translation>The chosen model is not supported by the Vintra and BestVintra</translation>
     </message>
     <message>
+        <source>Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp %1 contentente informazioni quali marca, modello e l&#x27;immagine del telecomando originale</source>
+        <translation>Your model is not listed: you can send a message to our WhatsApp number %1 with the brand, the model and a picture of the original remote control</translation>
+    </message>
+    <message>
         <source>Indietro</source>
         <translation>Back</translation>
     </message>
@@ -242,6 +246,10 @@
     <message>
         <source>LED PER BANCO DI MEMORIA UTILIZZATO</source>
         <translation>LED SHOWING THE MEMORY BANK IN USE</translation>
+    </message>
+    <message>
+        <source>La selezione effettuata contiene un numero troppo elevato di modelli&#10;   Ne verranno elencati i primi 1000</source>
+        <translation>The selection holds too many models&#10;   The first 1000 are listed</translation>
     </message>
     <message>
         <source>Lettura annullata</source>

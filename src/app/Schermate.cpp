@@ -92,7 +92,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         const QString modello = finestra.Et_Modello->text();
         finestra.Et_Marca->setText(QStringLiteral("VIDEOSTAR ELETTRONICA SRL"));
         finestra.Et_Modello->setText(QStringLiteral("VS-4020 / VS-4021 / VS-4022 / VS-4023TVX"));
-        finestra.impostaStato(testoSincronizzazione(Lingua::Italiano));
+        finestra.impostaStato(testoSincronizzazione(contesto.lingua));
         ok &= salva(finestra, cartella, QStringLiteral("F_Modello_testi_lunghi"));
         finestra.impostaStato(QString());
         finestra.Et_Marca->setText(marca);

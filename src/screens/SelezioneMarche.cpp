@@ -184,11 +184,13 @@ void F_Sel_Marche::Cerca_Modelli()
     const RisultatoRicerca risultato = vardo::Cerca_Modelli(m_contesto.catalogo, marca, Sel_Modello->text());
 
     if (risultato.limiteRaggiunto)
-        m_contesto.messaggio(this, messaggioLimite());
+        m_contesto.messaggio(this, tradottoTesto(messaggioLimite()));
     modelli.mostraModelli(risultato.righe);
 
     if (risultato.righe.isEmpty()) {
-        m_contesto.messaggio(this, messaggioNonTrovato(m_contesto.impostazioni.numeroAssistenza));
+        // Translated with the number's place held by %1, then the number.
+        m_contesto.messaggio(this, tradottoTesto(messaggioNonTrovato(QStringLiteral("%1")))
+                                       .arg(m_contesto.impostazioni.numeroAssistenza));
         Sel_Modello->clear();
         Lista_Marche->setText(QString());
         m_contesto.stato.Prosegui = false;

@@ -24,6 +24,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -171,6 +172,12 @@ private slots:
         // A search without a brand: the message of the brand window.
         marche.Lista_Marche->setListIndex(-1);
         marche.Avvia_Ricerca();
+        // A model that is nowhere: the message with the support number.
+        marche.Lista_Marche->setListIndex(1);
+        marche.Sel_Modello->setText(QStringLiteral("ZZZ"));
+        marche.Avvia_Ricerca();
+        QVERIFY(!b.messaggi.isEmpty() &&
+                b.messaggi.last().startsWith(QStringLiteral("Your model is not listed")));
         // AKAI: a television with a code, and a picture.
         marche.Lista_Marche->setListIndex(1);
         marche.Avvia_Ricerca();

@@ -74,25 +74,31 @@ private slots:
         QTest::addColumn<vardo::Lingua>("lingua");
         QTest::addColumn<QString>("avanti");
         QTest::addColumn<QString>("collegamento");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QString>("descrizione");
         QTest::newRow("italian") << vardo::Lingua::Italiano << "AVANTI"
-                                 << QString::fromUtf8("clicca qu\u00EC");
+                                 << QString::fromUtf8("clicca qu\u00EC") << "VARDO - Telecomandi Universali"
+                                 << "COMMERCIALIZZA";
         QTest::newRow("english") << vardo::Lingua::Inglese << "NEXT"
-                                 << "click here";
+                                 << "click here"
+                                 << "VARDO - Universal Remote Controls"
+                                 << "SELLS THE VARDO UNIVERSAL";
     }
     void linguaDeiPulsanti()
     {
         QFETCH(vardo::Lingua, lingua);
         QFETCH(QString, avanti);
         QFETCH(QString, collegamento);
+        QFETCH(QString, titolo);
+        QFETCH(QString, descrizione);
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia(lingua);
         vardo::F_Index &indice = b.registro().indice();
         QCOMPARE(indice.p_avanti->text(), avanti);
         QCOMPARE(indice.Label_Link->text(), collegamento);
-        // Captions and the description stay Italian in both languages.
-        QCOMPARE(indice.windowTitle(), vardo::TITOLO_FINESTRA);
-        QVERIFY(indice.Descrizione->text().contains("COMMERCIALIZZA"));
+        QCOMPARE(indice.windowTitle(), titolo);
+        QVERIFY(indice.Descrizione->text().contains(descrizione));
     }
 
     void collegamentoApreETermina_data()
