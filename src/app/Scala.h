@@ -15,9 +15,10 @@ namespace vardo
 // force; nothing when the windows fit as they are.
 std::optional<double> scalaAdattata(QSize disponibileFisico, double rapporto, double fattoreAttuale);
 
-// The largest window's client area in logical pixels, and the room the
-// frame takes in device pixels (a title bar of a large desktop theme).
-inline constexpr QSize FINESTRA_MASSIMA(727, 571);
+// The largest client area in logical pixels: the main windows' width and
+// the picture detail's height. And the room the frame takes in device
+// pixels (a title bar of a large desktop theme).
+inline constexpr QSize FINESTRA_MASSIMA(727, 606);
 inline constexpr QSize CORNICE_FISICA(16, 64);
 
 } // namespace vardo
