@@ -18,20 +18,56 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 namespace vardo
 {
 
 namespace
 {
+// Where each window stood on screen, frame included, beside the screen's
+// available area: "name x y width height, screen x y width height".
+QStringList &geometrie()
+{
+    static QStringList righe;
+    return righe;
+}
+
 bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
 {
     finestra.show();
     QCoreApplication::processEvents();
+    // Under a window manager the frame comes a moment after the window.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QElapsedTimer attesa;
+        attesa.start();
+        const auto pronta = [&finestra] {
+            return finestra.windowHandle() && finestra.windowHandle()->isExposed() &&
+                   finestra.frameGeometry() != finestra.geometry() && finestra.frameGeometry().height() > 1;
+        };
+        while (!pronta() && attesa.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    const QRect cornice = finestra.frameGeometry();
+    const QRect area = finestra.screen() ? finestra.screen()->availableGeometry() : QRect();
+    geometrie() << QStringLiteral("%1 %2 %3 %4 %5, screen %6 %7 %8 %9")
+                       .arg(nome)
+                       .arg(cornice.x())
+                       .arg(cornice.y())
+                       .arg(cornice.width())
+                       .arg(cornice.height())
+                       .arg(area.x())
+                       .arg(area.y())
+                       .arg(area.width())
+                       .arg(area.height());
     return finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
 }
 } // namespace
@@ -54,6 +90,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     };
     for (const auto &[gamma, nome] : schede) {
         F_Car &scheda = registro.scheda(gamma);
+        scheda.mostra(&registro.vistaTelecomandi());
         ok &= salva(scheda, cartella, QString::fromLatin1(nome));
         scheda.hide();
     }
@@ -140,6 +177,9 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         if (aiuto)
             aiuto->close();
     }
+    QFile elenco(QDir(cartella).filePath(QStringLiteral("geometrie.txt")));
+    ok &= elenco.open(QIODevice::WriteOnly | QIODevice::Text) &&
+          elenco.write((geometrie().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0;
     return ok;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -92,22 +93,39 @@ void apriSopra(QWidget *finestra, QWidget *proprietario)
 
     const QScreen *schermo =
         proprietario && proprietario->screen() ? proprietario->screen() : QGuiApplication::primaryScreen();
-    if (schermo) {
-        const QRect area = schermo->availableGeometry();
-        const QPoint centro = proprietario ? proprietario->frameGeometry().center() : area.center();
-        // The frame the window manager adds is known once the window was
-        // shown; before, the client area stands for it.
-        QRect riquadro = finestra->frameGeometry();
-        riquadro.moveCenter(centro);
+    const QRect area = schermo ? schermo->availableGeometry() : QRect();
+    const auto dentro = [&area](QRect riquadro) {
         riquadro.moveRight(std::min(riquadro.right(), area.right()));
         riquadro.moveBottom(std::min(riquadro.bottom(), area.bottom()));
         riquadro.moveLeft(std::max(riquadro.left(), area.left()));
         riquadro.moveTop(std::max(riquadro.top(), area.top()));
-        finestra->move(riquadro.topLeft());
+        return riquadro;
+    };
+    if (schermo) {
+        const QPoint centro = proprietario ? proprietario->frameGeometry().center() : area.center();
+        QRect riquadro = finestra->frameGeometry();
+        riquadro.moveCenter(centro);
+        finestra->move(dentro(riquadro).topLeft());
     }
     finestra->show();
     finestra->raise();
     finestra->activateWindow();
+    // The frame the window manager adds is known a moment after the window
+    // shows: a title bar pushed above the screen's top (or a bottom row below
+    // its end) comes back inside.
+    if (schermo && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QElapsedTimer attesa;
+        attesa.start();
+        const auto incorniciata = [finestra] {
+            const QWindow *w = finestra->windowHandle();
+            return w && w->isExposed() && finestra->frameGeometry() != finestra->geometry();
+        };
+        while (!incorniciata() && attesa.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        const QRect cornice = finestra->frameGeometry();
+        if (const QRect corretta = dentro(cornice); corretta != cornice)
+            finestra->move(corretta.topLeft());
+    }
 }
 
 bool tastoInvio(const QKeyEvent *evento)
