@@ -101,30 +101,42 @@ void apriSopra(QWidget *finestra, QWidget *proprietario)
         riquadro.moveTop(std::max(riquadro.top(), area.top()));
         return riquadro;
     };
-    if (schermo) {
-        const QPoint centro = proprietario ? proprietario->frameGeometry().center() : area.center();
-        QRect riquadro = finestra->frameGeometry();
+    const QPoint centro = proprietario ? proprietario->frameGeometry().center() : area.center();
+    // Where the frame goes: centred, inside the screen. Before the window
+    // manager has framed the window (and while it reframes it) the client
+    // area stands for the frame.
+    const auto posto = [&] {
+        QSize dimensione = finestra->frameGeometry().size();
+        if (dimensione.width() < finestra->width() || dimensione.height() < finestra->height())
+            dimensione = finestra->size();
+        QRect riquadro(QPoint(0, 0), dimensione);
         riquadro.moveCenter(centro);
-        finestra->move(dentro(riquadro).topLeft());
-    }
+        return dentro(riquadro);
+    };
+    if (schermo)
+        finestra->move(posto().topLeft());
     finestra->show();
     finestra->raise();
     finestra->activateWindow();
     // The frame the window manager adds is known a moment after the window
-    // shows: a title bar pushed above the screen's top (or a bottom row below
-    // its end) comes back inside.
+    // shows, and a window manager may have placed the window by its own
+    // rules meanwhile: the window goes where it belongs, its title bar and
+    // bottom row inside the screen.
     if (schermo && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         QElapsedTimer attesa;
         attesa.start();
         const auto incorniciata = [finestra] {
             const QWindow *w = finestra->windowHandle();
-            return w && w->isExposed() && finestra->frameGeometry() != finestra->geometry();
+            const QRect cornice = finestra->frameGeometry();
+            return w && w->isExposed() && cornice != finestra->geometry() &&
+                   cornice.contains(finestra->geometry());
         };
         while (!incorniciata() && attesa.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        const QRect cornice = finestra->frameGeometry();
-        if (const QRect corretta = dentro(cornice); corretta != cornice)
-            finestra->move(corretta.topLeft());
+        if (incorniciata()) {
+            if (const QRect corretto = posto(); corretto.topLeft() != finestra->frameGeometry().topLeft())
+                finestra->move(corretto.topLeft());
+        }
     }
 }
 
