@@ -122,21 +122,25 @@ const DatiAiuto &datiAiuto(Aiuto quale)
 
 F_Help::F_Help(Contesto &contesto, Aiuto quale)
     : Finestra(contesto, datiAiuto(quale).larghezza, datiAiuto(quale).altezza, QColor(0xFF, 0xFF, 0x00),
-               TITOLO_FINESTRA + QStringLiteral(" - HELP"))
+               titoloFinestra() + QStringLiteral(" - HELP"))
 {
     const DatiAiuto &dati = datiAiuto(quale);
     setObjectName(dati.nome);
     impostaChiusuraTermina(false);
     for (const DatiAiuto::Titolo &titolo : dati.titoli)
-        etichetta(titolo.testo, titolo.x, titolo.y, 3015, 285, verdana(9.75, true), QColor(0xFF, 0, 0));
+        etichetta(tradottoTesto(titolo.testo), titolo.x, titolo.y, 3015, 285, verdana(9.75, true),
+                  QColor(0xFF, 0, 0));
     for (const DatiAiuto::Testo &testo : dati.testi) {
-        QLabel *controllo = etichetta(testo.righe.join(QLatin1Char('\n')), testo.x, testo.y, testo.larghezza,
+        QStringList righe;
+        for (const QString &riga : testo.righe)
+            righe << (riga.isEmpty() ? riga : tradottoTesto(riga));
+        QLabel *controllo = etichetta(righe.join(QLatin1Char('\n')), testo.x, testo.y, testo.larghezza,
                                       testo.altezza, verdana(9.75));
         controllo->setWordWrap(true);
         controllo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Help.push_back(controllo);
     }
-    p_chiudi = pulsante(QStringLiteral("CHIUDI"), dati.xChiudi, dati.yChiudi, 1590, 375, verdana(9.75, true));
+    p_chiudi = pulsante(m_contesto.testo(128), dati.xChiudi, dati.yChiudi, 1590, 375, verdana(9.75, true));
     if (dati.chiudiPredefinito)
         impostaPulsantePrincipale(p_chiudi);
     else

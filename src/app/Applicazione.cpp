@@ -1,19 +1,37 @@
 #include "app/Applicazione.h"
 
 #include "app/Avvio.h"
+#include "app/Icona.h"
 #include "app/Impostazioni.h"
 #include "app/Scrivania.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 
 namespace vardo
 {
 
+bool impostaTraduzione(Lingua lingua)
+{
+    // The interface is written in Italian; English comes from the program's
+    // translation, built into it.
+    static QTranslator inglese;
+    static const bool caricata = inglese.load(QStringLiteral(":/traduzioni/vardo_en.qm"));
+    QCoreApplication::removeTranslator(&inglese);
+    if (lingua == Lingua::Inglese && caricata)
+        return QCoreApplication::installTranslator(&inglese);
+    return lingua == Lingua::Italiano;
+}
+
 Applicazione::Applicazione(const OpzioniAvvio &opzioni)
 {
+    // Every window and message box carries the program's icon.
+    QApplication::setWindowIcon(iconaProgramma());
     m_contesto.cartellaProgramma = opzioni.cartellaProgramma.value_or(QCoreApplication::applicationDirPath());
     m_contesto.lingua = opzioni.lingua.value_or(linguaDaSistema(QLocale::system().uiLanguages()));
+    impostaTraduzione(m_contesto.lingua);
     m_contesto.impostazioni = Leggi_Impostazioni(m_contesto.cartellaProgramma,
                                                  opzioni.fileUtente.value_or(fileImpostazioniUtente()));
     m_cartellaDesktop = opzioni.cartellaDesktop.value_or(Cartella_Desktop());

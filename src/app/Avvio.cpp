@@ -22,7 +22,7 @@ F_Main::F_Main(Contesto &contesto, const QString &cartellaDesktop)
 
     p_italiano = new Etichetta(this);
     posiziona(p_italiano, 1680, 2880, 1020, 645);
-    p_italiano->setToolTip(QStringLiteral("Versione Italiana"));
+    p_italiano->setToolTip(tradotto("Versione Italiana"));
     // Without the flag by keyboard a keyboard user could not get past this window.
     p_italiano->rendiAttivabile(p_italiano->toolTip());
     p_italiano->setFocus();
@@ -79,9 +79,11 @@ bool F_Main::Carica()
     if (!esito.ok) {
         // Nothing can be looked up without the catalogue: say why, then stop.
         // The path once, and the reason in the interface language.
-        m_contesto.messaggio(this, messaggioCatalogoNonCaricato(QDir::toNativeSeparators(percorso),
-                                                                descriviErrore(esito, m_contesto.lingua),
-                                                                m_contesto.lingua));
+        m_contesto.messaggio(this,
+                             messaggioCatalogoNonCaricato(QDir::toNativeSeparators(percorso),
+                                                          descriviErrore(esito, m_contesto.lingua),
+                                                          m_contesto.lingua),
+                             TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Errore);
         m_contesto.terminaProgramma(1);
         return false;
     }

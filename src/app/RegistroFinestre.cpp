@@ -20,6 +20,13 @@ RegistroFinestre::RegistroFinestre(Contesto &contesto) : m_contesto(contesto)
 
 RegistroFinestre::~RegistroFinestre()
 {
+    // Secondary windows first: the window manager knows them as belonging
+    // to the main windows.
+    m_immagini.reset();
+    for (auto &aiuto : m_aiuti)
+        aiuto.reset();
+    for (auto &scheda : m_schede)
+        scheda.reset();
     if (m_contesto.registro == this)
         m_contesto.registro = nullptr;
 }
@@ -67,7 +74,7 @@ F_Car &RegistroFinestre::scheda(Gamma modello)
     return *scheda;
 }
 
-void RegistroFinestre::mostraAiuto(Aiuto quale)
+void RegistroFinestre::mostraAiuto(Aiuto quale, QWidget *proprietario)
 {
     auto &aiuto = m_aiuti[static_cast<std::size_t>(quale)];
     if (aiuto && aiuto->isVisible()) {
@@ -77,7 +84,7 @@ void RegistroFinestre::mostraAiuto(Aiuto quale)
     }
     // A closed help window is only hidden; the next opening builds it anew.
     aiuto = std::make_unique<F_Help>(m_contesto, quale);
-    aiuto->show();
+    apriSopra(aiuto.get(), proprietario);
 }
 
 F_Help *RegistroFinestre::aiuto(Aiuto quale) const

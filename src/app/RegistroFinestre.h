@@ -30,7 +30,7 @@ public:
     F_Sel_Marche &selMarche() override;
     F_Sel_Modelli &selModelli() override;
     F_Car &scheda(Gamma modello) override;
-    void mostraAiuto(Aiuto quale) override;
+    void mostraAiuto(Aiuto quale, QWidget *proprietario = nullptr) override;
     DestinatarioRisultato &risultati() override;
     FinestraRisultato &risultato(Famiglia quale) override;
     void apriSfoglia(qint32 primaVoce) override;

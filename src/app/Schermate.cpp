@@ -19,21 +19,57 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 namespace vardo
 {
 
 namespace
 {
+// Where each window stood on screen, frame included, beside the screen's
+// available area: "name x y width height, screen x y width height".
+QStringList &geometrie()
+{
+    static QStringList righe;
+    return righe;
+}
+
 bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
 {
     finestra.show();
     QCoreApplication::processEvents();
+    // Under a window manager the frame comes a moment after the window.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QElapsedTimer attesa;
+        attesa.start();
+        const auto pronta = [&finestra] {
+            return finestra.windowHandle() && finestra.windowHandle()->isExposed() &&
+                   finestra.frameGeometry() != finestra.geometry() && finestra.frameGeometry().height() > 1;
+        };
+        while (!pronta() && attesa.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    const QRect cornice = finestra.frameGeometry();
+    const QRect area = finestra.screen() ? finestra.screen()->availableGeometry() : QRect();
+    geometrie() << QStringLiteral("%1 %2 %3 %4 %5, screen %6 %7 %8 %9")
+                       .arg(nome)
+                       .arg(cornice.x())
+                       .arg(cornice.y())
+                       .arg(cornice.width())
+                       .arg(cornice.height())
+                       .arg(area.x())
+                       .arg(area.y())
+                       .arg(area.width())
+                       .arg(area.height());
     return finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
 }
 
@@ -74,6 +110,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     };
     for (const auto &[gamma, nome] : schede) {
         F_Car &scheda = registro.scheda(gamma);
+        scheda.mostra(&registro.vistaTelecomandi());
         ok &= salva(scheda, cartella, QString::fromLatin1(nome));
         scheda.hide();
     }
@@ -112,7 +149,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         const QString modello = finestra.Et_Modello->text();
         finestra.Et_Marca->setText(QStringLiteral("VIDEOSTAR ELETTRONICA SRL"));
         finestra.Et_Modello->setText(QStringLiteral("VS-4020 / VS-4021 / VS-4022 / VS-4023TVX"));
-        finestra.impostaStato(testoSincronizzazione(Lingua::Italiano));
+        finestra.impostaStato(testoSincronizzazione(contesto.lingua));
         ok &= salva(finestra, cartella, QStringLiteral("F_Modello_testi_lunghi"));
         finestra.impostaStato(QString());
         finestra.Et_Marca->setText(marca);
@@ -170,6 +207,9 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         if (aiuto)
             aiuto->close();
     }
+    QFile elenco(QDir(cartella).filePath(QStringLiteral("geometrie.txt")));
+    ok &= elenco.open(QIODevice::WriteOnly | QIODevice::Text) &&
+          elenco.write((geometrie().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0;
     return ok;
 }
 

@@ -1,10 +1,13 @@
 #include "app/Applicazione.h"
 #include "app/Avvio.h"
+#include "app/Scala.h"
 #include "app/Schermate.h"
 #include "catalogue/Testo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QProcess>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
@@ -68,6 +71,33 @@ int main(int argc, char *argv[])
     parametri.addOptions({esci, schermate});
     parametri.addHelpOption();
     parametri.process(applicazione);
+
+    // A screen too small for the windows at the chosen scale: the program
+    // runs again, drawn smaller, so that every window shows whole.
+    if (!qEnvironmentVariableIsSet("VARDO_SCALA_ADATTATA")) {
+        if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
+            const double attuale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                       ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                       : 1.0;
+            const QSize fisico =
+                (QSizeF(schermo->availableGeometry().size()) * schermo->devicePixelRatio()).toSize();
+            if (const auto scala = vardo::scalaAdattata(fisico, schermo->devicePixelRatio(), attuale)) {
+                QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+                ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(*scala, 'f', 3));
+                ambiente.insert(QStringLiteral("VARDO_SCALA_ADATTATA"), QStringLiteral("1"));
+                QProcess programma;
+                programma.setProcessEnvironment(ambiente);
+                programma.setProcessChannelMode(QProcess::ForwardedChannels);
+                programma.setInputChannelMode(QProcess::ForwardedInputChannel);
+                programma.start(QCoreApplication::applicationFilePath(),
+                                QCoreApplication::arguments().mid(1));
+                if (programma.waitForStarted()) {
+                    programma.waitForFinished(-1);
+                    return programma.exitStatus() == QProcess::NormalExit ? programma.exitCode() : 1;
+                }
+            }
+        }
+    }
 
     vardo::Applicazione programma;
     vardo::F_Main &principale = programma.principale();

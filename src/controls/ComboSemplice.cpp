@@ -1,5 +1,7 @@
 #include "controls/ComboSemplice.h"
 
+#include "controls/TestoIntero.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@ ComboSemplice::ComboSemplice(QWidget *padre) : QWidget(padre)
     m_elenco = new QListWidget(this);
     m_elenco->setSelectionMode(QAbstractItemView::SingleSelection);
     m_elenco->setUniformItemSizes(true);
+    mostraTestoIntero(m_elenco);
 
     connect(m_campo, &QLineEdit::textEdited, this, &ComboSemplice::seguiTesto);
     connect(m_elenco, &QListWidget::itemClicked, this, [this](QListWidgetItem *voce) {

@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolTip>
 
 namespace vardo
@@ -54,23 +52,34 @@ void Etichetta::focusInEvent(QFocusEvent *evento)
     EtichettaAdattata::focusInEvent(evento);
     const Qt::FocusReason perche = evento->reason();
     if (m_attivabile && !toolTip().isEmpty() &&
-        (perche == Qt::TabFocusReason || perche == Qt::BacktabFocusReason))
-        QToolTip::showText(mapToGlobal(contentsRect().bottomLeft()), toolTip(), this);
+        (perche == Qt::TabFocusReason || perche == Qt::BacktabFocusReason)) {
+        mostraSuggerimento();
+        m_suggerimentoDopoTab = true;
+    }
 }
 
-void Etichetta::paintEvent(QPaintEvent *evento)
+void Etichetta::focusOutEvent(QFocusEvent *evento)
 {
-    EtichettaAdattata::paintEvent(evento);
-    if (!m_attivabile || !hasFocus())
+    m_suggerimentoDopoTab = false;
+    EtichettaAdattata::focusOutEvent(evento);
+}
+
+void Etichetta::keyReleaseEvent(QKeyEvent *evento)
+{
+    // Qt closes a tooltip at any key's release, so the one shown when Tab
+    // brought the focus here would last only while the key is down.
+    if (m_suggerimentoDopoTab && (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab)) {
+        m_suggerimentoDopoTab = false;
+        mostraSuggerimento();
+        evento->accept();
         return;
-    // The platform's focus frame, inside the label's own frame so that a
-    // picture or a coloured caption still shows it.
-    QStylePainter pittore(this);
-    QStyleOptionFocusRect opzione;
-    opzione.initFrom(this);
-    opzione.rect = contentsRect().adjusted(1, 1, -1, -1);
-    opzione.backgroundColor = palette().color(backgroundRole());
-    pittore.drawPrimitive(QStyle::PE_FrameFocusRect, opzione);
+    }
+    EtichettaAdattata::keyReleaseEvent(evento);
+}
+
+void Etichetta::mostraSuggerimento()
+{
+    QToolTip::showText(mapToGlobal(contentsRect().bottomLeft()), toolTip(), this);
 }
 
 } // namespace vardo

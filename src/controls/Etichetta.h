@@ -14,7 +14,7 @@ public:
     using EtichettaAdattata::EtichettaAdattata;
 
     // Makes the label a control of its own, as a button is: Tab reaches it,
-    // the focus shows on it, Space or Enter clicks it, and a screen reader
+    // the focus mark shows on it, Space or Enter clicks it, and a screen reader
     // names it by nome and describes it by descrizione (its caption and its
     // tooltip, as plain text).
     void rendiAttivabile(const QString &nome, const QString &descrizione = QString());
@@ -28,12 +28,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
-    void paintEvent(QPaintEvent *evento) override;
     // What hovering shows, reaching the label by keyboard shows too.
     void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+    void keyReleaseEvent(QKeyEvent *evento) override;
 
 private:
+    void mostraSuggerimento();
+
     bool m_attivabile = false;
+    // The focus came by Tab and the Tab key is still down: its release,
+    // which closes any tooltip, comes here next.
+    bool m_suggerimentoDopoTab = false;
 };
 
 // What a screen reader says for a caption: blank runs that only place the

@@ -20,6 +20,11 @@ class Registro;
 
 inline const QString TITOLO_APPLICAZIONE = QStringLiteral("Rudarivu-Vardo");
 inline const QString TITOLO_FINESTRA = QStringLiteral("VARDO - Telecomandi Universali");
+// The caption of the main windows in the interface language.
+inline QString titoloFinestra()
+{
+    return tradotto("VARDO - Telecomandi Universali");
+}
 
 // The settings of the program; none has a value of its own in the code.
 struct Impostazioni {
@@ -60,15 +65,22 @@ public:
     // A file of the program folder.
     QString percorso(const QString &nome) const;
 
-    // The one way to show a message box: OK button only.
-    void messaggio(QWidget *padre, const QString &testo, const QString &titolo = TITOLO_APPLICAZIONE);
+    // The one way to show a message box: OK button only, the platform's icon
+    // of its kind (a title "ATTENZIONE" makes it a warning), over the window
+    // it is about (the active window when none is given).
+    enum class TipoMessaggio { Informazione, Avviso, Errore };
+    void messaggio(QWidget *padre, const QString &testo, const QString &titolo = TITOLO_APPLICAZIONE,
+                   TipoMessaggio tipo = TipoMessaggio::Informazione);
     // Opens a web address in the system's browser; an address given without a
     // scheme is taken as http. An empty address opens nothing; one that is not
     // http or https is refused with a message.
     void apriIndirizzo(const QString &indirizzo);
     static QString messaggioIndirizzoRifiutato(const QString &indirizzo);
-    // Opens a document of the program folder with the system's viewer.
-    void apriDocumento(const QString &percorsoFile);
+    // Opens a document of the program folder with the system's viewer. When
+    // the system has nothing to open it with, a message box says so over
+    // `padre` (the user pressed a button and saw nothing happen).
+    void apriDocumento(const QString &percorsoFile, QWidget *padre = nullptr);
+    static QString messaggioNonAperto(const QString &cosa, Lingua lingua);
     // Ends the program at once: the event loop stops and the windows go.
     // While a programmer command runs (it yields to window events, which is
     // how CHIUDI or a frame's close get here) the end waits for the command:
@@ -82,7 +94,7 @@ public:
     static QUrl indirizzoCompleto(const QString &indirizzo);
 
 private:
-    void apri(const QUrl &indirizzo);
+    void apri(const QUrl &indirizzo, QWidget *padre = nullptr);
 };
 
 } // namespace vardo

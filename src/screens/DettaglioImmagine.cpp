@@ -56,12 +56,9 @@ F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIA
     connect(Command1, &QPushButton::clicked, this, &F_Img::Command1_Click);
     impostaPulsantePrincipale(Command1);
     impostaEsc([this] { close(); });
-
-    if (const QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(schermo->geometry().topLeft());
 }
 
-void F_Img::apri(const QString &percorsoFile, const QString &codici)
+void F_Img::apri(const QString &percorsoFile, const QString &codici, QWidget *proprietario)
 {
     m_codici = codici;
     QPixmap figura;
@@ -81,8 +78,9 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici)
     impostaSuggerimento(Immagine, codici);
     // The codes are what the picture tells: a keyboard user reads them on it too.
     Immagine->rendiAttivabile(codici);
-    show();
-    activateWindow();
+    apriSopra(this, proprietario);
+    // PROGRAMMAZIONE is what Enter does here, and where the focus starts.
+    Command1->setFocus(Qt::OtherFocusReason);
     // Centred in the height the button row leaves; a picture taller than the
     // window is cut by its edges.
     const int esterna = twips(frameGeometry().height());

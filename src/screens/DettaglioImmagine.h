@@ -35,7 +35,8 @@ public:
 
     // Shows the picture file (an empty path: no picture) with its codes text
     // and blocks the other windows until this one is hidden or closed.
-    void apri(const QString &percorsoFile, const QString &codici);
+    // Over the window that asked for it (the browser).
+    void apri(const QString &percorsoFile, const QString &codici, QWidget *proprietario = nullptr);
     // The codes text T of the picture shown.
     QString codici() const { return m_codici; }
 

@@ -2,17 +2,21 @@
 
 #include "controls/Etichetta.h"
 #include "controls/Pulsante.h"
+#include "controls/SegnoFuoco.h"
 #include "controls/Tastiera.h"
 #include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <limits>
 
 namespace vardo
@@ -42,7 +46,8 @@ Finestra::Finestra(Contesto &contesto, int larghezza, int altezza, const QColor 
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_contesto(contesto)
 {
-    setWindowTitle(titolo);
+    SegnoFuoco::attiva();
+    setWindowTitle(titolo.isEmpty() ? titoloFinestra() : titolo);
     setFixedSize(dimensione(larghezza, altezza));
     // Only the window's own background: lists, fields and scroll bars inside
     // keep the platform's colours.
@@ -71,6 +76,68 @@ void Finestra::centra()
     QRect riquadro = frameGeometry();
     riquadro.moveCenter(schermo->availableGeometry().center());
     move(riquadro.topLeft());
+}
+
+void apriSopra(QWidget *finestra, QWidget *proprietario)
+{
+    if (proprietario)
+        proprietario = proprietario->window();
+    if (proprietario == finestra)
+        proprietario = nullptr;
+    // An owner that has just hidden itself to make room (the model window
+    // for the picture browser) still gives the place, not the ownership.
+    const bool visibile = proprietario && proprietario->isVisible();
+    finestra->winId(); // the platform window, to tell the window manager its owner
+    if (QWindow *handle = finestra->windowHandle())
+        handle->setTransientParent(visibile ? proprietario->windowHandle() : nullptr);
+
+    const QScreen *schermo =
+        proprietario && proprietario->screen() ? proprietario->screen() : QGuiApplication::primaryScreen();
+    const QRect area = schermo ? schermo->availableGeometry() : QRect();
+    const auto dentro = [&area](QRect riquadro) {
+        riquadro.moveRight(std::min(riquadro.right(), area.right()));
+        riquadro.moveBottom(std::min(riquadro.bottom(), area.bottom()));
+        riquadro.moveLeft(std::max(riquadro.left(), area.left()));
+        riquadro.moveTop(std::max(riquadro.top(), area.top()));
+        return riquadro;
+    };
+    const QPoint centro = proprietario ? proprietario->frameGeometry().center() : area.center();
+    // Where the frame goes: centred, inside the screen. Before the window
+    // manager has framed the window (and while it reframes it) the client
+    // area stands for the frame.
+    const auto posto = [&] {
+        QSize dimensione = finestra->frameGeometry().size();
+        if (dimensione.width() < finestra->width() || dimensione.height() < finestra->height())
+            dimensione = finestra->size();
+        QRect riquadro(QPoint(0, 0), dimensione);
+        riquadro.moveCenter(centro);
+        return dentro(riquadro);
+    };
+    if (schermo)
+        finestra->move(posto().topLeft());
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+    // The frame the window manager adds is known a moment after the window
+    // shows, and a window manager may have placed the window by its own
+    // rules meanwhile: the window goes where it belongs, its title bar and
+    // bottom row inside the screen.
+    if (schermo && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QElapsedTimer attesa;
+        attesa.start();
+        const auto incorniciata = [finestra] {
+            const QWindow *w = finestra->windowHandle();
+            const QRect cornice = finestra->frameGeometry();
+            return w && w->isExposed() && cornice != finestra->geometry() &&
+                   cornice.contains(finestra->geometry());
+        };
+        while (!incorniciata() && attesa.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (incorniciata()) {
+            if (const QRect corretto = posto(); corretto.topLeft() != finestra->frameGeometry().topLeft())
+                finestra->move(corretto.topLeft());
+        }
+    }
 }
 
 bool tastoInvio(const QKeyEvent *evento)

@@ -32,7 +32,7 @@ class Finestra : public QWidget
 public:
     // Main windows: fixed border without minimise and maximise buttons.
     Finestra(Contesto &contesto, int larghezza, int altezza, const QColor &sfondo,
-             const QString &titolo = TITOLO_FINESTRA);
+             const QString &titolo = QString()); // empty: titoloFinestra()
 
     // Places the window at (posLeft, posTop).
     void prendiPosizione();
@@ -72,6 +72,14 @@ private:
     QAbstractButton *m_principale = nullptr;
     std::function<void()> m_esc;
 };
+
+// Shows a secondary window as belonging to the window that opened it: the
+// window manager keeps it over its owner (and minimises and raises them
+// together), it opens centred over the owner and inside the owner's screen,
+// and it takes the focus. Without an owner on screen it opens centred on the
+// screen. The window keeps no parent object: its owner may be hidden or
+// deleted before it.
+void apriSopra(QWidget *finestra, QWidget *proprietario);
 
 // Enter or Return, from either part of the keyboard.
 bool tastoInvio(const QKeyEvent *evento);

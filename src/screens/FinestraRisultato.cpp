@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -84,11 +85,19 @@ QFont carattereDi(Carattere carattere)
     return titolo;
 }
 
-// A code label that holds a code: not one of the "no code" texts, not blank.
+// A "no code" text as the interface shows it; any other text as it is.
+QString mostrato(const QString &testo)
+{
+    return testo == NON_DISPONIBILE || testo == NON_DISP ? tradottoTesto(testo) : testo;
+}
+
+// A code label that holds a code: not one of the "no code" texts (in either
+// language), not blank.
 bool utilizzabile(const QLabel *etichetta)
 {
     const QString testo = etichetta->text();
-    return testo != NON_DISPONIBILE && testo != NON_DISP && !testo.trimmed().isEmpty();
+    return testo != NON_DISPONIBILE && testo != NON_DISP && testo != mostrato(NON_DISPONIBILE) &&
+           testo != mostrato(NON_DISP) && !testo.trimmed().isEmpty();
 }
 
 const StatoProgramma &statoIniziale()
@@ -122,6 +131,16 @@ QString codiceDaDidascalia(const QString &didascalia)
 }
 
 } // namespace
+
+QString testoEsito(Esito esito)
+{
+    return tradottoTesto(messaggiEsito(esito));
+}
+
+QString testoAnnullato(bool lettura)
+{
+    return lettura ? tradotto("Lettura annullata") : testoEsito(Esito::Annullata);
+}
 
 FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale)
     : Finestra(contesto, 10905, 8565, NERO), m_insieme(insieme), m_dati(datiRisultato(quale))
@@ -174,9 +193,9 @@ void FinestraRisultato::costruisci()
         const bool vintra = famigliaVintra(f.bersaglio);
         colori(pulsante, vintra ? ROSA : NERO, vintra ? NERO : TESTO_MENU);
         centrata(pulsante);
-        pulsante->setToolTip(SUGGERIMENTO_FAMIGLIA);
+        pulsante->setToolTip(tradottoTesto(SUGGERIMENTO_FAMIGLIA));
         pulsante->setCursor(Qt::PointingHandCursor);
-        pulsante->rendiAttivabile(pulsante->text(), SUGGERIMENTO_FAMIGLIA);
+        pulsante->rendiAttivabile(pulsante->text(), pulsante->toolTip());
         const Famiglia bersaglio = f.bersaglio;
         connect(pulsante, &Etichetta::clic, this, [this, bersaglio] { famiglia_Click(bersaglio); });
         famiglia[indice(f.bersaglio)] = pulsante;
@@ -208,13 +227,13 @@ void FinestraRisultato::costruisci()
     if (m_dati.quarn) {
         const Riquadro &r = p.codici.at(0);
         // Fields the section boxes read; the code block shows Et_Full_Quarn_Codice only.
-        Et_Quarn_Tv_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
-        Et_Quarn_Plus_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
-        Et_New_Quarn_Codice = etichetta(NON_DISPONIBILE, r, Carattere::Piccolo);
+        Et_Quarn_Tv_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
+        Et_Quarn_Plus_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
+        Et_New_Quarn_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
         for (QLabel *nascosta : {Et_Quarn_Tv_Codice, Et_Quarn_Plus_Codice, Et_New_Quarn_Codice})
             nascosta->hide();
         Et_Full_Quarn_Codice =
-            centrata(etichetta(NON_DISPONIBILE, r, Carattere::Piccolo, QColor(), GIALLINO));
+            centrata(etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo, QColor(), GIALLINO));
     } else {
         Et_Codice_TV =
             centrata(etichetta(QUINDICI_PUNTI, p.codici.at(0), Carattere::Piccolo, QColor(), GIALLINO));
@@ -245,7 +264,7 @@ void FinestraRisultato::costruisci()
         // The box is what the keyboard reaches: it carries the slot's name and
         // takes the key for a typed code.
         casella->setAccessibleName(d.testoCreazione.section(u':', 0, 0));
-        casella->setAccessibleDescription(d.suggerimento);
+        casella->setAccessibleDescription(tradottoTesto(d.suggerimento));
         casella->installEventFilter(this);
 
         auto *campo = new QLineEdit(this);
@@ -257,7 +276,7 @@ void FinestraRisultato::costruisci()
         for (QWidget *controllo : std::initializer_list<QWidget *>{didascalia, casella}) {
             controllo->setVisible(d.offerto);
             if (!d.suggerimento.isEmpty())
-                controllo->setToolTip(d.suggerimento);
+                controllo->setToolTip(tradottoTesto(d.suggerimento));
         }
         Et_Pr[indice(s)] = didascalia;
         Check_Pr[indice(s)] = casella;
@@ -300,11 +319,11 @@ void FinestraRisultato::costruisci()
     p_chiudi = comando(128, p.chiudi);
 
     connect(Command2, &QPushButton::clicked, this,
-            [this] { m_contesto.registro->scheda(m_dati.scheda).mostra(); });
+            [this] { m_contesto.registro->scheda(m_dati.scheda).mostra(this); });
     connect(p_reset, &QPushButton::clicked, this, &FinestraRisultato::reset);
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::Modello);
+        m_contesto.registro->mostraAiuto(Aiuto::Modello, this);
     });
     connect(p_indietro, &QPushButton::clicked, this, &FinestraRisultato::indietro);
     connect(p_chiudi, &QPushButton::clicked, this, [this] { m_contesto.terminaProgramma(); });
@@ -371,7 +390,10 @@ bool FinestraRisultato::tastoSezione(QObject *oggetto, const QKeyEvent *tasto)
         }
         if (oggetto == T[indice(s)] && (tastoInvio(tasto) || tasto->key() == Qt::Key_Escape)) {
             // Back to the box, which hides the typed-code box; Enter also
-            // clicks the box, which confirms the code as a click would.
+            // clicks the box, which confirms the code as a click would. Esc
+            // gives the entry up: the next click on a box is a click again.
+            if (tasto->key() == Qt::Key_Escape)
+                m_contesto.stato.inserimentoManuale = false;
             casella->setFocus(Qt::OtherFocusReason);
             if (tastoInvio(tasto))
                 casella->click();
@@ -389,14 +411,13 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
     const std::size_t i = indice(x);
     const DatiSlot &d = m_dati.slot[i];
 
-    if (stato.inserimentoManuale) {
+    if (stato.inserimentoManuale && !T[i]->text().trimmed().isEmpty()) {
         // This click confirms the code typed for this section.
         stato.inserimentoManuale = false;
         QLineEdit *campo = T[i];
-        if (campo->text().isEmpty())
-            return;
         if (campo->text().trimmed().size() > 4) {
-            m_contesto.messaggio(this, TROPPO_LUNGO);
+            m_contesto.messaggio(this, tradottoTesto(TROPPO_LUNGO), TITOLO_APPLICAZIONE,
+                                 Contesto::TipoMessaggio::Avviso);
             campo->clear();
             campo->show();
             campo->setFocus();
@@ -409,6 +430,12 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         Et_Pr[i]->setText(d.prefissoDigitato + campo->text());
         return;
     }
+    if (stato.inserimentoManuale) {
+        // Nothing typed for this section: no code to confirm, so the click
+        // is a click, and never leaves a box ticked without a code.
+        stato.inserimentoManuale = false;
+        T[i]->hide();
+    }
 
     impostaStato(QString());
     if (!spuntata) {
@@ -420,10 +447,17 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         // An empty Vintra code label (only dots, or blank) gives nothing to load.
         QString resto = (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
         resto.remove(u'.');
-        if (resto.trimmed().isEmpty())
+        if (resto.trimmed().isEmpty()) {
+            Check_Pr[i]->setChecked(false);
             return;
+        }
     }
     const CodiceScomposto esito = Scomponi_Codice(codiceDaFinestra(x));
+    if (esito.semplice && Cifre_Fino_Al_Trattino(esito.codice).isEmpty()) {
+        // The window holds no code for this section: nothing to tick.
+        Check_Pr[i]->setChecked(false);
+        return;
+    }
     stato.applica(esito);
     if (esito.semplice) {
         const QString didascalia = d.prefissoCatalogo + esito.codice;
@@ -527,11 +561,11 @@ void FinestraRisultato::applica(const RisultatoModello &risultato)
     Et_Marca->setText(risultato.marca);
     Et_Modello->setText(risultato.modello);
     if (risultato.tipo)
-        Et_Tipo->setText(*risultato.tipo);
+        Et_Tipo->setText(tradottoTesto(*risultato.tipo));
     if (m_dati.quarn) {
-        Et_Quarn_Tv_Codice->setText(risultato.quarnTv);
+        Et_Quarn_Tv_Codice->setText(mostrato(risultato.quarnTv));
         for (QLabel *codice : {Et_Quarn_Plus_Codice, Et_Full_Quarn_Codice, Et_New_Quarn_Codice})
-            codice->setText(risultato.quarnPlus);
+            codice->setText(mostrato(risultato.quarnPlus));
         return;
     }
     // A model without a Vintra code must not show the code of the model before.
@@ -568,7 +602,7 @@ void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &t
     // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
     // windows; the others do not exist here.
     if (bersaglio)
-        bersaglio->setText(testo);
+        bersaglio->setText(mostrato(testo));
 }
 
 void FinestraRisultato::mostraSoloMarca(const QString &marca)
@@ -586,8 +620,8 @@ void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
         return;
     StatoProgramma &stato = m_contesto.stato;
     if (famigliaVintra(bersaglio) && !stato.Vintra_Supportato) {
-        m_contesto.messaggio(this, bersaglio == Famiglia::Vintra ? m_dati.messaggioVintra
-                                                                 : m_dati.messaggioBestVintra);
+        m_contesto.messaggio(this, bersaglio == Famiglia::Vintra ? tradottoTesto(m_dati.messaggioVintra)
+                                                                 : tradottoTesto(m_dati.messaggioBestVintra));
         return;
     }
     prendiPosizione();
@@ -599,7 +633,7 @@ void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
 void FinestraRisultato::indietro()
 {
     const QString stato = Label5->text();
-    if (stato == messaggiEsito(Esito::Successo) || stato == messaggiEsito(Esito::LetturaEseguita)) {
+    if (stato == testoEsito(Esito::Successo) || stato == testoEsito(Esito::LetturaEseguita)) {
         svuotaSelezione();
         impostaStato(QString());
     }
@@ -627,8 +661,23 @@ void FinestraRisultato::mostraPuntoRosso()
 
 void FinestraRisultato::bloccaComandi(bool bloccati)
 {
+    // Disabling the button that has the window's focus would pass the focus
+    // on along the row, to RESET SELEZIONE; the window keeps it meanwhile and
+    // gives it back.
+    if (bloccati) {
+        QWidget *fuoco = focusWidget();
+        if (fuoco == Command1[0] || fuoco == Command1[1]) {
+            m_fuocoBloccato = fuoco;
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
     Command1[0]->setEnabled(!bloccati);
     Command1[1]->setEnabled(!bloccati);
+    if (!bloccati) {
+        if (m_fuocoBloccato && focusWidget() == this)
+            m_fuocoBloccato->setFocus(Qt::OtherFocusReason);
+        m_fuocoBloccato = nullptr;
+    }
 }
 
 void FinestraRisultato::Command1_Click(int indiceComando)
@@ -659,19 +708,24 @@ void FinestraRisultato::programma()
         const int record = m_dati.recordProgramma[indice(s)];
         if (record < 0 || !Check_Pr[indice(s)]->isChecked())
             continue;
-        sezioni[std::size_t(record)] = {codiceDaDidascalia(Et_Pr[indice(s)]->text()), true};
+        const QString codice = codiceDaDidascalia(Et_Pr[indice(s)]->text());
+        if (codice.isEmpty())
+            continue;
+        sezioni[std::size_t(record)] = {codice, true};
         qualcuna = true;
     }
     mostraPuntoRosso();
     if (!qualcuna) {
-        m_contesto.messaggio(this, NESSUNA_CASELLA);
+        m_contesto.messaggio(this, tradottoTesto(NESSUNA_CASELLA), TITOLO_APPLICAZIONE,
+                             Contesto::TipoMessaggio::Avviso);
         return;
     }
     QString causa;
+    m_lettura = false;
     const std::optional<Esito> esito = esegui(
         [&](DispositivoHid &dispositivo) {
             return programmaTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
-                                        m_contesto.percorso(QStringLiteral("Files")), Lingua::Italiano);
+                                        m_contesto.percorso(QStringLiteral("Files")), m_contesto.lingua);
         },
         causa);
     if (esito)
@@ -684,10 +738,11 @@ void FinestraRisultato::leggi()
         return;
     Selezione sezioni;
     QString causa;
+    m_lettura = true;
     const std::optional<Esito> esito = esegui(
         [&](DispositivoHid &dispositivo) {
             return leggiTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
-                                    Lingua::Italiano);
+                                    m_contesto.lingua);
         },
         causa);
     if (!esito)
@@ -711,8 +766,12 @@ void FinestraRisultato::leggi()
 
 void FinestraRisultato::annulla()
 {
+    // Only a command that waits for the remote can be cancelled; a click that
+    // reached a disabled button through a yield asks for nothing.
+    if (!m_insieme.comandoInCorso() || !Command1[2]->isEnabled())
+        return;
     richiediAnnullamento(m_contesto.stato.annullaRichiesto);
-    concludiComando(Esito::Annullata);
+    impostaStato(testoAnnullato(m_lettura));
 }
 
 std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando,
@@ -725,6 +784,11 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
         m_contesto.messaggio(this, errore);
         return std::nullopt;
     }
+    // The focus leaves PROGRAMMA and LEGGI, which lock, for the window
+    // itself, where Enter and Space do nothing, and for ANNULLA while it can
+    // cancel; it comes back where the user started.
+    QPointer<QWidget> partenza = focusWidget();
+    setFocus(Qt::OtherFocusReason);
     m_insieme.impostaComandoInCorso(true);
     m_contesto.comandoInCorso = true;
     DispositivoHid &dispositivo = sorgente.prepara();
@@ -734,6 +798,13 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
     sorgente.concludi();
     m_contesto.comandoInCorso = false;
     m_insieme.impostaComandoInCorso(false);
+    // Nothing is left to cancel once the command has returned.
+    abilitaAnnulla(false);
+    m_contesto.stato.annullaRichiesto = false;
+    if (partenza && partenza->isVisible() && partenza->isEnabled() && partenza != Command1[2])
+        partenza->setFocus(Qt::OtherFocusReason);
+    else
+        Command1[0]->setFocus(Qt::OtherFocusReason);
     // Closed during the command: it has stopped and the device is closed.
     if (m_contesto.fineRimandata) {
         m_contesto.terminaProgramma(*m_contesto.fineRimandata);
@@ -744,8 +815,8 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
 
 void FinestraRisultato::concludiComando(Esito esito, const QString &causa)
 {
-    impostaStato(causa.isEmpty() ? messaggiEsito(esito)
-                                 : messaggiEsito(esito) + QStringLiteral("\r\n") + causa);
+    const QString testo = esito == Esito::Annullata ? testoAnnullato(m_lettura) : testoEsito(esito);
+    impostaStato(causa.isEmpty() ? testo : testo + QStringLiteral("\r\n") + causa);
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();
 }
@@ -769,7 +840,19 @@ bool FinestraRisultato::annullaAbilitato() const
 
 void FinestraRisultato::abilitaAnnulla(bool abilitato)
 {
-    Command1[2]->setEnabled(abilitato);
+    QPushButton *annulla = Command1[2];
+    if (m_insieme.comandoInCorso()) {
+        // While the command runs the focus is on ANNULLA when it can cancel,
+        // on the window otherwise: never on a control that Enter would press.
+        if (abilitato) {
+            annulla->setEnabled(true);
+            annulla->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (annulla->hasFocus() || focusWidget() == annulla)
+            setFocus(Qt::OtherFocusReason);
+    }
+    annulla->setEnabled(abilitato);
 }
 
 qint16 FinestraRisultato::massimo() const

@@ -9,6 +9,8 @@
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -146,6 +148,14 @@ private:
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
+    bool m_lettura = false;            // the last command started was LEGGI
+    QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
+
+// The status line of a command's result in the interface language.
+QString testoEsito(Esito esito);
+// The status line of a cancelled command: PROGRAMMA keeps the programmer's
+// own text, a cancelled read says that the read was cancelled.
+QString testoAnnullato(bool lettura);
 
 } // namespace vardo

@@ -41,17 +41,24 @@ QString Data_Aggiornamento(const QByteArray &testoVersione)
 
 QString descrizioneIndice(const QString &nomeAzienda)
 {
-    return nomeAzienda.toUpper() + QStringLiteral(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n') +
-           QStringLiteral("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.") +
+    return nomeAzienda.toUpper() + tradotto(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n') +
+           tradotto("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.") +
            QStringLiteral("\n\n") +
-           QStringLiteral("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
-                          "VOSTRO APPARATO. ") +
+           tradotto("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
+                    "VOSTRO APPARATO. ") +
            QStringLiteral("\n\n") +
-           QStringLiteral("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
-                          "ALL'INTERNO DEL RUDARIVU.") +
+           tradotto("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
+                    "ALL'INTERNO DEL RUDARIVU.") +
            QStringLiteral("\n\n") +
-           QStringLiteral("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.") +
+           tradotto("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.") +
            QStringLiteral("\n\n");
+}
+
+QString suggerimentoAggiornamento(Lingua lingua)
+{
+    return lingua == Lingua::Italiano
+               ? QStringLiteral("Apre la pagina degli aggiornamenti e chiude il programma")
+               : QStringLiteral("Opens the update page and closes the program");
 }
 
 F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0xFF, 0xFF, 0x00))
@@ -63,7 +70,11 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Ultimo_Aggiornamento = etichetta(QString(), 1320, 3720, 1395, 270, verdana(8.25, true));
 
-    immagine(QStringLiteral("Aggiornamento_Rudarivu.jpg"), 480, 4080, 3000, 3000);
+    // The update arrow reads as a button: it is one, the link's twin.
+    Freccia_Aggiornamento = immagine(QStringLiteral("Aggiornamento_Rudarivu.jpg"), 480, 4080, 3000, 3000);
+    Freccia_Aggiornamento->setCursor(Qt::PointingHandCursor);
+    Freccia_Aggiornamento->setToolTip(suggerimentoAggiornamento(m_contesto.lingua));
+    Freccia_Aggiornamento->rendiAttivabile(tradotto("AGGIORNAMENTO"), Freccia_Aggiornamento->toolTip());
     Descrizione = etichetta(descrizioneIndice(m_contesto.impostazioni.nomeAzienda), 3840, 4080, 6810, 3075,
                             verdana(8.25, true));
     Descrizione->setWordWrap(true);
@@ -97,6 +108,7 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     connect(p_istruzioni, &QPushButton::clicked, this, &F_Index::p_istruzioni_Click);
     connect(p_chiudi, &QPushButton::clicked, this, [this] { m_contesto.terminaProgramma(); });
     connect(Label_Link, &Etichetta::clic, this, &F_Index::Label_Link_Click);
+    connect(Freccia_Aggiornamento, &Etichetta::clic, this, &F_Index::Label_Link_Click);
 }
 
 void F_Index::p_avanti_Click()
@@ -112,7 +124,7 @@ void F_Index::p_avanti_Click()
 void F_Index::p_istruzioni_Click()
 {
     salvaPosizione();
-    m_contesto.apriDocumento(m_contesto.percorso(QStringLiteral("help/help.html")));
+    m_contesto.apriDocumento(m_contesto.percorso(QStringLiteral("help/help.html")), this);
 }
 
 void F_Index::Label_Link_Click()

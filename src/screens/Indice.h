@@ -16,6 +16,8 @@ QString Data_Aggiornamento(const QByteArray &testoVersione);
 QString primoCampo(const QByteArray &testo);
 // The description paragraph of the index window for the maker's company name.
 QString descrizioneIndice(const QString &nomeAzienda);
+// The tooltip of the update arrow.
+QString suggerimentoAggiornamento(Lingua lingua);
 
 // F_Index: the home window with the catalogue date, the update link and the
 // way on to the range view.
@@ -28,6 +30,8 @@ public:
     QLabel *Ultimo_Aggiornamento = nullptr;
     QLabel *Descrizione = nullptr;
     Etichetta *Label_Link = nullptr;
+    // The picture of the update arrow: a button that does what the link does.
+    Etichetta *Freccia_Aggiornamento = nullptr;
     QPushButton *p_avanti = nullptr;
     QPushButton *p_istruzioni = nullptr;
     QPushButton *p_chiudi = nullptr;

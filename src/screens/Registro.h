@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+class QWidget;
+
 namespace vardo
 {
 
@@ -46,7 +48,7 @@ public:
     virtual F_Car &scheda(Gamma modello) = 0;
     // Shows a help window at the shared window position, or brings forward
     // the one that is still open.
-    virtual void mostraAiuto(Aiuto quale) = 0;
+    virtual void mostraAiuto(Aiuto quale, QWidget *proprietario = nullptr) = 0;
     virtual DestinatarioRisultato &risultati() = 0;
     // One result window, created on first use (first fill or first show).
     virtual FinestraRisultato &risultato(Famiglia quale) = 0;

@@ -2,6 +2,7 @@
 
 #include "controls/Twips.h"
 #include "screens/Contesto.h"
+#include "screens/Finestra.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -112,15 +113,22 @@ const DatiScheda &datiScheda(Gamma modello)
 QString testoScheda(const DatiScheda &dati)
 {
     QStringList gruppi;
-    for (std::size_t i = 0; i < INTESTAZIONI.size(); ++i)
-        gruppi << (QStringList{INTESTAZIONI[i]} + dati.valori[i]).join(QLatin1Char('\n'));
+    for (std::size_t i = 0; i < INTESTAZIONI.size(); ++i) {
+        QStringList righe;
+        for (const QString &riga : QStringList{INTESTAZIONI[i]} + dati.valori[i])
+            righe << tradottoTesto(riga);
+        gruppi << righe.join(QLatin1Char('\n'));
+    }
     return gruppi.join(QStringLiteral("\n\n"));
 }
 
-F_Car::F_Car(Contesto &contesto, Gamma modello) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+F_Car::F_Car(Contesto &contesto, Gamma modello)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     const DatiScheda &dati = datiScheda(modello);
     setObjectName(QStringLiteral("F_car_") + dati.nome);
+    setWindowTitle(titoloFinestra() + QStringLiteral(" - ") + dati.nome);
     setFixedSize(dimensione(7005, 6570));
     colori(this, QColor(0xFF, 0xFF, 0x00));
 
@@ -128,7 +136,7 @@ F_Car::F_Car(Contesto &contesto, Gamma modello) : QWidget(nullptr, Qt::Tool | Qt
     posiziona(banda, 0, 0, 7005, 1095);
     colori(banda, QColor(0, 0, 0));
 
-    auto *label2 = new QLabel(QStringLiteral("Caratteristiche Tecniche:"), this);
+    auto *label2 = new QLabel(tradotto("Caratteristiche Tecniche:"), this);
     posiziona(label2, 120, 120, 6735, 375);
     label2->setFont(verdana(12, true));
     colori(label2, QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x00));
@@ -158,7 +166,7 @@ F_Car::F_Car(Contesto &contesto, Gamma modello) : QWidget(nullptr, Qt::Tool | Qt
     Descrizione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Descrizione->setWordWrap(true);
 
-    p_chiudi = new QPushButton(QStringLiteral("CHIUDI"), this);
+    p_chiudi = new QPushButton(contesto.testo(128), this);
     posiziona(p_chiudi, 5280, 6000, 1590, 375);
     p_chiudi->setFont(verdana(9.75, true));
     colori(p_chiudi, QColor(0x80, 0x80, 0x80));
@@ -177,13 +185,15 @@ void F_Car::keyPressEvent(QKeyEvent *evento)
     QWidget::keyPressEvent(evento);
 }
 
-void F_Car::mostra()
+void F_Car::mostra(QWidget *proprietario)
 {
-    if (isVisible())
+    if (isVisible()) {
+        raise();
+        activateWindow();
         return;
-    const QScreen *schermo = QGuiApplication::primaryScreen();
-    move(schermo ? schermo->geometry().topLeft() : QPoint(0, 0));
-    show();
+    }
+    apriSopra(this, proprietario);
+    p_chiudi->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vardo

@@ -29,8 +29,8 @@ const DatiScheda &datiScheda(Gamma modello);
 // separated by an empty line.
 QString testoScheda(const DatiScheda &dati);
 
-// F_car_<model>: the technical sheet of one remote of the range, a borderless
-// window at the screen's top-left corner that stays beside its opener.
+// F_car_<model>: the technical sheet of one remote of the range, a window of
+// its own that belongs to the window that opened it.
 class F_Car : public QWidget
 {
     Q_OBJECT
@@ -42,8 +42,9 @@ public:
     QLabel *p_Tel = nullptr;
     QPushButton *p_chiudi = nullptr;
 
-    // Shows the sheet; one already shown stays as it is.
-    void mostra();
+    // Shows the sheet over the window that asked for it; one already shown
+    // comes to the front as it is.
+    void mostra(QWidget *proprietario = nullptr);
 
 protected:
     // Enter and Esc close the sheet as its CHIUDI does, its only action.

@@ -43,11 +43,11 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     Sel_Modello = new QLineEdit(this);
     posiziona(Sel_Modello, 4815, 2640, 5280, 345);
 
-    auto *assistenza = etichetta(
-        QStringLiteral("Se il modello che cerchi non è presente nel Nostro elenco invia una richiesta al "
-                       "numero di whatsapp con Marca - Modello e Foto del telecomando originale in tuo "
-                       "possesso"),
-        4815, 3060, 5280, 960, verdana(9.75), NERO);
+    auto *assistenza =
+        etichetta(tradotto("Se il modello che cerchi non è presente nel Nostro elenco invia una richiesta al "
+                           "numero di whatsapp con Marca - Modello e Foto del telecomando originale in tuo "
+                           "possesso"),
+                  4815, 3060, 5280, 960, verdana(9.75), NERO);
     assistenza->setWordWrap(true);
     assistenza->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Numero_Assistenza =
@@ -62,8 +62,11 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     // The brand list, built once: one line per brand block, in file order.
     const QVector<RigaMarca> marche = Costruisci_Lista_Marche(m_contesto.catalogo);
     Lista_Marche->elenco()->setUpdatesEnabled(false);
+    // The all-brands line is shown in the interface language; the search
+    // still gets the catalogue's own text (marcaSelezionata, Cerca_Modelli).
     for (const RigaMarca &riga : marche)
-        Lista_Marche->aggiungi(riga.testo, riga.voce);
+        Lista_Marche->aggiungi(riga.testo == TUTTE_LE_MARCHE ? tradotto("(TUTTE LE MARCHE)") : riga.testo,
+                               riga.voce);
     Lista_Marche->elenco()->setUpdatesEnabled(true);
 
     // The window sees every key before its controls.
@@ -84,7 +87,7 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     });
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::SelMarche);
+        m_contesto.registro->mostraAiuto(Aiuto::SelMarche, this);
     });
 }
 
@@ -94,6 +97,17 @@ bool F_Sel_Marche::eventFilter(QObject *oggetto, QEvent *evento)
         return Finestra::eventFilter(oggetto, evento);
     auto *tasto = static_cast<QKeyEvent *>(evento);
     if (invio(tasto)) {
+        // A focused button takes Enter as a press (the window's own Enter
+        // handling does that); Enter on the brand list chooses the brand as a
+        // double-click does; in the model text it searches once there is
+        // something to search for.
+        if (qobject_cast<QPushButton *>(oggetto))
+            return Finestra::eventFilter(oggetto, evento);
+        if (oggetto == Lista_Marche->elenco() || oggetto == Lista_Marche->campo()) {
+            if (!tasto->isAutoRepeat() && Lista_Marche->listIndex() >= 0)
+                Avvia_Ricerca();
+            return true;
+        }
         if (!Sel_Modello->text().trimmed().isEmpty())
             Avvia_Ricerca();
         return true;
@@ -113,7 +127,12 @@ std::optional<RigaMarca> F_Sel_Marche::marcaSelezionata() const
     const int riga = Lista_Marche->listIndex();
     if (riga < 0)
         return std::nullopt;
-    return RigaMarca{Lista_Marche->testoRiga(riga), Lista_Marche->numero(riga)};
+    return RigaMarca{riga == 0 ? TUTTE_LE_MARCHE : Lista_Marche->testoRiga(riga), Lista_Marche->numero(riga)};
+}
+
+QString F_Sel_Marche::testoMarca() const
+{
+    return Lista_Marche->listIndex() == 0 ? TUTTE_LE_MARCHE : Lista_Marche->text();
 }
 
 void F_Sel_Marche::svuotaTesti()
@@ -127,22 +146,22 @@ void F_Sel_Marche::Avvia_Ricerca()
     m_contesto.stato.Prosegui = true;
     Scelta_Modello();
     if (m_contesto.stato.Immagini_Presenti)
-        m_contesto.registro->selModelli().mostraSfoglia(Lista_Marche->text() != TUTTE_LE_MARCHE);
+        m_contesto.registro->selModelli().mostraSfoglia(testoMarca() != TUTTE_LE_MARCHE);
 }
 
 void F_Sel_Marche::Scelta_Modello()
 {
     const int ricordata = Lista_Marche->listIndex();
     if (ricordata < 0) {
-        m_contesto.messaggio(this, QStringLiteral("Devi selezionare una Marca"),
-                             QStringLiteral("ATTENZIONE"));
+        m_contesto.messaggio(this, tradotto("Devi selezionare una Marca"), tradotto("ATTENZIONE"),
+                             Contesto::TipoMessaggio::Avviso);
         return;
     }
     if (ricordata == 0 && Sel_Modello->text().isEmpty()) {
         m_contesto.messaggio(this,
-                             QStringLiteral("Non è possibile effettuare la ricerca su tutte le Marche, senza "
-                                            "inserire un modello (o parte di esso)."),
-                             QStringLiteral("ATTENZIONE"));
+                             tradotto("Non è possibile effettuare la ricerca su tutte le Marche, senza "
+                                      "inserire un modello (o parte di esso)."),
+                             tradotto("ATTENZIONE"), Contesto::TipoMessaggio::Avviso);
         return;
     }
     {
@@ -161,11 +180,11 @@ void F_Sel_Marche::Cerca_Modelli()
 {
     F_Sel_Modelli &modelli = m_contesto.registro->selModelli();
     const int riga = Lista_Marche->listIndex();
-    const RigaMarca marca{Lista_Marche->text(), riga >= 0 ? Lista_Marche->numero(riga) : 0};
+    const RigaMarca marca{testoMarca(), riga >= 0 ? Lista_Marche->numero(riga) : 0};
     const RisultatoRicerca risultato = vardo::Cerca_Modelli(m_contesto.catalogo, marca, Sel_Modello->text());
 
     if (risultato.limiteRaggiunto)
-        m_contesto.messaggio(this, messaggioLimite());
+        m_contesto.messaggio(this, tradottoTesto(messaggioLimite()));
     modelli.mostraModelli(risultato.righe);
 
     if (risultato.righe.isEmpty()) {
@@ -177,7 +196,8 @@ void F_Sel_Marche::Cerca_Modelli()
             modelli.mostraSuggerimenti(suggerimenti);
             return;
         }
-        m_contesto.messaggio(this, messaggioNonTrovato(m_contesto.impostazioni.numeroAssistenza));
+        m_contesto.messaggio(this, tradottoTesto(messaggioNonTrovato(QStringLiteral("%1")))
+                                       .arg(m_contesto.impostazioni.numeroAssistenza));
         Sel_Modello->clear();
         Lista_Marche->setText(QString());
         m_contesto.stato.Prosegui = false;

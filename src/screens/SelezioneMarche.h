@@ -32,6 +32,9 @@ public:
 
     // The selected brand line, when there is one.
     std::optional<RigaMarca> marcaSelezionata() const;
+    // The brand field's text as the search knows it: the all-brands line
+    // in the catalogue's own words, whatever the interface language.
+    QString testoMarca() const;
     // Empties the model text and the brand field (no brand selected).
     void svuotaTesti();
 

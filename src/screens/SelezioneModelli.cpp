@@ -1,6 +1,7 @@
 #include "screens/SelezioneModelli.h"
 
 #include "catalogue/Risoluzione.h"
+#include "controls/TestoIntero.h"
 #include "controls/Twips.h"
 #include "screens/Registro.h"
 #include "screens/SelezioneMarche.h"
@@ -49,6 +50,7 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     Lista_Modelli = new QListWidget(this);
     posiziona(Lista_Modelli, 360, 975, 3645, 5900);
     Lista_Modelli->setUniformItemSizes(true);
+    mostraTestoIntero(Lista_Modelli);
     Lista_Modelli->setSelectionMode(QAbstractItemView::SingleSelection);
     // Shown only over suggestions, when the list gives it its top.
     Et_Forse_Cercavi =
@@ -83,7 +85,7 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
     });
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::SelModello);
+        m_contesto.registro->mostraAiuto(Aiuto::SelModello, this);
     });
     connect(Cmd_Sfoglia, &QPushButton::clicked, this, &F_Sel_Modelli::Cmd_Sfoglia_Click);
 }

@@ -60,7 +60,7 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     p_istruzioni = pulsante(m_contesto.testo(126), 510, 6120, 1590, 375, verdana(9.75, true));
     Cmd_Indietro = pulsante(QStringLiteral("<<"), 2827, 6120, 645, 375, verdana(9.75, true));
     coloriPredefiniti(Cmd_Indietro);
-    Cmd_Indietro->setToolTip(QStringLiteral("Indietro"));
+    Cmd_Indietro->setToolTip(tradotto("Indietro"));
     Cmd_Indietro->setEnabled(false);
     Et = etichetta(m_contesto.testo(133), 4065, 6210, 690, 300, verdana(9));
     Et_Pagina = etichetta(QString(), 4770, 6210, 210, 300, verdana(9, true));
@@ -68,7 +68,7 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     Et_di = etichetta(QString(), 5190, 6210, 390, 300, verdana(9, true));
     cmd_Avanti = pulsante(QStringLiteral(">>"), 6022, 6135, 645, 375, verdana(9.75, true));
     coloriPredefiniti(cmd_Avanti);
-    cmd_Avanti->setToolTip(QStringLiteral("Avanti"));
+    cmd_Avanti->setToolTip(tradotto("Avanti"));
     cmd_Avanti->setEnabled(false);
     p_chiudi = pulsante(m_contesto.testo(128), 7335, 6120, 1590, 375, verdana(9.75, true));
     impostaEsc([this] { p_chiudi->click(); });
@@ -79,7 +79,7 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     connect(Cmd_Indietro, &QPushButton::clicked, this, &F_Sfoglia_Img::Cmd_Indietro_Click);
     connect(p_istruzioni, &QPushButton::clicked, this, [this] {
         salvaPosizione();
-        m_contesto.registro->mostraAiuto(Aiuto::Sfoglia);
+        m_contesto.registro->mostraAiuto(Aiuto::Sfoglia, this);
     });
     connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -89,7 +89,7 @@ void F_Sfoglia_Img::carica()
     Carica_Immagini();
     m_pagine = Paginazione::inizia(m_elenco.Ultima_Immagine + 1, mostraPagina(1));
     aggiornaPagina();
-    Et_Marca->setText(QStringLiteral("TELECOMANDI ORIGINALI   ") + m_contesto.registro->selModelli().marca());
+    Et_Marca->setText(tradotto("TELECOMANDI ORIGINALI   ") + m_contesto.registro->selModelli().marca());
 }
 
 void F_Sfoglia_Img::Carica_Immagini()
@@ -142,6 +142,21 @@ qint16 F_Sfoglia_Img::mostraPagina(qint32 indice)
 
 void F_Sfoglia_Img::aggiornaPagina()
 {
+    // Paging by keyboard to the first or the last page disables the arrow
+    // that has the focus; the focus goes to the other arrow, not on along
+    // the row to CHIUDI, where the next Enter would close the window.
+    QWidget *fuoco = nullptr;
+    if (cmd_Avanti->hasFocus() && !m_pagine.avantiAbilitato && m_pagine.indietroAbilitato)
+        fuoco = Cmd_Indietro;
+    else if (Cmd_Indietro->hasFocus() && !m_pagine.indietroAbilitato && m_pagine.avantiAbilitato)
+        fuoco = cmd_Avanti;
+    else if ((cmd_Avanti->hasFocus() && !m_pagine.avantiAbilitato) ||
+             (Cmd_Indietro->hasFocus() && !m_pagine.indietroAbilitato))
+        fuoco = Img.empty() ? nullptr : Img.at(std::size_t(m_pagine.primaImmagine() - 1));
+    if (fuoco) {
+        fuoco->setEnabled(true);
+        fuoco->setFocus(Qt::OtherFocusReason);
+    }
     cmd_Avanti->setEnabled(m_pagine.avantiAbilitato);
     Cmd_Indietro->setEnabled(m_pagine.indietroAbilitato);
     Et_Pagina->setText(QString::number(m_pagine.Pag_Corrente));
@@ -217,12 +232,12 @@ void ImmaginiMarca::apri(qint32 primaVoce)
             m_sfoglia = new F_Sfoglia_Img(m_contesto, m_elenco, m_cartella);
             QObject::connect(m_sfoglia, &F_Sfoglia_Img::dettaglioRichiesto, m_sfoglia,
                              [this](int riga) { apriDettaglio(riga); });
-            m_sfoglia->show();
+            apriSopra(m_sfoglia, &modelli);
             m_sfoglia->carica();
             return;
         }
     }
-    m_contesto.messaggio(&modelli, QStringLiteral("Per la Marca Selezionata non sono presenti immagini"));
+    m_contesto.messaggio(&modelli, tradotto("Per la Marca Selezionata non sono presenti immagini"));
 }
 
 F_Img &ImmaginiMarca::creaDettaglio()
@@ -241,7 +256,8 @@ void ImmaginiMarca::apriDettaglio(int riga)
 {
     if (riga < 0 || riga >= m_elenco.righe.size())
         return;
-    creaDettaglio().apri(m_cartella.percorso(m_elenco.righe.at(riga).nome), m_elenco.codiciRiga(riga));
+    creaDettaglio().apri(m_cartella.percorso(m_elenco.righe.at(riga).nome), m_elenco.codiciRiga(riga),
+                         m_sfoglia);
 }
 
 } // namespace vardo

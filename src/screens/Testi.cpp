@@ -1,5 +1,7 @@
 #include "screens/Testi.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace vardo
@@ -73,6 +75,16 @@ QString testoNumerato(int numero, Lingua lingua)
         return {};
     const Voce &voce = TABELLA[std::size_t(numero - PRIMO_TESTO)];
     return QString::fromUtf8(lingua == Lingua::Italiano ? voce.italiano : voce.inglese);
+}
+
+QString tradotto(const char *italiano)
+{
+    return QCoreApplication::translate(CONTESTO_TRADUZIONE, italiano);
+}
+
+QString tradottoTesto(const QString &italiano)
+{
+    return QCoreApplication::translate(CONTESTO_TRADUZIONE, italiano.toUtf8().constData());
 }
 
 QString messaggioCatalogoNonCaricato(const QString &percorso, const QString &motivo, Lingua lingua)

@@ -30,7 +30,7 @@ F_Vista_Telecomandi::F_Vista_Telecomandi(Contesto &contesto)
     const auto modello = [&](Gamma gamma, const QString &nome, int x, int y) {
         QPushButton *pulsanteModello = pulsante(nome, x, y, 1815, 735, grande);
         connect(pulsanteModello, &QPushButton::clicked, this,
-                [this, gamma] { m_contesto.registro->scheda(gamma).mostra(); });
+                [this, gamma] { m_contesto.registro->scheda(gamma).mostra(this); });
         return pulsanteModello;
     };
     p_BestQuarn = modello(Gamma::BestQuarn, QStringLiteral("BestQuarn"), 8760, 2280);

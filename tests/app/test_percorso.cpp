@@ -94,7 +94,8 @@ private slots:
         QTest::mouseClick(marche.p_istruzioni, Qt::LeftButton);
         vardo::F_Help *aiuto = b.registro().aiuto(vardo::Aiuto::SelMarche);
         QVERIFY(aiuto && aiuto->isVisible());
-        QCOMPARE(aiuto->pos(), QPoint(120, 60));
+        // Over the window that asked for it, centred.
+        QCOMPARE(aiuto->geometry().center(), marche.geometry().center());
         QCOMPARE(aiuto->windowTitle(), QString("VARDO - Telecomandi Universali - HELP"));
         QCOMPARE(aiuto->Help.size(), std::size_t(2));
         QCOMPARE(
@@ -118,7 +119,7 @@ private slots:
         QTest::mouseClick(marche.p_istruzioni, Qt::LeftButton);
         vardo::F_Help *nuovo = b.registro().aiuto(vardo::Aiuto::SelMarche);
         QVERIFY(nuovo && nuovo->isVisible());
-        QCOMPARE(nuovo->pos(), QPoint(200, 100));
+        QCOMPARE(nuovo->geometry().center(), marche.geometry().center());
     }
 
     void testiDelleGuide_data()
@@ -146,14 +147,16 @@ private slots:
         QFETCH(QString, atteso);
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
-        b.avvia(vardo::Lingua::Inglese); // help texts are Italian in both languages
+        b.avvia(vardo::Lingua::Italiano); // the help texts as written
         b.registro().mostraAiuto(vardo::Aiuto(quale));
         vardo::F_Help *aiuto = b.registro().aiuto(vardo::Aiuto(quale));
         QVERIFY(aiuto);
         QCOMPARE(aiuto->Help.front()->text().split('\n').value(riga), atteso);
     }
 
-    void inIngleseSoloITestiNumerati()
+    // In English the numbered texts come from their table, the others from
+    // the translation.
+    void inIngleseTestiNumeratiETradotti()
     {
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
@@ -163,11 +166,11 @@ private slots:
         QCOMPARE(marche.p_istruzioni->text(), QString("ISTRUCTIONS"));
         QCOMPARE(b.registro().selModelli().Cmd_Sfoglia->text(), QString("Image's"));
         QCOMPARE(b.registro().selModelli().Et_Marca->text(), QString("Brand"));
-        QCOMPARE(marche.windowTitle(), QString("VARDO - Telecomandi Universali"));
-        // Messages stay Italian.
+        QCOMPARE(marche.windowTitle(), QString("VARDO - Universal Remote Controls"));
         marche.show();
         QTest::mouseClick(marche.p_avanti, Qt::LeftButton);
-        QCOMPARE(b.messaggi, QStringList{"Devi selezionare una Marca"});
+        QCOMPARE(b.messaggi, QStringList{"You must choose a brand"});
+        QCOMPARE(b.titoli, QStringList{"WARNING"});
     }
 };
 

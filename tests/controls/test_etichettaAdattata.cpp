@@ -1,5 +1,6 @@
 #include "controls/Etichetta.h"
 #include "controls/EtichettaAdattata.h"
+#include "controls/SegnoFuoco.h"
 #include "controls/Tastiera.h"
 #include "controls/Twips.h"
 #include "support/SuggerimentoLetto.h"
@@ -178,9 +179,10 @@ private slots:
         QCOMPARE(clicSpia.count(), 0);
     }
 
-    // The focus frame shows on a label reached by keyboard.
+    // The focus mark shows on a label reached by keyboard.
     void fuocoVisibile()
     {
+        vardo::SegnoFuoco::attiva();
         QWidget finestra;
         finestra.resize(300, 100);
         auto *altro = new QPushButton(QStringLiteral("x"), &finestra);
@@ -191,10 +193,14 @@ private slots:
         finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
         altro->setFocus(Qt::TabFocusReason);
-        const QImage senza = etichetta->grab().toImage();
+        const QRect intorno = etichetta->geometry().adjusted(-6, -6, 6, 6);
+        const QImage senza = finestra.grab(intorno).toImage();
         QTest::keyClick(altro, Qt::Key_Tab);
         QVERIFY(etichetta->hasFocus());
-        QVERIFY(etichetta->grab().toImage() != senza);
+        QVERIFY(finestra.grab(intorno).toImage() != senza);
+        const vardo::SegnoFuoco *segno = vardo::SegnoFuoco::di(&finestra);
+        QVERIFY(segno && segno->isVisible());
+        QCOMPARE(segno->controllo(), etichetta);
     }
 
     // Rows from the top, each from the left; a tall control does not pull

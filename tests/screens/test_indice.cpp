@@ -7,9 +7,12 @@
 #include "screens/SelezioneMarche.h"
 #include "screens/VistaTelecomandi.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using prova::ProgrammaDiProva;
 
@@ -71,25 +74,31 @@ private slots:
         QTest::addColumn<vardo::Lingua>("lingua");
         QTest::addColumn<QString>("avanti");
         QTest::addColumn<QString>("collegamento");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QString>("descrizione");
         QTest::newRow("italian") << vardo::Lingua::Italiano << "AVANTI"
-                                 << QString::fromUtf8("clicca qu\u00EC");
+                                 << QString::fromUtf8("clicca qu\u00EC") << "VARDO - Telecomandi Universali"
+                                 << "COMMERCIALIZZA";
         QTest::newRow("english") << vardo::Lingua::Inglese << "NEXT"
-                                 << "click here";
+                                 << "click here"
+                                 << "VARDO - Universal Remote Controls"
+                                 << "SELLS THE VARDO UNIVERSAL";
     }
     void linguaDeiPulsanti()
     {
         QFETCH(vardo::Lingua, lingua);
         QFETCH(QString, avanti);
         QFETCH(QString, collegamento);
+        QFETCH(QString, titolo);
+        QFETCH(QString, descrizione);
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia(lingua);
         vardo::F_Index &indice = b.registro().indice();
         QCOMPARE(indice.p_avanti->text(), avanti);
         QCOMPARE(indice.Label_Link->text(), collegamento);
-        // Captions and the description stay Italian in both languages.
-        QCOMPARE(indice.windowTitle(), vardo::TITOLO_FINESTRA);
-        QVERIFY(indice.Descrizione->text().contains("COMMERCIALIZZA"));
+        QCOMPARE(indice.windowTitle(), titolo);
+        QVERIFY(indice.Descrizione->text().contains(descrizione));
     }
 
     void collegamentoApreETermina_data()
@@ -152,6 +161,76 @@ private slots:
         QVERIFY(indice.isVisible());
         QVERIFY(b.fini.isEmpty());
         QCOMPARE(b.contesto().stato.posLeft, qint16(70 * 15));
+    }
+
+    // ISTRUZIONI on a system that cannot open the help page tells the user
+    // instead of doing nothing: no opener at all, or one that fails. An
+    // opener that succeeds shows nothing of ours.
+    void istruzioniSenzaBrowser_data()
+    {
+        QTest::addColumn<QString>("apritore"); // the xdg-open on PATH; empty: none
+        QTest::addColumn<bool>("avviso");
+        QTest::newRow("no opener") << QString() << true;
+        QTest::newRow("opener finds no browser") << "#!/bin/sh\necho 'no method available' >&2\nexit 3\n"
+                                                 << true;
+        QTest::newRow("opener succeeds") << "#!/bin/sh\nexit 0\n" << false;
+    }
+    void istruzioniSenzaBrowser()
+    {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        QFETCH(QString, apritore);
+        QFETCH(bool, avviso);
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        b.contesto().osservaApertura = nullptr;
+        QTemporaryDir bin;
+        if (!apritore.isEmpty()) {
+            QFile file(bin.filePath("xdg-open"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(apritore.toUtf8());
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray percorso = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        vardo::F_Index &indice = b.registro().indice();
+        indice.show();
+        QTest::mouseClick(indice.p_istruzioni, Qt::LeftButton);
+        const QStringList atteso{vardo::Contesto::messaggioNonAperto(
+            QDir::toNativeSeparators(b.percorso("help/help.html")), vardo::Lingua::Italiano)};
+        if (avviso)
+            QTRY_COMPARE_WITH_TIMEOUT(b.messaggi, atteso, 5000);
+        else
+            QTest::qWait(300);
+        qputenv("PATH", percorso);
+        if (!avviso)
+            QVERIFY(b.messaggi.isEmpty());
+        QVERIFY(b.fini.isEmpty());
+#else
+        QSKIP("the opener is the platform's own here");
+#endif
+    }
+
+    // The update arrow is a button: Tab reaches it, it names itself, and it
+    // does what the link does.
+    void frecciaAggiornamento()
+    {
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        QVERIFY(b.scriviFile("vardo.ini", "aggiornamenti=www.example.com/software.asp\n"));
+        b.avvia();
+        vardo::F_Index &indice = b.registro().indice();
+        indice.show();
+        vardo::Etichetta *freccia = indice.Freccia_Aggiornamento;
+        QVERIFY(freccia->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(freccia->accessibleName(), QStringLiteral("AGGIORNAMENTO"));
+        QVERIFY(!freccia->toolTip().isEmpty());
+        QCOMPARE(freccia->cursor().shape(), Qt::PointingHandCursor);
+        freccia->setFocus();
+        QTest::keyClick(freccia, Qt::Key_Space);
+        QCOMPARE(b.aperture, QList<QUrl>{QUrl("http://www.example.com/software.asp")});
+        QCOMPARE(b.fini, QList<int>{0});
     }
 
     void chiudiTermina()

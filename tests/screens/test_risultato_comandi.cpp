@@ -10,6 +10,7 @@
 #include "screens/SorgenteProgrammatore.h"
 #include "screens/VistaTelecomandi.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QListWidget>
 #include <QTimer>
@@ -183,12 +184,14 @@ private slots:
     void annullaDuranteLaSincronizzazione_data()
     {
         QTest::addColumn<int>("comando");
-        QTest::newRow("PROGRAMMA") << 0;
-        QTest::newRow("LEGGI") << 1;
+        QTest::addColumn<QString>("annullato");
+        QTest::newRow("PROGRAMMA") << 0 << "Programmazione annullata";
+        QTest::newRow("LEGGI") << 1 << "Lettura annullata";
     }
     void annullaDuranteLaSincronizzazione()
     {
         QFETCH(int, comando);
+        QFETCH(QString, annullato);
         FinestreConSimulatore f(0);
         FinestraRisultato &w = f.apri(Famiglia::Modello);
         FinestraRisultato &altra = f.finestra(Famiglia::Vintra);
@@ -207,7 +210,7 @@ private slots:
         premi(w, comando);
 
         QCOMPARE(abilitati, (QList<bool>{false, false, true, false}));
-        QCOMPARE(w.Label5->text(), QString("Programmazione annullata"));
+        QCOMPARE(w.Label5->text(), annullato);
         QVERIFY2(frameAllAnnullamento >= 0, "ANNULLA pressed inside a yield of the command");
         // Cancelled at the next check: far fewer exchanges than a whole budget.
         QVERIFY(f.sim.frameRicevuti() < frameAllAnnullamento + 20);
@@ -285,22 +288,101 @@ private slots:
         QCOMPARE(f.b.messaggi, QStringList{"Devi selezionare almeno una casella"});
     }
 
-    // ANNULLA with nothing running: the message, and a request that waits for
-    // the next synchronisation.
-    void annullaARiposo()
+    // ANNULLA is enabled only while a command waits for the remote: after
+    // each outcome of PROGRAMMA and LEGGI nothing is left to cancel, and the
+    // next command runs to its end.
+    void annullaSoloDuranteIlComando_data()
     {
-        FinestreConSimulatore f(2);
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("comando");
+        QTest::addColumn<QString>("stato");
+        QTest::newRow("LEGGI done") << 2 << 1 << LETTURA;
+        QTest::newRow("PROGRAMMA done") << 2 << 0 << SUCCESSO;
+        QTest::newRow("PROGRAMMA, kind 3") << 3 << 0 << SUCCESSO;
+        QTest::newRow("LEGGI, no remote") << 0 << 1 << "Telecomando da programmare non presente";
+    }
+    void annullaSoloDuranteIlComando()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, comando);
+        QFETCH(QString, stato);
+        FinestreConSimulatore f(tipo);
         FinestraRisultato &w = f.apri(Famiglia::Modello);
-        premi(w, 1); // a read leaves ANNULLA enabled
-        QCOMPARE(w.Label5->text(), LETTURA);
+        QVERIFY(!w.Command1[2]->isEnabled());
         Finestre::spunta(w, Sezione::TV);
-        premi(w, 2);
-        QCOMPARE(w.Label5->text(), QString("Programmazione annullata"));
-        QVERIFY(f.stato().annullaRichiesto);
+        premi(w, comando);
+        QCOMPARE(w.Label5->text(), stato);
+        QVERIFY(!w.Command1[2]->isEnabled());
+        // A click that still reaches it does nothing.
+        w.annulla();
+        QCOMPARE(w.Label5->text(), stato);
+        QVERIFY(!f.stato().annullaRichiesto);
+        if (tipo == 0)
+            return;
+        Finestre::spunta(w, Sezione::TV);
         QVERIFY(w.Check_Pr[0]->isChecked());
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), QString("Programmazione annullata"));
-        QCOMPARE(f.sim.nomeSezione(0), QString());
+        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QVERIFY(f.sim.nomeSezione(0).startsWith(QStringLiteral("ZV123")));
+    }
+
+    // The focus during a command: on ANNULLA while it can cancel, never on a
+    // control that Enter would press otherwise (RESET SELEZIONE comes next in
+    // the row); afterwards back where the user started the command.
+    void fuocoDuranteIlComando_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("comando");
+        QTest::newRow("PROGRAMMA, kind 2") << 2 << 0;
+        QTest::newRow("PROGRAMMA, kind 3") << 3 << 0;
+        QTest::newRow("LEGGI, kind 1") << 1 << 1;
+        QTest::newRow("PROGRAMMA, no remote") << 0 << 0;
+    }
+    void fuocoDuranteIlComando()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, comando);
+        FinestreConSimulatore f(tipo);
+        // Another result window, shown before and hidden now, with the
+        // focus on its PROGRAMMA: the lock of its buttons must not pass its
+        // focus on to its RESET SELEZIONE.
+        FinestraRisultato &altra = f.mostra(Famiglia::NewQuarn);
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        altra.Command1[0]->setFocus();
+        altra.hide();
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Finestre::spunta(w, Sezione::TV);
+        QPushButton *avvio = w.Command1[std::size_t(comando)];
+        avvio->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), avvio);
+
+        // Each yield of the command looks where the focus is.
+        QList<QWidget *> visti;
+        bool annullaConFuoco = false;
+        std::function<void()> osserva = [&] {
+            if (!f.b.contesto().comandoInCorso)
+                return;
+            QWidget *fuoco = QApplication::focusWidget();
+            visti << fuoco;
+            if (fuoco == w.Command1[2])
+                annullaConFuoco = true;
+            QTimer::singleShot(0, &w, osserva);
+        };
+        QTimer::singleShot(0, &w, osserva);
+        QTest::keyClick(avvio, Qt::Key_Return);
+
+        QVERIFY(!visti.isEmpty());
+        QVERIFY(annullaConFuoco);
+        for (QWidget *fuoco : visti) {
+            QVERIFY2(fuoco == w.Command1[2] || fuoco == &w || fuoco == nullptr,
+                     qPrintable(fuoco ? fuoco->metaObject()->className() : QString()));
+            QVERIFY(fuoco != w.p_reset);
+        }
+        QCOMPARE(QApplication::focusWidget(), avvio);
+        QCOMPARE(altra.focusWidget(), altra.Command1[0]);
     }
 
     void lettura_data()
@@ -338,8 +420,8 @@ private slots:
         QCOMPARE(Finestre::spunte(w), QString("0000"));
         QCOMPARE(f.condivise(), condivise);
         QVERIFY(!f.stato().inserimentoManuale);
-        // A successful read leaves ANNULLA as the synchronisation left it.
-        QVERIFY(w.Command1[2]->isEnabled());
+        // Once the read is done there is nothing left to cancel.
+        QVERIFY(!w.Command1[2]->isEnabled());
     }
 
     // A `programmatore` setting this program does not know runs nothing and

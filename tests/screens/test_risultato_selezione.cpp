@@ -112,11 +112,9 @@ private slots:
             << "Non Disp.|789"
             << "c:SAT" << riga({TV, "SAT : 789", TV2_5, DDT}) << "0100" << riga({TV, "SAT : 789", TV2_9, DDT})
             << nessuno;
-        QTest::newRow("no usable code: the prefix alone")
-            << "Modello"
-            << "Non Disponibile|   "
-            << "c:TV" << riga({"TV : ", SAT, TV2_5, DDT}) << "1000" << riga({"TV : ", SAT, TV2_9, DDT})
-            << nessuno;
+        QTest::newRow("no usable code: no tick") << "Modello"
+                                                 << "Non Disponibile|   "
+                                                 << "c:TV" << creazione << "0000" << avvio << nessuno;
         QTest::newRow("maker's prefix removed") << "Modello"
                                                 << "ZV-1234|"
                                                 << "c:DDT" << riga({TV, SAT, TV2_5, "DDT : 1234"}) << "0001"
@@ -176,14 +174,15 @@ private slots:
             << "123|"
             << "d:SAT;t:SAT=12;c:TV;c:TV;c:TV" << riga({"TV : 123", SAT, TV2_5, DDT}) << "1000"
             << riga({"TV : 123", SAT, TV2_9, DDT}) << nessuno;
-        QTest::newRow("double-click unticks; empty text keeps the caption")
+        QTest::newRow("double-click unticks; with nothing typed the click is a plain tick")
             << "Modello"
             << "123|"
-            << "c:TV;d:TV;c:TV" << creazione << "1000" << avvio << nessuno;
-        QTest::newRow("confirmed in another window with its own text box")
+            << "c:TV;d:TV;c:TV" << riga({"TV : 123", SAT, TV2_5, DDT}) << "1000"
+            << riga({"TV : 123", SAT, TV2_9, DDT}) << nessuno;
+        QTest::newRow("nothing typed in another window's own text box: no tick without a code")
             << "Modello"
             << "123|"
-            << "d:SAT;t:SAT=12;w:NewQuarn;c:SAT" << creazione << "0100" << avvio << nessuno;
+            << "d:SAT;t:SAT=12;w:NewQuarn;c:SAT" << creazione << "0000" << avvio << nessuno;
 
         // Reset and clearing.
         QTest::newRow("reset") << "Modello"
@@ -205,7 +204,7 @@ private slots:
         QTest::newRow("Vintra: a code label of dots gives nothing")
             << "Vintra"
             << "|"
-            << "c:TV" << vintraCreazione << "1000" << avvio << nessuno;
+            << "c:TV" << vintraCreazione << "0000" << avvio << nessuno;
         QTest::newRow("Vintra: DTT/SAT tick") << "Vintra"
                                               << "|1234"
                                               << "c:SAT" << riga({TV, "DDT/SAT : 1234", TV2_5, DDT}) << "0100"
@@ -324,9 +323,10 @@ private slots:
         QVERIFY(f.stato().inserimentoManuale);
         QCOMPARE(w.Label5->text(), QString("Lettura effettuata con successo"));
 
-        Finestre::spunta(w, Sezione::TV); // confirms the empty DDT entry
-        QCOMPARE(w.Label5->text(), QString("Lettura effettuata con successo"));
+        // Nothing was typed for TV: the click is a plain click, which ends
+        // the entry and clears the status line.
         Finestre::spunta(w, Sezione::TV);
+        QVERIFY(!f.stato().inserimentoManuale);
         QVERIFY(w.Label5->text().isEmpty());
     }
 
@@ -478,7 +478,10 @@ private slots:
         QTest::mouseClick(w.p_istruzioni, Qt::LeftButton);
         vardo::F_Help *aiuto = f.b.registro().aiuto(vardo::Aiuto::Modello);
         QVERIFY(aiuto && aiuto->isVisible());
-        QCOMPARE(aiuto->pos(), QPoint(90, 45));
+        // It opens over the window that asked for it, centred, and the
+        // window keeps the place it saved.
+        QCOMPARE(aiuto->geometry().center(), w.geometry().center());
+        QCOMPARE(f.stato().posLeft, qint16(90 * 15));
 
         QVERIFY(f.b.fini.isEmpty());
         QTest::mouseClick(w.p_chiudi, Qt::LeftButton);

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolTip>
 
 using prova::voce;
 using vardo::Famiglia;
@@ -202,7 +203,7 @@ private slots:
         QTest::newRow("Enter, then Enter")
             << int(Qt::Key_Return) << int(Qt::Key_Enter) << "SAT: 12" << true << false;
         QTest::newRow("F2, then Esc")
-            << int(Qt::Key_F2) << int(Qt::Key_Escape) << "SAT: .........." << false << true;
+            << int(Qt::Key_F2) << int(Qt::Key_Escape) << "SAT: .........." << false << false;
     }
     void codiceDigitato()
     {
@@ -230,6 +231,159 @@ private slots:
         QVERIFY(!f.T[sat]->isVisible());
         QCOMPARE(QApplication::focusWidget(), f.Check_Pr[sat]);
         QVERIFY(f.Label5->text().isEmpty()); // nothing was programmed
+    }
+
+    // A typed code given up with Esc on a ticked box: the box is left
+    // without a tick, and the next Space is a plain click that ticks it with
+    // the window's own code, never a box without a code. PROGRAMMA then loads
+    // that code.
+    void codiceDigitatoAbbandonato()
+    {
+        Prova p;
+        p.b.principale().hide();
+        vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::Modello);
+        f.Et_Quarn_Tv_Codice->setText(QStringLiteral("456"));
+        f.show();
+        QCOMPARE(attiva(), &f);
+        const std::size_t tv = vardo::indice(vardo::Sezione::TV);
+        QVERIFY(tabFino(f.Check_Pr[tv]));
+        premi(Qt::Key_Space);
+        QVERIFY(f.Check_Pr[tv]->isChecked());
+        premi(Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), f.T[tv]);
+        QVERIFY(!f.Check_Pr[tv]->isChecked());
+        premi(Qt::Key_Escape);
+        QVERIFY(!p.b.contesto().stato.inserimentoManuale);
+        QVERIFY(!f.Check_Pr[tv]->isChecked());
+        premi(Qt::Key_Space);
+        QVERIFY(f.Check_Pr[tv]->isChecked());
+        QCOMPARE(f.Et_Pr[tv]->text(), QStringLiteral("TV : 456"));
+        QVERIFY(tabFino(f.Command1[0]));
+        premi(Qt::Key_Return);
+        QCOMPARE(f.Label5->text(), QStringLiteral("Programmazione eseguita con successo"));
+    }
+
+    // Confirming an empty typed code, or ticking a section the window has no
+    // code for, leaves the box empty; PROGRAMMA then says there is nothing
+    // to program instead of looking for a data file without a name.
+    void nessunaCasellaSenzaCodice_data()
+    {
+        QTest::addColumn<bool>("digitato");
+        QTest::newRow("empty typed code confirmed") << true;
+        QTest::newRow("no code in the window") << false;
+    }
+    void nessunaCasellaSenzaCodice()
+    {
+        QFETCH(bool, digitato);
+        Prova p;
+        p.b.principale().hide();
+        vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::Modello);
+        f.show();
+        QCOMPARE(attiva(), &f);
+        const std::size_t tv = vardo::indice(vardo::Sezione::TV);
+        QVERIFY(tabFino(f.Check_Pr[tv]));
+        if (digitato) {
+            premi(Qt::Key_F2);
+            premi(Qt::Key_Return);
+        } else {
+            premi(Qt::Key_Space);
+        }
+        QVERIFY(!f.Check_Pr[tv]->isChecked());
+        QVERIFY(tabFino(f.Command1[0]));
+        premi(Qt::Key_Return);
+        QCOMPARE(p.b.messaggi, QStringList{QStringLiteral("Devi selezionare almeno una casella")});
+        QVERIFY(f.Label5->text().isEmpty());
+    }
+
+    // Enter in the brand window: on a focused button it presses that
+    // button, on the brand list it chooses the brand as a double-click does.
+    void invioNellaFinestraMarche_data()
+    {
+        QTest::addColumn<QString>("dove");
+        QTest::addColumn<QString>("aperta");
+        QTest::newRow("brand list") << "list"
+                                    << "F_Sel_Modelli";
+        QTest::newRow("brand field") << "field"
+                                     << "F_Sel_Modelli";
+        QTest::newRow("AVANTI") << "AVANTI"
+                                << "F_Sel_Modelli";
+        QTest::newRow("INDIETRO") << "INDIETRO"
+                                  << "F_Vista_Telecomandi";
+        QTest::newRow("ISTRUZIONI") << "ISTRUZIONI"
+                                    << "F_HELP_SEL_MARCHE";
+    }
+    void invioNellaFinestraMarche()
+    {
+        QFETCH(QString, dove);
+        QFETCH(QString, aperta);
+        Prova p;
+        vardo::RegistroFinestre &r = p.b.registro();
+        p.b.principale().hide();
+        vardo::F_Sel_Marche &marche = r.selMarche();
+        marche.show();
+        QCOMPARE(attiva(), &marche);
+        marche.Lista_Marche->setListIndex(2);
+        QWidget *bersaglio = dove == "list"       ? static_cast<QWidget *>(marche.Lista_Marche->elenco())
+                             : dove == "field"    ? static_cast<QWidget *>(marche.Lista_Marche->campo())
+                             : dove == "AVANTI"   ? marche.p_avanti
+                             : dove == "INDIETRO" ? marche.p_indietro
+                                                  : marche.p_istruzioni;
+        QVERIFY(tabFino(bersaglio));
+        premi(Qt::Key_Return);
+        bool visibile = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (w->objectName() == aperta ||
+                                   QString::fromLatin1(w->metaObject()->className()).endsWith(aperta)))
+                visibile = true;
+        QVERIFY2(visibile, qPrintable(aperta));
+        if (aperta == "F_Sel_Modelli")
+            QCOMPARE(r.selModelli().marca(), QStringLiteral("PHILIPS"));
+    }
+
+    // The picture detail opens with the focus on PROGRAMMAZIONE; paging the
+    // browser with Enter never leaves the focus on CHIUDI.
+    void invioNelleImmagini()
+    {
+        QImage figura(300, 300, QImage::Format_RGB32);
+        figura.fill(Qt::darkGray);
+        prova::ProgrammaDiProva b;
+        // Enough pictures for three pages.
+        QVector<vardo::VoceCatalogo> voci = catalogo();
+        QDir().mkpath(b.percorso(QStringLiteral("img")));
+        for (int i = 0; i < 40; ++i) {
+            const QString nome = QStringLiteral("a%1.jpg").arg(i);
+            figura.save(b.percorso(QStringLiteral("img/") + nome), "PNG");
+            voci.insert(2, prova::immagine(QStringLiteral("AKAI"), nome));
+        }
+        QVERIFY(b.scriviCatalogo(voci));
+        b.avvia();
+        vardo::RegistroFinestre &r = b.registro();
+        b.principale().hide();
+        r.selModelli().show();
+        r.immagini().apri(0);
+        vardo::F_Sfoglia_Img *sfoglia = r.immagini().sfoglia();
+        QVERIFY(sfoglia);
+        QCOMPARE(attiva(), sfoglia);
+        QVERIFY(sfoglia->cmd_Avanti->isEnabled());
+        QVERIFY(tabFino(sfoglia->cmd_Avanti));
+        int pagine = 0;
+        while (sfoglia->cmd_Avanti->isEnabled() && pagine < 20) {
+            premi(Qt::Key_Return);
+            ++pagine;
+        }
+        QVERIFY(pagine >= 1);
+        QVERIFY(QApplication::focusWidget() != sfoglia->p_chiudi);
+        premi(Qt::Key_Return);
+        QVERIFY(sfoglia->isVisible());
+
+        emit sfoglia->dettaglioRichiesto(0);
+        vardo::F_Img *dettaglio = r.immagini().dettaglio();
+        QVERIFY(dettaglio && dettaglio->isVisible());
+        // The detail takes the focus by itself, from the browser.
+        QTRY_COMPARE(QApplication::activeWindow(), dettaglio);
+        QCOMPARE(QApplication::focusWidget(), dettaglio->Command1);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
     }
 
     // A family button reached by Tab changes window on Space, as a click does.
@@ -336,7 +490,9 @@ private slots:
     {
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QStringList>("ordine");
-        QTest::newRow("index") << "F_Index" << QStringList{"clicca quì", "AVANTI", "ISTRUZIONI", "CHIUDI"};
+        QTest::newRow("index") << "F_Index"
+                               << QStringList{"AGGIORNAMENTO", "clicca quì", "AVANTI", "ISTRUZIONI",
+                                              "CHIUDI"};
         QTest::newRow("range view") << "F_Vista_Telecomandi"
                                     << QStringList{"BestQuarn",
                                                    "BestVintra",
@@ -392,6 +548,12 @@ private slots:
         QCOMPARE(miniatura->accessibleDescription(), QStringLiteral("akai.jpg"));
         QCOMPARE(attiva(), sfoglia);
         QVERIFY(tabFino(miniatura));
+        // Reached by Tab, the thumbnail tells its codes as hovering does, and
+        // still does once the Tab key is up: its release reaches the control
+        // the focus went to, and Qt closes tooltips at a key's release.
+        QTest::keyRelease(miniatura, Qt::Key_Tab);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("ZV-123;"));
         premi(Qt::Key_Space);
         vardo::F_Img *dettaglio = r.immagini().dettaglio();
         QVERIFY(dettaglio && dettaglio->isVisible());
