@@ -107,7 +107,8 @@ private slots:
             << "PH I2CD" << QStringList{"PH-12CD"} << "Forse cercavi"
             << "PHILIPS";
         QTest::newRow("English, all brands, nearest first")
-            << en << vardo::TUTTE_LE_MARCHE << "KV 1Z" << QStringList{"KV-12", "KV-13"} << "Did you mean"
+            << en << "(ALL BRANDS)"
+            << "KV 1Z" << QStringList{"KV-12", "KV-13"} << "Did you mean"
             << "SONY";
         QTest::newRow("a model in accented letters, typed without")
             << it << "SONY"
