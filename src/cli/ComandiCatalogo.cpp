@@ -4,6 +4,7 @@
 
 #include "cli/Comandi.h"
 #include "cli/Csv.h"
+#include "cli/FileUscita.h"
 #include "cli/Uscita.h"
 
 #include "catalogue/Cp1252.h"
@@ -90,19 +91,6 @@ void avviso(const QString &messaggio)
     err() << "vardo-cli: warning: " << messaggio << '\n';
 }
 
-// OUT is replaced only when it is a regular file or does not exist yet: a
-// device node, a pipe or a link to nothing named by mistake (as root, /dev/null)
-// is never renamed over.
-bool destinazioneAccettabile(const QString &percorso, QString &errore)
-{
-    const QFileInfo info(percorso);
-    if ((info.exists() || info.isSymLink()) && !info.isFile()) {
-        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced").arg(percorso);
-        return false;
-    }
-    return true;
-}
-
 // "catalogo.csv, line 12, column 2 (Modello)": where a person has to look.
 QString posizione(const QString &file, qint32 riga, qint32 colonna)
 {
@@ -142,23 +130,6 @@ std::optional<qint16> intero16(const QString &valore)
     if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return qint16(v);
-}
-
-// Writes the bytes through a temporary file in the destination folder, so an
-// existing file is replaced only by a complete new one.
-bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore)
-{
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
-        return false;
-    }
-    if (file.write(dati) != dati.size() || !file.commit()) {
-        errore = QStringLiteral("cannot write %1: %2").arg(percorso, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 struct Sorgente {
