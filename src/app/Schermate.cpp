@@ -5,6 +5,7 @@
 #include "app/Avvio.h"
 #include "catalogue/Immagini.h"
 #include "controls/ComboSemplice.h"
+#include "journal/Giornale.h"
 #include "programmer/Rilevamento.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/FinestraRisultato.h"
@@ -14,6 +15,7 @@
 #include "screens/SelezioneModelli.h"
 #include "screens/SfogliaImmagini.h"
 #include "screens/SorgenteProgrammatore.h"
+#include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,35 @@ bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
     QCoreApplication::processEvents();
     return finestra.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
 }
+// Three jobs as the demo data would leave them: verified, not verified, and
+// one that found no remote.
+bool scriviGiornaleDimostrativo(const QString &percorso)
+{
+    Giornale giornale(percorso);
+    if (!giornale.apri())
+        return false;
+    const QDateTime ora = QDateTime::currentDateTimeUtc();
+    for (int n = 0; n < 3; ++n) {
+        Lavoro l;
+        l.ora = ora.addSecs(-3600 * (3 - n));
+        l.marca = QStringLiteral("PHILIPS");
+        l.modello = QStringLiteral("21PT%1").arg(1230 + n);
+        l.tipo = n == 2 ? 0 : 2;
+        l.identificativo = n == 2 ? QString() : QStringLiteral("VNT01B03");
+        l.scelte.insert(QStringLiteral("TV"), QStringLiteral("123"));
+        if (n < 2) {
+            l.prima.insert(QStringLiteral("TV"), QStringLiteral("ZV0099"));
+            l.scritte = l.scelte;
+            l.dopo.insert(QStringLiteral("TV"), n == 0 ? QStringLiteral("123") : QStringLiteral("ZV0099"));
+        }
+        l.esito = n == 2 ? 2 : 0;
+        l.verifica = n == 0 ? Verifica::Verificata : n == 1 ? Verifica::NonVerificata : Verifica::Nessuna;
+        if (!giornale.registra(l))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Salva_Schermate(Applicazione &programma, const QString &cartella)
@@ -98,6 +129,22 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         finestra.Et_Marca->setText(marca);
         finestra.Et_Modello->setText(modello);
         finestra.hide();
+    }
+
+    // The job history over a result window, on a journal of three sample
+    // jobs that lives only for this picture, with the newest job shown.
+    {
+        QTemporaryDir cartellaGiornale;
+        contesto.percorsoGiornale = QDir(cartellaGiornale.path()).filePath(QStringLiteral("giornale.sqlite"));
+        ok &= scriviGiornaleDimostrativo(contesto.percorsoGiornale);
+        FinestraRisultato &finestra = registro.risultato(Famiglia::BestQuarn);
+        finestra.show();
+        F_Storico &storico = apriStorico(contesto, &finestra);
+        storico.mostraLavoro(0);
+        ok &= salva(storico, cartella, QStringLiteral("F_Storico"));
+        storico.close();
+        finestra.hide();
+        contesto.percorsoGiornale.clear();
     }
 
     // The picture browser of the brand with the most pictures: its first two
