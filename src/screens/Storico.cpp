@@ -169,7 +169,7 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     Lista->setWordWrap(false);
     Lista->verticalHeader()->hide();
     Lista->horizontalHeader()->setStretchLastSection(true);
-    const int larghezze[] = {1800, 1800, 2100, 600, 2400, 2700};
+    const int larghezze[] = {1650, 1500, 1800, 600, 1800, 2400};
     for (int c = 0; c < int(std::size(larghezze)); ++c)
         Lista->setColumnWidth(c, px(larghezze[c]));
 
