@@ -574,10 +574,15 @@ std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi)
 namespace
 {
 
-// "%" and "_" typed by the user are searched as themselves.
+// "%" and "_" typed by the user are searched as themselves. Only ASCII
+// letters are folded, as SQLite's UPPER folds only those: an accented letter
+// is matched as typed rather than never.
 QString modelloLike(const QString &testo)
 {
-    QString t = testo.trimmed().toUpper();
+    QString t = testo.trimmed();
+    for (QChar &c : t)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
     t.replace(u'\\', QStringLiteral("\\\\"));
     t.replace(u'%', QStringLiteral("\\%"));
     t.replace(u'_', QStringLiteral("\\_"));

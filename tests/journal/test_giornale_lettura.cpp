@@ -72,7 +72,8 @@ private slots:
               lavoro("GRUNDIG", "P_37", "ZV1201", d.addDays(1)),
               lavoro("philips", "32PFL", "ZV7777", d.addDays(2)),
               lavoro("SAMSUNG", "UE40", "ZV1299", d.addDays(3)),
-              lavoro("LOEWE", "Xelos", "ZV0001", d.addDays(5))})
+              lavoro("LOEWE", "Xelos", "ZV0001", d.addDays(5)),
+              lavoro("Città", "è-1", "ZV0002", d.addDays(6))})
             QVERIFY(g.registra(l));
     }
 
@@ -84,18 +85,22 @@ private slots:
         QTest::addColumn<QStringList>("attesi"); // newest first
         const QDate d(2026, 3, 10);
         QTest::newRow("none") << QString() << QDate() << QDate()
-                              << QStringList{"Xelos", "UE40", "32PFL", "P_37", "KV-100%", "21PT1"};
+                              << QStringList{"è-1", "Xelos", "UE40", "32PFL", "P_37", "KV-100%", "21PT1"};
         QTest::newRow("brand, any case") << "Philip" << QDate() << QDate() << QStringList{"32PFL", "21PT1"};
         QTest::newRow("model") << "ue4" << QDate() << QDate() << QStringList{"UE40"};
         QTest::newRow("code of a section")
             << "ZV12" << QDate() << QDate() << QStringList{"UE40", "P_37", "21PT1"};
-        QTest::newRow("identification") << "vnt01" << QDate() << QDate()
-                                        << QStringList{"Xelos", "UE40", "32PFL", "P_37", "KV-100%", "21PT1"};
+        QTest::newRow("identification")
+            << "vnt01" << QDate() << QDate()
+            << QStringList{"è-1", "Xelos", "UE40", "32PFL", "P_37", "KV-100%", "21PT1"};
+        QTest::newRow("accented, lower case") << "città" << QDate() << QDate() << QStringList{"è-1"};
+        QTest::newRow("accented, ASCII case aside") << "CITTà" << QDate() << QDate() << QStringList{"è-1"};
+        QTest::newRow("accented model") << "è-" << QDate() << QDate() << QStringList{"è-1"};
         QTest::newRow("% is a character") << "%" << QDate() << QDate() << QStringList{"KV-100%"};
         QTest::newRow("_ is a character") << "_" << QDate() << QDate() << QStringList{"P_37"};
         QTest::newRow("blanks around") << "  sony " << QDate() << QDate() << QStringList{"KV-100%"};
         QTest::newRow("from a day") << QString() << d.addDays(2) << QDate()
-                                    << QStringList{"Xelos", "UE40", "32PFL"};
+                                    << QStringList{"è-1", "Xelos", "UE40", "32PFL"};
         QTest::newRow("up to a day, included")
             << QString() << QDate() << d.addDays(1) << QStringList{"P_37", "KV-100%", "21PT1"};
         QTest::newRow("one day") << QString() << d << d << QStringList{"KV-100%", "21PT1"};
