@@ -94,11 +94,17 @@ int comandoSheet(const QStringList &args)
         return USCITA_IO;
     }
 
+    // The sheet only reads: the journal is opened read-only and never
+    // created, migrated or set aside.
     Giornale giornale(percorsoGiornale(o));
-    const bool aperto = giornale.apri();
-    if (!giornale.avviso().isEmpty())
-        err() << "vardo-cli: " << giornale.avviso() << '\n';
-    if (!aperto) {
+    switch (giornale.apriInLettura()) {
+    case Giornale::Lettura::Pronto:
+    case Giornale::Lettura::Vuoto:
+        break;
+    case Giornale::Lettura::Mancante:
+        err() << "vardo-cli: no job " << id << ": " << giornale.errore() << '\n';
+        return ESITO_RIFIUTO;
+    default:
         err() << "vardo-cli: " << giornale.errore() << '\n';
         return USCITA_IO;
     }

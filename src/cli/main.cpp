@@ -99,9 +99,11 @@ sheet writes one job of the journal as an A4 PDF page in Italian or English
 number of the settings (azienda, assistenza in vardo.ini of --folder, else of
 vardo-cli's own folder, overridden by the user's vardo.ini) and, when that
 folder's catalogue still has the job's entry, the original remote's type. OUT
-is written as the catalogue commands write theirs. It exits 0, 1 when JOB is
-not in the journal, 64 for a wrong command line (--lang other than it or en)
-and 74 when the journal cannot be used or OUT cannot be written.
+is written as the catalogue commands write theirs. The journal is only read
+(never created or changed). It exits 0, 1 when JOB is not in the journal or
+there is no journal, 64 for a wrong command line (--lang other than it or en)
+and 74 when the journal cannot be read (locked, damaged, newer) or OUT cannot
+be written.
 history exits 0, 1 when JOB is not in the journal, 64 for a wrong command line
 and 74 when the journal cannot be used. doctor prints NAME<TAB>ok|FAIL|skip<TAB>
 what it found or what to do, one check a line, and exits 0 when none failed,

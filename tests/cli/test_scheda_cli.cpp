@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +159,41 @@ private slots:
             QVERIFY(!QFileInfo::exists(cartella.filePath(uscita)));
         // The device is still what it was.
         QVERIFY(!QFileInfo(QStringLiteral("/dev/null")).isFile());
+    }
+
+    // The sheet only reads: a missing journal is not created, a newer one
+    // is refused and left as it was.
+    void giornaleNonToccato()
+    {
+        QTemporaryDir d;
+        const QString mancante = d.filePath(QStringLiteral("non-c-e.sqlite"));
+        const QString uscita = d.filePath(QStringLiteral("s.pdf"));
+        Uscita u = esegui({"sheet", "1", uscita, "--journal", mancante});
+        QCOMPARE(u.codice, 1);
+        QVERIFY(!QFileInfo::exists(mancante));
+        QVERIFY(!QFileInfo::exists(uscita));
+
+        const QString nuovo = d.filePath(QStringLiteral("nuovo.sqlite"));
+        QVERIFY(QFile::copy(giornale, nuovo));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("futuro"));
+            db.setDatabaseName(nuovo);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1)));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("futuro"));
+        QFile f(nuovo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray prima = f.readAll();
+        f.close();
+        u = esegui({"sheet", QString::number(id), uscita, "--journal", nuovo});
+        QCOMPARE(u.codice, 74);
+        QVERIFY(u.errore.contains(QStringLiteral("newer")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), prima);
+        QVERIFY(!QFileInfo::exists(uscita));
     }
 };
 
