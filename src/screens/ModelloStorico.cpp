@@ -1,5 +1,6 @@
 #include "screens/ModelloStorico.h"
 
+#include "controls/TestoSemplice.h"
 #include "programmer/Esito.h"
 #include "sheet/SchedaLavoro.h"
 
@@ -110,7 +111,8 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
     }
     if (ruolo == Qt::ToolTipRole && (indice.column() == Marca || indice.column() == Modello ||
                                      indice.column() == Sezioni || indice.column() == Esito))
-        return data(indice, Qt::DisplayRole);
+        // The journal's texts are data: a tooltip shows them as written.
+        return suggerimentoSemplice(data(indice, Qt::DisplayRole).toString());
     return {};
 }
 

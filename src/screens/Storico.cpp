@@ -1,6 +1,7 @@
 #include "screens/Storico.h"
 
 #include "controls/Pulsante.h"
+#include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "screens/ModelloStorico.h"
 
@@ -289,7 +290,9 @@ void F_Storico::dicaStato()
         break;
     }
     Et_Stato->setText(testo);
-    Et_Stato->setToolTip(m_stato == Giornale::Lettura::Pronto ? m_modello->errore() : m_giornale->errore());
+    // The details name the file, which is data.
+    impostaSuggerimento(Et_Stato,
+                        m_stato == Giornale::Lettura::Pronto ? m_modello->errore() : m_giornale->errore());
 }
 
 IntestazioneScheda F_Storico::intestazione(const Lavoro &lavoro) const

@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextDocument>
 
 using namespace vardo;
 using prova::ProgrammaDiProva;
@@ -219,10 +220,21 @@ private slots:
     // sheet saved from a job found in the catalogue names the device type.
     void daRisultatoEPdf()
     {
+        // A copy of the journal with one more job, whose brand is markup.
+        const QString copia = dati.filePath(QStringLiteral("copia.sqlite"));
+        QVERIFY(QFile::copy(giornale, copia));
+        {
+            Giornale g(copia);
+            QVERIFY(g.apri());
+            Lavoro l = generato(1);
+            l.marca = QStringLiteral("<b>ACME</b>");
+            l.scritte = {{QStringLiteral("TV"), QStringLiteral("ZV-MARKUP")}};
+            QVERIFY(g.registra(l));
+        }
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
-        b.contesto().percorsoGiornale = giornale;
+        b.contesto().percorsoGiornale = copia;
         for (Famiglia quale : FAMIGLIE) {
             FinestraRisultato &r = b.registro().risultato(quale);
             r.show();
@@ -235,6 +247,15 @@ private slots:
         finestra.findChild<QPushButton *>(QStringLiteral("p_storico"))->click();
         F_Storico *storico = storicoDi(finestra);
         QVERIFY(storico);
+        // A brand written as markup shows as written, in its tooltip too.
+        storico->T_Cerca->setText(QStringLiteral("ZV-MARKUP"));
+        storico->applicaFiltro();
+        QCOMPARE(storico->modello().rowCount(), 1);
+        const QModelIndex marca = storico->modello().index(0, ModelloStorico::Marca);
+        QCOMPARE(marca.data().toString(), QStringLiteral("<b>ACME</b>"));
+        QVERIFY(!Qt::mightBeRichText(marca.data(Qt::ToolTipRole).toString()) ||
+                marca.data(Qt::ToolTipRole).toString().contains(QStringLiteral("&lt;b&gt;")));
+
         storico->T_Cerca->setText(QStringLiteral("ZV10245"));
         storico->applicaFiltro();
         QCOMPARE(storico->modello().rowCount(), 1);
