@@ -8,6 +8,7 @@
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
 #include "screens/SfogliaImmagini.h"
+#include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
 
 namespace vardo
@@ -40,8 +41,11 @@ F_Main &RegistroFinestre::principale(const QString &cartellaDesktop)
 
 F_Index &RegistroFinestre::indice()
 {
-    if (!m_indice)
+    if (!m_indice) {
         m_indice = std::make_unique<F_Index>(m_contesto);
+        // Left of AVANTI, below the update line.
+        aggiungiAccessoStorico(*m_indice, m_contesto, 60, 7935, 1410, 375);
+    }
     return *m_indice;
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/Immagini.h"
 #include "catalogue/Suggerimenti.h"
 #include "controls/ComboSemplice.h"
+#include "journal/Giornale.h"
 #include "programmer/Rilevamento.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/FinestraRisultato.h"
@@ -15,6 +16,7 @@
 #include "screens/SelezioneModelli.h"
 #include "screens/SfogliaImmagini.h"
 #include "screens/SorgenteProgrammatore.h"
+#include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
 
 #include <QCoreApplication>
@@ -90,6 +92,35 @@ QString modelloSbagliato(const Rudarivu &catalogo)
     }
     return {};
 }
+// Three jobs as the demo data would leave them: verified, not verified, and
+// one that found no remote.
+bool scriviGiornaleDimostrativo(const QString &percorso)
+{
+    Giornale giornale(percorso);
+    if (!giornale.apri())
+        return false;
+    const QDateTime ora = QDateTime::currentDateTimeUtc();
+    for (int n = 0; n < 3; ++n) {
+        Lavoro l;
+        l.ora = ora.addSecs(-3600 * (3 - n));
+        l.marca = QStringLiteral("PHILIPS");
+        l.modello = QStringLiteral("21PT%1").arg(1230 + n);
+        l.tipo = n == 2 ? 0 : 2;
+        l.identificativo = n == 2 ? QString() : QStringLiteral("VNT01B03");
+        l.scelte.insert(QStringLiteral("TV"), QStringLiteral("123"));
+        if (n < 2) {
+            l.prima.insert(QStringLiteral("TV"), QStringLiteral("ZV0099"));
+            l.scritte = l.scelte;
+            l.dopo.insert(QStringLiteral("TV"), n == 0 ? QStringLiteral("123") : QStringLiteral("ZV0099"));
+        }
+        l.esito = n == 2 ? 2 : 0;
+        l.verifica = n == 0 ? Verifica::Verificata : n == 1 ? Verifica::NonVerificata : Verifica::Nessuna;
+        if (!giornale.registra(l))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Salva_Schermate(Applicazione &programma, const QString &cartella)
@@ -155,6 +186,22 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         finestra.Et_Marca->setText(marca);
         finestra.Et_Modello->setText(modello);
         finestra.hide();
+    }
+
+    // The job history over a result window, on a journal of three sample
+    // jobs that lives only for this picture, with the newest job shown.
+    {
+        QTemporaryDir cartellaGiornale;
+        contesto.percorsoGiornale = QDir(cartellaGiornale.path()).filePath(QStringLiteral("giornale.sqlite"));
+        ok &= scriviGiornaleDimostrativo(contesto.percorsoGiornale);
+        FinestraRisultato &finestra = registro.risultato(Famiglia::BestQuarn);
+        finestra.show();
+        F_Storico &storico = apriStorico(contesto, &finestra);
+        storico.mostraLavoro(0);
+        ok &= salva(storico, cartella, QStringLiteral("F_Storico"));
+        storico.close();
+        finestra.hide();
+        contesto.percorsoGiornale.clear();
     }
 
     // The picture browser of the brand with the most pictures: its first two

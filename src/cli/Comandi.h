@@ -2,6 +2,9 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
+
+class QCoreApplication;
 
 namespace vardo::cli
 {
@@ -27,5 +30,10 @@ int comandoProgram(const QStringList &args);
 int comandoRead(const QStringList &args);
 int comandoHistory(const QStringList &args); // history [show JOB]: the job journal
 int comandoDoctor(const QStringList &args);  // what stands between the user and a programmed remote
+int comandoSheet(const QStringList &args);   // sheet JOB OUT.pdf: the customer's job sheet
+
+// The application vardo-cli runs in: a Gui one (offscreen) for the sheet,
+// which lays out text, a Core one for every other command.
+std::unique_ptr<QCoreApplication> applicazioneCli(int &argc, char **argv);
 
 } // namespace vardo::cli

@@ -4,6 +4,7 @@
 
 #include "cli/Comandi.h"
 #include "cli/Csv.h"
+#include "cli/FileUscita.h"
 #include "cli/Uscita.h"
 
 #include "catalogue/Cp1252.h"
@@ -18,8 +19,6 @@
 #include <QSaveFile>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -92,20 +91,6 @@ void avviso(const QString &messaggio)
     err() << "vardo-cli: warning: " << messaggio << '\n';
 }
 
-// OUT is replaced only when it is a regular file or does not exist yet: a
-// device node, a pipe or a link to nothing named by mistake (as root, /dev/null)
-// is never renamed over.
-bool destinazioneAccettabile(const QString &percorso, QString &errore)
-{
-    const QFileInfo info(percorso);
-    if ((info.exists() || info.isSymLink()) && !info.isFile()) {
-        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced")
-                     .arg(testoStampabile(percorso));
-        return false;
-    }
-    return true;
-}
-
 // "catalogo.csv, line 12, column 2 (Modello)": where a person has to look.
 QString posizione(const QString &file, qint32 riga, qint32 colonna)
 {
@@ -145,43 +130,6 @@ std::optional<qint16> intero16(const QString &valore)
     if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return qint16(v);
-}
-
-// Why a write failed: the device's own words when it has some, else the
-// system's for errno (a full disk reported only when the file is closed leaves
-// QSaveFile with nothing but "Unknown error").
-QString causaScrittura(const QFileDevice &file, int numeroErrore)
-{
-    const QString testo = file.errorString();
-    if (!testo.isEmpty() && testo != QFile().errorString())
-        return testo;
-    if (numeroErrore != 0)
-        return QString::fromLocal8Bit(std::strerror(numeroErrore));
-    return testo;
-}
-
-// Writes the bytes through a temporary file in the destination folder, so an
-// existing file is replaced only by a complete new one. Unbuffered, so that a
-// failed write is seen, with its cause, where it happens.
-bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore)
-{
-    QSaveFile file(percorso);
-    const auto fallito = [&](int numeroErrore) {
-        errore = QStringLiteral("cannot write %1: %2")
-                     .arg(testoStampabile(percorso), causaScrittura(file, numeroErrore));
-        file.cancelWriting();
-        return false;
-    };
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fallito(errno);
-    errno = 0;
-    if (file.write(dati) != dati.size())
-        return fallito(errno);
-    errno = 0;
-    if (!file.commit())
-        return fallito(errno);
-    return true;
 }
 
 // A catalogue text may hold tab and line breaks (a CSV carries them, quoted);

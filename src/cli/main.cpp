@@ -67,6 +67,8 @@ usage:
                                                  the job journal, newest first
   vardo-cli history show JOB [--json] [--journal FILE]
                                                  one job in full
+  vardo-cli sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]
+                                                 the customer's job sheet (A4 PDF)
   vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
                    [--journal FILE]              check programmer, remote, journal
                                                  and catalogue, with the fix
@@ -104,6 +106,16 @@ standard error:
 program and read exit with the programmer's result code (0 programmed, 6 read,
 1..17 a failure), 64 for a wrong command line and 74 when the state or trace
 file cannot be used or standard output cannot be written.
+sheet writes one job of the journal as an A4 PDF page in Italian or English
+(--lang, else the system's language), with the company name and support
+number of the settings (azienda, assistenza in vardo.ini of --folder, else of
+vardo-cli's own folder, overridden by the user's vardo.ini) and, when that
+folder's catalogue still has the job's entry, the original remote's type. OUT
+is written as the catalogue commands write theirs. The journal is only read
+(never created or changed). It exits 0, 1 when JOB is not in the journal or
+there is no journal, 64 for a wrong command line (--lang other than it or en)
+and 74 when the journal cannot be read (locked, damaged, newer) or OUT cannot
+be written.
 history exits 0, 1 when JOB is not in the journal, 64 for a wrong command line
 and 74 when the journal cannot be used. doctor prints NAME<TAB>ok|FAIL|skip<TAB>
 what it found or what to do, one check a line, and exits 0 when none failed,
@@ -114,7 +126,7 @@ what it found or what to do, one check a line, and exits 0 when none failed,
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = vardo::cli::applicazioneCli(argc, argv);
 #ifdef SIGPIPE
     // A reader that goes away (| head) must not kill a run half way through a
     // remote's erase: a write to a closed pipe fails like any other output
@@ -124,7 +136,7 @@ int main(int argc, char *argv[])
     // The window's name: both find the one job journal in the user's data folder.
     QCoreApplication::setApplicationName(QStringLiteral("vardo"));
     using namespace vardo::cli;
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err() : out()) << USO;
         return termina(args.isEmpty() ? vardo::USCITA_USO : ESITO_OK);
@@ -151,6 +163,8 @@ int main(int argc, char *argv[])
         esito = comandoHistory(args);
     else if (comando == QLatin1String("doctor"))
         esito = comandoDoctor(args);
+    else if (comando == QLatin1String("sheet"))
+        esito = comandoSheet(args);
     else {
         err() << "vardo-cli: unknown command '" << vardo::testoStampabile(comando)
               << "' (see vardo-cli --help)\n";

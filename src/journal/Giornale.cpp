@@ -203,6 +203,7 @@ bool Giornale::apri()
     m_errore.clear();
     m_avviso.clear();
     chiudi();
+    m_senzaTabella = false;
     if (m_percorso.trimmed().isEmpty()) {
         m_errore = QStringLiteral("no journal file given (the path is empty)");
         return false;
@@ -567,15 +568,77 @@ Lavoro daRiga(const QSqlQuery &q)
 
 std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi)
 {
+    return elenco(limite, primaDi, FiltroLavori{});
+}
+
+namespace
+{
+
+// "%" and "_" typed by the user are searched as themselves. Only ASCII
+// letters are folded, as SQLite's UPPER folds only those: an accented letter
+// is matched as typed rather than never.
+QString modelloLike(const QString &testo)
+{
+    QString t = testo.trimmed();
+    for (QChar &c : t)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    t.replace(u'\\', QStringLiteral("\\\\"));
+    t.replace(u'%', QStringLiteral("\\%"));
+    t.replace(u'_', QStringLiteral("\\_"));
+    return u'%' + t + u'%';
+}
+
+// The start of a local day as the journal writes its times (ISO 8601 in UTC,
+// which sort as text).
+QString inizioGiorno(const QDate &giorno)
+{
+    return QDateTime(giorno, QTime(0, 0)).toUTC().toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi, const FiltroLavori &filtro)
+{
     m_errore.clear();
+    if (m_senzaTabella)
+        return QList<Lavoro>();
     if (!c) {
         m_errore = QStringLiteral("the journal is not open");
         return std::nullopt;
     }
     QString sql =
         QStringLiteral("SELECT id, ") + colonne().join(QStringLiteral(", ")) + QStringLiteral(" FROM lavori");
-    if (primaDi > 0)
-        sql += QStringLiteral(" WHERE id < ?");
+    QStringList condizioni;
+    QVariantList valori;
+    if (primaDi > 0) {
+        condizioni << QStringLiteral("id < ?");
+        valori << primaDi;
+    }
+    if (!filtro.dal.isNull()) {
+        condizioni << QStringLiteral("ora >= ?");
+        valori << inizioGiorno(filtro.dal);
+    }
+    if (!filtro.al.isNull()) {
+        condizioni << QStringLiteral("ora < ?");
+        valori << inizioGiorno(filtro.al.addDays(1));
+    }
+    if (!filtro.testo.trimmed().isEmpty()) {
+        QStringList campi{QStringLiteral("marca"), QStringLiteral("modello"),
+                          QStringLiteral("identificativo")};
+        for (int fase = 0; fase < 4; ++fase)
+            for (int sezione = 0; sezione < 4; ++sezione)
+                campi << colonnaSezione(fase, sezione);
+        QStringList alternative;
+        const QString modello = modelloLike(filtro.testo);
+        for (const QString &campo : campi) {
+            alternative << QStringLiteral("UPPER(") + campo + QStringLiteral(") LIKE ? ESCAPE '\\'");
+            valori << modello;
+        }
+        condizioni << u'(' + alternative.join(QStringLiteral(" OR ")) + u')';
+    }
+    if (!condizioni.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY id DESC");
     if (limite > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limite);
@@ -585,8 +648,8 @@ std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi)
         QSqlQuery q(c->db);
         q.setForwardOnly(true);
         if (q.prepare(sql)) {
-            if (primaDi > 0)
-                q.addBindValue(primaDi);
+            for (const QVariant &v : valori)
+                q.addBindValue(v);
             if (q.exec())
                 while (q.next())
                     lavori.append(daRiga(q));
@@ -602,10 +665,107 @@ std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi)
     return lavori;
 }
 
+Giornale::Lettura Giornale::apriInLettura()
+{
+    m_errore.clear();
+    m_avviso.clear();
+    chiudi();
+    m_senzaTabella = false;
+    const QFileInfo info(m_percorso);
+    if (m_percorso.trimmed().isEmpty() || !info.exists()) {
+        m_errore = QStringLiteral("there is no journal at ") + m_percorso;
+        return Lettura::Mancante;
+    }
+    if (!info.isFile()) {
+        m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
+        return Lettura::Illeggibile;
+    }
+    if (info.size() == 0) {
+        m_senzaTabella = true;
+        return Lettura::Vuoto;
+    }
+    {
+        QFile file(m_percorso);
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_errore = QStringLiteral("cannot read the journal ") + m_percorso;
+            return Lettura::Illeggibile;
+        }
+        if (file.read(16) != QByteArray("SQLite format 3", 16)) {
+            m_errore =
+                QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is not a journal database");
+            return Lettura::Danneggiato;
+        }
+    }
+    c = std::make_unique<Connessione>();
+    c->nome = QStringLiteral("vardo-giornale-lettore-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
+    c->db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), c->nome);
+    if (!c->db.isValid()) {
+        chiudi();
+        m_errore = QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed");
+        return Lettura::Illeggibile;
+    }
+    c->db.setDatabaseName(m_percorso);
+    // A read-only connection neither checkpoints, migrates nor deletes.
+    c->db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_occupatoMs));
+    const auto guasto = [&](const QSqlError &e) {
+        chiudi();
+        switch (classifica(e)) {
+        case Guasto::Occupato:
+            m_errore =
+                QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is locked by another program");
+            return Lettura::Occupato;
+        case Guasto::Danneggiato:
+            m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is damaged");
+            return Lettura::Danneggiato;
+        default:
+            m_errore =
+                QStringLiteral("cannot read the journal ") + m_percorso + QStringLiteral(": ") + e.text();
+            return Lettura::Illeggibile;
+        }
+    };
+    if (!c->db.open())
+        return guasto(c->db.lastError());
+    int versione = 0;
+    qint64 tabelle = 0;
+    const QSqlError e = conRiprova(m_totaleMs, [&] {
+        QSqlQuery q(c->db);
+        if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next())
+            versione = q.value(0).toInt();
+        if (q.lastError().type() == QSqlError::NoError) {
+            q.finish();
+            if (q.exec(QLatin1String(SONDA_SCHEMA)) && q.next())
+                tabelle = q.value(0).toLongLong();
+        }
+        return q.lastError();
+    });
+    if (e.type() != QSqlError::NoError)
+        return guasto(e);
+    if (versione > VERSIONE_SCHEMA) {
+        chiudi();
+        m_errore = piuNuovo(m_percorso, versione);
+        return Lettura::PiuNuovo;
+    }
+    if (versione == 0) {
+        // A file no journal was ever written into (version 0 is "nothing yet").
+        m_senzaTabella = true;
+        if (tabelle > 0) {
+            chiudi();
+            m_errore = QStringLiteral("the file ") + m_percorso +
+                       QStringLiteral(" holds something else than a journal");
+            return Lettura::Danneggiato;
+        }
+        return Lettura::Vuoto;
+    }
+    return Lettura::Pronto;
+}
+
 bool Giornale::cerca(qint64 id, std::optional<Lavoro> &trovato)
 {
     m_errore.clear();
     trovato.reset();
+    if (m_senzaTabella)
+        return true;
     if (!c) {
         m_errore = QStringLiteral("the journal is not open");
         return false;

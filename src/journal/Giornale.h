@@ -2,6 +2,7 @@
 
 #include "journal/Lavoro.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -27,6 +28,16 @@ namespace vardo
 // PostgreSQL takes too, so another Qt driver can stand behind the same class;
 // the few SQLite-only statements (pragmas, BEGIN IMMEDIATE, the id column)
 // are named there.
+// What the history lists: jobs whose brand, model, identification or any
+// section's code contains `testo` (case aside), started on a day from `dal`
+// to `al` (local days, both included; a null date is no bound).
+struct FiltroLavori {
+    QString testo;
+    QDate dal;
+    QDate al;
+    bool vuoto() const { return testo.trimmed().isEmpty() && dal.isNull() && al.isNull(); }
+};
+
 class Giornale
 {
 public:
@@ -56,6 +67,25 @@ public:
     // At most `limite` jobs (all when limite <= 0), newest first, only those
     // older than `primaDi` when it is given (> 0): one page of the history.
     [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi = 0);
+
+    // One page of the jobs the filter lets through, newest first, older than
+    // `primaDi` when it is given (> 0). The filter is part of the query: the
+    // journal is never read whole.
+    [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi, const FiltroLavori &filtro);
+
+    // How a reader that must not change the file found it.
+    enum class Lettura {
+        Pronto,      // open; the jobs can be listed
+        Mancante,    // there is no journal file yet
+        Vuoto,       // a file with no journal in it yet (nothing recorded)
+        Occupato,    // another program holds the file locked
+        PiuNuovo,    // written by a newer program: not read, not touched
+        Danneggiato, // not a journal database, or damaged
+        Illeggibile, // cannot be opened (permissions, a folder, a device)
+    };
+    // Opens the journal for reading only: nothing is created, migrated, set
+    // aside or written, whatever the file holds. errore() tells the details.
+    [[nodiscard]] Lettura apriInLettura();
 
     // The job with this id: false on a journal error; `trovato` empty when
     // there is no such job.
@@ -87,6 +117,7 @@ private:
     void chiudi();
 
     QString m_percorso;
+    bool m_senzaTabella = false; // opened for reading a file with no journal yet
     QString m_errore;
     QString m_avviso;
     int m_occupatoMs = 2000;

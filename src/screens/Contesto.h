@@ -53,6 +53,8 @@ public:
     StatoProgramma stato;
     Rudarivu catalogo;
     Registro *registro = nullptr;
+    // The job journal the history window reads; empty: the user's own.
+    QString percorsoGiornale;
 
     // Test observers: when set, they take the place of the message box (which
     // then does not appear), of the system's browser and of the program's end.

@@ -2,6 +2,7 @@
 
 #include "screens/Contesto.h"
 #include "screens/FinestraRisultato.h"
+#include "screens/Storico.h"
 
 #include <QStandardPaths>
 
@@ -23,6 +24,8 @@ FinestraRisultato &GruppoRisultati::finestra(Famiglia quale)
     if (!finestra) {
         finestra = std::make_unique<FinestraRisultato>(m_contesto, *this, quale);
         finestra->bloccaComandi(m_comandoInCorso);
+        // Right of CHIUDI, where the navigation row of every family leaves room.
+        aggiungiAccessoStorico(*finestra, m_contesto, 9330, 7965, 1455, 375);
     }
     return *finestra;
 }

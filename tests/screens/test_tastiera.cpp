@@ -490,9 +490,8 @@ private slots:
     {
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QStringList>("ordine");
-        QTest::newRow("index") << "F_Index"
-                               << QStringList{"AGGIORNAMENTO", "clicca quì", "AVANTI", "ISTRUZIONI",
-                                              "CHIUDI"};
+        QTest::newRow("index") << "F_Index" << QStringList{"AGGIORNAMENTO", "clicca quì", "STORICO",
+                                                           "AVANTI",        "ISTRUZIONI", "CHIUDI"};
         QTest::newRow("range view") << "F_Vista_Telecomandi"
                                     << QStringList{"BestQuarn",
                                                    "BestVintra",

@@ -1,0 +1,402 @@
+#include "screens/Storico.h"
+
+#include "controls/Pulsante.h"
+#include "controls/TestoSemplice.h"
+#include "controls/Twips.h"
+#include "screens/ModelloStorico.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
+
+#ifdef VARDO_STAMPA
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
+
+namespace vardo
+{
+
+namespace
+{
+
+struct Parole {
+    const char *titolo;
+    const char *cerca;
+    const char *dal;
+    const char *al;
+    const char *nessunLimite;
+    const char *stampa;
+    const char *salva;
+    const char *chiudi;
+    const char *accesso;
+    const char *mancante;
+    const char *vuoto;
+    const char *occupato;
+    const char *piuNuovo;
+    const char *danneggiato;
+    const char *illeggibile;
+    const char *nessunRisultato;
+    const char *istruzioni;
+    const char *salvaTitolo;
+    const char *nomeFile;
+    const char *nonSalvato;
+};
+
+constexpr Parole ITALIANO = {
+    "STORICO DEI LAVORI",
+    "Cerca:",
+    "Dal:",
+    "Al:",
+    "qualsiasi",
+    "STAMPA",
+    "SALVA PDF",
+    "CHIUDI",
+    "STORICO",
+    "Nessun lavoro registrato: il giornale dei lavori non esiste ancora.",
+    "Il giornale dei lavori non contiene ancora nessun lavoro.",
+    "Il giornale dei lavori \xC3\xA8 in uso da un altro programma: riprovare tra poco (F5).",
+    "Il giornale dei lavori \xC3\xA8 stato scritto da una versione pi\xC3\xB9 recente di Vardo: non viene "
+    "letto "
+    "n\xC3\xA9 modificato.",
+    "Il giornale dei lavori \xC3\xA8 danneggiato e non si pu\xC3\xB2 leggere; non \xC3\xA8 stato modificato.",
+    "Il giornale dei lavori non si pu\xC3\xB2 leggere; non \xC3\xA8 stato modificato.",
+    "Nessun lavoro corrisponde alla ricerca.",
+    "Invio sulla riga mostra il lavoro; F5 rilegge il giornale.",
+    "Salva la scheda del lavoro",
+    "scheda-lavoro-%1.pdf",
+    "Impossibile salvare la scheda in %1.",
+};
+
+constexpr Parole INGLESE = {
+    "JOB HISTORY",
+    "Search:",
+    "From:",
+    "To:",
+    "any",
+    "PRINT",
+    "SAVE PDF",
+    "CLOSE",
+    "HISTORY",
+    "No job recorded: there is no job journal yet.",
+    "The job journal holds no job yet.",
+    "Another program is using the job journal: try again shortly (F5).",
+    "The job journal was written by a newer version of Vardo: it is neither read nor changed.",
+    "The job journal is damaged and cannot be read; it was not changed.",
+    "The job journal cannot be read; it was not changed.",
+    "No job matches the search.",
+    "Enter on a row shows the job; F5 reads the journal again.",
+    "Save the job sheet",
+    "job-sheet-%1.pdf",
+    "The sheet could not be saved in %1.",
+};
+
+const Parole &parole(Lingua lingua)
+{
+    return lingua == Lingua::Italiano ? ITALIANO : INGLESE;
+}
+
+QString u8(const char *testo)
+{
+    return QString::fromUtf8(testo);
+}
+
+constexpr int LARGHEZZA = 12000;
+constexpr int ALTEZZA = 9000;
+
+} // namespace
+
+F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
+    : Finestra(contesto, LARGHEZZA, ALTEZZA, GIALLO,
+               TITOLO_FINESTRA + QStringLiteral(" - ") + u8(parole(contesto.lingua).titolo))
+{
+    const Parole &p = parole(m_contesto.lingua);
+    setObjectName(QStringLiteral("F_Storico"));
+    // A window of its opener: it goes with it and never ends the program.
+    if (apritore)
+        setParent(apritore, windowFlags());
+    setAttribute(Qt::WA_DeleteOnClose);
+    impostaChiusuraTermina(false);
+    impostaEsc([this] { close(); });
+    setFont(verdana(8.25));
+
+    auto *titolo = etichetta(u8(p.titolo), 240, 120, 11520, 375, verdana(12, true), QColor(0xFF, 0x00, 0x00));
+    titolo->setAlignment(Qt::AlignCenter);
+
+    auto *cerca = etichetta(u8(p.cerca), 240, 630, 1000, 345, verdana(9.75, true));
+    T_Cerca = new QLineEdit(this);
+    posiziona(T_Cerca, 1260, 600, 4560, 375);
+    T_Cerca->setClearButtonEnabled(true);
+    cerca->setBuddy(T_Cerca);
+
+    const auto giorno = [&](const char *testo, int x, QDateEdit *&campo) {
+        auto *et = etichetta(u8(testo), x, 630, 700, 345, verdana(9.75, true));
+        campo = new QDateEdit(this);
+        posiziona(campo, x + 720, 600, 2160, 375);
+        campo->setCalendarPopup(true);
+        // The first day is "no bound", shown as a word.
+        campo->setMinimumDate(QDate(2000, 1, 1));
+        campo->setSpecialValueText(u8(p.nessunLimite));
+        campo->setDate(campo->minimumDate());
+        campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        et->setBuddy(campo);
+    };
+    giorno(p.dal, 6000, T_Dal);
+    giorno(p.al, 8940, T_Al);
+
+    Et_Stato = etichetta(QString(), 240, 1080, 11520, 300, verdana(8.25, true));
+
+    m_modello = new ModelloStorico(m_contesto.lingua, this);
+    Lista = new QTableView(this);
+    posiziona(Lista, 240, 1440, 11520, 3900);
+    Lista->setModel(m_modello);
+    Lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list; the arrows move in it.
+    Lista->setTabKeyNavigation(false);
+    Lista->setWordWrap(false);
+    Lista->verticalHeader()->hide();
+    Lista->horizontalHeader()->setStretchLastSection(true);
+    const int larghezze[] = {1650, 1500, 1800, 600, 1800, 2400};
+    for (int c = 0; c < int(std::size(larghezze)); ++c)
+        Lista->setColumnWidth(c, px(larghezze[c]));
+
+    Dettaglio = new QPlainTextEdit(this);
+    posiziona(Dettaglio, 240, 5460, 11520, 2760);
+    Dettaglio->setReadOnly(true);
+    Dettaglio->setTabChangesFocus(true);
+    Dettaglio->setPlaceholderText(u8(p.istruzioni));
+
+#ifdef VARDO_STAMPA
+    p_stampa = pulsante(u8(p.stampa), 1200, 8400, 2100, 375, verdana(9.75, true));
+    connect(p_stampa, &QPushButton::clicked, this, &F_Storico::stampa);
+#endif
+    p_salva = pulsante(u8(p.salva), 4200, 8400, 2100, 375, verdana(9.75, true));
+    // Restoring a job's "before" codes into the remote will be the next
+    // command of this row, beside the sheet: it takes the job shown
+    // (m_mostrato) and goes through the same job operation as PROGRAMMA.
+    p_chiudi = pulsante(u8(p.chiudi), 8700, 8400, 2100, 375, verdana(9.75, true));
+    connect(p_salva, &QPushButton::clicked, this, &F_Storico::salva);
+    connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton *b : {p_stampa, p_salva})
+        if (b)
+            b->setEnabled(false);
+
+    m_attesaFiltro = new QTimer(this);
+    m_attesaFiltro->setSingleShot(true);
+    m_attesaFiltro->setInterval(250);
+    connect(m_attesaFiltro, &QTimer::timeout, this, &F_Storico::applicaFiltro);
+    connect(T_Cerca, &QLineEdit::textChanged, m_attesaFiltro, qOverload<>(&QTimer::start));
+    connect(T_Cerca, &QLineEdit::returnPressed, this, &F_Storico::applicaFiltro);
+    connect(T_Dal, &QDateEdit::dateChanged, this, &F_Storico::applicaFiltro);
+    connect(T_Al, &QDateEdit::dateChanged, this, &F_Storico::applicaFiltro);
+    connect(Lista, &QAbstractItemView::activated, this,
+            [this](const QModelIndex &i) { mostraLavoro(i.row()); });
+    connect(Lista, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { mostraLavoro(i.row()); });
+    connect(m_modello, &ModelloStorico::letturaFallita, this, [this] { dicaStato(); });
+
+    ricarica();
+
+    // Centred over the window that opened it.
+    if (apritore) {
+        QRect riquadro = frameGeometry();
+        riquadro.moveCenter(apritore->frameGeometry().center());
+        move(apritore->isWindow() ? riquadro.topLeft() : apritore->mapToGlobal(riquadro.topLeft()));
+    } else {
+        centra();
+    }
+    T_Cerca->setFocus();
+}
+
+F_Storico::~F_Storico()
+{
+    // The model lets go of the journal before it closes.
+    m_modello->imposta(nullptr);
+}
+
+void F_Storico::ricarica()
+{
+    m_modello->imposta(nullptr);
+    const QString percorso =
+        m_contesto.percorsoGiornale.isEmpty() ? Giornale::percorsoPredefinito() : m_contesto.percorsoGiornale;
+    m_giornale = std::make_unique<Giornale>(percorso);
+    // The window waits little for a busy file: it says so and the user retries.
+    m_giornale->impostaAttese(200, 600);
+    m_stato = m_giornale->apriInLettura();
+    applicaFiltro();
+}
+
+void F_Storico::applicaFiltro()
+{
+    m_attesaFiltro->stop();
+    FiltroLavori filtro;
+    filtro.testo = T_Cerca->text();
+    if (T_Dal->date() != T_Dal->minimumDate())
+        filtro.dal = T_Dal->date();
+    if (T_Al->date() != T_Al->minimumDate())
+        filtro.al = T_Al->date();
+    m_modello->imposta(m_stato == Giornale::Lettura::Pronto ? m_giornale.get() : nullptr, filtro);
+    if (m_modello->rowCount() > 0)
+        Lista->selectRow(0);
+    dicaStato();
+}
+
+void F_Storico::dicaStato()
+{
+    const Parole &p = parole(m_contesto.lingua);
+    QString testo;
+    switch (m_stato) {
+    case Giornale::Lettura::Pronto:
+        if (!m_modello->errore().isEmpty())
+            testo = u8(p.occupato);
+        else if (m_modello->rowCount() == 0) {
+            testo = T_Cerca->text().trimmed().isEmpty() && T_Dal->date() == T_Dal->minimumDate() &&
+                            T_Al->date() == T_Al->minimumDate()
+                        ? u8(p.vuoto)
+                        : u8(p.nessunRisultato);
+        }
+        break;
+    case Giornale::Lettura::Mancante:
+        testo = u8(p.mancante);
+        break;
+    case Giornale::Lettura::Vuoto:
+        testo = u8(p.vuoto);
+        break;
+    case Giornale::Lettura::Occupato:
+        testo = u8(p.occupato);
+        break;
+    case Giornale::Lettura::PiuNuovo:
+        testo = u8(p.piuNuovo);
+        break;
+    case Giornale::Lettura::Danneggiato:
+        testo = u8(p.danneggiato);
+        break;
+    case Giornale::Lettura::Illeggibile:
+        testo = u8(p.illeggibile);
+        break;
+    }
+    Et_Stato->setText(testo);
+    // The details name the file, which is data.
+    impostaSuggerimento(Et_Stato,
+                        m_stato == Giornale::Lettura::Pronto ? m_modello->errore() : m_giornale->errore());
+}
+
+IntestazioneScheda F_Storico::intestazione(const Lavoro &lavoro) const
+{
+    IntestazioneScheda t;
+    t.azienda = m_contesto.impostazioni.nomeAzienda;
+    t.assistenza = m_contesto.impostazioni.numeroAssistenza;
+    t.apparato = apparatoDaCatalogo(m_contesto.catalogo, lavoro);
+    t.lingua = m_contesto.lingua;
+    return t;
+}
+
+void F_Storico::mostraLavoro(int riga)
+{
+    if (riga < 0 || riga >= m_modello->rowCount())
+        return;
+    m_mostrato = m_modello->lavoro(riga);
+    // The same words as the sheet, as plain text.
+    Dettaglio->setPlainText(testoScheda(*m_mostrato, intestazione(*m_mostrato)));
+    for (QPushButton *b : {p_stampa, p_salva})
+        if (b)
+            b->setEnabled(true);
+}
+
+void F_Storico::stampa()
+{
+#ifdef VARDO_STAMPA
+    if (!m_mostrato)
+        return;
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setPageSize(QPageSize(QPageSize::A4));
+    stampante.setDocName(QStringLiteral("vardo %1").arg(m_mostrato->id));
+    QPrintDialog dialogo(&stampante, this);
+    if (dialogo.exec() == QDialog::Accepted)
+        disegnaScheda(stampante, *m_mostrato, intestazione(*m_mostrato));
+#endif
+}
+
+void F_Storico::salva()
+{
+    if (!m_mostrato)
+        return;
+    const Parole &p = parole(m_contesto.lingua);
+    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString scelto = QFileDialog::getSaveFileName(
+        this, u8(p.salvaTitolo), QDir(cartella).filePath(u8(p.nomeFile).arg(m_mostrato->id)),
+        QStringLiteral("PDF (*.pdf)"));
+    if (!scelto.isEmpty())
+        salvaPdf(scelto);
+}
+
+bool F_Storico::salvaPdf(const QString &percorso)
+{
+    if (!m_mostrato)
+        return false;
+    const QFileInfo info(percorso);
+    bool ok = !((info.exists() || info.isSymLink()) && !info.isFile());
+    if (ok) {
+        // A complete sheet or none: the old file stays until the new one is whole.
+        QSaveFile file(percorso);
+        const QByteArray pdf = pdfScheda(*m_mostrato, intestazione(*m_mostrato));
+        ok = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+    }
+    if (!ok)
+        m_contesto.messaggio(this, u8(parole(m_contesto.lingua).nonSalvato).arg(percorso));
+    return ok;
+}
+
+void F_Storico::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_F5 && evento->modifiers() == Qt::NoModifier) {
+        ricarica();
+        return;
+    }
+    Finestra::keyPressEvent(evento);
+}
+
+F_Storico &apriStorico(Contesto &contesto, QWidget *apritore)
+{
+    if (apritore)
+        if (auto *aperta = apritore->findChild<F_Storico *>(QString(), Qt::FindDirectChildrenOnly)) {
+            aperta->raise();
+            aperta->activateWindow();
+            return *aperta;
+        }
+    auto *finestra = new F_Storico(contesto, apritore);
+    finestra->show();
+    return *finestra;
+}
+
+void aggiungiAccessoStorico(Finestra &finestra, Contesto &contesto, int x, int y, int larghezza, int altezza)
+{
+    auto *pulsante = new Pulsante(u8(parole(contesto.lingua).accesso), &finestra);
+    pulsante->setObjectName(QStringLiteral("p_storico"));
+    posiziona(pulsante, x, y, larghezza, altezza);
+    pulsante->setFont(verdana(9.75, true));
+    colori(pulsante, QColor(0x80, 0x80, 0x80));
+    pulsante->setAutoDefault(false);
+    pulsante->setToolTip(QStringLiteral("F9"));
+    auto *tasto = new QShortcut(QKeySequence(TASTO_STORICO), &finestra);
+    tasto->setContext(Qt::WindowShortcut);
+    const auto apri = [&contesto, f = &finestra] { apriStorico(contesto, f); };
+    QObject::connect(pulsante, &QPushButton::clicked, &finestra, apri);
+    QObject::connect(tasto, &QShortcut::activated, &finestra, apri);
+}
+
+} // namespace vardo

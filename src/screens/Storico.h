@@ -1,0 +1,89 @@
+#pragma once
+
+#include "journal/Giornale.h"
+#include "screens/Finestra.h"
+#include "sheet/SchedaLavoro.h"
+
+#include <memory>
+#include <optional>
+
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+class QTimer;
+
+namespace vardo
+{
+
+class ModelloStorico;
+
+// F_Storico: the job history. Lists the journal newest first, narrowed by a
+// typed text (brand, model, code) and by days, shows one job in full, and
+// prints or saves its sheet for the customer. It only reads the journal: a
+// journal that is missing, empty, locked, damaged or of a newer program is
+// told in the window and left as it is.
+//
+// Opened over the window that asked for it (a result window or the index
+// window, by F9 or their STORICO button), as its child, centred over it.
+class F_Storico : public Finestra
+{
+    Q_OBJECT
+public:
+    F_Storico(Contesto &contesto, QWidget *apritore);
+    ~F_Storico() override;
+
+    QLineEdit *T_Cerca = nullptr;
+    QDateEdit *T_Dal = nullptr;
+    QDateEdit *T_Al = nullptr;
+    QLabel *Et_Stato = nullptr;
+    QTableView *Lista = nullptr;
+    QPlainTextEdit *Dettaglio = nullptr;
+    QPushButton *p_stampa = nullptr; // only where Qt's printing support is built in
+    QPushButton *p_salva = nullptr;
+    QPushButton *p_chiudi = nullptr;
+
+    ModelloStorico &modello() { return *m_modello; }
+    // How the last opening of the journal went.
+    Giornale::Lettura statoGiornale() const { return m_stato; }
+
+    // Opens the journal again and lists it through the filter (F5).
+    void ricarica();
+    // Lists through the filter now (Enter in the search box, a changed day).
+    void applicaFiltro();
+    // Shows the job of that row in full (Enter or a click on a row).
+    void mostraLavoro(int riga);
+    std::optional<Lavoro> lavoroMostrato() const { return m_mostrato; }
+
+    // The sheet of the job shown, into that file (the save dialog's choice).
+    bool salvaPdf(const QString &percorso);
+
+    // The settings' and catalogue's part of the sheet of this job.
+    IntestazioneScheda intestazione(const Lavoro &lavoro) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    void stampa();
+    void salva();
+    void dicaStato();
+
+    std::unique_ptr<Giornale> m_giornale;
+    Giornale::Lettura m_stato = Giornale::Lettura::Mancante;
+    ModelloStorico *m_modello = nullptr;
+    QTimer *m_attesaFiltro = nullptr;
+    std::optional<Lavoro> m_mostrato;
+};
+
+// The key that opens the history from the windows that offer it.
+inline constexpr int TASTO_STORICO = Qt::Key_F9;
+
+// Gives a window the way to the history: F9 anywhere in it, and a STORICO
+// button at x, y, larghezza × altezza twips (a place the window leaves free).
+void aggiungiAccessoStorico(Finestra &finestra, Contesto &contesto, int x, int y, int larghezza, int altezza);
+
+// Opens the history over that window, or brings forward the one already open.
+F_Storico &apriStorico(Contesto &contesto, QWidget *apritore);
+
+} // namespace vardo

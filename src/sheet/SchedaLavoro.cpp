@@ -1,0 +1,434 @@
+#include "sheet/SchedaLavoro.h"
+
+#include "catalogue/Risoluzione.h"
+#include "catalogue/Rudarivu.h"
+#include "programmer/Esito.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDir>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSettings>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTextTableFormat>
+
+namespace vardo
+{
+
+namespace
+{
+
+// The sheet's own words, Italian and English.
+struct Parole {
+    const char *titolo;
+    const char *assistenza;
+    const char *dataOra;
+    const char *operazione;
+    const char *operazioni[3]; // program, read, restore
+    const char *originale;
+    const char *marca;
+    const char *modello;
+    const char *apparato;
+    const char *vardo;
+    const char *tipo;
+    const char *tipoNumero;
+    const char *tipoIgnoto;
+    const char *identificativo;
+    const char *sezioni;
+    const char *sezione;
+    const char *scritto;
+    const char *prima;
+    const char *dopo;
+    const char *nessunaSezione;
+    const char *nonScritto;
+    const char *esito;
+    const char *esitoMai;
+    const char *verifica;
+    const char *verifiche[4]; // none, verified, not verified, could not verify
+    const char *ritorno;
+    const char *ritornoNumero;
+};
+
+constexpr Parole ITALIANO = {
+    "Scheda del lavoro n. %1",
+    "Assistenza: %1",
+    "Data e ora",
+    "Operazione",
+    {"programmazione", "lettura", "ripristino"},
+    "Telecomando originale",
+    "Marca",
+    "Modello",
+    "Apparato",
+    "Telecomando Vardo",
+    "Tipo",
+    "tipo %1",
+    "non identificato",
+    "Identificativo",
+    "Sezioni",
+    "Sezione",
+    "Codice scritto",
+    "Codice precedente",
+    "Codice riletto",
+    "Nessuna sezione registrata",
+    "non scritto (richiesto %1)",
+    "Esito",
+    "il comando non \xC3\xA8 partito",
+    "Verifica",
+    {"nessuna verifica", "verificato: ogni sezione riletta \xC3\xA8 uguale a quella scritta",
+     "NON verificato: una sezione riletta \xC3\xA8 diversa da quella scritta",
+     "non verificabile: la rilettura non \xC3\xA8 riuscita"},
+    "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
+    "scheda: il lavoro \xC3\xA8 registrato e si pu\xC3\xB2 ripetere.",
+    "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
+    "scheda, oppure chiamate l'assistenza al numero %1: il lavoro \xC3\xA8 registrato e si pu\xC3\xB2 "
+    "ripetere.",
+};
+
+constexpr Parole INGLESE = {
+    "Job sheet no. %1",
+    "Support: %1",
+    "Date and time",
+    "Job",
+    {"programming", "reading", "restore"},
+    "Original remote",
+    "Brand",
+    "Model",
+    "Type",
+    "Vardo remote",
+    "Kind",
+    "kind %1",
+    "not identified",
+    "Identification",
+    "Sections",
+    "Section",
+    "Code written",
+    "Code before",
+    "Code read back",
+    "No section recorded",
+    "not written (asked for %1)",
+    "Result",
+    "the command never started",
+    "Verification",
+    {"no verification", "verified: every section read back as written",
+     "NOT verified: a section read back differs from what was written",
+     "could not be verified: the read-back failed"},
+    "If the remote does not work as before, bring it back to your dealer with this sheet: the job is "
+    "recorded and can be repeated.",
+    "If the remote does not work as before, bring it back to your dealer with this sheet, or call "
+    "support on %1: the job is recorded and can be repeated.",
+};
+
+const Parole &parole(Lingua lingua)
+{
+    return lingua == Lingua::Italiano ? ITALIANO : INGLESE;
+}
+
+QString u8(const char *testo)
+{
+    return QString::fromUtf8(testo);
+}
+
+// One line of the sheet: a heading, "label: value", or a paragraph.
+struct Riga {
+    enum Genere { Titolo, Titoletto, Campo, Paragrafo } genere;
+    QString etichetta;
+    QString valore;
+};
+
+// The section rows: section, written, before, read back.
+struct RigaSezione {
+    QString sezione, scritto, prima, dopo;
+};
+
+QString trattino(const SezioniLavoro &s, const QString &nome)
+{
+    // An empty section is known to hold nothing; an absent one is not known.
+    if (!s.contains(nome))
+        return QStringLiteral("\u2014");
+    return s.value(nome).isEmpty() ? QStringLiteral("\u2014") : s.value(nome);
+}
+
+QList<RigaSezione> righeSezioni(const Lavoro &l, const Parole &p)
+{
+    QList<RigaSezione> righe;
+    for (const QString &nome : nomiSezioniLavoro()) {
+        if (!l.prima.contains(nome) && !l.scelte.contains(nome) && !l.scritte.contains(nome) &&
+            !l.dopo.contains(nome))
+            continue;
+        // A job that stopped before writing says so, with the code it was asked for.
+        const QString scritto = l.scritte.contains(nome) || !l.scelte.contains(nome)
+                                    ? trattino(l.scritte, nome)
+                                    : u8(p.nonScritto).arg(l.scelte.value(nome));
+        righe.append({nome, scritto, trattino(l.prima, nome), trattino(l.dopo, nome)});
+    }
+    return righe;
+}
+
+int indiceVerifica(Verifica v)
+{
+    switch (v) {
+    case Verifica::Nessuna:
+        return 0;
+    case Verifica::Verificata:
+        return 1;
+    case Verifica::NonVerificata:
+        return 2;
+    case Verifica::NonVerificabile:
+        return 3;
+    }
+    return 0;
+}
+
+struct Contenuto {
+    QList<Riga> prima; // before the section table
+    QList<RigaSezione> sezioni;
+    QList<Riga> dopo; // after it
+};
+
+Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
+{
+    const Parole &p = parole(t.lingua);
+    Contenuto c;
+    c.prima.append({Riga::Titolo, QString(), u8(p.titolo).arg(l.id)});
+    if (!t.azienda.isEmpty())
+        c.prima.append({Riga::Paragrafo, QString(), t.azienda});
+    if (!t.assistenza.isEmpty())
+        c.prima.append({Riga::Paragrafo, QString(), u8(p.assistenza).arg(t.assistenza)});
+    c.prima.append({Riga::Campo, u8(p.dataOra), dataOraScheda(l.ora, t.lingua)});
+    c.prima.append({Riga::Campo, u8(p.operazione), u8(p.operazioni[int(l.operazione)])});
+    if (!l.marca.isEmpty() || !l.modello.isEmpty()) {
+        c.prima.append({Riga::Titoletto, QString(), u8(p.originale)});
+        c.prima.append({Riga::Campo, u8(p.marca), l.marca});
+        c.prima.append({Riga::Campo, u8(p.modello), l.modello});
+        if (!t.apparato.isEmpty())
+            c.prima.append({Riga::Campo, u8(p.apparato), t.apparato});
+    }
+    c.prima.append({Riga::Titoletto, QString(), u8(p.vardo)});
+    c.prima.append({Riga::Campo, u8(p.tipo), l.tipo > 0 ? u8(p.tipoNumero).arg(l.tipo) : u8(p.tipoIgnoto)});
+    if (!l.identificativo.isEmpty())
+        c.prima.append({Riga::Campo, u8(p.identificativo), l.identificativo});
+    c.prima.append({Riga::Titoletto, QString(), u8(p.sezioni)});
+    c.sezioni = righeSezioni(l, p);
+    if (c.sezioni.isEmpty())
+        c.dopo.append({Riga::Paragrafo, QString(), u8(p.nessunaSezione)});
+    c.dopo.append({Riga::Campo, u8(p.esito),
+                   l.esito < 0 ? u8(p.esitoMai)
+                               : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(messaggiEsito(l.esito))});
+    c.dopo.append({Riga::Campo, u8(p.verifica), u8(p.verifiche[indiceVerifica(l.verifica)])});
+    c.dopo.append({Riga::Paragrafo, QString(),
+                   t.assistenza.isEmpty() ? u8(p.ritorno) : u8(p.ritornoNumero).arg(t.assistenza)});
+    return c;
+}
+
+// Builds the page as a text document of plain-text runs: no value is ever
+// read as markup. `punti` is the body's size; headings are larger.
+void componi(QTextDocument &doc, const Contenuto &c, const Parole &p, qreal punti)
+{
+    doc.clear();
+    QTextOption opzione = doc.defaultTextOption();
+    // A value with no blank in it (a long identification) still wraps.
+    opzione.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(opzione);
+    QFont base(QStringLiteral("Verdana"));
+    base.setStyleHint(QFont::SansSerif);
+    // No ligatures: a reader searching the PDF for "Verifica" must find it,
+    // not "Veri\uFB01ca".
+    base.setStyleStrategy(QFont::PreferNoShaping);
+    base.setPointSizeF(punti);
+    doc.setDefaultFont(base);
+
+    QTextCharFormat normale;
+    normale.setFont(base);
+    QTextCharFormat grassetto = normale;
+    grassetto.setFontWeight(QFont::Bold);
+    QTextCharFormat titolo = grassetto;
+    titolo.setFontPointSize(punti * 1.6);
+    QTextCharFormat titoletto = grassetto;
+    titoletto.setFontPointSize(punti * 1.2);
+
+    QTextCursor cur(&doc);
+    bool primo = true;
+    const auto blocco = [&](qreal spazioSopra) {
+        QTextBlockFormat f;
+        f.setTopMargin(spazioSopra);
+        if (primo) {
+            cur.setBlockFormat(f);
+            primo = false;
+        } else {
+            cur.insertBlock(f);
+        }
+    };
+    const auto righe = [&](const QList<Riga> &elenco) {
+        for (const Riga &r : elenco) {
+            switch (r.genere) {
+            case Riga::Titolo:
+                blocco(0);
+                cur.insertText(r.valore, titolo);
+                break;
+            case Riga::Titoletto:
+                blocco(punti * 1.2);
+                cur.insertText(r.valore, titoletto);
+                break;
+            case Riga::Campo:
+                blocco(punti * 0.3);
+                cur.insertText(r.etichetta + QStringLiteral(": "), grassetto);
+                cur.insertText(r.valore, normale);
+                break;
+            case Riga::Paragrafo:
+                blocco(punti * 0.5);
+                cur.insertText(r.valore, normale);
+                break;
+            }
+        }
+    };
+    righe(c.prima);
+    if (!c.sezioni.isEmpty()) {
+        QTextTableFormat formato;
+        formato.setBorder(0.5);
+        formato.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        formato.setCellPadding(punti * 0.3);
+        formato.setCellSpacing(0);
+        formato.setTopMargin(punti * 0.5);
+        formato.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        formato.setColumnWidthConstraints(
+            {QTextLength(QTextLength::PercentageLength, 16), QTextLength(QTextLength::PercentageLength, 28),
+             QTextLength(QTextLength::PercentageLength, 28), QTextLength(QTextLength::PercentageLength, 28)});
+        formato.setHeaderRowCount(1);
+        QTextTable *tabella = cur.insertTable(int(c.sezioni.size()) + 1, 4, formato);
+        const QString testa[] = {u8(p.sezione), u8(p.scritto), u8(p.prima), u8(p.dopo)};
+        for (int col = 0; col < 4; ++col)
+            tabella->cellAt(0, col).firstCursorPosition().insertText(testa[col], grassetto);
+        for (int r = 0; r < c.sezioni.size(); ++r) {
+            const RigaSezione &s = c.sezioni[r];
+            const QString celle[] = {s.sezione, s.scritto, s.prima, s.dopo};
+            for (int col = 0; col < 4; ++col)
+                tabella->cellAt(r + 1, col)
+                    .firstCursorPosition()
+                    .insertText(celle[col], col == 0 ? grassetto : normale);
+        }
+        cur.movePosition(QTextCursor::End);
+        primo = false;
+    }
+    righe(c.dopo);
+}
+
+} // namespace
+
+QString dataOraScheda(const QDateTime &ora, Lingua lingua)
+{
+    const QLocale locale(lingua == Lingua::Italiano ? QLocale::Italian : QLocale::English,
+                         lingua == Lingua::Italiano ? QLocale::Italy : QLocale::UnitedKingdom);
+    return locale.toString(ora.toLocalTime(), QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+QString testoScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione)
+{
+    const Contenuto c = contenuto(lavoro, intestazione);
+    const Parole &p = parole(intestazione.lingua);
+    QStringList linee;
+    const auto righe = [&](const QList<Riga> &elenco) {
+        for (const Riga &r : elenco)
+            linee << (r.genere == Riga::Campo ? r.etichetta + QStringLiteral(": ") + r.valore : r.valore);
+    };
+    righe(c.prima);
+    for (const RigaSezione &s : c.sezioni)
+        linee << QStringLiteral("%1 \u2014 %2: %3; %4: %5; %6: %7")
+                     .arg(s.sezione, u8(p.scritto), s.scritto, u8(p.prima), s.prima, u8(p.dopo), s.dopo);
+    righe(c.dopo);
+    return linee.join(u'\n');
+}
+
+void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
+                   const IntestazioneScheda &intestazione)
+{
+    const Contenuto c = contenuto(lavoro, intestazione);
+    const Parole &p = parole(intestazione.lingua);
+    // The printable area in the device's own units.
+    const QRectF area = dispositivo.pageLayout().paintRectPixels(dispositivo.logicalDpiX());
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&dispositivo);
+    doc.setDocumentMargin(0);
+    doc.setPageSize(QSizeF(area.width(), 1e9));
+    doc.setTextWidth(area.width());
+    // The body starts at 11 points and shrinks until the sheet fits the page.
+    qreal punti = 11;
+    componi(doc, c, p, punti);
+    while (doc.size().height() > area.height() && punti > 5) {
+        punti -= 0.5;
+        componi(doc, c, p, punti);
+    }
+
+    QPainter pittore(&dispositivo);
+    // Past the smallest readable size the sheet runs on to more pages rather
+    // than lose a line.
+    const qreal altezza = doc.size().height();
+    for (qreal cima = 0; cima < altezza; cima += area.height()) {
+        if (cima > 0)
+            dispositivo.newPage();
+        pittore.save();
+        pittore.translate(0, -cima);
+        doc.drawContents(&pittore, QRectF(0, cima, area.width(), area.height()));
+        pittore.restore();
+    }
+}
+
+QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione)
+{
+    QByteArray byte;
+    QBuffer buffer(&byte);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setCreator(QStringLiteral("vardo"));
+        pdf.setTitle(u8(parole(intestazione.lingua).titolo).arg(lavoro.id));
+        disegnaScheda(pdf, lavoro, intestazione);
+    }
+    return byte;
+}
+
+QString apparatoDaCatalogo(const Rudarivu &catalogo, const Lavoro &lavoro)
+{
+    if (!lavoro.voce || *lavoro.voce < 0 || *lavoro.voce >= catalogo.N())
+        return {};
+    const qint32 voce = qint32(*lavoro.voce);
+    if (rifilaSpazi(catalogo.Marca(voce)) != rifilaSpazi(lavoro.marca) ||
+        rifilaSpazi(catalogo.Modello(voce)) != rifilaSpazi(lavoro.modello))
+        return {};
+    return testoTipo(catalogo.Tipo(voce));
+}
+
+QString fileImpostazioniUtenteScheda()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vardo"),
+                     QStringLiteral("vardo"))
+        .fileName();
+}
+
+IntestazioneScheda leggiIntestazione(const QString &cartellaProgramma, const QString &fileUtente)
+{
+    QSettings programma(QDir(cartellaProgramma).filePath(QStringLiteral("vardo.ini")), QSettings::IniFormat);
+    QSettings utente(fileUtente, QSettings::IniFormat);
+    const auto valore = [&](const QString &chiave) {
+        const QVariant letto = (!fileUtente.isEmpty() && utente.contains(chiave)) ? utente.value(chiave)
+                                                                                  : programma.value(chiave);
+        // An unquoted value with commas comes back as a list.
+        if (letto.typeId() == QMetaType::QStringList)
+            return letto.toStringList().join(QStringLiteral(", "));
+        return letto.toString();
+    };
+    IntestazioneScheda t;
+    t.azienda = valore(QStringLiteral("azienda"));
+    t.assistenza = valore(QStringLiteral("assistenza"));
+    return t;
+}
+
+} // namespace vardo

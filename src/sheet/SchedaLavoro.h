@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/Vocabolario.h"
+#include "journal/Lavoro.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace vardo
+{
+class Rudarivu;
+}
+
+namespace vardo
+{
+
+// What the sheet takes from outside the journal: the maker's details from
+// the settings, and what only the catalogue knows.
+struct IntestazioneScheda {
+    QString azienda;    // setting "azienda"
+    QString assistenza; // setting "assistenza"
+    // The original remote's device type ("TV", "SAT" ...) when the caller
+    // found the job's catalogue entry; the journal does not keep it.
+    QString apparato;
+    Lingua lingua = Lingua::Italiano;
+};
+
+// The job sheet handed to the customer: one A4 page with the maker, the date,
+// the original remote when the job came from a lookup, the Vardo remote, each
+// section with the code written and the code it held before, the verification
+// and how to bring the remote back.
+//
+// Every value is laid out as plain text (never markup) that wraps, anywhere if
+// it must; the whole sheet shrinks until it fits the page, so nothing is cut.
+// The text is real text in the PDF, not a picture of it.
+//
+// Draws on any paged device (a QPdfWriter, or a QPrinter from the print
+// dialog); the device's page size and margins are the caller's.
+void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
+                   const IntestazioneScheda &intestazione);
+
+// The sheet as the bytes of an A4 PDF file.
+QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione);
+
+// The sheet's texts without layout, one line per field, as the page shows
+// them: the window's preview of a job shows the same words.
+QString testoScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione);
+
+// The date and time of the job as the sheet writes it (local time).
+QString dataOraScheda(const QDateTime &ora, Lingua lingua);
+
+// The device type caption of the job's catalogue entry, when the catalogue
+// at hand still has that entry with the job's brand and model (another
+// catalogue may number its entries differently); empty otherwise.
+QString apparatoDaCatalogo(const Rudarivu &catalogo, const Lavoro &lavoro);
+
+// Reads "azienda" and "assistenza" as the program does: vardo.ini of the
+// program folder, each key overridden by the user's settings file when it
+// holds it (fileUtente may be empty).
+IntestazioneScheda leggiIntestazione(const QString &cartellaProgramma, const QString &fileUtente);
+
+// The user's settings file (the same one the program reads).
+QString fileImpostazioniUtenteScheda();
+
+} // namespace vardo

@@ -1,0 +1,362 @@
+// The history window over a generated journal, driven by the keyboard: F9
+// from the windows that offer it, typing to filter, Enter to show a job, Esc
+// to close; and the journals it must leave exactly as they are.
+#include "../app/support/ProgrammaDiProva.h"
+
+#include "catalogue/Risoluzione.h"
+#include "journal/Giornale.h"
+#include "screens/FinestraRisultato.h"
+#include "screens/ModelloStorico.h"
+#include "screens/Storico.h"
+
+#include <QCryptographicHash>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTextDocument>
+
+using namespace vardo;
+using prova::ProgrammaDiProva;
+
+namespace
+{
+
+const QDate PRIMO_GIORNO(2026, 5, 1);
+
+// Job n (1-based) of the generated journal: a day per ten jobs, PHILIPS VR 300
+// (catalogue entry 4) every seventh, a code of its own for each.
+Lavoro generato(int n)
+{
+    Lavoro l;
+    l.ora = QDateTime(PRIMO_GIORNO.addDays((n - 1) / 10), QTime(9, 0).addSecs(n * 60)).toUTC();
+    if (n % 7 == 0) {
+        l.marca = QStringLiteral("PHILIPS");
+        l.modello = QStringLiteral("VR 300");
+        l.voce = 4;
+    } else {
+        l.marca = QStringLiteral("MARCA%1").arg(n % 5);
+        l.modello = QStringLiteral("MOD-%1").arg(n);
+    }
+    l.tipo = 1 + n % 3;
+    l.identificativo = QStringLiteral("VNT01B03");
+    const QString codice = QStringLiteral("ZV%1").arg(10000 + n);
+    l.prima.insert(QStringLiteral("TV"), QStringLiteral("ZV0001"));
+    l.scelte.insert(QStringLiteral("TV"), codice);
+    l.scritte.insert(QStringLiteral("TV"), codice);
+    l.dopo.insert(QStringLiteral("TV"), codice);
+    l.esito = 0;
+    l.verifica = n % 11 == 0 ? Verifica::NonVerificata : Verifica::Verificata;
+    return l;
+}
+
+bool scriviGiornale(const QString &percorso, int quanti)
+{
+    Giornale g(percorso);
+    if (!g.apri())
+        return false;
+    for (int n = 1; n <= quanti; ++n)
+        if (!g.registra(generato(n)))
+            return false;
+    return true;
+}
+
+QByteArray impronta(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+F_Storico *storicoDi(QWidget &apritore)
+{
+    return apritore.findChild<F_Storico *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The access button sits where no other shown control of its window is.
+void verificaPosto(QWidget &finestra)
+{
+    auto *pulsante = finestra.findChild<QPushButton *>(QStringLiteral("p_storico"));
+    QVERIFY(pulsante);
+    QVERIFY(finestra.rect().contains(pulsante->geometry()));
+    for (QWidget *altro : finestra.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (altro == pulsante || altro->isWindow() || altro->isHidden())
+            continue;
+        // A coloured panel behind the controls (an empty label) is background.
+        if (auto *et = qobject_cast<QLabel *>(altro); et && et->text().isEmpty() && et->pixmap().isNull() &&
+                                                      altro->geometry().contains(pulsante->geometry()))
+            continue;
+        QVERIFY2(
+            !altro->geometry().intersects(pulsante->geometry()),
+            qPrintable(altro->objectName() + QStringLiteral(" ") + altro->metaObject()->className() +
+                       QStringLiteral(" %1,%2 %3x%4 ")
+                           .arg(altro->x())
+                           .arg(altro->y())
+                           .arg(altro->width())
+                           .arg(altro->height()) +
+                       (qobject_cast<QLabel *>(altro) ? qobject_cast<QLabel *>(altro)->text() : QString())));
+    }
+}
+
+} // namespace
+
+class TestStorico : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dati;
+    QString giornale;
+    static constexpr int LAVORI = 250;
+
+private slots:
+    void initTestCase()
+    {
+        giornale = dati.filePath(QStringLiteral("giornale.sqlite"));
+        QVERIFY(scriviGiornale(giornale, LAVORI));
+    }
+
+    // F9 on the index window opens the history over it; the list pages,
+    // a typed code finds its one job, Enter shows it, Esc closes.
+    void dallIndice()
+    {
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        b.contesto().percorsoGiornale = giornale;
+        F_Index &indice = b.registro().indice();
+        indice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&indice));
+        verificaPosto(indice);
+        QTest::keyClick(&indice, Qt::Key_F9);
+        QPointer<F_Storico> storico = storicoDi(indice);
+        QVERIFY(storico);
+        QVERIFY(storico->isVisible());
+        QCOMPARE(storico->parentWidget(), &indice);
+        QVERIFY((storico->frameGeometry().center() - indice.frameGeometry().center()).manhattanLength() <= 4);
+        // F9 again brings the same window forward.
+        QTest::keyClick(&indice, Qt::Key_F9);
+        QCOMPARE(indice.findChildren<F_Storico *>().size(), 1);
+
+        ModelloStorico &m = storico->modello();
+        QCOMPARE(m.rowCount(), ModelloStorico::PAGINA);
+        QCOMPARE(m.data(m.index(0, ModelloStorico::Modello)).toString(), generato(LAVORI).modello);
+        QVERIFY(m.canFetchMore(QModelIndex()));
+        m.fetchMore(QModelIndex());
+        QCOMPARE(m.rowCount(), 2 * ModelloStorico::PAGINA);
+
+        QCOMPARE(storico->focusWidget(), storico->T_Cerca);
+        QTest::keyClicks(storico->T_Cerca, QStringLiteral("zv10043"));
+        QTest::keyClick(storico->T_Cerca, Qt::Key_Return);
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(m.lavoro(0).modello, QStringLiteral("MOD-43"));
+        QVERIFY(!storico->lavoroMostrato());
+        QVERIFY(!storico->p_salva->isEnabled());
+
+        // Tab reaches the list from the search box through the two days.
+        QTest::keyClick(storico->T_Cerca, Qt::Key_Tab);
+        QCOMPARE(storico->focusWidget(), storico->T_Dal);
+        storico->Lista->setFocus();
+        QTest::keyClick(storico->Lista, Qt::Key_Return);
+        QVERIFY(storico->lavoroMostrato());
+        QCOMPARE(storico->lavoroMostrato()->modello, QStringLiteral("MOD-43"));
+        QVERIFY(storico->Dettaglio->toPlainText().contains(QStringLiteral("ZV10043")));
+        QVERIFY(storico->Dettaglio->toPlainText().contains(QStringLiteral("MOD-43")));
+        QVERIFY(storico->p_salva->isEnabled());
+
+        QTest::keyClick(storico->Lista, Qt::Key_Escape);
+        QTRY_VERIFY(!storico);
+        QVERIFY(b.fini.isEmpty()); // closing it never ends the program
+    }
+
+    void filtro_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("dal"); // days after the first; -1: no bound
+        QTest::addColumn<int>("al");
+        QTest::addColumn<QList<int>>("lavori"); // newest first
+        QTest::newRow("brand") << "philips" << 23 << -1 << QList<int>{245, 238, 231};
+        QTest::newRow("one day") << "" << 3 << 3 << QList<int>{40, 39, 38, 37, 36, 35, 34, 33, 32, 31};
+        QTest::newRow("model and day")
+            << "MOD-3" << 0 << 3 << QList<int>{39, 38, 37, 36, 34, 33, 32, 31, 30, 3};
+        QTest::newRow("nothing") << "NOKIA" << -1 << -1 << QList<int>{};
+    }
+    void filtro()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, dal);
+        QFETCH(int, al);
+        QFETCH(QList<int>, lavori);
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia(Lingua::Inglese);
+        b.contesto().percorsoGiornale = giornale;
+        F_Storico &storico = apriStorico(b.contesto(), nullptr);
+        if (dal >= 0)
+            storico.T_Dal->setDate(PRIMO_GIORNO.addDays(dal));
+        if (al >= 0)
+            storico.T_Al->setDate(PRIMO_GIORNO.addDays(al));
+        storico.T_Cerca->setText(testo);
+        storico.applicaFiltro();
+        ModelloStorico &m = storico.modello();
+        while (m.canFetchMore(QModelIndex()))
+            m.fetchMore(QModelIndex());
+        QList<int> trovati;
+        for (int r = 0; r < m.rowCount(); ++r)
+            trovati << int(m.lavoro(r).id);
+        QCOMPARE(trovati, lavori);
+        QCOMPARE(storico.Et_Stato->text().isEmpty(), !lavori.isEmpty());
+        if (lavori.isEmpty())
+            QCOMPARE(storico.Et_Stato->text(), QStringLiteral("No job matches the search."));
+        storico.close();
+    }
+
+    // A result window opens it too, with its own button in a free place; the
+    // sheet saved from a job found in the catalogue names the device type.
+    void daRisultatoEPdf()
+    {
+        // A copy of the journal with one more job, whose brand is markup.
+        const QString copia = dati.filePath(QStringLiteral("copia.sqlite"));
+        QVERIFY(QFile::copy(giornale, copia));
+        {
+            Giornale g(copia);
+            QVERIFY(g.apri());
+            Lavoro l = generato(1);
+            l.marca = QStringLiteral("<b>ACME</b>");
+            l.scritte = {{QStringLiteral("TV"), QStringLiteral("ZV-MARKUP")}};
+            QVERIFY(g.registra(l));
+        }
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        b.contesto().percorsoGiornale = copia;
+        for (Famiglia quale : FAMIGLIE) {
+            FinestraRisultato &r = b.registro().risultato(quale);
+            r.show();
+            verificaPosto(r);
+            r.hide();
+        }
+        FinestraRisultato &finestra = b.registro().risultato(Famiglia::BestQuarn);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        finestra.findChild<QPushButton *>(QStringLiteral("p_storico"))->click();
+        F_Storico *storico = storicoDi(finestra);
+        QVERIFY(storico);
+        // A brand written as markup shows as written, in its tooltip too.
+        storico->T_Cerca->setText(QStringLiteral("ZV-MARKUP"));
+        storico->applicaFiltro();
+        QCOMPARE(storico->modello().rowCount(), 1);
+        const QModelIndex marca = storico->modello().index(0, ModelloStorico::Marca);
+        QCOMPARE(marca.data().toString(), QStringLiteral("<b>ACME</b>"));
+        QVERIFY(!Qt::mightBeRichText(marca.data(Qt::ToolTipRole).toString()) ||
+                marca.data(Qt::ToolTipRole).toString().contains(QStringLiteral("&lt;b&gt;")));
+
+        storico->T_Cerca->setText(QStringLiteral("ZV10245"));
+        storico->applicaFiltro();
+        QCOMPARE(storico->modello().rowCount(), 1);
+        storico->mostraLavoro(0);
+        const QString pdf = dati.filePath(QStringLiteral("245.pdf"));
+        QVERIFY(storico->salvaPdf(pdf));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString &atteso : {QStringLiteral("PHILIPS"), QStringLiteral("VR 300"), testoTipo(3),
+                                      QStringLiteral("ZV10245"), QStringLiteral("Scheda del lavoro n. 245")})
+            QVERIFY2(testo.contains(atteso), qPrintable(atteso + QStringLiteral(" in ") + testo));
+        // A device is never written over.
+        QVERIFY(!storico->salvaPdf(QStringLiteral("/dev/null")));
+        QCOMPARE(b.messaggi.size(), 1);
+        storico->close();
+    }
+
+    // Journals the window cannot list are told, in the window's language,
+    // and stay exactly as they were (a missing one is not created).
+    void giornaliNonElencabili_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("stato");
+        QTest::newRow("missing, it") << "mancante" << int(Lingua::Italiano)
+                                     << "Nessun lavoro registrato: il giornale dei lavori non esiste ancora.";
+        QTest::newRow("missing, en") << "mancante" << int(Lingua::Inglese)
+                                     << "No job recorded: there is no job journal yet.";
+        QTest::newRow("empty, it") << "vuoto" << int(Lingua::Italiano)
+                                   << "Il giornale dei lavori non contiene ancora nessun lavoro.";
+        QTest::newRow("no jobs, en") << "senza lavori" << int(Lingua::Inglese)
+                                     << "The job journal holds no job yet.";
+        QTest::newRow("newer, en")
+            << "nuovo" << int(Lingua::Inglese)
+            << "The job journal was written by a newer version of Vardo: it is neither read "
+               "nor changed.";
+        QTest::newRow("locked, it")
+            << "bloccato" << int(Lingua::Italiano)
+            << "Il giornale dei lavori \u00e8 in uso da un altro programma: riprovare tra "
+               "poco (F5).";
+        QTest::newRow("damaged, en") << "danneggiato" << int(Lingua::Inglese)
+                                     << "The job journal is damaged and cannot be read; it was not changed.";
+    }
+    void giornaliNonElencabili()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, lingua);
+        QFETCH(QString, stato);
+        QTemporaryDir d;
+        const QString file = d.filePath(QStringLiteral("g.sqlite"));
+        std::optional<QSqlDatabase> detentore;
+        if (caso == QLatin1String("vuoto")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (caso == QLatin1String("danneggiato")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("not a journal\n").repeated(200));
+        } else if (caso != QLatin1String("mancante")) {
+            QVERIFY(scriviGiornale(file, caso == QLatin1String("senza lavori") ? 0 : 3));
+            detentore = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("altro"));
+            detentore->setDatabaseName(file);
+            QVERIFY(detentore->open());
+            QSqlQuery q(*detentore);
+            if (caso == QLatin1String("nuovo")) {
+                QVERIFY(
+                    q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1)));
+                QVERIFY(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+            } else if (caso == QLatin1String("bloccato")) {
+                QVERIFY(q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+                QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+                QVERIFY(q.exec(QStringLiteral("DELETE FROM lavori")));
+            }
+        }
+        const QByteArray prima = impronta(file);
+        {
+            ProgrammaDiProva b;
+            QVERIFY(b.scriviCatalogo());
+            b.avvia(Lingua(lingua));
+            b.contesto().percorsoGiornale = file;
+            F_Storico &storico = apriStorico(b.contesto(), nullptr);
+            QCOMPARE(storico.Et_Stato->text(), stato);
+            QCOMPARE(storico.modello().rowCount(), 0);
+            storico.close();
+        }
+        if (detentore) {
+            QSqlQuery(*detentore).exec(QStringLiteral("ROLLBACK"));
+            detentore->close();
+            detentore.reset();
+            QSqlDatabase::removeDatabase(QStringLiteral("altro"));
+        }
+        QCOMPARE(QFileInfo::exists(file), caso != QLatin1String("mancante"));
+        if (caso != QLatin1String("bloccato"))
+            QCOMPARE(impronta(file), prima);
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral(".damaged")));
+        QCOMPARE(QDir(d.path()).entryList({QStringLiteral("*damaged*")}, QDir::Files).size(), 0);
+    }
+};
+
+QTEST_MAIN(TestStorico)
+#include "test_storico.moc"

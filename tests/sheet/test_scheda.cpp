@@ -1,0 +1,242 @@
+// The job sheet read back as a customer's PDF reader would: pdftotext gives
+// its text, pdfinfo its pages. What the sheet shows must be there whole.
+
+#include "sheet/SchedaLavoro.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace vardo;
+
+namespace
+{
+
+QString senzaSpazi(QString s)
+{
+    s.remove(QRegularExpression(QStringLiteral("\\s+")));
+    return s;
+}
+
+struct Letto {
+    QString testo;
+    int pagine = -1;
+};
+
+Letto leggiPdf(const QByteArray &pdf)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("scheda.pdf"));
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        return {};
+    f.close();
+    Letto l;
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!testo.waitForFinished(60000) || testo.exitCode() != 0)
+        return {};
+    l.testo = QString::fromUtf8(testo.readAllStandardOutput());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (info.waitForFinished(60000) && info.exitCode() == 0) {
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+        if (m.hasMatch())
+            l.pagine = m.captured(1).toInt();
+    }
+    return l;
+}
+
+Lavoro lavoroVerificato()
+{
+    Lavoro l;
+    l.id = 4217;
+    l.ora = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53), QTimeZone::utc());
+    l.operazione = Operazione::Programma;
+    l.marca = QStringLiteral("PHILIPS");
+    l.modello = QStringLiteral("21PT1234");
+    l.voce = 77;
+    l.tipo = 2;
+    l.identificativo = QStringLiteral("AB1XY02Z");
+    l.prima = {{QStringLiteral("TV"), QStringLiteral("ZV0999")},
+               {QStringLiteral("SAT"), QStringLiteral("ZV0888")}};
+    l.scelte = {{QStringLiteral("TV"), QStringLiteral("ZV1234")},
+                {QStringLiteral("SAT"), QStringLiteral("ZV5678")}};
+    l.scritte = l.scelte;
+    l.dopo = l.scelte;
+    l.esito = 0;
+    l.verifica = Verifica::Verificata;
+    return l;
+}
+
+Lavoro lavoroFallito()
+{
+    Lavoro l = lavoroVerificato();
+    l.id = 4218;
+    l.prima = {{QStringLiteral("DDT"), QStringLiteral("ZV4444")}};
+    l.scelte = {{QStringLiteral("DDT"), QStringLiteral("ZV3131")}};
+    l.scritte = l.scelte;
+    l.dopo = {{QStringLiteral("DDT"), QStringLiteral("ZV4444")}};
+    l.verifica = Verifica::NonVerificata;
+    return l;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(vardo::Lavoro)
+
+class TestScheda : public QObject
+{
+    Q_OBJECT
+private slots:
+    void campiPresenti_data()
+    {
+        QTest::addColumn<Lavoro>("lavoro");
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QStringList>("attesi");
+        QTest::addColumn<QStringList>("assenti");
+        const QStringList comuni{QStringLiteral("Rossi, Bianchi & C."),
+                                 QStringLiteral("+39 051 123 4567"),
+                                 QStringLiteral("14/03/2026"),
+                                 QStringLiteral("PHILIPS"),
+                                 QStringLiteral("21PT1234"),
+                                 QStringLiteral("TV a colori"),
+                                 QStringLiteral("AB1XY02Z")};
+        QTest::newRow("verificato, italiano") << lavoroVerificato() << int(Lingua::Italiano)
+                                              << comuni + QStringList{"n. 4217",
+                                                                      "Telecomando originale",
+                                                                      "Telecomando Vardo",
+                                                                      "tipo 2",
+                                                                      "TV",
+                                                                      "SAT",
+                                                                      "ZV1234",
+                                                                      "ZV0999",
+                                                                      "ZV5678",
+                                                                      "ZV0888",
+                                                                      "verificato",
+                                                                      "riportatelo",
+                                                                      "Codice scritto",
+                                                                      "Codice precedente"}
+                                              << QStringList{"NON verificato", "DDT"};
+        QTest::newRow("verified, English")
+            << lavoroVerificato() << int(Lingua::Inglese)
+            << comuni + QStringList{"no. 4217",      "Original remote", "Vardo remote",
+                                    "kind 2",        "ZV1234",          "ZV0999",
+                                    "ZV5678",        "ZV0888",          "verified: every section",
+                                    "bring it back", "Code written",    "Code before"}
+            << QStringList{"NOT verified", "Telecomando"};
+        QTest::newRow("non verificato, italiano")
+            << lavoroFallito() << int(Lingua::Italiano)
+            << comuni + QStringList{"n. 4218", "DDT", "ZV3131", "ZV4444", "NON verificato", "riportatelo"}
+            << QStringList{"ZV1234", "SAT"};
+        QTest::newRow("not verified, English")
+            << lavoroFallito() << int(Lingua::Inglese)
+            << comuni + QStringList{"no. 4218", "DDT", "ZV3131", "ZV4444", "NOT verified", "bring it back"}
+            << QStringList{"ZV1234", "verified: every"};
+    }
+    void campiPresenti()
+    {
+        QFETCH(Lavoro, lavoro);
+        QFETCH(int, lingua);
+        QFETCH(QStringList, attesi);
+        QFETCH(QStringList, assenti);
+        IntestazioneScheda t;
+        t.azienda = QStringLiteral("Rossi, Bianchi & C.");
+        t.assistenza = QStringLiteral("+39 051 123 4567");
+        t.apparato = QStringLiteral("TV a colori");
+        t.lingua = Lingua(lingua);
+        const QByteArray pdf = pdfScheda(lavoro, t);
+        QVERIFY(pdf.startsWith("%PDF"));
+        const Letto letto = leggiPdf(pdf);
+        QCOMPARE(letto.pagine, 1);
+        const QString testo = senzaSpazi(letto.testo);
+        for (const QString &a : attesi)
+            QVERIFY2(testo.contains(senzaSpazi(a)),
+                     qPrintable(a + QStringLiteral(" missing in:\n") + letto.testo));
+        for (const QString &a : assenti)
+            QVERIFY2(!testo.contains(senzaSpazi(a)),
+                     qPrintable(a + QStringLiteral(" found in:\n") + letto.testo));
+        // The job's time is the local time of the reader's machine.
+        QVERIFY(
+            testo.contains(senzaSpazi(lavoro.ora.toLocalTime().toString(QStringLiteral("dd/MM/yyyyHH:mm")))));
+    }
+
+    // Values far longer than a line, with and without blanks, wrap or shrink
+    // but are never cut; markup in the journal's text stays text.
+    void valoriLunghiInteri()
+    {
+        Lavoro l = lavoroVerificato();
+        QString modello;
+        for (int i = 0; i < 40; ++i)
+            modello += QStringLiteral("MODELLO%1 ").arg(i, 2, 10, QLatin1Char('0'));
+        l.modello = modello.trimmed();
+        l.marca = QStringLiteral("<b>ACME</b> & Figli");
+        l.identificativo = QString(180, QLatin1Char('X')) + QStringLiteral("FINE");
+        for (const QString &nome : nomiSezioniLavoro()) {
+            l.scritte.insert(nome, QStringLiteral("ZV") + QString(60, QLatin1Char('7')) + nome.left(1));
+            l.prima.insert(nome, QStringLiteral("ZV") + QString(60, QLatin1Char('1')) + nome.left(1));
+        }
+        IntestazioneScheda t;
+        t.azienda = QString(30, QLatin1Char('W')) + QStringLiteral(" Distribuzione ") + QString(90, u'M');
+        t.assistenza = QStringLiteral("800 123 456");
+        for (Lingua lingua : {Lingua::Italiano, Lingua::Inglese}) {
+            t.lingua = lingua;
+            const Letto letto = leggiPdf(pdfScheda(l, t));
+            QCOMPARE(letto.pagine, 1);
+            const QString testo = senzaSpazi(letto.testo);
+            for (const QString &valore : {l.modello, l.marca, l.identificativo, t.azienda})
+                QVERIFY2(testo.contains(senzaSpazi(valore)),
+                         qPrintable(valore + QStringLiteral("\n") + letto.testo));
+            for (const QString &nome : nomiSezioniLavoro()) {
+                QVERIFY(testo.contains(l.scritte.value(nome)));
+                QVERIFY2(testo.contains(l.prima.value(nome)), qPrintable(letto.testo));
+            }
+        }
+    }
+
+    // A job read from the journal without a lookup has no original remote,
+    // and settings left empty leave their lines out instead of a bare label.
+    void senzaRicercaNeImpostazioni()
+    {
+        Lavoro l = lavoroVerificato();
+        l.marca.clear();
+        l.modello.clear();
+        l.voce.reset();
+        const Letto letto = leggiPdf(pdfScheda(l, IntestazioneScheda{}));
+        QVERIFY(!letto.testo.contains(QStringLiteral("Telecomando originale")));
+        QVERIFY(!letto.testo.contains(QStringLiteral("Assistenza")));
+        QVERIFY(letto.testo.contains(QStringLiteral("ZV1234")));
+
+        // A job that stopped before writing never calls the code written.
+        l.scritte.clear();
+        l.esito = 2;
+        l.verifica = Verifica::Nessuna;
+        const QString fermo = senzaSpazi(leggiPdf(pdfScheda(l, IntestazioneScheda{})).testo);
+        QVERIFY2(fermo.contains(QStringLiteral("nonscritto(richiestoZV1234)")), qPrintable(fermo));
+    }
+
+    void impostazioniDalProgrammaEUtente()
+    {
+        QTemporaryDir cartella;
+        QFile ini(cartella.filePath(QStringLiteral("vardo.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("azienda=Rossi, Bianchi & C.\nassistenza=+39 000\n");
+        ini.close();
+        QFile utente(cartella.filePath(QStringLiteral("utente.ini")));
+        QVERIFY(utente.open(QIODevice::WriteOnly));
+        utente.write("assistenza=800 999\n");
+        utente.close();
+        const IntestazioneScheda t = leggiIntestazione(cartella.path(), utente.fileName());
+        QCOMPARE(t.azienda, QStringLiteral("Rossi, Bianchi & C."));
+        QCOMPARE(t.assistenza, QStringLiteral("800 999"));
+        QCOMPARE(leggiIntestazione(cartella.path(), QString()).assistenza, QStringLiteral("+39 000"));
+    }
+};
+
+QTEST_MAIN(TestScheda)
+#include "test_scheda.moc"
