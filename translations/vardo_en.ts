@@ -4,6 +4,20 @@
 <context>
     <name>vardo</name>
     <message>
+        <source>Il Parametro richiesto corrisponde ad una marca
+Devi tornare indietro</source>
+        <translation>The requested parameter matches a brand
+You must go back</translation>
+    </message>
+    <message>
+        <source>Il modello selezionato non è supportato dal BesVintra</source>
+        <translation>The selected model is not supported by the BesVintra</translation>
+    </message>
+    <message>
+        <source>Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra</source>
+        <translation>The selected model is not supported by the Vintra family of remotes</translation>
+    </message>
+    <message>
         <source>     Tasti Rosa (DTT/SAT) - AV0 e AV1 (TV).</source>
         <translation>     Pink keys (DTT/SAT) - AV0 and AV1 (TV).</translation>
     </message>

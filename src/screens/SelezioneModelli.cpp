@@ -5,6 +5,7 @@
 #include "controls/Twips.h"
 #include "screens/Registro.h"
 #include "screens/SelezioneMarche.h"
+#include "screens/Testi.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -134,7 +135,7 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
         Risolvi_Modello(m_contesto.catalogo, riga->text(), riga->data(Qt::UserRole).toInt(), Et_Marca->text(),
                         stato.Vintra_Supportato);
     if (risultato.reindirizzamento) {
-        m_contesto.messaggio(this, messaggioReindirizzamento());
+        m_contesto.messaggio(this, tradottoTesto(messaggioReindirizzamento()));
         stato.Prosegui = false;
         return;
     }
@@ -146,10 +147,10 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     salvaPosizione();
     if (!stato.Famiglia_Quarn && !stato.Vintra_Supportato) {
         m_contesto.messaggio(
-            this, daDoppioClic
-                      ? QStringLiteral("Il modello selezionato non è supportato dal BesVintra")
-                      : QStringLiteral(
-                            "Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra"));
+            this,
+            daDoppioClic
+                ? tradotto("Il modello selezionato non è supportato dal BesVintra")
+                : tradotto("Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra"));
     }
     hide();
     risultati.mostraIngresso(stato.Famiglia_Quarn);
@@ -170,7 +171,7 @@ void F_Sel_Modelli::Cmd_Sfoglia_Click()
     const std::optional<RigaMarca> marca = m_contesto.registro->selMarche().marcaSelezionata();
     const bool tutteLeMarche = !marca || marca->testo == TUTTE_LE_MARCHE;
     if (tutteLeMarche || !Marca_Con_Immagini(m_contesto.catalogo, marca->voce)) {
-        m_contesto.messaggio(this, QStringLiteral("Per la Marca Selezionata non sono presenti immagini"));
+        m_contesto.messaggio(this, tradotto("Per la Marca Selezionata non sono presenti immagini"));
         return;
     }
     m_contesto.registro->apriSfoglia(marca->voce);
