@@ -25,7 +25,7 @@ FinestraRisultato &GruppoRisultati::finestra(Famiglia quale)
         finestra = std::make_unique<FinestraRisultato>(m_contesto, *this, quale);
         finestra->bloccaComandi(m_comandoInCorso);
         // Right of CHIUDI, where the navigation row of every family leaves room.
-        aggiungiAccessoStorico(*finestra, m_contesto, 9330, 7965, 1455, 375);
+        aggiungiAccessoStorico(*finestra, m_contesto, 9420, 7965, 1365, 375);
     }
     return *finestra;
 }

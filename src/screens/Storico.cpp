@@ -211,14 +211,6 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
 
     ricarica();
 
-    // Centred over the window that opened it.
-    if (apritore) {
-        QRect riquadro = frameGeometry();
-        riquadro.moveCenter(apritore->frameGeometry().center());
-        move(apritore->isWindow() ? riquadro.topLeft() : apritore->mapToGlobal(riquadro.topLeft()));
-    } else {
-        centra();
-    }
     T_Cerca->setFocus();
 }
 
@@ -379,7 +371,9 @@ F_Storico &apriStorico(Contesto &contesto, QWidget *apritore)
             return *aperta;
         }
     auto *finestra = new F_Storico(contesto, apritore);
-    finestra->show();
+    // Over the window that opened it, whole on the screen, like every
+    // secondary window.
+    apriSopra(finestra, apritore);
     return *finestra;
 }
 

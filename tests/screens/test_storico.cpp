@@ -2,6 +2,7 @@
 // from the windows that offer it, typing to filter, Enter to show a job, Esc
 // to close; and the journals it must leave exactly as they are.
 #include "../app/support/ProgrammaDiProva.h"
+#include "controls/SegnoFuoco.h"
 
 #include "catalogue/Risoluzione.h"
 #include "journal/Giornale.h"
@@ -87,7 +88,10 @@ void verificaPosto(QWidget &finestra)
     QVERIFY(pulsante);
     QVERIFY(finestra.rect().contains(pulsante->geometry()));
     for (QWidget *altro : finestra.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (altro == pulsante || altro->isWindow() || altro->isHidden())
+        // The focus mark is drawn over the window, around whichever control
+        // has the focus: it is no control of its own.
+        if (altro == pulsante || altro->isWindow() || altro->isHidden() ||
+            qobject_cast<vardo::SegnoFuoco *>(altro))
             continue;
         // A coloured panel behind the controls (an empty label) is background.
         if (auto *et = qobject_cast<QLabel *>(altro); et && et->text().isEmpty() && et->pixmap().isNull() &&
@@ -138,7 +142,19 @@ private slots:
         QVERIFY(storico);
         QVERIFY(storico->isVisible());
         QCOMPARE(storico->parentWidget(), &indice);
-        QVERIFY((storico->frameGeometry().center() - indice.frameGeometry().center()).manhattanLength() <= 4);
+        // Centred over the index, as far as the screen lets it: never past
+        // the screen's edges where it fits.
+        const QRect area = indice.screen()->availableGeometry();
+        const QRect cornice = storico->frameGeometry();
+        if (cornice.width() <= area.width())
+            QVERIFY(cornice.left() >= area.left() && cornice.right() <= area.right());
+        if (cornice.height() <= area.height())
+            QVERIFY(cornice.top() >= area.top() && cornice.bottom() <= area.bottom());
+        QVERIFY(cornice.intersects(indice.frameGeometry()));
+        if (area.contains(
+                QRect(QPoint(), cornice.size())
+                    .translated(indice.frameGeometry().center() - QRect(QPoint(), cornice.size()).center())))
+            QVERIFY((cornice.center() - indice.frameGeometry().center()).manhattanLength() <= 4);
         // F9 again brings the same window forward.
         QTest::keyClick(&indice, Qt::Key_F9);
         QCOMPARE(indice.findChildren<F_Storico *>().size(), 1);
