@@ -2,6 +2,7 @@
 
 #include "controls/TestoSemplice.h"
 #include "programmer/Esito.h"
+#include "screens/Testi.h"
 #include "sheet/SchedaLavoro.h"
 
 namespace vardo
@@ -104,7 +105,9 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
             return sezioniScritte(l);
         case Esito:
             return l.esito < 0 ? QStringLiteral("\u2014")
-                               : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(messaggiEsito(l.esito));
+                               : QStringLiteral("%1 \u2013 %2")
+                                     .arg(l.esito)
+                                     .arg(tradottoTesto(messaggiEsito(l.esito)));
         case Verifica:
             return QString::fromUtf8(testi(m_lingua).verifiche[indiceVerifica(l.verifica)]);
         }

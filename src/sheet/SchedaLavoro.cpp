@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPageLayout>
@@ -191,6 +192,16 @@ struct Contenuto {
     QList<Riga> dopo; // after it
 };
 
+// The result's text in the sheet's language: the program's translation has
+// it in English when it is loaded (the window); without it the table's own
+// words stand.
+QString testoEsito(int esito, Lingua lingua)
+{
+    const QString italiano = messaggiEsito(esito);
+    return lingua == Lingua::Italiano ? italiano
+                                      : QCoreApplication::translate("vardo", italiano.toUtf8().constData());
+}
+
 Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
 {
     const Parole &p = parole(t.lingua);
@@ -218,8 +229,9 @@ Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
     if (c.sezioni.isEmpty())
         c.dopo.append({Riga::Paragrafo, QString(), u8(p.nessunaSezione)});
     c.dopo.append({Riga::Campo, u8(p.esito),
-                   l.esito < 0 ? u8(p.esitoMai)
-                               : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(messaggiEsito(l.esito))});
+                   l.esito < 0
+                       ? u8(p.esitoMai)
+                       : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(testoEsito(l.esito, t.lingua))});
     c.dopo.append({Riga::Campo, u8(p.verifica), u8(p.verifiche[indiceVerifica(l.verifica)])});
     c.dopo.append({Riga::Paragrafo, QString(),
                    t.assistenza.isEmpty() ? u8(p.ritorno) : u8(p.ritornoNumero).arg(t.assistenza)});
