@@ -150,7 +150,7 @@ int comandoProgram(const QStringList &args)
         return uso(USO_PROGRAM);
     Selezione selezione;
     bool qualcuna = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         if (!o.contains(sezioni[i]))
             continue;
         selezione[std::size_t(i)] = SezioneProgramma{o.value(sezioni[i]), true};
@@ -197,11 +197,10 @@ int comandoRead(const QStringList &args)
     const Esito esito = leggiTelecomando(pronto->dispositivo(), ui, annullaRichiesto, letti, Lingua::Italiano,
                                          &lavoro.rilevato);
     if (esito == Esito::LetturaEseguita) {
-        const char *const nomi[] = {"TV", "SAT", "DVD/TV2", "DDT"};
         // A section whose name was lost is not an empty one.
-        for (int i = 0; i < 4; ++i) {
-            const SezioneProgramma &letta = letti[std::size_t(i)];
-            out() << nomi[i] << '\t'
+        for (Sezione s : SEZIONI) {
+            const SezioneProgramma &letta = letti[indice(s)];
+            out() << nomeSezione(s) << '\t'
                   << (letta.illeggibile ? QStringLiteral("(unreadable)") : testoStampabile(letta.codice))
                   << '\n';
         }

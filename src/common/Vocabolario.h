@@ -25,6 +25,23 @@ constexpr std::size_t indice(Sezione s)
     return static_cast<std::size_t>(s);
 }
 
+// The name of a section as the program writes it everywhere: on the result
+// windows, in the journal and on the command line.
+inline QString nomeSezione(Sezione s)
+{
+    static constexpr const char *NOMI[NUMERO_SEZIONI] = {"TV", "SAT", "DVD/TV2", "DDT"};
+    return QString::fromLatin1(NOMI[indice(s)]);
+}
+
+// One value per section, indexed by the section itself.
+template <typename T> struct PerSezione {
+    std::array<T, NUMERO_SEZIONI> valori{};
+
+    constexpr T &operator[](Sezione s) { return valori[indice(s)]; }
+    constexpr const T &operator[](Sezione s) const { return valori[indice(s)]; }
+    friend bool operator==(const PerSezione &, const PerSezione &) = default;
+};
+
 // The five result windows, one per family of remotes, in the order the
 // program lists them.
 enum class Famiglia { Modello, BestQuarn, NewQuarn, Vintra, BestVintra };

@@ -157,7 +157,7 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
     if (!originePossibile(stato.origine))
         return Esito::ErroreOrigine;
 
-    const Letto<std::array<quint16, 4>> dimensioni = leggiDeltaDati(c, d, stato.origine);
+    const Letto<std::array<quint16, NUMERO_SEZIONI>> dimensioni = leggiDeltaDati(c, d, stato.origine);
     if (!dimensioni.ok())
         return Esito::ErroreDelta;
     stato.dimensioni = dimensioni.valore;
@@ -166,7 +166,7 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
     if (!dimensioniPossibili(maschere, stato.origine, stato.dimensioni))
         return Esito::ErroreDelta;
     quint16 indirizzo = quint16(stato.origine + 8);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         SezioneProgramma &nome = stato.nomi[std::size_t(i)];
         nome.codice.clear();
         nome.illeggibile = false;
@@ -199,7 +199,8 @@ bool originePossibile(quint16 origine)
     return fine <= INDIRIZZO_CONFIGURAZIONE_TIPO3 || origine >= INDIRIZZO_CONFIGURAZIONE_TIPO3 + 8;
 }
 
-bool dimensioniPossibili(quint8 maschere, quint16 origine, const std::array<quint16, 4> &dimensioni)
+bool dimensioniPossibili(quint8 maschere, quint16 origine,
+                         const std::array<quint16, NUMERO_SEZIONI> &dimensioni)
 {
     // The fourth size is not in the header the remote answers with: only the
     // first three can be checked. The header keeps 0 for an empty section, so

@@ -1,6 +1,7 @@
 #include "screens/DatiRisultato.h"
 
 #include "controls/Twips.h"
+#include "screens/StatoProgramma.h"
 
 namespace vardo
 {
@@ -34,11 +35,11 @@ DatiSlot slot(Riquadro etichetta, const QColor &colore, int xCasella, int xCampo
     return s;
 }
 
-const QString TV_VUOTO = QStringLiteral("TV: ..........");
-const QString SAT_VUOTO = QStringLiteral("SAT: ..........");
+const QString TV_VUOTO = testoInizialeSezione(Sezione::TV);
+const QString SAT_VUOTO = testoInizialeSezione(Sezione::SAT);
 const QString TV2_CREAZIONE = QStringLiteral("DVD/TV2: .....");
 const QString TV2_VUOTO = QStringLiteral("DVD/TV2: ..........");
-const QString DDT_VUOTO = QStringLiteral("DDT: ..........");
+const QString DDT_VUOTO = testoInizialeSezione(Sezione::DDT);
 
 constexpr int Y_SLOT = 5925;
 constexpr int A_SLOT = 345;
@@ -105,12 +106,13 @@ PiantaRisultato piantaQuarn(int testoFamiglia)
 std::array<DatiSlot, NUMERO_SEZIONI> slotQuarn()
 {
     return {
-        slot({840, Y_SLOT, 2310, A_SLOT}, ROSSO, 2835, 1245, 5940, QStringLiteral("TV"), TV_VUOTO, TV_VUOTO),
-        slot({3135, Y_SLOT, 2325, A_SLOT}, VERDE, 5115, 3675, 5940, QStringLiteral("SAT"), SAT_VUOTO,
+        slot({840, Y_SLOT, 2310, A_SLOT}, ROSSO, 2835, 1245, 5940, nomeSezione(Sezione::TV), TV_VUOTO,
+             TV_VUOTO),
+        slot({3135, Y_SLOT, 2325, A_SLOT}, VERDE, 5115, 3675, 5940, nomeSezione(Sezione::SAT), SAT_VUOTO,
              SAT_VUOTO),
-        slot({5430, Y_SLOT, 2340, A_SLOT}, GIALLINO, 7440, 6525, 5955, QStringLiteral("DVD/TV2"),
+        slot({5430, Y_SLOT, 2340, A_SLOT}, GIALLINO, 7440, 6525, 5955, nomeSezione(Sezione::TV2),
              TV2_CREAZIONE, TV2_VUOTO),
-        slot({7755, Y_SLOT, 2325, A_SLOT}, AZZURRO, 9750, 8310, 5955, QStringLiteral("DDT"), DDT_VUOTO,
+        slot({7755, Y_SLOT, 2325, A_SLOT}, AZZURRO, 9750, 8310, 5955, nomeSezione(Sezione::DDT), DDT_VUOTO,
              DDT_VUOTO),
     };
 }

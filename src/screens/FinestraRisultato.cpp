@@ -100,26 +100,10 @@ bool utilizzabile(const QLabel *etichetta)
            testo != mostrato(NON_DISP) && !testo.trimmed().isEmpty();
 }
 
-const StatoProgramma &statoIniziale()
-{
-    static const StatoProgramma iniziale;
-    return iniziale;
-}
-
 const QString &condivisaIniziale(Sezione s)
 {
-    const StatoProgramma &i = statoIniziale();
-    switch (s) {
-    case Sezione::TV:
-        return i.selTV;
-    case Sezione::SAT:
-        return i.selSAT;
-    case Sezione::TV2:
-        return i.selTV2;
-    case Sezione::DDT:
-        break;
-    }
-    return i.selDDT;
+    static const PerSezione<QString> iniziali = selezioniIniziali();
+    return iniziali[s];
 }
 
 // The code of a ticked section: the digits after the caption's first colon,
@@ -340,18 +324,7 @@ void FinestraRisultato::mostraCondivise()
 
 QString &FinestraRisultato::condivisa(Sezione s)
 {
-    StatoProgramma &stato = m_contesto.stato;
-    switch (s) {
-    case Sezione::TV:
-        return stato.selTV;
-    case Sezione::SAT:
-        return stato.selSAT;
-    case Sezione::TV2:
-        return stato.selTV2;
-    case Sezione::DDT:
-        break;
-    }
-    return stato.selDDT;
+    return m_contesto.stato.sel[s];
 }
 
 void FinestraRisultato::impostaCondivisa(Sezione s, const QString &testo)
