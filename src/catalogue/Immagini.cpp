@@ -385,7 +385,7 @@ PianoProgrammazione Pianifica_Programmazione(const QString &T, bool Famiglia_Qua
     else
         passoComposto(piano, T);
 
-    piano.ingresso = Famiglia_Quarn ? F::BestQuarn : F::BestVintra;
+    piano.ingresso = famigliaIngresso(Famiglia_Quarn);
     return piano;
 }
 

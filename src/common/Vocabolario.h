@@ -54,6 +54,13 @@ constexpr std::size_t indice(Famiglia f)
     return static_cast<std::size_t>(f);
 }
 
+// The result window a chosen model opens on: the best remote of the family
+// the user works with.
+constexpr Famiglia famigliaIngresso(bool famigliaQuarn)
+{
+    return famigliaQuarn ? Famiglia::BestQuarn : Famiglia::BestVintra;
+}
+
 // The interface language: the two columns of the numbered string table.
 enum class Lingua { Italiano, Inglese };
 

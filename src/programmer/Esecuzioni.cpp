@@ -45,11 +45,6 @@ private:
     Interfaccia &m_ui;
 };
 
-QString numeroSezione(int i)
-{
-    return QString::number(i + 1);
-}
-
 // The file of a chosen code: ZV and the code.
 std::optional<QByteArray> fileScelto(const QString &cartellaFile, const SezioneProgramma &s,
                                      const Dialetto &d)
@@ -199,8 +194,7 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
         const SezioneProgramma &s = selezione[std::size_t(i)];
         if (!s.scelta)
             continue;
-        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
-                        QStringLiteral(" in corso"));
+        ui.impostaStato(testoProgrammazioneBlocco(i));
         ui.cedi();
         const std::optional<QByteArray> file = fileScelto(cartellaFile, s, d);
         if (!file)
@@ -243,7 +237,7 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
 Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
                           const QByteArray &bloccoAggiornamento)
 {
-    const QString didascalia = QStringLiteral("Aggiornamento telecomando in corso");
+    const QString didascalia = testoAggiornamento();
     auto passo = [&](int punti) {
         ui.impostaStato(punti == 0 ? didascalia : didascalia + u' ' + QString(punti, u'.'));
     };
@@ -302,15 +296,13 @@ Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
         // Caption and yield before each half, so the window is serviced
         // between the two erases too.
         for (const quint16 meta : {base, quint16(base + 0x200)}) {
-            ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) +
-                            QStringLiteral(" in corso"));
+            ui.impostaStato(testoCancellazioneBlocco(i));
             ui.cedi();
             if (cancella(c, d, meta) != Riscontro::Risposto)
                 return Esito::ErroreCancellazione;
         }
 
-        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
-                        QStringLiteral(" in corso"));
+        ui.impostaStato(testoProgrammazioneBlocco(i));
         for (int p = 0; p < 16; ++p) {
             bool scritto = false;
             for (int tentativo = 0; tentativo < 3 && !scritto; ++tentativo)
@@ -362,10 +354,7 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     if (esito != Esito::Successo)
         return esito;
 
-    if (attesa.lingua == Lingua::Italiano)
-        ui.impostaStato(QStringLiteral("Programmazione in corso ..."));
-    else if (attesa.lingua == Lingua::Inglese)
-        ui.impostaStato(QStringLiteral("Programming in progress ..."));
+    ui.impostaStato(testoProgrammazioneInCorso(attesa.lingua));
     ui.abilitaAnnulla(false);
 
     if (scriviImmagine(c, d, ui, immagine.immagine, stato.origine) != Esito::Successo)

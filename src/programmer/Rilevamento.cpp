@@ -11,11 +11,6 @@ namespace vardo
 namespace
 {
 
-const QString SINCRONIZZAZIONE_IT = QStringLiteral(
-    "Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al programmatore\r\nentro 1 minuto.");
-const QString SINCRONIZZAZIONE_EN = QStringLiteral("Synchronization in progress.\r\nPlace the remote control "
-                                                   "in front of the programmer\r\nwithin 1 minute.");
-
 Esito fineAttesa(const Attesa &attesa, Esito codice)
 {
     attesa.annullaRichiesto = false;
@@ -51,17 +46,6 @@ int dueCifre(const QString &testo, int pos)
 }
 
 } // namespace
-
-QString testoSincronizzazione(Lingua lingua)
-{
-    switch (lingua) {
-    case Lingua::Italiano:
-        return SINCRONIZZAZIONE_IT;
-    case Lingua::Inglese:
-        return SINCRONIZZAZIONE_EN;
-    }
-    return QString();
-}
 
 Esito sincronizza(const SessioneHid &c, const Attesa &attesa)
 {

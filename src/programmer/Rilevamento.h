@@ -32,10 +32,6 @@ inline constexpr int SERIE_SINCRONIZZAZIONE = 10;
 // is closing). 7 when the programmer itself has stopped answering.
 [[nodiscard]] Esito sincronizza(const SessioneHid &c, const Attesa &attesa);
 
-// The status text a synchronisation shows in Italian or English, three lines;
-// empty for a value outside the two.
-QString testoSincronizzazione(Lingua lingua);
-
 struct Identificativo {
     QString testo;
     quint8 major = 0;

@@ -1,5 +1,6 @@
 #include "screens/DatiRisultato.h"
 
+#include "catalogue/Testo.h"
 #include "controls/Twips.h"
 #include "screens/StatoProgramma.h"
 
@@ -271,11 +272,8 @@ const DatiFinestraRisultato &datiRisultato(Famiglia quale)
 
 QString estraiNumero(const QString &testo)
 {
-    QString cifre;
-    for (QChar c : testo)
-        if (c >= u'0' && c <= u'9')
-            cifre.append(c);
-    return cifre;
+    QString nonUsata; // "numero" never writes the letters' position
+    return Estrai_Parte(testo, QStringLiteral("numero"), nonUsata);
 }
 
 QString prefissoLettura(Sezione s)

@@ -653,23 +653,6 @@ void FinestraRisultato::bloccaComandi(bool bloccati)
     }
 }
 
-void FinestraRisultato::Command1_Click(int indiceComando)
-{
-    switch (indiceComando) {
-    case 0:
-        programma();
-        break;
-    case 1:
-        leggi();
-        break;
-    case 2:
-        annulla();
-        break;
-    default:
-        break;
-    }
-}
-
 void FinestraRisultato::programma()
 {
     // A click that reached a disabled button through a yield starts nothing.

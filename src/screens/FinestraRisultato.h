@@ -89,8 +89,6 @@ public:
     // Clears the slots (after a successful command, or INDIETRO after one).
     void svuotaSelezione();
 
-    // The click of Command1(indice): 0 PROGRAMMA, 1 LEGGI, 2 ANNULLA.
-    void Command1_Click(int indice);
     void programma();
     void leggi();
     void annulla();

@@ -43,7 +43,7 @@ void GruppoRisultati::applica(const RisultatoModello &risultato)
 
 void GruppoRisultati::mostraIngresso(bool famigliaQuarn)
 {
-    finestra(famigliaQuarn ? Famiglia::BestQuarn : Famiglia::BestVintra).show();
+    finestra(famigliaIngresso(famigliaQuarn)).show();
 }
 
 SorgenteProgrammatore &GruppoRisultati::sorgente()
