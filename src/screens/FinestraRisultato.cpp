@@ -224,7 +224,7 @@ void FinestraRisultato::costruisci()
         Et_Codice_SAT =
             centrata(etichetta(QUINDICI_PUNTI, p.codici.at(1), Carattere::Piccolo, QColor(), GIALLINO));
     }
-    Command2 = comando(117, p.command2);
+    Command2 = comando(TESTO_CARATTERISTICHE_TECNICHE, p.command2);
 
     for (const Didascalia &d : p.striscia)
         didascalia(d);
@@ -268,13 +268,13 @@ void FinestraRisultato::costruisci()
     }
 
     for (std::size_t i = 0; i < Command1.size(); ++i)
-        Command1[i] = comando(122 + int(i), p.command1[i]);
+        Command1[i] = comando(TESTO_PROGRAMMA + int(i), p.command1[i]);
     connect(Command1[0], &QPushButton::clicked, this, &FinestraRisultato::programma);
     connect(Command1[1], &QPushButton::clicked, this, &FinestraRisultato::leggi);
     connect(Command1[2], &QPushButton::clicked, this, &FinestraRisultato::annulla);
     for (QPushButton *comando : Command1)
         comando->installEventFilter(this);
-    p_reset = comando(125, p.reset);
+    p_reset = comando(TESTO_RESET_SELEZIONE, p.reset);
 
     Label5 = new EtichettaAdattata(this, EtichettaAdattata::Righe::Piu);
     sposta(Label5, p.stato.x, p.stato.y);
@@ -298,9 +298,9 @@ void FinestraRisultato::costruisci()
         punto_rosso->hide();
     }
 
-    p_istruzioni = comando(126, p.istruzioni);
-    p_indietro = comando(127, p.indietro);
-    p_chiudi = comando(128, p.chiudi);
+    p_istruzioni = comando(TESTO_ISTRUZIONI, p.istruzioni);
+    p_indietro = comando(TESTO_INDIETRO, p.indietro);
+    p_chiudi = comando(TESTO_CHIUDI, p.chiudi);
 
     connect(Command2, &QPushButton::clicked, this,
             [this] { m_contesto.registro->scheda(m_dati.scheda).mostra(this); });
@@ -576,6 +576,22 @@ void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &t
     // windows; the others do not exist here.
     if (bersaglio)
         bersaglio->setText(mostrato(testo));
+}
+
+QString FinestraRisultato::marca() const
+{
+    return Et_Marca->text();
+}
+
+QString FinestraRisultato::modello() const
+{
+    return Et_Modello->text();
+}
+
+void FinestraRisultato::mostraNomi(const QString &marca, const QString &modello)
+{
+    Et_Marca->setText(marca);
+    Et_Modello->setText(modello);
 }
 
 void FinestraRisultato::mostraSoloMarca(const QString &marca)
