@@ -200,27 +200,10 @@ int comandoResolve(const QStringList &args)
         err() << messaggioReindirizzamento() << '\n';
         return ESITO_RIFIUTO;
     }
-    const char *const QUARN[] = {"F_Modello", "F_Modello_NewQuarn", "F_Modello_BestQuarn"};
-    const char *const VINTRA[] = {"F_Modello_Vintra", "F_Modello_BestVintra"};
-    auto comuni = [&](const char *finestra) {
-        out() << finestra << "\tEt_Marca\t" << testoStampabile(r.marca) << '\n';
-        out() << finestra << "\tEt_Modello\t" << testoStampabile(r.modello) << '\n';
-        if (r.tipo)
-            out() << finestra << "\tEt_Tipo\t" << testoStampabile(*r.tipo) << '\n';
-    };
-    for (const char *f : QUARN) {
-        comuni(f);
-        out() << f << "\tEt_Quarn_Tv_Codice\t" << testoStampabile(r.quarnTv) << '\n';
-        for (const char *etichetta : {"Et_Quarn_Plus_Codice", "Et_Full_Quarn_Codice", "Et_New_Quarn_Codice"})
-            out() << f << '\t' << etichetta << '\t' << testoStampabile(r.quarnPlus) << '\n';
-    }
-    for (const char *f : VINTRA) {
-        comuni(f);
-        if (r.codiceVintra)
-            out() << f << '\t'
-                  << (r.etichettaVintra == EtichettaVintra::TV ? "Et_Codice_TV" : "Et_Codice_SAT") << '\t'
-                  << testoStampabile(*r.codiceVintra) << '\n';
-    }
+    for (const TestoRisoluzione &t : testiRisoluzione(r))
+        if (!t.azzera)
+            out() << nomeFinestra(t.finestra) << '\t' << nomeEtichetta(t.etichetta) << '\t'
+                  << testoStampabile(t.testo) << '\n';
     out() << "Vintra_Supportato\t"
           << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged")) << '\n';
     return ESITO_OK;

@@ -54,6 +54,29 @@ constexpr std::size_t indice(Famiglia f)
     return static_cast<std::size_t>(f);
 }
 
+// A result window's own name, as the program has always called it.
+inline QString nomeFinestra(Famiglia f)
+{
+    static constexpr const char *NOMI[NUMERO_FAMIGLIE] = {
+        "F_Modello", "F_Modello_BestQuarn", "F_Modello_NewQuarn", "F_Modello_Vintra", "F_Modello_BestVintra"};
+    return QString::fromLatin1(NOMI[indice(f)]);
+}
+
+// The two series of remotes: a result window shows the codes of its
+// family's series, Quarn codes or Vintra codes.
+enum class Serie { Quarn, Vintra };
+
+constexpr Serie serie(Famiglia f)
+{
+    return f == Famiglia::Vintra || f == Famiglia::BestVintra ? Serie::Vintra : Serie::Quarn;
+}
+
+// The windows of each series, in the order the picture plan writes them and
+// vardo-cli resolve lists them.
+inline constexpr std::array<Famiglia, 3> FINESTRE_QUARN = {Famiglia::Modello, Famiglia::NewQuarn,
+                                                           Famiglia::BestQuarn};
+inline constexpr std::array<Famiglia, 2> FINESTRE_VINTRA = {Famiglia::Vintra, Famiglia::BestVintra};
+
 // The result window a chosen model opens on: the best remote of the family
 // the user works with.
 constexpr Famiglia famigliaIngresso(bool famigliaQuarn)

@@ -132,7 +132,7 @@ DatiFinestraRisultato modello()
 {
     DatiFinestraRisultato d;
     d.quale = Famiglia::Modello;
-    d.nome = QStringLiteral("F_Modello");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = Gamma::FullQuarn;
     d.pianta = piantaQuarn(109);
     d.slot = slotQuarn();
@@ -154,7 +154,7 @@ DatiFinestraRisultato newQuarn()
 {
     DatiFinestraRisultato d = modello();
     d.quale = Famiglia::NewQuarn;
-    d.nome = QStringLiteral("F_Modello_NewQuarn");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = Gamma::NewQuarn;
     d.pianta.titolo.testo = 110;
     d.pianta.bloccoCodice[0].testo = 110;
@@ -173,7 +173,7 @@ DatiFinestraRisultato bestQuarn()
 {
     DatiFinestraRisultato d = modello();
     d.quale = Famiglia::BestQuarn;
-    d.nome = QStringLiteral("F_Modello_BestQuarn");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = Gamma::BestQuarn;
     d.pianta.titolo.testo = 111;
     d.pianta.bloccoCodice[0].testo = 111;
@@ -209,9 +209,8 @@ DatiFinestraRisultato vintra(bool best)
 {
     DatiFinestraRisultato d;
     d.quale = best ? Famiglia::BestVintra : Famiglia::Vintra;
-    d.nome = best ? QStringLiteral("F_Modello_BestVintra") : QStringLiteral("F_Modello_Vintra");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = best ? Gamma::BestVintra : Gamma::NewVintra;
-    d.quarn = false;
     PiantaRisultato &p = d.pianta;
     p = piantaQuarn(113);
     if (best) {

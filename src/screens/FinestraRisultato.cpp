@@ -29,7 +29,6 @@ namespace
 {
 
 const QString NON_DISPONIBILE = QStringLiteral("Non Disponibile");
-const QString QUINDICI_PUNTI = QStringLiteral("...............");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
 const QString TROPPO_LUNGO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
 const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una casella");
@@ -42,7 +41,7 @@ constexpr int MARGINE_STATO = 60;
 
 bool famigliaVintra(Famiglia f)
 {
-    return f == Famiglia::Vintra || f == Famiglia::BestVintra;
+    return serie(f) == Serie::Vintra;
 }
 
 void incornicia(QLabel *etichetta)
@@ -208,7 +207,7 @@ void FinestraRisultato::costruisci()
 
     for (const Didascalia &d : p.bloccoCodice)
         didascalia(d);
-    if (m_dati.quarn) {
+    if (m_dati.quarn()) {
         const Riquadro &r = p.codici.at(0);
         // Fields the section boxes read; the code block shows Et_Full_Quarn_Codice only.
         Et_Quarn_Tv_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
@@ -416,7 +415,7 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         impostaCondivisa(x, d.condivisoVuoto);
         return;
     }
-    if (!m_dati.quarn) {
+    if (!m_dati.quarn()) {
         // An empty Vintra code label (only dots, or blank) gives nothing to load.
         QString resto = (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
         resto.remove(u'.');
@@ -465,7 +464,7 @@ void FinestraRisultato::inserimentoManuale(Sezione x)
 
 QString FinestraRisultato::codiceDaFinestra(Sezione x) const
 {
-    if (!m_dati.quarn)
+    if (!m_dati.quarn())
         return (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
     if (utilizzabile(Et_Quarn_Tv_Codice))
         return Et_Quarn_Tv_Codice->text();
@@ -531,22 +530,34 @@ void FinestraRisultato::impostaSezione(Sezione sezione, const QString &didascali
 
 void FinestraRisultato::applica(const RisultatoModello &risultato)
 {
-    Et_Marca->setText(risultato.marca);
-    Et_Modello->setText(risultato.modello);
-    if (risultato.tipo)
-        Et_Tipo->setText(tradottoTesto(*risultato.tipo));
-    if (m_dati.quarn) {
-        Et_Quarn_Tv_Codice->setText(mostrato(risultato.quarnTv));
-        for (QLabel *codice : {Et_Quarn_Plus_Codice, Et_Full_Quarn_Codice, Et_New_Quarn_Codice})
-            codice->setText(mostrato(risultato.quarnPlus));
-        return;
+    for (const TestoRisoluzione &t : testiRisoluzione(risultato)) {
+        if (t.finestra != m_dati.quale)
+            continue;
+        switch (t.etichetta) {
+        case EtichettaPiano::Et_Marca:
+            Et_Marca->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Modello:
+            Et_Modello->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Tipo:
+            Et_Tipo->setText(tradottoTesto(t.testo));
+            break;
+        // The Vintra codes stand as the catalogue writes them.
+        case EtichettaPiano::Et_Codice_TV:
+            Et_Codice_TV->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Codice_SAT:
+            Et_Codice_SAT->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Quarn_Tv_Codice:
+        case EtichettaPiano::Et_Quarn_Plus_Codice:
+        case EtichettaPiano::Et_Full_Quarn_Codice:
+        case EtichettaPiano::Et_New_Quarn_Codice:
+            impostaCodice(t.etichetta, t.testo);
+            break;
+        }
     }
-    // A model without a Vintra code must not show the code of the model before.
-    Et_Codice_TV->setText(QUINDICI_PUNTI);
-    Et_Codice_SAT->setText(QUINDICI_PUNTI);
-    if (risultato.codiceVintra)
-        (risultato.etichettaVintra == EtichettaVintra::TV ? Et_Codice_TV : Et_Codice_SAT)
-            ->setText(*risultato.codiceVintra);
 }
 
 void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &testo)
@@ -571,6 +582,10 @@ void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &t
     case EtichettaPiano::Et_Codice_SAT:
         bersaglio = Et_Codice_SAT;
         break;
+    case EtichettaPiano::Et_Marca:
+    case EtichettaPiano::Et_Modello:
+    case EtichettaPiano::Et_Tipo:
+        break; // not code labels: a resolution writes them (applica)
     }
     // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
     // windows; the others do not exist here.
