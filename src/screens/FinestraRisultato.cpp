@@ -777,13 +777,11 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
     QPointer<QWidget> partenza = focusWidget();
     setFocus(Qt::OtherFocusReason);
     m_insieme.impostaComandoInCorso(true);
-    m_contesto.comandoInCorso = true;
     DispositivoHid &dispositivo = sorgente.prepara();
     const Esito esito = comando(dispositivo);
     if (esito == Esito::ProgrammatoreNonCollegato)
         causa = causaAssenza(dispositivo);
     sorgente.concludi();
-    m_contesto.comandoInCorso = false;
     m_insieme.impostaComandoInCorso(false);
     // Nothing is left to cancel once the command has returned.
     abilitaAnnulla(false);
