@@ -140,7 +140,8 @@ F_Help::F_Help(Contesto &contesto, Aiuto quale)
         controllo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Help.push_back(controllo);
     }
-    p_chiudi = pulsante(m_contesto.testo(128), dati.xChiudi, dati.yChiudi, 1590, 375, verdana(9.75, true));
+    p_chiudi =
+        pulsante(m_contesto.testo(TESTO_CHIUDI), dati.xChiudi, dati.yChiudi, 1590, 375, verdana(9.75, true));
     if (dati.chiudiPredefinito)
         impostaPulsantePrincipale(p_chiudi);
     else

@@ -44,10 +44,7 @@ F_Main::F_Main(Contesto &contesto, const QString &cartellaDesktop)
     sfondo->lower();
     p_italiano->setPixmap(QPixmap(m_contesto.percorso(QStringLiteral("ita.gif"))));
 
-    stato.selTV = QStringLiteral("TV: ..........");
-    stato.selSAT = QStringLiteral("SAT: ..........");
-    stato.selTV2 = QStringLiteral("DVD/TV2: .........");
-    stato.selDDT = QStringLiteral("DDT: ..........");
+    stato.sel = selezioniIniziali();
     stato.Famiglia_Quarn = true;
 
     centra();

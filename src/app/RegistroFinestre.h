@@ -23,7 +23,6 @@ public:
     ~RegistroFinestre() override;
 
     F_Main &principale(const QString &cartellaDesktop);
-    F_Main *principaleSeEsiste() const { return m_principale.get(); }
 
     F_Index &indice() override;
     F_Vista_Telecomandi &vistaTelecomandi() override;

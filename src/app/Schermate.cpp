@@ -176,15 +176,14 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     // line's longest message, the synchronisation's; then the window as it was.
     {
         FinestraRisultato &finestra = registro.risultato(Famiglia::Modello);
-        const QString marca = finestra.Et_Marca->text();
-        const QString modello = finestra.Et_Modello->text();
-        finestra.Et_Marca->setText(QStringLiteral("VIDEOSTAR ELETTRONICA SRL"));
-        finestra.Et_Modello->setText(QStringLiteral("VS-4020 / VS-4021 / VS-4022 / VS-4023TVX"));
+        const QString marca = finestra.marca();
+        const QString modello = finestra.modello();
+        finestra.mostraNomi(QStringLiteral("VIDEOSTAR ELETTRONICA SRL"),
+                            QStringLiteral("VS-4020 / VS-4021 / VS-4022 / VS-4023TVX"));
         finestra.impostaStato(testoSincronizzazione(contesto.lingua));
         ok &= salva(finestra, cartella, QStringLiteral("F_Modello_testi_lunghi"));
         finestra.impostaStato(QString());
-        finestra.Et_Marca->setText(marca);
-        finestra.Et_Modello->setText(modello);
+        finestra.mostraNomi(marca, modello);
         finestra.hide();
     }
 

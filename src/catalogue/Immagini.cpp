@@ -184,8 +184,8 @@ using F = Famiglia;
 using E = EtichettaPiano;
 using S = Sezione;
 
-constexpr F QUARN[] = {F::Modello, F::NewQuarn, F::BestQuarn};
-constexpr F VINTRA[] = {F::Vintra, F::BestVintra};
+constexpr auto QUARN = FINESTRE_QUARN;
+constexpr auto VINTRA = FINESTRE_VINTRA;
 
 // Which sections a table row sets.
 enum class Sezioni {
@@ -385,8 +385,22 @@ PianoProgrammazione Pianifica_Programmazione(const QString &T, bool Famiglia_Qua
     else
         passoComposto(piano, T);
 
-    piano.ingresso = Famiglia_Quarn ? F::BestQuarn : F::BestVintra;
+    piano.ingresso = famigliaIngresso(Famiglia_Quarn);
     return piano;
+}
+
+QString nomeEtichetta(EtichettaPiano etichetta)
+{
+    static constexpr const char *NOMI[] = {"Et_Quarn_Tv_Codice",
+                                           "Et_Quarn_Plus_Codice",
+                                           "Et_Full_Quarn_Codice",
+                                           "Et_New_Quarn_Codice",
+                                           "Et_Codice_TV",
+                                           "Et_Codice_SAT",
+                                           "Et_Marca",
+                                           "Et_Modello",
+                                           "Et_Tipo"};
+    return QString::fromLatin1(NOMI[static_cast<int>(etichetta)]);
 }
 
 } // namespace vardo

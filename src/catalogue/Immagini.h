@@ -117,7 +117,14 @@ enum class EtichettaPiano {
     Et_New_Quarn_Codice,
     Et_Codice_TV,
     Et_Codice_SAT,
+    // Written by a model's resolution, never by the plan.
+    Et_Marca,
+    Et_Modello,
+    Et_Tipo,
 };
+
+// The label's own name in the result windows ("Et_Quarn_Tv_Codice" ...).
+QString nomeEtichetta(EtichettaPiano etichetta);
 
 // A section of a result window set through impostaSezione (box ticked).
 struct SezionePianificata {

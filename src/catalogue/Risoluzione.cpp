@@ -102,4 +102,34 @@ RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoR
     return r;
 }
 
+QList<TestoRisoluzione> testiRisoluzione(const RisultatoModello &r)
+{
+    using E = EtichettaPiano;
+    QList<TestoRisoluzione> testi;
+    if (r.reindirizzamento)
+        return testi;
+    auto comuni = [&](Famiglia f) {
+        testi.append({f, E::Et_Marca, r.marca});
+        testi.append({f, E::Et_Modello, r.modello});
+        if (r.tipo)
+            testi.append({f, E::Et_Tipo, *r.tipo});
+    };
+    for (Famiglia f : FINESTRE_QUARN) {
+        comuni(f);
+        testi.append({f, E::Et_Quarn_Tv_Codice, r.quarnTv});
+        for (E e : {E::Et_Quarn_Plus_Codice, E::Et_Full_Quarn_Codice, E::Et_New_Quarn_Codice})
+            testi.append({f, e, r.quarnPlus});
+    }
+    for (Famiglia f : FINESTRE_VINTRA) {
+        comuni(f);
+        // A model without a Vintra code must not show the code of the model before.
+        testi.append({f, E::Et_Codice_TV, QUINDICI_PUNTI, true});
+        testi.append({f, E::Et_Codice_SAT, QUINDICI_PUNTI, true});
+        if (r.codiceVintra)
+            testi.append({f, r.etichettaVintra == EtichettaVintra::TV ? E::Et_Codice_TV : E::Et_Codice_SAT,
+                          *r.codiceVintra});
+    }
+    return testi;
+}
+
 } // namespace vardo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Immagini.h"
 #include "catalogue/Rudarivu.h"
 
 #include <QString>
@@ -42,6 +43,26 @@ struct RisultatoModello {
 // it stands before the call (kept for a Tipo outside 1..14).
 RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoRiga, qint32 voce,
                                  const QString &marcaSelModelli, bool vintraSupportatoAttuale);
+
+// A Vintra code label with no code: fifteen dots.
+inline const QString QUINDICI_PUNTI = QStringLiteral("...............");
+
+// One text a resolution writes into one label of one result window. `azzera`:
+// the text only clears what the model before left there; the windows write
+// it, vardo-cli resolve does not list it.
+struct TestoRisoluzione {
+    Famiglia finestra;
+    EtichettaPiano etichetta;
+    QString testo;
+    bool azzera = false;
+    bool operator==(const TestoRisoluzione &) const = default;
+};
+
+// What the result windows show of a resolution, the one list that the windows
+// apply and vardo-cli resolve prints: the Quarn windows, then the Vintra
+// ones, each in the order of its series, and within a window the labels in
+// the order they are written. Nothing for a redirect entry.
+QList<TestoRisoluzione> testiRisoluzione(const RisultatoModello &r);
 
 QString messaggioReindirizzamento();
 

@@ -97,17 +97,7 @@ QByteArrayView Rudarivu::colonna(Campo campo) const
 
 bool Rudarivu::iniziaBlocco(qint32 i) const
 {
-    if (i <= 0 || i >= m_n)
-        return i == 0 && m_n > 0;
-    constexpr size_t LARGHEZZA_MARCA = LARGHEZZE[static_cast<int>(Campo::Marca)];
-    const QByteArrayView a = grezzo(Campo::Marca, i - 1);
-    const QByteArrayView b = grezzo(Campo::Marca, i);
-    // Nearly every entry repeats the brand above it byte for byte; only the
-    // others need trimming to compare. A constant length lets the compiler
-    // compare in a few words instead of calling memcmp.
-    if (std::memcmp(a.data(), b.data(), LARGHEZZA_MARCA) == 0)
-        return false;
-    return rifilaSpazi(a) != rifilaSpazi(b);
+    return iniziaBloccoMarca(i, m_n, [this](qint32 k) { return grezzo(Campo::Marca, k); });
 }
 
 QString Rudarivu::testo(Campo campo, qint32 i) const

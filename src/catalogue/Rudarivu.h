@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Vocabolario.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -45,6 +47,21 @@ inline constexpr InsiemeCampi CAMPI_DEI_BLOCCHI = bitCampo(Campo::Marca) | bitCa
 int larghezzaCampo(Campo campo);
 // The array's name as the file format and the CSV header spell it.
 QString nomeCampo(Campo campo);
+
+// Where a brand block starts, the one rule of the loader, the writer and the
+// tools: at entry 0 of a catalogue that has entries, and at every entry whose
+// brand, trimmed of spaces, is not the brand of the entry above. `marca(k)`
+// gives entry k's stored brand.
+template <typename Marca> bool iniziaBloccoMarca(qint32 i, qint32 n, const Marca &marca)
+{
+    if (i <= 0 || i >= n)
+        return i == 0 && n > 0;
+    const QByteArrayView sopra = marca(i - 1);
+    const QByteArrayView qui = marca(i);
+    // Nearly every entry repeats the brand above it byte for byte; only the
+    // others need trimming to compare.
+    return sopra != qui && rifilaSpazi(sopra) != rifilaSpazi(qui);
+}
 
 // The in-memory catalogue. It keeps the file's bytes (columnar, Windows-1252)
 // and decodes a value when it is read, so a million entries cost little more

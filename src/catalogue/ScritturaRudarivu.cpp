@@ -10,37 +10,41 @@
 namespace vardo
 {
 
-namespace
-{
-
-const QString &testoDi(const VoceCatalogo &v, Campo campo)
+QString *testoDi(VoceCatalogo &voce, Campo campo)
 {
     switch (campo) {
     case Campo::Marca:
-        return v.Marca;
+        return &voce.Marca;
     case Campo::Modello:
-        return v.Modello;
+        return &voce.Modello;
     case Campo::Telecomando:
-        return v.Telecomando;
+        return &voce.Telecomando;
     case Campo::Nome_Immagine:
-        return v.Nome_Immagine;
+        return &voce.Nome_Immagine;
     case Campo::Pirm_Plus_Codice:
-        return v.Pirm_Plus_Codice;
+        return &voce.Pirm_Plus_Codice;
     case Campo::Pirm_Codice:
-        return v.Pirm_Codice;
+        return &voce.Pirm_Codice;
     case Campo::Quarn_Tv_Codice:
-        return v.Quarn_Tv_Codice;
+        return &voce.Quarn_Tv_Codice;
     case Campo::Quarn_Plus_Codice:
-        return v.Quarn_Plus_Codice;
+        return &voce.Quarn_Plus_Codice;
     case Campo::Pirm_Tv:
-        return v.Pirm_Tv;
+        return &voce.Pirm_Tv;
     case Campo::Tipo:
     case Campo::Num_Voci:
         break;
     }
-    static const QString vuoto;
-    return vuoto;
+    return nullptr;
 }
+
+const QString *testoDi(const VoceCatalogo &voce, Campo campo)
+{
+    return testoDi(const_cast<VoceCatalogo &>(voce), campo);
+}
+
+namespace
+{
 
 void scriviU16(char *p, quint16 v)
 {
@@ -106,7 +110,7 @@ EsitoScrittura CostruttoreRudarivu::aggiungi(const VoceCatalogo &voce)
             colonna.append(due, 2);
             continue;
         }
-        const QString &testo = testoDi(voce, campo);
+        const QString &testo = *testoDi(voce, campo);
         esito.campo = campo;
         m_codificato.clear();
         if (!codificaCp1252(testo, m_codificato)) {
@@ -146,9 +150,7 @@ QByteArrayView CostruttoreRudarivu::marca(qint32 i) const
 
 bool CostruttoreRudarivu::iniziaBlocco(qint32 i) const
 {
-    if (i <= 0 || i >= m_n)
-        return i == 0 && m_n > 0;
-    return rifilaSpazi(marca(i)) != rifilaSpazi(marca(i - 1));
+    return iniziaBloccoMarca(i, m_n, [this](qint32 k) { return marca(k); });
 }
 
 qint16 CostruttoreRudarivu::numVoci(qint32 i) const

@@ -27,6 +27,11 @@ struct VoceCatalogo {
     QString Pirm_Tv;
 };
 
+// The text field of an entry; nullptr for the two number fields (Tipo,
+// Num_Voci).
+[[nodiscard]] QString *testoDi(VoceCatalogo &voce, Campo campo);
+[[nodiscard]] const QString *testoDi(const VoceCatalogo &voce, Campo campo);
+
 struct EsitoScrittura {
     bool ok = false;
     QString errore;             // what is wrong

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "cli/Uscita.h"
+
 #include <QStringList>
 #include <QTextStream>
 #include <memory>
+#include <span>
 
 class QCoreApplication;
 
 namespace vardo::cli
 {
-
-// Exit statuses of the catalogue commands; the programmer commands exit with
-// the operation's result code.
-inline constexpr int ESITO_OK = 0;
-inline constexpr int ESITO_RIFIUTO = 1; // a refusal, such as "not found"
-inline constexpr int ESITO_INPUT = 2;   // bad arguments, a bad file
 
 // Standard output and error, UTF-8.
 QTextStream &out();
@@ -31,6 +28,27 @@ int comandoRead(const QStringList &args);
 int comandoHistory(const QStringList &args); // history [show JOB]: the job journal
 int comandoDoctor(const QStringList &args);  // what stands between the user and a programmed remote
 int comandoSheet(const QStringList &args);   // sheet JOB OUT.pdf: the customer's job sheet
+
+// One command of vardo-cli, one row of the table that the dispatcher, --help
+// and the usage errors all read: the word that names it, the usage line a
+// wrong command line prints after "usage: vardo-cli " (nullptr: the command
+// says what is wrong itself), its lines in --help, and its handler.
+struct Comando {
+    const char *nome;
+    const char *uso;
+    const char *aiuto;
+    int (*esegui)(const QStringList &args);
+};
+
+// Every command, in the order --help lists them.
+std::span<const Comando> comandi();
+// The command named `nome`; nullptr for an unknown word.
+const Comando *comando(const QString &nome);
+// Prints the usage line of the command named `nome` on standard error and
+// gives the wrong-command-line status.
+int uso(const char *nome);
+// What --help prints.
+QString testoAiuto();
 
 // The application vardo-cli runs in: a Gui one (offscreen) for the sheet,
 // which lays out text, a Core one for every other command.

@@ -39,34 +39,6 @@ bool intero(Campo campo)
     return campo == Campo::Tipo || campo == Campo::Num_Voci;
 }
 
-QString *testoDi(VoceCatalogo &voce, Campo campo)
-{
-    switch (campo) {
-    case Campo::Marca:
-        return &voce.Marca;
-    case Campo::Modello:
-        return &voce.Modello;
-    case Campo::Telecomando:
-        return &voce.Telecomando;
-    case Campo::Nome_Immagine:
-        return &voce.Nome_Immagine;
-    case Campo::Pirm_Plus_Codice:
-        return &voce.Pirm_Plus_Codice;
-    case Campo::Pirm_Codice:
-        return &voce.Pirm_Codice;
-    case Campo::Quarn_Tv_Codice:
-        return &voce.Quarn_Tv_Codice;
-    case Campo::Quarn_Plus_Codice:
-        return &voce.Quarn_Plus_Codice;
-    case Campo::Pirm_Tv:
-        return &voce.Pirm_Tv;
-    case Campo::Tipo:
-    case Campo::Num_Voci:
-        break;
-    }
-    return nullptr;
-}
-
 int erroreUso(const QString &messaggio)
 {
     err() << "vardo-cli catalogue: " << messaggio << " (see vardo-cli --help)\n";

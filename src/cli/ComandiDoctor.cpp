@@ -21,9 +21,6 @@ namespace vardo::cli
 namespace
 {
 
-const char *const USO_DOCTOR =
-    "doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR] [--journal FILE]";
-
 enum class Verdetto { Ok, Fallito, Saltato };
 
 // One line per check: NAME<TAB>ok|FAIL|skip<TAB>what was found, or what to do.
@@ -161,8 +158,7 @@ int comandoDoctor(const QStringList &args)
                               QStringLiteral("--folder"), QStringLiteral("--journal")};
     for (qsizetype i = 0; i < args.size(); i += 2) {
         if (!ammesse.contains(args[i]) || i + 1 >= args.size() || o.contains(args[i])) {
-            err() << "usage: vardo-cli " << USO_DOCTOR << '\n';
-            return USCITA_USO;
+            return uso("doctor");
         }
         o.insert(args[i], args[i + 1]);
     }

@@ -16,15 +16,6 @@ namespace vardo::cli
 namespace
 {
 
-const char *const USO_HISTORY = "history [--limit N] [--json] [--journal FILE]\n"
-                                "       vardo-cli history show JOB [--json] [--journal FILE]";
-
-int usoHistory()
-{
-    err() << "usage: vardo-cli " << USO_HISTORY << '\n';
-    return USCITA_USO;
-}
-
 QJsonObject sezioniJson(const SezioniLavoro &sezioni)
 {
     QJsonObject o;
@@ -158,7 +149,7 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
     bool ok = false;
     const qint64 id = posizionali.value(1).toLongLong(&ok);
     if (posizionali.size() != 2 || !ok || id <= 0)
-        return usoHistory();
+        return uso("history");
     const std::unique_ptr<Giornale> giornale = apriGiornale(o);
     if (!giornale)
         return USCITA_IO;
@@ -186,10 +177,10 @@ int comandoHistory(const QStringList &args)
     QMap<QString, QString> o;
     QStringList posizionali;
     if (!leggiOpzioni(args, {QStringLiteral("--limit"), QStringLiteral("--journal")}, o, posizionali))
-        return usoHistory();
+        return uso("history");
     if (!posizionali.isEmpty()) {
         if (posizionali.first() != QLatin1String("show") || o.contains(QStringLiteral("--limit")))
-            return usoHistory();
+            return uso("history");
         return mostra(posizionali, o);
     }
     int limite = 0;

@@ -17,12 +17,6 @@ namespace vardo::cli
 namespace
 {
 
-const char *const USO_PROGRAM = "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
-                                "                 [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace "
-                                "FILE] [--pace immediate|real]";
-const char *const USO_READ =
-    "read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace immediate|real]";
-
 // The options every command that talks to the programmer takes.
 const QStringList OPZIONI_DISPOSITIVO{QStringLiteral("--simulate"), QStringLiteral("--state"),
                                       QStringLiteral("--trace"), QStringLiteral("--pace")};
@@ -48,12 +42,6 @@ bool opzioni(const QStringList &args, const QStringList &ammesse, QMap<QString, 
         valori.insert(nome, args[++i]);
     }
     return true;
-}
-
-int uso(const char *riga)
-{
-    err() << "usage: vardo-cli " << riga << '\n';
-    return USCITA_USO;
 }
 
 // The device the options describe, ready for one command; nullptr (with the
@@ -145,12 +133,12 @@ int comandoProgram(const QStringList &args)
     if (!opzioni(args,
                  sezioni + QStringList{QStringLiteral("--folder")} + OPZIONI_DISPOSITIVO + opzioniLavoro(),
                  o))
-        return uso(USO_PROGRAM);
+        return uso("program");
     if (!o.contains(QStringLiteral("--folder")))
-        return uso(USO_PROGRAM);
+        return uso("program");
     Selezione selezione;
     bool qualcuna = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         if (!o.contains(sezioni[i]))
             continue;
         selezione[std::size_t(i)] = SezioneProgramma{o.value(sezioni[i]), true};
@@ -183,7 +171,7 @@ int comandoRead(const QStringList &args)
 {
     QMap<QString, QString> o;
     if (!opzioni(args, OPZIONI_DISPOSITIVO + opzioniLavoro(), o))
-        return uso(USO_READ);
+        return uso("read");
     int uscita = 0;
     const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
     if (!pronto)
@@ -197,11 +185,10 @@ int comandoRead(const QStringList &args)
     const Esito esito = leggiTelecomando(pronto->dispositivo(), ui, annullaRichiesto, letti, Lingua::Italiano,
                                          &lavoro.rilevato);
     if (esito == Esito::LetturaEseguita) {
-        const char *const nomi[] = {"TV", "SAT", "DVD/TV2", "DDT"};
         // A section whose name was lost is not an empty one.
-        for (int i = 0; i < 4; ++i) {
-            const SezioneProgramma &letta = letti[std::size_t(i)];
-            out() << nomi[i] << '\t'
+        for (Sezione s : SEZIONI) {
+            const SezioneProgramma &letta = letti[indice(s)];
+            out() << nomeSezione(s) << '\t'
                   << (letta.illeggibile ? QStringLiteral("(unreadable)") : testoStampabile(letta.codice))
                   << '\n';
         }

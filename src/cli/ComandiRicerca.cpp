@@ -25,12 +25,6 @@ bool carica(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi = TU
     return esito.ok;
 }
 
-int uso(const char *riga)
-{
-    err() << "usage: vardo-cli " << riga << '\n';
-    return USCITA_USO;
-}
-
 bool numero(const QString &testo, qint64 &valore)
 {
     bool ok = false;
@@ -48,7 +42,7 @@ QString sino(bool v)
 int comandoBrands(const QStringList &args)
 {
     if (args.size() != 1)
-        return uso("brands FILE.dat");
+        return uso("brands");
     // The brand list reads Marca alone: the other arrays stay on disk.
     Rudarivu catalogo;
     if (!carica(args[0], catalogo, CAMPI_DEI_BLOCCHI))
@@ -71,11 +65,11 @@ struct Richiesta {
 
 // Reads the command line of search and suggest; false with the exit status in
 // esito when the command cannot go on.
-bool leggiRichiesta(const QStringList &args, const char *usoComando, bool testoObbligatorio, Richiesta &r,
+bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testoObbligatorio, Richiesta &r,
                     int &esito)
 {
     if (args.size() < 2) {
-        esito = uso(usoComando);
+        esito = uso(nomeComando);
         return false;
     }
     QStringList resto = args.mid(1);
@@ -84,13 +78,13 @@ bool leggiRichiesta(const QStringList &args, const char *usoComando, bool testoO
     if (scelta != QLatin1String("--all")) {
         if ((scelta != QLatin1String("--brand") && scelta != QLatin1String("--brand-name")) ||
             resto.isEmpty()) {
-            esito = uso(usoComando);
+            esito = uso(nomeComando);
             return false;
         }
         valore = resto.takeFirst();
     }
     if (testoObbligatorio && resto.isEmpty()) {
-        esito = uso(usoComando);
+        esito = uso(nomeComando);
         return false;
     }
     r.testoModello = resto.join(u' ');
@@ -143,8 +137,7 @@ int comandoSearch(const QStringList &args)
 {
     Richiesta q;
     int esito = ESITO_OK;
-    if (!leggiRichiesta(args, "search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]",
-                        false, q, esito))
+    if (!leggiRichiesta(args, "search", false, q, esito))
         return esito;
     const RisultatoRicerca r = Cerca_Modelli(q.catalogo, q.marca, q.testoModello);
     for (const RigaModello &m : r.righe)
@@ -162,8 +155,7 @@ int comandoSuggest(const QStringList &args)
 {
     Richiesta q;
     int esito = ESITO_OK;
-    if (!leggiRichiesta(args, "suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT", true, q,
-                        esito))
+    if (!leggiRichiesta(args, "suggest", true, q, esito))
         return esito;
     // What the model window offers: suggestions only for a search that lists
     // nothing.
@@ -187,7 +179,7 @@ int comandoSuggest(const QStringList &args)
 int comandoResolve(const QStringList &args)
 {
     if (args.size() != 2)
-        return uso("resolve FILE.dat ENTRY");
+        return uso("resolve");
     Rudarivu catalogo;
     if (!carica(args[0], catalogo))
         return ESITO_INPUT;
@@ -208,27 +200,10 @@ int comandoResolve(const QStringList &args)
         err() << messaggioReindirizzamento() << '\n';
         return ESITO_RIFIUTO;
     }
-    const char *const QUARN[] = {"F_Modello", "F_Modello_NewQuarn", "F_Modello_BestQuarn"};
-    const char *const VINTRA[] = {"F_Modello_Vintra", "F_Modello_BestVintra"};
-    auto comuni = [&](const char *finestra) {
-        out() << finestra << "\tEt_Marca\t" << testoStampabile(r.marca) << '\n';
-        out() << finestra << "\tEt_Modello\t" << testoStampabile(r.modello) << '\n';
-        if (r.tipo)
-            out() << finestra << "\tEt_Tipo\t" << testoStampabile(*r.tipo) << '\n';
-    };
-    for (const char *f : QUARN) {
-        comuni(f);
-        out() << f << "\tEt_Quarn_Tv_Codice\t" << testoStampabile(r.quarnTv) << '\n';
-        for (const char *etichetta : {"Et_Quarn_Plus_Codice", "Et_Full_Quarn_Codice", "Et_New_Quarn_Codice"})
-            out() << f << '\t' << etichetta << '\t' << testoStampabile(r.quarnPlus) << '\n';
-    }
-    for (const char *f : VINTRA) {
-        comuni(f);
-        if (r.codiceVintra)
-            out() << f << '\t'
-                  << (r.etichettaVintra == EtichettaVintra::TV ? "Et_Codice_TV" : "Et_Codice_SAT") << '\t'
-                  << testoStampabile(*r.codiceVintra) << '\n';
-    }
+    for (const TestoRisoluzione &t : testiRisoluzione(r))
+        if (!t.azzera)
+            out() << nomeFinestra(t.finestra) << '\t' << nomeEtichetta(t.etichetta) << '\t'
+                  << testoStampabile(t.testo) << '\n';
     out() << "Vintra_Supportato\t"
           << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged")) << '\n';
     return ESITO_OK;
@@ -237,7 +212,7 @@ int comandoResolve(const QStringList &args)
 int comandoCode(const QStringList &args)
 {
     if (args.isEmpty())
-        return uso("code TEXT");
+        return uso("code");
     const QString codice = args.join(u' ');
     const CodiceScomposto esito = Scomponi_Codice(codice);
     if (esito.semplice)

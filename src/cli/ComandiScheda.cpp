@@ -22,14 +22,6 @@ namespace vardo::cli
 namespace
 {
 
-const char *const USO_SHEET = "sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]";
-
-int usoSheet()
-{
-    err() << "usage: vardo-cli " << USO_SHEET << '\n';
-    return USCITA_USO;
-}
-
 // The interface language the window would take: Italian for an Italian
 // display language, English otherwise.
 Lingua linguaDiSistema()
@@ -62,10 +54,10 @@ int comandoSheet(const QStringList &args)
         const QString &a = args[i];
         if (conValore.contains(a)) {
             if (i + 1 >= args.size() || o.contains(a))
-                return usoSheet();
+                return uso("sheet");
             o.insert(a, args[++i]);
         } else if (a.startsWith(QLatin1String("--"))) {
-            return usoSheet();
+            return uso("sheet");
         } else {
             posizionali << a;
         }
@@ -73,7 +65,7 @@ int comandoSheet(const QStringList &args)
     bool ok = false;
     const qint64 id = posizionali.value(0).toLongLong(&ok);
     if (posizionali.size() != 2 || !ok || id <= 0 || posizionali[1].isEmpty())
-        return usoSheet();
+        return uso("sheet");
     Lingua lingua = linguaDiSistema();
     if (o.contains(QStringLiteral("--lang"))) {
         const QString l = o.value(QStringLiteral("--lang"));

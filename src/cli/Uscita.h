@@ -3,6 +3,15 @@
 namespace vardo
 {
 
+namespace cli
+{
+// Exit statuses of the catalogue commands; the programmer commands exit with
+// the operation's result code.
+inline constexpr int ESITO_OK = 0;
+inline constexpr int ESITO_RIFIUTO = 1; // a refusal, such as "not found"
+inline constexpr int ESITO_INPUT = 2;   // bad arguments, a bad file
+} // namespace cli
+
 // Exit statuses of vardo-cli beyond the programmer's result codes 0..17 and
 // the catalogue commands' 0/1/2: the sysexits values, so that a script tells a
 // wrong command line or a failed file apart from anything the remote answered.

@@ -25,6 +25,23 @@ constexpr std::size_t indice(Sezione s)
     return static_cast<std::size_t>(s);
 }
 
+// The name of a section as the program writes it everywhere: on the result
+// windows, in the journal and on the command line.
+inline QString nomeSezione(Sezione s)
+{
+    static constexpr const char *NOMI[NUMERO_SEZIONI] = {"TV", "SAT", "DVD/TV2", "DDT"};
+    return QString::fromLatin1(NOMI[indice(s)]);
+}
+
+// One value per section, indexed by the section itself.
+template <typename T> struct PerSezione {
+    std::array<T, NUMERO_SEZIONI> valori{};
+
+    constexpr T &operator[](Sezione s) { return valori[indice(s)]; }
+    constexpr const T &operator[](Sezione s) const { return valori[indice(s)]; }
+    friend bool operator==(const PerSezione &, const PerSezione &) = default;
+};
+
 // The five result windows, one per family of remotes, in the order the
 // program lists them.
 enum class Famiglia { Modello, BestQuarn, NewQuarn, Vintra, BestVintra };
@@ -35,6 +52,36 @@ inline constexpr std::array<Famiglia, NUMERO_FAMIGLIE> FAMIGLIE = {
 constexpr std::size_t indice(Famiglia f)
 {
     return static_cast<std::size_t>(f);
+}
+
+// A result window's own name, as the program has always called it.
+inline QString nomeFinestra(Famiglia f)
+{
+    static constexpr const char *NOMI[NUMERO_FAMIGLIE] = {
+        "F_Modello", "F_Modello_BestQuarn", "F_Modello_NewQuarn", "F_Modello_Vintra", "F_Modello_BestVintra"};
+    return QString::fromLatin1(NOMI[indice(f)]);
+}
+
+// The two series of remotes: a result window shows the codes of its
+// family's series, Quarn codes or Vintra codes.
+enum class Serie { Quarn, Vintra };
+
+constexpr Serie serie(Famiglia f)
+{
+    return f == Famiglia::Vintra || f == Famiglia::BestVintra ? Serie::Vintra : Serie::Quarn;
+}
+
+// The windows of each series, in the order the picture plan writes them and
+// vardo-cli resolve lists them.
+inline constexpr std::array<Famiglia, 3> FINESTRE_QUARN = {Famiglia::Modello, Famiglia::NewQuarn,
+                                                           Famiglia::BestQuarn};
+inline constexpr std::array<Famiglia, 2> FINESTRE_VINTRA = {Famiglia::Vintra, Famiglia::BestVintra};
+
+// The result window a chosen model opens on: the best remote of the family
+// the user works with.
+constexpr Famiglia famigliaIngresso(bool famigliaQuarn)
+{
+    return famigliaQuarn ? Famiglia::BestQuarn : Famiglia::BestVintra;
 }
 
 // The interface language: the two columns of the numbered string table.

@@ -18,7 +18,6 @@ public:
     // names it by nome and describes it by descrizione (its caption and its
     // tooltip, as plain text).
     void rendiAttivabile(const QString &nome, const QString &descrizione = QString());
-    bool attivabile() const { return m_attivabile; }
 
 signals:
     void clic();

@@ -85,7 +85,7 @@ const QStringList &colonne()
             QStringLiteral("marca"), QStringLiteral("modello"),       QStringLiteral("voce"),
             QStringLiteral("tipo"),  QStringLiteral("identificativo")};
         for (int fase = 0; fase < 4; ++fase)
-            for (int sezione = 0; sezione < 4; ++sezione)
+            for (int sezione = 0; sezione < NUMERO_SEZIONI; ++sezione)
                 l << colonnaSezione(fase, sezione);
         l << QStringLiteral("esito") << QStringLiteral("verifica") << QStringLiteral("durata_ms")
           << QStringLiteral("traccia");

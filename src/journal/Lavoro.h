@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Vocabolario.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QString>
@@ -26,8 +28,12 @@ using SezioniLavoro = QMap<QString, QString>;
 // The names the journal and its readers use for the four sections, in order.
 inline const QStringList &nomiSezioniLavoro()
 {
-    static const QStringList nomi{QStringLiteral("TV"), QStringLiteral("SAT"), QStringLiteral("DVD/TV2"),
-                                  QStringLiteral("DDT")};
+    static const QStringList nomi = [] {
+        QStringList n;
+        for (Sezione s : SEZIONI)
+            n << nomeSezione(s);
+        return n;
+    }();
     return nomi;
 }
 

@@ -33,13 +33,41 @@ Esito programma3(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, 
 }
 
 constexpr Dialetto DIALETTI[] = {
-    {1, OrdineByte::BigEndian, RegolaConteggio::MenoQuattro, ".new", true, 0, 0, programma1, leggiTipo1},
-    {2, OrdineByte::BigEndian, RegolaConteggio::MenoQuattro, ".dat", true, 1, 0, programma2, leggiTipo2},
-    {3, OrdineByte::LittleEndian, RegolaConteggio::MenoCinque, ".mic", false, -1, u'3', programma3,
-     leggiTipo3},
+    {.tipo = 1,
+     .ordine = OrdineByte::BigEndian,
+     .scritture = RegolaConteggio::MenoQuattro,
+     .estensione = ".new",
+     .fineMessaggi = true,
+     .tentativo = 0,
+     .marcatore = 0,
+     .programma = programma1,
+     .leggi = leggiTipo1},
+    {.tipo = 2,
+     .ordine = OrdineByte::BigEndian,
+     .scritture = RegolaConteggio::MenoQuattro,
+     .estensione = ".dat",
+     .fineMessaggi = true,
+     .tentativo = 1,
+     .marcatore = 0,
+     .programma = programma2,
+     .leggi = leggiTipo2},
+    {.tipo = 3,
+     .ordine = OrdineByte::LittleEndian,
+     .scritture = RegolaConteggio::MenoCinque,
+     .estensione = ".mic",
+     .fineMessaggi = false,
+     .tentativo = -1,
+     .marcatore = u'3',
+     .programma = programma3,
+     .leggi = leggiTipo3},
 };
 
 } // namespace
+
+std::span<const Dialetto> dialetti()
+{
+    return DIALETTI;
+}
 
 const Dialetto *dialetto(int tipo)
 {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <span>
 
 namespace vardo
 {
@@ -50,6 +51,9 @@ struct Dialetto {
     Programmazione programma;
     Lettura leggi;
 };
+
+// Every kind of remote, in the order of its number.
+[[nodiscard]] std::span<const Dialetto> dialetti();
 
 // nullptr for a kind that does not exist.
 [[nodiscard]] const Dialetto *dialetto(int tipo);

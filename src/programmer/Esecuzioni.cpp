@@ -45,11 +45,6 @@ private:
     Interfaccia &m_ui;
 };
 
-QString numeroSezione(int i)
-{
-    return QString::number(i + 1);
-}
-
 // The file of a chosen code: ZV and the code.
 std::optional<QByteArray> fileScelto(const QString &cartellaFile, const SezioneProgramma &s,
                                      const Dialetto &d)
@@ -67,11 +62,12 @@ bool oltreIndirizzi(quint16 inizio, quint8 dimensione, qint64 lunghezza)
 
 // The blocks of section i's file would reach the address of another section
 // and overwrite its code.
-bool sopraAltraSezione(const std::array<quint16, 4> &indirizzi, int i, quint8 dimensione, qint64 lunghezza)
+bool sopraAltraSezione(const std::array<quint16, NUMERO_SEZIONI> &indirizzi, int i, quint8 dimensione,
+                       qint64 lunghezza)
 {
     const qint64 inizio = indirizzi[std::size_t(i)];
     const qint64 fine = inizio + (lunghezza + dimensione - 1) / dimensione * dimensione;
-    for (int j = 0; j < 4; ++j)
+    for (int j = 0; j < NUMERO_SEZIONI; ++j)
         if (j != i && indirizzi[std::size_t(j)] >= inizio && indirizzi[std::size_t(j)] < fine)
             return true;
     return false;
@@ -99,7 +95,7 @@ QString estensione(const Dialetto &d)
 Esito nomiConfermati(const StatoTipo3 &stato, const Selezione &selezione, const QString &cartellaFile,
                      const QString &estensione)
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         const auto s = std::size_t(i);
         if (selezione[s].scelta)
             continue;
@@ -161,7 +157,8 @@ Esito scriviBlocchi(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, qu
 }
 
 Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d,
-                                                          Esito codice, const std::array<quint16, 4> *sezioni)
+                                                          Esito codice,
+                                                          const std::array<quint16, NUMERO_SEZIONI> *sezioni)
 {
     const Letto<quint16> indirizzo = leggiIndirizzoConfigurazione(c, d);
     if (!indirizzo.ok())
@@ -188,17 +185,16 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
     BarraNascosta barra(ui);
     // A read that fails is a read error, not a missing file: the window keeps
     // the user's choice for another try.
-    const Letto<std::array<quint16, 4>> indirizzi = leggiIndirizziSezioni(c, d);
+    const Letto<std::array<quint16, NUMERO_SEZIONI>> indirizzi = leggiIndirizziSezioni(c, d);
     if (!indirizzi.ok())
         return Esito::ErroreDati;
 
     quint8 dimensione = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         const SezioneProgramma &s = selezione[std::size_t(i)];
         if (!s.scelta)
             continue;
-        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
-                        QStringLiteral(" in corso"));
+        ui.impostaStato(testoProgrammazioneBlocco(i));
         ui.cedi();
         const std::optional<QByteArray> file = fileScelto(cartellaFile, s, d);
         if (!file)
@@ -225,7 +221,7 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
     if (!configurazione.ok())
         return configurazione.esito;
     QByteArray blocco = configurazione.valore.byte;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         if (!selezione[std::size_t(i)].scelta)
             continue;
         blocco[2 * i + 2] = char(0x80);
@@ -241,7 +237,7 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
 Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
                           const QByteArray &bloccoAggiornamento)
 {
-    const QString didascalia = QStringLiteral("Aggiornamento telecomando in corso");
+    const QString didascalia = testoAggiornamento();
     auto passo = [&](int punti) {
         ui.impostaStato(punti == 0 ? didascalia : didascalia + u' ' + QString(punti, u'.'));
     };
@@ -269,7 +265,7 @@ Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &
     passo(4);
     // The configuration address answer carries no check: the section
     // addresses (which do) tell where the block can lie, as in the run.
-    const Letto<std::array<quint16, 4>> sezioni = leggiIndirizziSezioni(c, d);
+    const Letto<std::array<quint16, NUMERO_SEZIONI>> sezioni = leggiIndirizziSezioni(c, d);
     if (!sezioni.ok())
         return Esito::ErroreDelta;
     const Risultato<BloccoConfigurazione> configurazione =
@@ -287,7 +283,7 @@ Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &
 Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, const Selezione &selezione,
                      const QString &cartellaFile)
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         const SezioneProgramma &s = selezione[std::size_t(i)];
         if (!s.scelta)
             continue;
@@ -300,15 +296,13 @@ Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
         // Caption and yield before each half, so the window is serviced
         // between the two erases too.
         for (const quint16 meta : {base, quint16(base + 0x200)}) {
-            ui.impostaStato(QStringLiteral("Cancellazione del blocco ") + numeroSezione(i) +
-                            QStringLiteral(" in corso"));
+            ui.impostaStato(testoCancellazioneBlocco(i));
             ui.cedi();
             if (cancella(c, d, meta) != Riscontro::Risposto)
                 return Esito::ErroreCancellazione;
         }
 
-        ui.impostaStato(QStringLiteral("Programmazione del blocco ") + numeroSezione(i) +
-                        QStringLiteral(" in corso"));
+        ui.impostaStato(testoProgrammazioneBlocco(i));
         for (int p = 0; p < 16; ++p) {
             bool scritto = false;
             for (int tentativo = 0; tentativo < 3 && !scritto; ++tentativo)
@@ -360,10 +354,7 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     if (esito != Esito::Successo)
         return esito;
 
-    if (attesa.lingua == Lingua::Italiano)
-        ui.impostaStato(QStringLiteral("Programmazione in corso ..."));
-    else if (attesa.lingua == Lingua::Inglese)
-        ui.impostaStato(QStringLiteral("Programming in progress ..."));
+    ui.impostaStato(testoProgrammazioneInCorso(attesa.lingua));
     ui.abilitaAnnulla(false);
 
     if (scriviImmagine(c, d, ui, immagine.immagine, stato.origine) != Esito::Successo)
@@ -386,12 +377,12 @@ QByteArray bloccoAggiornamento(const QString &cartellaFile)
 
 Esito leggiTipo1(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
 {
-    const Letto<std::array<QString, 4>> nomi = leggiNomiTipo1(c);
+    const Letto<std::array<QString, NUMERO_SEZIONI>> nomi = leggiNomiTipo1(c);
     if (!nomi.ok())
         return Esito::ErroreDati;
     // The answer carries no check: a name that is not plain text is a
     // garbled answer, not what the section holds.
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < std::size_t(NUMERO_SEZIONI); ++i) {
         if (nomeStampabile(nomi.valore[i]))
             sezioni[i].codice = nomi.valore[i];
         else
@@ -402,7 +393,7 @@ Esito leggiTipo1(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
 
 Esito leggiTipo2(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         SezioneProgramma &sezione = sezioni[std::size_t(i)];
         const Letto<QString> nome = leggiSezioneTipo2(c, baseSezioneTipo2(i));
         if (!nome.ok()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Vocabolario.h"
 #include "programmer/Dialetto.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
@@ -35,7 +36,7 @@ struct BloccoConfigurazione {
 // lowest of them, where the remote keeps it) fails like a lost answer.
 [[nodiscard]] Risultato<BloccoConfigurazione>
 leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d, Esito codice,
-                          const std::array<quint16, 4> *sezioni = nullptr);
+                          const std::array<quint16, NUMERO_SEZIONI> *sezioni = nullptr);
 
 // 0, 1 (a file missing), 3 (a block or the configuration block not written),
 // 4 (block size), 10 (configuration block), 11 (section addresses), or 16

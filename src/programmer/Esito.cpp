@@ -43,4 +43,43 @@ QString messaggiEsito(Esito esito)
     return messaggiEsito(codice(esito));
 }
 
+QString testoSincronizzazione(Lingua lingua)
+{
+    switch (lingua) {
+    case Lingua::Italiano:
+        return QStringLiteral("Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al "
+                              "programmatore\r\nentro 1 minuto.");
+    case Lingua::Inglese:
+        return QStringLiteral("Synchronization in progress.\r\nPlace the remote control in front of the "
+                              "programmer\r\nwithin 1 minute.");
+    }
+    return QString();
+}
+
+QString testoProgrammazioneBlocco(int sezione)
+{
+    return QStringLiteral("Programmazione del blocco %1 in corso").arg(sezione + 1);
+}
+
+QString testoCancellazioneBlocco(int sezione)
+{
+    return QStringLiteral("Cancellazione del blocco %1 in corso").arg(sezione + 1);
+}
+
+QString testoAggiornamento()
+{
+    return QStringLiteral("Aggiornamento telecomando in corso");
+}
+
+QString testoProgrammazioneInCorso(Lingua lingua)
+{
+    switch (lingua) {
+    case Lingua::Italiano:
+        return QStringLiteral("Programmazione in corso ...");
+    case Lingua::Inglese:
+        return QStringLiteral("Programming in progress ...");
+    }
+    return QString();
+}
+
 } // namespace vardo

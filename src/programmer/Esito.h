@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Vocabolario.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -40,6 +42,18 @@ inline constexpr int NUMERO_ESITI = 18;
 // language). Codes past the table give an empty text.
 [[nodiscard]] QString messaggiEsito(Esito esito);
 [[nodiscard]] QString messaggiEsito(int codice);
+
+// The status text a synchronisation shows in Italian or English, three lines;
+// empty for a value outside the two.
+QString testoSincronizzazione(Lingua lingua);
+// The status line while a kind 1 or 2 section is written or erased
+// (`sezione` 0 to 3, shown from 1), while the remote's firmware is updated,
+// and while a kind 3 image is written. Italian unless a language is given, as
+// the remote's own texts are.
+[[nodiscard]] QString testoProgrammazioneBlocco(int sezione);
+[[nodiscard]] QString testoCancellazioneBlocco(int sezione);
+[[nodiscard]] QString testoAggiornamento();
+[[nodiscard]] QString testoProgrammazioneInCorso(Lingua lingua);
 
 // A value read from the remote beside the result code; `valore` is meaningful
 // only when `esito` is Successo.

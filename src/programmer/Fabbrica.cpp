@@ -1,5 +1,6 @@
 #include "programmer/Fabbrica.h"
 
+#include "programmer/Dialetto.h"
 #include "programmer/Dispositivi.h"
 #include "programmer/Simulatore.h"
 
@@ -86,7 +87,7 @@ Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione)
         pronto->m_esterno = pronto->m_hidapi.get();
     } else {
         const int tipo = descrizione.genere == GenereDispositivo::Scollegato ? 0 : descrizione.tipoSimulato;
-        if (tipo < 0 || tipo > 3)
+        if (tipo != 0 && !dialetto(tipo))
             return fallita(QStringLiteral("no simulated remote of kind %1").arg(tipo), false);
         pronto->m_simulatore = std::make_unique<Simulatore>(tipo);
         pronto->m_simulatore->guasti().scollegato = descrizione.genere == GenereDispositivo::Scollegato;
@@ -132,9 +133,9 @@ std::optional<DescrizioneDispositivo> descrizioneDaImpostazione(const QString &p
     d.genere = GenereDispositivo::Simulato;
     if (valore == QLatin1String("simulato-vuoto"))
         return d;
-    for (int tipo = 1; tipo <= 3; ++tipo) {
-        if (valore == QStringLiteral("simulato%1").arg(tipo)) {
-            d.tipoSimulato = tipo;
+    for (const Dialetto &dialettoTipo : dialetti()) {
+        if (valore == QStringLiteral("simulato%1").arg(dialettoTipo.tipo)) {
+            d.tipoSimulato = dialettoTipo.tipo;
             return d;
         }
     }
@@ -151,9 +152,9 @@ std::optional<DescrizioneDispositivo> descrizioneDaOpzione(const QString &simula
         d.genere = GenereDispositivo::Scollegato;
         return d;
     }
-    for (int tipo = 1; tipo <= 3; ++tipo) {
-        if (simula == QString::number(tipo)) {
-            d.tipoSimulato = tipo;
+    for (const Dialetto &dialettoTipo : dialetti()) {
+        if (simula == QString::number(dialettoTipo.tipo)) {
+            d.tipoSimulato = dialettoTipo.tipo;
             return d;
         }
     }

@@ -97,7 +97,7 @@ ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const QString &estensio
     ImmagineTipo3 r;
     r.immagine = QByteArray(8, '\0');
     bool mancante = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         const auto s = std::size_t(i);
         QString nome = nomi[s].codice;
         if (selezione[s].scelta)

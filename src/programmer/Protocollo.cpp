@@ -191,13 +191,13 @@ Letto<QString> comandoIdentificativo(const SessioneHid &s, int tentativo)
     return {esito, testo};
 }
 
-Letto<std::array<quint16, 4>> leggiIndirizziSezioni(const SessioneHid &s, const Dialetto &d)
+Letto<std::array<quint16, NUMERO_SEZIONI>> leggiIndirizziSezioni(const SessioneHid &s, const Dialetto &d)
 {
     const auto r = invia(s, componiFrame(W_COMANDO, 5, 1, 9, false), ANNUNCIO_LUNGO);
     const Riscontro esito = giudica(r, r.ok() && verificaTesto(r.valore, 7, 255));
-    Letto<std::array<quint16, 4>> letto{esito, {}};
+    Letto<std::array<quint16, NUMERO_SEZIONI>> letto{esito, {}};
     if (esito == Riscontro::Risposto)
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < NUMERO_SEZIONI; ++i)
             letto.valore[std::size_t(i)] = valore16(d, r.valore, 2 * i);
     return letto;
 }
@@ -252,7 +252,7 @@ Letto<QByteArray> leggiMemoria(const SessioneHid &s, quint16 indirizzo, quint8 k
     return {esito, r.valore.left(k)};
 }
 
-Letto<std::array<QString, 4>> leggiNomiTipo1(const SessioneHid &s)
+Letto<std::array<QString, NUMERO_SEZIONI>> leggiNomiTipo1(const SessioneHid &s)
 {
     const char tre = 3;
     const auto r = invia(
@@ -260,8 +260,8 @@ Letto<std::array<QString, 4>> leggiNomiTipo1(const SessioneHid &s)
         ANNUNCIO_LUNGO);
     if (!r.ok())
         return {r.riscontro, {}};
-    Letto<std::array<QString, 4>> letto;
-    for (int i = 0; i < 4; ++i)
+    Letto<std::array<QString, NUMERO_SEZIONI>> letto;
+    for (int i = 0; i < NUMERO_SEZIONI; ++i)
         letto.valore[std::size_t(i)] = caratteri(r.valore, 8 * i, 8);
     return letto;
 }
@@ -328,7 +328,8 @@ Letto<quint16> leggiOrigineDati(const SessioneHid &s, const Dialetto &d)
     return {Riscontro::Risposto, valore16(d, r.valore, 0)};
 }
 
-Letto<std::array<quint16, 4>> leggiDeltaDati(const SessioneHid &s, const Dialetto &d, quint16 origine)
+Letto<std::array<quint16, NUMERO_SEZIONI>> leggiDeltaDati(const SessioneHid &s, const Dialetto &d,
+                                                          quint16 origine)
 {
     const auto r = invia(s, componiFrame(W_COMANDO, 2, 1, 6, false, origine), ANNUNCIO_BREVE);
     if (!r.ok())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Vocabolario.h"
 #include "programmer/Dialetto.h"
 #include "programmer/Esito.h"
 #include "programmer/Trasporto.h"
@@ -83,7 +84,8 @@ template <typename T> struct Letto {
 [[nodiscard]] Letto<QString> comandoIdentificativo(const SessioneHid &s, int tentativo);
 
 // kind 1
-[[nodiscard]] Letto<std::array<quint16, 4>> leggiIndirizziSezioni(const SessioneHid &s, const Dialetto &d);
+[[nodiscard]] Letto<std::array<quint16, NUMERO_SEZIONI>> leggiIndirizziSezioni(const SessioneHid &s,
+                                                                               const Dialetto &d);
 inline constexpr int DIMENSIONE_CONFIGURAZIONE_TIPO1 = 64;
 // A kind 1 block size is a power of two up to the configuration block's 64.
 [[nodiscard]] bool dimensioneBloccoPossibile(int dimensione);
@@ -94,7 +96,7 @@ inline constexpr int DIMENSIONE_CONFIGURAZIONE_TIPO1 = 64;
 // An address of 0 is refused.
 [[nodiscard]] Letto<quint16> leggiIndirizzoConfigurazione(const SessioneHid &s, const Dialetto &d);
 [[nodiscard]] Letto<QByteArray> leggiMemoria(const SessioneHid &s, quint16 indirizzo, quint8 k);
-[[nodiscard]] Letto<std::array<QString, 4>> leggiNomiTipo1(const SessioneHid &s);
+[[nodiscard]] Letto<std::array<QString, NUMERO_SEZIONI>> leggiNomiTipo1(const SessioneHid &s);
 [[nodiscard]] Letto<quint16> interroga4(const SessioneHid &s, const Dialetto &d);
 [[nodiscard]] Letto<quint16> interroga7(const SessioneHid &s, const Dialetto &d);
 
@@ -108,8 +110,8 @@ inline constexpr int DIMENSIONE_CONFIGURAZIONE_TIPO1 = 64;
 inline constexpr quint16 INDIRIZZO_CONFIGURAZIONE_TIPO3 = 0x6000;
 [[nodiscard]] Letto<QByteArray> leggiConfigurazione(const SessioneHid &s);
 [[nodiscard]] Letto<quint16> leggiOrigineDati(const SessioneHid &s, const Dialetto &d);
-[[nodiscard]] Letto<std::array<quint16, 4>> leggiDeltaDati(const SessioneHid &s, const Dialetto &d,
-                                                           quint16 origine);
+[[nodiscard]] Letto<std::array<quint16, NUMERO_SEZIONI>> leggiDeltaDati(const SessioneHid &s,
+                                                                        const Dialetto &d, quint16 origine);
 [[nodiscard]] Letto<QByteArray> leggiModello(const SessioneHid &s, quint16 indirizzo);
 [[nodiscard]] Riscontro scriviBloccoTipo3(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,
                                           const QByteArray &immagine, qint32 inizio);

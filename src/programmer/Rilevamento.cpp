@@ -11,11 +11,6 @@ namespace vardo
 namespace
 {
 
-const QString SINCRONIZZAZIONE_IT = QStringLiteral(
-    "Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al programmatore\r\nentro 1 minuto.");
-const QString SINCRONIZZAZIONE_EN = QStringLiteral("Synchronization in progress.\r\nPlace the remote control "
-                                                   "in front of the programmer\r\nwithin 1 minute.");
-
 Esito fineAttesa(const Attesa &attesa, Esito codice)
 {
     attesa.annullaRichiesto = false;
@@ -51,17 +46,6 @@ int dueCifre(const QString &testo, int pos)
 }
 
 } // namespace
-
-QString testoSincronizzazione(Lingua lingua)
-{
-    switch (lingua) {
-    case Lingua::Italiano:
-        return SINCRONIZZAZIONE_IT;
-    case Lingua::Inglese:
-        return SINCRONIZZAZIONE_EN;
-    }
-    return QString();
-}
 
 Esito sincronizza(const SessioneHid &c, const Attesa &attesa)
 {
@@ -157,7 +141,7 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
     if (!originePossibile(stato.origine))
         return Esito::ErroreOrigine;
 
-    const Letto<std::array<quint16, 4>> dimensioni = leggiDeltaDati(c, d, stato.origine);
+    const Letto<std::array<quint16, NUMERO_SEZIONI>> dimensioni = leggiDeltaDati(c, d, stato.origine);
     if (!dimensioni.ok())
         return Esito::ErroreDelta;
     stato.dimensioni = dimensioni.valore;
@@ -166,7 +150,7 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
     if (!dimensioniPossibili(maschere, stato.origine, stato.dimensioni))
         return Esito::ErroreDelta;
     quint16 indirizzo = quint16(stato.origine + 8);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         SezioneProgramma &nome = stato.nomi[std::size_t(i)];
         nome.codice.clear();
         nome.illeggibile = false;
@@ -199,7 +183,8 @@ bool originePossibile(quint16 origine)
     return fine <= INDIRIZZO_CONFIGURAZIONE_TIPO3 || origine >= INDIRIZZO_CONFIGURAZIONE_TIPO3 + 8;
 }
 
-bool dimensioniPossibili(quint8 maschere, quint16 origine, const std::array<quint16, 4> &dimensioni)
+bool dimensioniPossibili(quint8 maschere, quint16 origine,
+                         const std::array<quint16, NUMERO_SEZIONI> &dimensioni)
 {
     // The fourth size is not in the header the remote answers with: only the
     // first three can be checked. The header keeps 0 for an empty section, so

@@ -32,10 +32,6 @@ inline constexpr int SERIE_SINCRONIZZAZIONE = 10;
 // is closing). 7 when the programmer itself has stopped answering.
 [[nodiscard]] Esito sincronizza(const SessioneHid &c, const Attesa &attesa);
 
-// The status text a synchronisation shows in Italian or English, three lines;
-// empty for a value outside the two.
-QString testoSincronizzazione(Lingua lingua);
-
 struct Identificativo {
     QString testo;
     quint8 major = 0;
@@ -63,7 +59,7 @@ struct Rilevamento {
 struct StatoTipo3 {
     QByteArray configurazione; // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty
     quint16 origine = 0;       // start of the code image
-    std::array<quint16, 4> dimensioni{};
+    std::array<quint16, NUMERO_SEZIONI> dimensioni{};
     // The section names read back; a section that holds a code whose name
     // could not be read is marked `illeggibile`, with an empty name.
     Selezione nomi;
@@ -86,7 +82,7 @@ inline constexpr int LUNGHEZZA_NOME_TIPO3 = 8;
 // Can these sizes (read from the image header) describe the image of the
 // sections the mask says hold a code?
 [[nodiscard]] bool dimensioniPossibili(quint8 maschere, quint16 origine,
-                                       const std::array<quint16, 4> &dimensioni);
+                                       const std::array<quint16, NUMERO_SEZIONI> &dimensioni);
 
 // Mask bit of section i (0..3) in byte 0 of a kind 3 configuration.
 [[nodiscard]] constexpr quint8 mascheraSezione(int i)

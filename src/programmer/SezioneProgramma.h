@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Vocabolario.h"
+
 #include <QString>
 #include <array>
 
@@ -17,6 +19,6 @@ struct SezioneProgramma {
 };
 
 // Index 0 TV, 1 SAT, 2 DVD/TV2, 3 DDT.
-using Selezione = std::array<SezioneProgramma, 4>;
+using Selezione = std::array<SezioneProgramma, NUMERO_SEZIONI>;
 
 } // namespace vardo

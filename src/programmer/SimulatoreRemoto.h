@@ -16,7 +16,6 @@ inline constexpr int DIMENSIONE_MEMORIA = 0x10000;
 // Kind 1 layout.
 inline constexpr std::uint16_t T1_SEZIONI[4] = {0x1000, 0x1800, 0x2000, 0x2800};
 inline constexpr std::uint16_t T1_CONFIGURAZIONE = 0x0600;
-inline constexpr int T1_DIMENSIONE_CONFIGURAZIONE = 64;
 inline constexpr int T1_DIMENSIONE_SEZIONE = 0x800;
 inline constexpr std::uint8_t T1_DIMENSIONE_BLOCCO = 32;
 inline constexpr int T1_BYTE_AGGIORNAMENTO = 52; // 0x31 once the firmware update is in

@@ -1,6 +1,8 @@
 #include "screens/DatiRisultato.h"
 
+#include "catalogue/Testo.h"
 #include "controls/Twips.h"
+#include "screens/StatoProgramma.h"
 
 namespace vardo
 {
@@ -34,11 +36,11 @@ DatiSlot slot(Riquadro etichetta, const QColor &colore, int xCasella, int xCampo
     return s;
 }
 
-const QString TV_VUOTO = QStringLiteral("TV: ..........");
-const QString SAT_VUOTO = QStringLiteral("SAT: ..........");
+const QString TV_VUOTO = testoInizialeSezione(Sezione::TV);
+const QString SAT_VUOTO = testoInizialeSezione(Sezione::SAT);
 const QString TV2_CREAZIONE = QStringLiteral("DVD/TV2: .....");
 const QString TV2_VUOTO = QStringLiteral("DVD/TV2: ..........");
-const QString DDT_VUOTO = QStringLiteral("DDT: ..........");
+const QString DDT_VUOTO = testoInizialeSezione(Sezione::DDT);
 
 constexpr int Y_SLOT = 5925;
 constexpr int A_SLOT = 345;
@@ -105,12 +107,13 @@ PiantaRisultato piantaQuarn(int testoFamiglia)
 std::array<DatiSlot, NUMERO_SEZIONI> slotQuarn()
 {
     return {
-        slot({840, Y_SLOT, 2310, A_SLOT}, ROSSO, 2835, 1245, 5940, QStringLiteral("TV"), TV_VUOTO, TV_VUOTO),
-        slot({3135, Y_SLOT, 2325, A_SLOT}, VERDE, 5115, 3675, 5940, QStringLiteral("SAT"), SAT_VUOTO,
+        slot({840, Y_SLOT, 2310, A_SLOT}, ROSSO, 2835, 1245, 5940, nomeSezione(Sezione::TV), TV_VUOTO,
+             TV_VUOTO),
+        slot({3135, Y_SLOT, 2325, A_SLOT}, VERDE, 5115, 3675, 5940, nomeSezione(Sezione::SAT), SAT_VUOTO,
              SAT_VUOTO),
-        slot({5430, Y_SLOT, 2340, A_SLOT}, GIALLINO, 7440, 6525, 5955, QStringLiteral("DVD/TV2"),
+        slot({5430, Y_SLOT, 2340, A_SLOT}, GIALLINO, 7440, 6525, 5955, nomeSezione(Sezione::TV2),
              TV2_CREAZIONE, TV2_VUOTO),
-        slot({7755, Y_SLOT, 2325, A_SLOT}, AZZURRO, 9750, 8310, 5955, QStringLiteral("DDT"), DDT_VUOTO,
+        slot({7755, Y_SLOT, 2325, A_SLOT}, AZZURRO, 9750, 8310, 5955, nomeSezione(Sezione::DDT), DDT_VUOTO,
              DDT_VUOTO),
     };
 }
@@ -129,7 +132,7 @@ DatiFinestraRisultato modello()
 {
     DatiFinestraRisultato d;
     d.quale = Famiglia::Modello;
-    d.nome = QStringLiteral("F_Modello");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = Gamma::FullQuarn;
     d.pianta = piantaQuarn(109);
     d.slot = slotQuarn();
@@ -151,7 +154,7 @@ DatiFinestraRisultato newQuarn()
 {
     DatiFinestraRisultato d = modello();
     d.quale = Famiglia::NewQuarn;
-    d.nome = QStringLiteral("F_Modello_NewQuarn");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = Gamma::NewQuarn;
     d.pianta.titolo.testo = 110;
     d.pianta.bloccoCodice[0].testo = 110;
@@ -170,7 +173,7 @@ DatiFinestraRisultato bestQuarn()
 {
     DatiFinestraRisultato d = modello();
     d.quale = Famiglia::BestQuarn;
-    d.nome = QStringLiteral("F_Modello_BestQuarn");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = Gamma::BestQuarn;
     d.pianta.titolo.testo = 111;
     d.pianta.bloccoCodice[0].testo = 111;
@@ -206,9 +209,8 @@ DatiFinestraRisultato vintra(bool best)
 {
     DatiFinestraRisultato d;
     d.quale = best ? Famiglia::BestVintra : Famiglia::Vintra;
-    d.nome = best ? QStringLiteral("F_Modello_BestVintra") : QStringLiteral("F_Modello_Vintra");
+    d.nome = nomeFinestra(d.quale);
     d.scheda = best ? Gamma::BestVintra : Gamma::NewVintra;
-    d.quarn = false;
     PiantaRisultato &p = d.pianta;
     p = piantaQuarn(113);
     if (best) {
@@ -269,11 +271,8 @@ const DatiFinestraRisultato &datiRisultato(Famiglia quale)
 
 QString estraiNumero(const QString &testo)
 {
-    QString cifre;
-    for (QChar c : testo)
-        if (c >= u'0' && c <= u'9')
-            cifre.append(c);
-    return cifre;
+    QString nonUsata; // "numero" never writes the letters' position
+    return Estrai_Parte(testo, QStringLiteral("numero"), nonUsata);
 }
 
 QString prefissoLettura(Sezione s)

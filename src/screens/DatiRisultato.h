@@ -120,7 +120,7 @@ struct DatiFinestraRisultato {
 
     // Quarn windows take every section's code from their Quarn code labels
     // and show one code; Vintra windows have a TV and a DDT/SAT code label.
-    bool quarn = true;
+    bool quarn() const { return serie(quale) == Serie::Quarn; }
 
     std::array<DatiSlot, NUMERO_SEZIONI> slot;
     std::vector<CollocazioneParte> collocazioni;

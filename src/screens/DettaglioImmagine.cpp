@@ -50,7 +50,7 @@ F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIA
     sansSerif.setStyleHint(QFont::SansSerif);
     sansSerif.setPointSizeF(8.25);
     sansSerif.setBold(true);
-    Command1 = pulsante(m_contesto.testo(132), 975, 8580, 2385, 480, sansSerif);
+    Command1 = pulsante(m_contesto.testo(TESTO_PROGRAMMAZIONE), 975, 8580, 2385, 480, sansSerif);
     Command1->setPalette(QApplication::palette(Command1));
     Command1->setAutoFillBackground(false);
     connect(Command1, &QPushButton::clicked, this, &F_Img::Command1_Click);

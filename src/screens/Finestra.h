@@ -48,7 +48,6 @@ public:
     // another button (which Enter presses, as the platform does); it also has
     // the focus when the window first shows.
     void impostaPulsantePrincipale(QAbstractButton *pulsante) { m_principale = pulsante; }
-    QAbstractButton *pulsantePrincipale() const { return m_principale; }
     // What Esc does: a secondary window closes as its own close button does.
     void impostaEsc(std::function<void()> azione) { m_esc = std::move(azione); }
 

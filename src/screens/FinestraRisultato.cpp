@@ -29,7 +29,6 @@ namespace
 {
 
 const QString NON_DISPONIBILE = QStringLiteral("Non Disponibile");
-const QString QUINDICI_PUNTI = QStringLiteral("...............");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
 const QString TROPPO_LUNGO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
 const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una casella");
@@ -42,7 +41,7 @@ constexpr int MARGINE_STATO = 60;
 
 bool famigliaVintra(Famiglia f)
 {
-    return f == Famiglia::Vintra || f == Famiglia::BestVintra;
+    return serie(f) == Serie::Vintra;
 }
 
 void incornicia(QLabel *etichetta)
@@ -100,26 +99,10 @@ bool utilizzabile(const QLabel *etichetta)
            testo != mostrato(NON_DISP) && !testo.trimmed().isEmpty();
 }
 
-const StatoProgramma &statoIniziale()
-{
-    static const StatoProgramma iniziale;
-    return iniziale;
-}
-
 const QString &condivisaIniziale(Sezione s)
 {
-    const StatoProgramma &i = statoIniziale();
-    switch (s) {
-    case Sezione::TV:
-        return i.selTV;
-    case Sezione::SAT:
-        return i.selSAT;
-    case Sezione::TV2:
-        return i.selTV2;
-    case Sezione::DDT:
-        break;
-    }
-    return i.selDDT;
+    static const PerSezione<QString> iniziali = selezioniIniziali();
+    return iniziali[s];
 }
 
 // The code of a ticked section: the digits after the caption's first colon,
@@ -224,7 +207,7 @@ void FinestraRisultato::costruisci()
 
     for (const Didascalia &d : p.bloccoCodice)
         didascalia(d);
-    if (m_dati.quarn) {
+    if (m_dati.quarn()) {
         const Riquadro &r = p.codici.at(0);
         // Fields the section boxes read; the code block shows Et_Full_Quarn_Codice only.
         Et_Quarn_Tv_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
@@ -240,7 +223,7 @@ void FinestraRisultato::costruisci()
         Et_Codice_SAT =
             centrata(etichetta(QUINDICI_PUNTI, p.codici.at(1), Carattere::Piccolo, QColor(), GIALLINO));
     }
-    Command2 = comando(117, p.command2);
+    Command2 = comando(TESTO_CARATTERISTICHE_TECNICHE, p.command2);
 
     for (const Didascalia &d : p.striscia)
         didascalia(d);
@@ -284,13 +267,13 @@ void FinestraRisultato::costruisci()
     }
 
     for (std::size_t i = 0; i < Command1.size(); ++i)
-        Command1[i] = comando(122 + int(i), p.command1[i]);
+        Command1[i] = comando(TESTO_PROGRAMMA + int(i), p.command1[i]);
     connect(Command1[0], &QPushButton::clicked, this, &FinestraRisultato::programma);
     connect(Command1[1], &QPushButton::clicked, this, &FinestraRisultato::leggi);
     connect(Command1[2], &QPushButton::clicked, this, &FinestraRisultato::annulla);
     for (QPushButton *comando : Command1)
         comando->installEventFilter(this);
-    p_reset = comando(125, p.reset);
+    p_reset = comando(TESTO_RESET_SELEZIONE, p.reset);
 
     Label5 = new EtichettaAdattata(this, EtichettaAdattata::Righe::Piu);
     sposta(Label5, p.stato.x, p.stato.y);
@@ -314,9 +297,9 @@ void FinestraRisultato::costruisci()
         punto_rosso->hide();
     }
 
-    p_istruzioni = comando(126, p.istruzioni);
-    p_indietro = comando(127, p.indietro);
-    p_chiudi = comando(128, p.chiudi);
+    p_istruzioni = comando(TESTO_ISTRUZIONI, p.istruzioni);
+    p_indietro = comando(TESTO_INDIETRO, p.indietro);
+    p_chiudi = comando(TESTO_CHIUDI, p.chiudi);
 
     connect(Command2, &QPushButton::clicked, this,
             [this] { m_contesto.registro->scheda(m_dati.scheda).mostra(this); });
@@ -340,18 +323,7 @@ void FinestraRisultato::mostraCondivise()
 
 QString &FinestraRisultato::condivisa(Sezione s)
 {
-    StatoProgramma &stato = m_contesto.stato;
-    switch (s) {
-    case Sezione::TV:
-        return stato.selTV;
-    case Sezione::SAT:
-        return stato.selSAT;
-    case Sezione::TV2:
-        return stato.selTV2;
-    case Sezione::DDT:
-        break;
-    }
-    return stato.selDDT;
+    return m_contesto.stato.sel[s];
 }
 
 void FinestraRisultato::impostaCondivisa(Sezione s, const QString &testo)
@@ -443,7 +415,7 @@ void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
         impostaCondivisa(x, d.condivisoVuoto);
         return;
     }
-    if (!m_dati.quarn) {
+    if (!m_dati.quarn()) {
         // An empty Vintra code label (only dots, or blank) gives nothing to load.
         QString resto = (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
         resto.remove(u'.');
@@ -492,7 +464,7 @@ void FinestraRisultato::inserimentoManuale(Sezione x)
 
 QString FinestraRisultato::codiceDaFinestra(Sezione x) const
 {
-    if (!m_dati.quarn)
+    if (!m_dati.quarn())
         return (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
     if (utilizzabile(Et_Quarn_Tv_Codice))
         return Et_Quarn_Tv_Codice->text();
@@ -558,22 +530,34 @@ void FinestraRisultato::impostaSezione(Sezione sezione, const QString &didascali
 
 void FinestraRisultato::applica(const RisultatoModello &risultato)
 {
-    Et_Marca->setText(risultato.marca);
-    Et_Modello->setText(risultato.modello);
-    if (risultato.tipo)
-        Et_Tipo->setText(tradottoTesto(*risultato.tipo));
-    if (m_dati.quarn) {
-        Et_Quarn_Tv_Codice->setText(mostrato(risultato.quarnTv));
-        for (QLabel *codice : {Et_Quarn_Plus_Codice, Et_Full_Quarn_Codice, Et_New_Quarn_Codice})
-            codice->setText(mostrato(risultato.quarnPlus));
-        return;
+    for (const TestoRisoluzione &t : testiRisoluzione(risultato)) {
+        if (t.finestra != m_dati.quale)
+            continue;
+        switch (t.etichetta) {
+        case EtichettaPiano::Et_Marca:
+            Et_Marca->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Modello:
+            Et_Modello->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Tipo:
+            Et_Tipo->setText(tradottoTesto(t.testo));
+            break;
+        // The Vintra codes stand as the catalogue writes them.
+        case EtichettaPiano::Et_Codice_TV:
+            Et_Codice_TV->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Codice_SAT:
+            Et_Codice_SAT->setText(t.testo);
+            break;
+        case EtichettaPiano::Et_Quarn_Tv_Codice:
+        case EtichettaPiano::Et_Quarn_Plus_Codice:
+        case EtichettaPiano::Et_Full_Quarn_Codice:
+        case EtichettaPiano::Et_New_Quarn_Codice:
+            impostaCodice(t.etichetta, t.testo);
+            break;
+        }
     }
-    // A model without a Vintra code must not show the code of the model before.
-    Et_Codice_TV->setText(QUINDICI_PUNTI);
-    Et_Codice_SAT->setText(QUINDICI_PUNTI);
-    if (risultato.codiceVintra)
-        (risultato.etichettaVintra == EtichettaVintra::TV ? Et_Codice_TV : Et_Codice_SAT)
-            ->setText(*risultato.codiceVintra);
 }
 
 void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &testo)
@@ -598,11 +582,31 @@ void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &t
     case EtichettaPiano::Et_Codice_SAT:
         bersaglio = Et_Codice_SAT;
         break;
+    case EtichettaPiano::Et_Marca:
+    case EtichettaPiano::Et_Modello:
+    case EtichettaPiano::Et_Tipo:
+        break; // not code labels: a resolution writes them (applica)
     }
     // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
     // windows; the others do not exist here.
     if (bersaglio)
         bersaglio->setText(mostrato(testo));
+}
+
+QString FinestraRisultato::marca() const
+{
+    return Et_Marca->text();
+}
+
+QString FinestraRisultato::modello() const
+{
+    return Et_Modello->text();
+}
+
+void FinestraRisultato::mostraNomi(const QString &marca, const QString &modello)
+{
+    Et_Marca->setText(marca);
+    Et_Modello->setText(modello);
 }
 
 void FinestraRisultato::mostraSoloMarca(const QString &marca)
@@ -677,23 +681,6 @@ void FinestraRisultato::bloccaComandi(bool bloccati)
         if (m_fuocoBloccato && focusWidget() == this)
             m_fuocoBloccato->setFocus(Qt::OtherFocusReason);
         m_fuocoBloccato = nullptr;
-    }
-}
-
-void FinestraRisultato::Command1_Click(int indiceComando)
-{
-    switch (indiceComando) {
-    case 0:
-        programma();
-        break;
-    case 1:
-        leggi();
-        break;
-    case 2:
-        annulla();
-        break;
-    default:
-        break;
     }
 }
 
@@ -790,13 +777,11 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
     QPointer<QWidget> partenza = focusWidget();
     setFocus(Qt::OtherFocusReason);
     m_insieme.impostaComandoInCorso(true);
-    m_contesto.comandoInCorso = true;
     DispositivoHid &dispositivo = sorgente.prepara();
     const Esito esito = comando(dispositivo);
     if (esito == Esito::ProgrammatoreNonCollegato)
         causa = causaAssenza(dispositivo);
     sorgente.concludi();
-    m_contesto.comandoInCorso = false;
     m_insieme.impostaComandoInCorso(false);
     // Nothing is left to cancel once the command has returned.
     abilitaAnnulla(false);

@@ -82,6 +82,11 @@ public:
     void impostaCodice(EtichettaPiano etichetta, const QString &testo);
     // A result that names a brand but no model: the photograph's codes.
     void mostraSoloMarca(const QString &marca);
+    // The brand and model the window shows, and a brand and model to show in
+    // their place (the screenshot switch's longest texts).
+    QString marca() const;
+    QString modello() const;
+    void mostraNomi(const QString &marca, const QString &modello);
 
     // Sets one slot from outside: no click logic, shared captions, status
     // line and pending manual entry untouched.
@@ -89,8 +94,6 @@ public:
     // Clears the slots (after a successful command, or INDIETRO after one).
     void svuotaSelezione();
 
-    // The click of Command1(indice): 0 PROGRAMMA, 1 LEGGI, 2 ANNULLA.
-    void Command1_Click(int indice);
     void programma();
     void leggi();
     void annulla();

@@ -23,7 +23,7 @@ FinestraRisultato &GruppoRisultati::finestra(Famiglia quale)
     auto &finestra = m_finestre[indice(quale)];
     if (!finestra) {
         finestra = std::make_unique<FinestraRisultato>(m_contesto, *this, quale);
-        finestra->bloccaComandi(m_comandoInCorso);
+        finestra->bloccaComandi(comandoInCorso());
         // Right of CHIUDI, where the navigation row of every family leaves room.
         aggiungiAccessoStorico(*finestra, m_contesto, 9420, 7965, 1365, 375);
     }
@@ -43,7 +43,7 @@ void GruppoRisultati::applica(const RisultatoModello &risultato)
 
 void GruppoRisultati::mostraIngresso(bool famigliaQuarn)
 {
-    finestra(famigliaQuarn ? Famiglia::BestQuarn : Famiglia::BestVintra).show();
+    finestra(famigliaIngresso(famigliaQuarn)).show();
 }
 
 SorgenteProgrammatore &GruppoRisultati::sorgente()
@@ -61,9 +61,14 @@ void GruppoRisultati::impostaSorgente(std::unique_ptr<SorgenteProgrammatore> sor
     m_sorgente = std::move(sorgente);
 }
 
+bool GruppoRisultati::comandoInCorso() const
+{
+    return m_contesto.comandoInCorso;
+}
+
 void GruppoRisultati::impostaComandoInCorso(bool inCorso)
 {
-    m_comandoInCorso = inCorso;
+    m_contesto.comandoInCorso = inCorso;
     for (const auto &finestra : m_finestre)
         if (finestra)
             finestra->bloccaComandi(inCorso);

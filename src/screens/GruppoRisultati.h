@@ -35,14 +35,16 @@ public:
     SorgenteProgrammatore &sorgente();
     void impostaSorgente(std::unique_ptr<SorgenteProgrammatore> sorgente);
 
-    bool comandoInCorso() const { return m_comandoInCorso; }
+    // Whether a programmer command runs: kept once, in Contesto::comandoInCorso
+    // (where the program's end also looks); setting it locks or frees the
+    // commands of every window of the set.
+    bool comandoInCorso() const;
     void impostaComandoInCorso(bool inCorso);
 
 private:
     Contesto &m_contesto;
     std::array<std::unique_ptr<FinestraRisultato>, NUMERO_FAMIGLIE> m_finestre;
     std::unique_ptr<SorgenteProgrammatore> m_sorgente;
-    bool m_comandoInCorso = false;
 };
 
 // Where a simulated remote's memory is kept: the user's data folder.

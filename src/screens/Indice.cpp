@@ -66,7 +66,7 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     setFont(verdana(8.25));
     immagine(QStringLiteral("logo-vardo.jpg"), 0, 0, 10905, 3225);
 
-    auto *label2 = etichetta(m_contesto.testo(135), 480, 3480, 2970, 270, verdana(8.25));
+    auto *label2 = etichetta(m_contesto.testo(TESTO_AGGIORNATO_AL), 480, 3480, 2970, 270, verdana(8.25));
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Ultimo_Aggiornamento = etichetta(QString(), 1320, 3720, 1395, 270, verdana(8.25, true));
 
@@ -80,9 +80,10 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     Descrizione->setWordWrap(true);
     Descrizione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    etichetta(m_contesto.testo(136), 480, 7440, 7545, 345, verdana(12, true), QColor(0x80, 0x80, 0x00));
+    etichetta(m_contesto.testo(TESTO_CONTROLLA_AGGIORNAMENTI), 480, 7440, 7545, 345, verdana(12, true),
+              QColor(0x80, 0x80, 0x00));
 
-    Label_Link = new Etichetta(m_contesto.testo(138), this);
+    Label_Link = new Etichetta(m_contesto.testo(TESTO_CLICCA_QUI), this);
     posiziona(Label_Link, 7935, 7440, 1275, 345);
     QFont collegamento = verdana(12, true);
     collegamento.setUnderline(true);
@@ -91,11 +92,11 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     Label_Link->setCursor(Qt::PointingHandCursor);
     Label_Link->rendiAttivabile(Label_Link->text());
 
-    p_avanti = pulsante(m_contesto.testo(137), 1530, 7935, 1590, 375, verdana(9.75, true));
+    p_avanti = pulsante(m_contesto.testo(TESTO_AVANTI), 1530, 7935, 1590, 375, verdana(9.75, true));
     p_avanti->setDefault(true);
     impostaPulsantePrincipale(p_avanti);
-    p_istruzioni = pulsante(m_contesto.testo(126), 4620, 7935, 1590, 375, verdana(9.75, true));
-    p_chiudi = pulsante(m_contesto.testo(128), 7605, 7935, 1590, 375, verdana(9.75, true));
+    p_istruzioni = pulsante(m_contesto.testo(TESTO_ISTRUZIONI), 4620, 7935, 1590, 375, verdana(9.75, true));
+    p_chiudi = pulsante(m_contesto.testo(TESTO_CHIUDI), 7605, 7935, 1590, 375, verdana(9.75, true));
 
     prendiPosizione();
 

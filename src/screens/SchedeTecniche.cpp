@@ -166,7 +166,7 @@ F_Car::F_Car(Contesto &contesto, Gamma modello)
     Descrizione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Descrizione->setWordWrap(true);
 
-    p_chiudi = new QPushButton(contesto.testo(128), this);
+    p_chiudi = new QPushButton(contesto.testo(TESTO_CHIUDI), this);
     posiziona(p_chiudi, 5280, 6000, 1590, 375);
     p_chiudi->setFont(verdana(9.75, true));
     colori(p_chiudi, QColor(0x80, 0x80, 0x80));

@@ -34,12 +34,13 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
 
     immagine(QStringLiteral("logo-vardo.gif"), 7080, 240, 3270, 930);
 
-    Et_Marca_Sel = etichetta(m_contesto.testo(140), 360, 615, 3645, 345, verdana(9.75, true), GIALLO);
+    Et_Marca_Sel = etichetta(m_contesto.testo(TESTO_SELEZIONARE_MARCA), 360, 615, 3645, 345,
+                             verdana(9.75, true), GIALLO);
     Lista_Marche = new ComboSemplice(this);
     posiziona(Lista_Marche, 360, 975, 3645, 5900);
     Lista_Marche->setFont(verdana(9.75));
 
-    etichetta(m_contesto.testo(141), 4815, 2280, 5280, 300, verdana(9.75, true), GIALLO);
+    etichetta(m_contesto.testo(TESTO_INSERIRE_MODELLO), 4815, 2280, 5280, 300, verdana(9.75, true), GIALLO);
     Sel_Modello = new QLineEdit(this);
     posiziona(Sel_Modello, 4815, 2640, 5280, 345);
 
@@ -53,9 +54,9 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     Numero_Assistenza =
         etichetta(m_contesto.impostazioni.numeroAssistenza, 4815, 4080, 5280, 345, verdana(9.75, true), NERO);
 
-    p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
-    p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
-    p_istruzioni = pulsante(m_contesto.testo(126), 6720, 6525, 1590, 375, verdana(9.75, true));
+    p_indietro = pulsante(m_contesto.testo(TESTO_INDIETRO), 5160, 4650, 1590, 375, verdana(9.75, true));
+    p_avanti = pulsante(m_contesto.testo(TESTO_AVANTI), 8160, 4650, 1590, 375, verdana(9.75, true));
+    p_istruzioni = pulsante(m_contesto.testo(TESTO_ISTRUZIONI), 6720, 6525, 1590, 375, verdana(9.75, true));
 
     prendiPosizione();
 

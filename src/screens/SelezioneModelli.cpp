@@ -43,7 +43,7 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
 
     immagine(QStringLiteral("logo-vardo.gif"), 7080, 240, 3270, 930);
 
-    Et_Marca = new EtichettaAdattata(m_contesto.testo(142), this);
+    Et_Marca = new EtichettaAdattata(m_contesto.testo(TESTO_MARCA), this);
     posiziona(Et_Marca, 360, 615, 3645, 345);
     Et_Marca->setFont(verdana(9.75, true));
     colori(Et_Marca, QColor(), GIALLO);
@@ -58,14 +58,14 @@ F_Sel_Modelli::F_Sel_Modelli(Contesto &contesto) : Finestra(contesto, 10905, 856
         etichetta(titoloSuggerimenti(m_contesto.lingua), 360, 975, 3645, 345, verdana(9.75, true), GIALLO);
     Et_Forse_Cercavi->hide();
 
-    Cmd_Sfoglia = pulsante(m_contesto.testo(143), 6600, 2640, 1590, 375, verdana(9.75, true));
-    p_indietro = pulsante(m_contesto.testo(127), 5160, 4650, 1590, 375, verdana(9.75, true));
-    p_avanti = pulsante(m_contesto.testo(137), 8160, 4650, 1590, 375, verdana(9.75, true));
+    Cmd_Sfoglia = pulsante(m_contesto.testo(TESTO_IMMAGINI), 6600, 2640, 1590, 375, verdana(9.75, true));
+    p_indietro = pulsante(m_contesto.testo(TESTO_INDIETRO), 5160, 4650, 1590, 375, verdana(9.75, true));
+    p_avanti = pulsante(m_contesto.testo(TESTO_AVANTI), 8160, 4650, 1590, 375, verdana(9.75, true));
     p_avanti->setDefault(true);
     impostaPulsantePrincipale(p_avanti);
     // The arrows choose a model from the start; Enter then opens it.
     Lista_Modelli->setFocus();
-    p_istruzioni = pulsante(m_contesto.testo(126), 6720, 6525, 1590, 375, verdana(9.75, true));
+    p_istruzioni = pulsante(m_contesto.testo(TESTO_ISTRUZIONI), 6720, 6525, 1590, 375, verdana(9.75, true));
 
     prendiPosizione();
     Cmd_Sfoglia->setVisible(m_contesto.stato.Immagini_Presenti);

@@ -57,20 +57,20 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     Et_Marca->setFont(verdana(15.75, true));
     Et_Marca->setAlignment(Qt::AlignCenter);
 
-    p_istruzioni = pulsante(m_contesto.testo(126), 510, 6120, 1590, 375, verdana(9.75, true));
+    p_istruzioni = pulsante(m_contesto.testo(TESTO_ISTRUZIONI), 510, 6120, 1590, 375, verdana(9.75, true));
     Cmd_Indietro = pulsante(QStringLiteral("<<"), 2827, 6120, 645, 375, verdana(9.75, true));
     coloriPredefiniti(Cmd_Indietro);
     Cmd_Indietro->setToolTip(tradotto("Indietro"));
     Cmd_Indietro->setEnabled(false);
-    Et = etichetta(m_contesto.testo(133), 4065, 6210, 690, 300, verdana(9));
+    Et = etichetta(m_contesto.testo(TESTO_PAGINA), 4065, 6210, 690, 300, verdana(9));
     Et_Pagina = etichetta(QString(), 4770, 6210, 210, 300, verdana(9, true));
-    Et1 = etichetta(m_contesto.testo(134), 4995, 6210, 360, 300, verdana(9));
+    Et1 = etichetta(m_contesto.testo(TESTO_DI), 4995, 6210, 360, 300, verdana(9));
     Et_di = etichetta(QString(), 5190, 6210, 390, 300, verdana(9, true));
     cmd_Avanti = pulsante(QStringLiteral(">>"), 6022, 6135, 645, 375, verdana(9.75, true));
     coloriPredefiniti(cmd_Avanti);
     cmd_Avanti->setToolTip(tradotto("Avanti"));
     cmd_Avanti->setEnabled(false);
-    p_chiudi = pulsante(m_contesto.testo(128), 7335, 6120, 1590, 375, verdana(9.75, true));
+    p_chiudi = pulsante(m_contesto.testo(TESTO_CHIUDI), 7335, 6120, 1590, 375, verdana(9.75, true));
     impostaEsc([this] { p_chiudi->click(); });
 
     prendiPosizione();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Codice.h"
+#include "common/Vocabolario.h"
 
 #include <QString>
 
@@ -8,6 +9,22 @@ namespace vardo
 {
 
 struct PianoProgrammazione;
+
+// The text a section shows before a code is chosen for it: its name and ten
+// dots (nine for DVD/TV2, as shipped).
+inline QString testoInizialeSezione(Sezione s)
+{
+    return nomeSezione(s) +
+           (s == Sezione::TV2 ? QStringLiteral(": .........") : QStringLiteral(": .........."));
+}
+
+inline PerSezione<QString> selezioniIniziali()
+{
+    PerSezione<QString> testi;
+    for (Sezione s : SEZIONI)
+        testi[s] = testoInizialeSezione(s);
+    return testi;
+}
 
 // The program-wide state. The application owns exactly one; tests make a fresh
 // one each. Everything runs on the interface thread, so nothing here is locked.
@@ -18,10 +35,8 @@ struct StatoProgramma {
     bool Vintra_Supportato = false;
     bool Prosegui = false;
     bool Immagini_Presenti = false;
-    QString selTV = QStringLiteral("TV: ..........");
-    QString selSAT = QStringLiteral("SAT: ..........");
-    QString selTV2 = QStringLiteral("DVD/TV2: ........."); // nine dots, as shipped
-    QString selDDT = QStringLiteral("DDT: ..........");
+    // The section texts the result windows share.
+    PerSezione<QString> sel = selezioniIniziali();
     bool inserimentoManuale = false;
     bool annullaRichiesto = false;
     vardo::PartiCodice PartiCodice;

@@ -20,7 +20,7 @@ F_Vista_Telecomandi::F_Vista_Telecomandi(Contesto &contesto)
     immagine(QStringLiteral("Tutti_Telecomandi.jpg"), 360, 1200);
 
     // The heading shrinks to its box where a platform's face is wider than Verdana.
-    Label2 = new EtichettaAdattata(m_contesto.testo(117), this);
+    Label2 = new EtichettaAdattata(m_contesto.testo(TESTO_CARATTERISTICHE_TECNICHE), this);
     posiziona(Label2, 6840, 1440, 3735, 495);
     Label2->setFont(verdana(12, true));
     colori(Label2, QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x80));
@@ -41,12 +41,14 @@ F_Vista_Telecomandi::F_Vista_Telecomandi(Contesto &contesto)
 
     const QString suggerimento = QStringLiteral(
         "Visualizza le posizioni delle funzioni dei telecomandi originali per i telecomandi Vardo");
-    c_Funzioni = pulsante(m_contesto.testo(139), 2880, 7560, 2175, 615, verdana(9.75, true));
-    c_Funzioni2 = pulsante(m_contesto.testo(144), 5880, 7560, 2175, 615, verdana(9.75, true));
+    c_Funzioni =
+        pulsante(m_contesto.testo(TESTO_SCHEMA_BESTQUARN), 2880, 7560, 2175, 615, verdana(9.75, true));
+    c_Funzioni2 =
+        pulsante(m_contesto.testo(TESTO_SCHEMA_BESTVINTRA), 5880, 7560, 2175, 615, verdana(9.75, true));
     c_Funzioni->setToolTip(suggerimento);
     c_Funzioni2->setToolTip(suggerimento);
-    p_indietro = pulsante(m_contesto.testo(127), 360, 7800, 1590, 375, verdana(9.75, true));
-    p_avanti = pulsante(m_contesto.testo(137), 8960, 7800, 1590, 375, verdana(9.75, true));
+    p_indietro = pulsante(m_contesto.testo(TESTO_INDIETRO), 360, 7800, 1590, 375, verdana(9.75, true));
+    p_avanti = pulsante(m_contesto.testo(TESTO_AVANTI), 8960, 7800, 1590, 375, verdana(9.75, true));
 
     impostaPulsantePrincipale(p_avanti);
     centra();

@@ -24,8 +24,8 @@ private slots:
         b.crea();
         // Whatever stood in the state before, the start window sets its values.
         vardo::StatoProgramma &stato = b.contesto().stato;
-        stato.selTV = "x";
-        stato.selTV2 = "DVD/TV2: ..........";
+        stato.sel[vardo::Sezione::TV] = "x";
+        stato.sel[vardo::Sezione::TV2] = "DVD/TV2: ..........";
         stato.Famiglia_Quarn = false;
         QSignalSpy attivata(&b.principale(), &vardo::F_Main::attivata);
         b.applicazione->avvia();
@@ -36,10 +36,10 @@ private slots:
         QCOMPARE(attivata.first().first().toBool(), true);
         QVERIFY(b.principale().Var_Carica);
         QCOMPARE(b.contesto().catalogo.N(), 7);
-        QCOMPARE(stato.selTV, QString("TV: .........."));
-        QCOMPARE(stato.selSAT, QString("SAT: .........."));
-        QCOMPARE(stato.selTV2, QString("DVD/TV2: ........."));
-        QCOMPARE(stato.selDDT, QString("DDT: .........."));
+        QCOMPARE(stato.sel[vardo::Sezione::TV], QString("TV: .........."));
+        QCOMPARE(stato.sel[vardo::Sezione::SAT], QString("SAT: .........."));
+        QCOMPARE(stato.sel[vardo::Sezione::TV2], QString("DVD/TV2: ........."));
+        QCOMPARE(stato.sel[vardo::Sezione::DDT], QString("DDT: .........."));
         QVERIFY(stato.Famiglia_Quarn);
         QVERIFY(b.messaggi.isEmpty());
         QVERIFY(b.fini.isEmpty());

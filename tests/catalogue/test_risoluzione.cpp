@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <map>
+
 using namespace vardo;
 
 class TestRisoluzione : public QObject
@@ -138,6 +140,67 @@ private slots:
         }
         QCOMPARE(messaggioReindirizzamento(),
                  QStringLiteral("Il Parametro richiesto corrisponde ad una marca\nDevi tornare indietro"));
+    }
+    // The one list the windows apply and vardo-cli resolve prints: every
+    // window gets the names, each label goes only to a window of its series,
+    // and a Vintra window shows the code on its label and dots on the other.
+    void testiPerFinestra_data()
+    {
+        QTest::addColumn<int>("vintra"); // 0 no code, 1 TV, 2 SAT
+        QTest::newRow("nessun codice Vintra") << 0;
+        QTest::newRow("Vintra TV") << 1;
+        QTest::newRow("Vintra SAT") << 2;
+    }
+
+    void testiPerFinestra()
+    {
+        QFETCH(int, vintra);
+        using E = EtichettaPiano;
+        RisultatoModello r;
+        r.marca = QStringLiteral("PHILIPS");
+        r.modello = QStringLiteral("21PT1230");
+        r.tipo = QStringLiteral("TV");
+        r.quarnTv = QStringLiteral("Q1");
+        r.quarnPlus = NON_DISP;
+        if (vintra != 0) {
+            r.etichettaVintra = vintra == 1 ? EtichettaVintra::TV : EtichettaVintra::SAT;
+            r.codiceVintra = QStringLiteral("V9");
+        }
+        const QList<TestoRisoluzione> testi = testiRisoluzione(r);
+        for (Famiglia f : FAMIGLIE) {
+            std::map<E, QString> ultimo; // a later write wins, as on the window
+            QStringList ordine;
+            for (const TestoRisoluzione &t : testi) {
+                if (t.finestra != f)
+                    continue;
+                ultimo[t.etichetta] = t.testo;
+                ordine << nomeEtichetta(t.etichetta);
+                const bool etichettaQuarn =
+                    t.etichetta == E::Et_Quarn_Tv_Codice || t.etichetta == E::Et_Quarn_Plus_Codice ||
+                    t.etichetta == E::Et_Full_Quarn_Codice || t.etichetta == E::Et_New_Quarn_Codice;
+                const bool etichettaVintra =
+                    t.etichetta == E::Et_Codice_TV || t.etichetta == E::Et_Codice_SAT;
+                QVERIFY2(!etichettaQuarn || serie(f) == Serie::Quarn, qPrintable(nomeFinestra(f)));
+                QVERIFY2(!etichettaVintra || serie(f) == Serie::Vintra, qPrintable(nomeFinestra(f)));
+                QCOMPARE(t.azzera, t.testo == QUINDICI_PUNTI);
+            }
+            QCOMPARE(ordine.mid(0, 3), (QStringList{"Et_Marca", "Et_Modello", "Et_Tipo"}));
+            QCOMPARE(ultimo.at(E::Et_Marca), r.marca);
+            QCOMPARE(ultimo.at(E::Et_Modello), r.modello);
+            QCOMPARE(ultimo.at(E::Et_Tipo), *r.tipo);
+            if (serie(f) == Serie::Quarn) {
+                QCOMPARE(ultimo.at(E::Et_Quarn_Tv_Codice), r.quarnTv);
+                for (E e : {E::Et_Quarn_Plus_Codice, E::Et_Full_Quarn_Codice, E::Et_New_Quarn_Codice})
+                    QCOMPARE(ultimo.at(e), r.quarnPlus);
+            } else {
+                QCOMPARE(ultimo.at(E::Et_Codice_TV), vintra == 1 ? QStringLiteral("V9") : QUINDICI_PUNTI);
+                QCOMPARE(ultimo.at(E::Et_Codice_SAT), vintra == 2 ? QStringLiteral("V9") : QUINDICI_PUNTI);
+            }
+        }
+        RisultatoModello rinvio;
+        rinvio.reindirizzamento = true;
+        rinvio.marca = QStringLiteral("PHILIPS");
+        QVERIFY(testiRisoluzione(rinvio).isEmpty());
     }
 };
 

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(w.Check_Pr[0]->isChecked(), !svuotata);
         QCOMPARE(w.Et_Pr[0]->text(), svuotata ? TV_VUOTO : "TV : " + codice);
         // The shared caption keeps the tick for windows created later.
-        QCOMPARE(f.stato().selTV, "TV : " + codice);
+        QCOMPARE(f.stato().sel[vardo::Sezione::TV], "TV : " + codice);
         if (stato == SUCCESSO)
             QVERIFY(f.sim.nomeSezione(0).startsWith("ZV" + codice));
         QVERIFY(w.Command1[0]->isEnabled());

@@ -35,8 +35,8 @@ QString riga(const QStringList &testi)
 void scriviCodici(FinestraRisultato &f, const QString &codici)
 {
     const QStringList parti = codici.split(QLatin1Char('|'));
-    QLabel *primo = f.dati().quarn ? f.Et_Quarn_Tv_Codice : f.Et_Codice_TV;
-    QLabel *secondo = f.dati().quarn ? f.Et_Quarn_Plus_Codice : f.Et_Codice_SAT;
+    QLabel *primo = f.dati().quarn() ? f.Et_Quarn_Tv_Codice : f.Et_Codice_TV;
+    QLabel *secondo = f.dati().quarn() ? f.Et_Quarn_Plus_Codice : f.Et_Codice_SAT;
     if (!parti.value(0).isEmpty())
         primo->setText(parti.value(0));
     if (!parti.value(1).isEmpty())

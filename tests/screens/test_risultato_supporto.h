@@ -78,7 +78,8 @@ public:
     QString condivise()
     {
         const vardo::StatoProgramma &s = stato();
-        return QStringList{s.selTV, s.selSAT, s.selTV2, s.selDDT}.join(QLatin1Char('|'));
+        return QStringList{s.sel[Sezione::TV], s.sel[Sezione::SAT], s.sel[Sezione::TV2], s.sel[Sezione::DDT]}
+            .join(QLatin1Char('|'));
     }
 
     prova::ProgrammaDiProva b;

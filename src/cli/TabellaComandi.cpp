@@ -1,0 +1,177 @@
+#include "cli/Comandi.h"
+#include "cli/Uscita.h"
+
+#include <cstring>
+
+namespace vardo::cli
+{
+
+namespace
+{
+
+// The commands in the order --help lists them.
+const Comando COMANDI[] = {
+    {.nome = "catalogue",
+     .uso = nullptr,
+     .aiuto = R"(  vardo-cli catalogue build FILE.csv OUT.dat     catalogue from a UTF-8 CSV
+  vardo-cli catalogue dump FILE.dat              the catalogue as CSV
+  vardo-cli catalogue check FILE.dat             validate and count
+  vardo-cli catalogue generate --entries N --seed S OUT.dat
+                                                 synthetic catalogue
+)",
+     .esegui = comandoCatalogue},
+    {.nome = "brands",
+     .uso = "brands FILE.dat",
+     .aiuto = R"(  vardo-cli brands FILE.dat                      brand list: LINE<TAB>ENTRY
+)",
+     .esegui = comandoBrands},
+    {.nome = "search",
+     .uso = "search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]",
+     .aiuto = R"(  vardo-cli search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]
+                                                 model search: ENTRY<TAB>MODEL
+)",
+     .esegui = comandoSearch},
+    {.nome = "suggest",
+     .uso = "suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT",
+     .aiuto = R"(  vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT
+                                                 when the search lists nothing, the
+                                                 models a small edit away:
+                                                 ENTRY<TAB>MODEL<TAB>DISTANCE
+)",
+     .esegui = comandoSuggest},
+    {.nome = "resolve",
+     .uso = "resolve FILE.dat ENTRY",
+     .aiuto = R"(  vardo-cli resolve FILE.dat ENTRY               what the result windows receive
+)",
+     .esegui = comandoResolve},
+    {.nome = "code",
+     .uso = "code TEXT",
+     .aiuto = R"(  vardo-cli code TEXT                            take a code apart
+)",
+     .esegui = comandoCode},
+    {.nome = "program",
+     .uso = "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
+            "                 [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace "
+            "immediate|real]",
+     .aiuto = R"(  vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
+                    [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                    [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+)",
+     .esegui = comandoProgram},
+    {.nome = "read",
+     .uso = "read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace immediate|real]",
+     .aiuto = R"(  vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                 [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+)",
+     .esegui = comandoRead},
+    {.nome = "history",
+     .uso = "history [--limit N] [--json] [--journal FILE]\n"
+            "       vardo-cli history show JOB [--json] [--journal FILE]",
+     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--journal FILE]
+                                                 the job journal, newest first
+  vardo-cli history show JOB [--json] [--journal FILE]
+                                                 one job in full
+)",
+     .esegui = comandoHistory},
+    {.nome = "sheet",
+     .uso = "sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]",
+     .aiuto = R"(  vardo-cli sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]
+                                                 the customer's job sheet (A4 PDF)
+)",
+     .esegui = comandoSheet},
+    {.nome = "doctor",
+     .uso = "doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR] [--journal FILE]",
+     .aiuto = R"(  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
+                   [--journal FILE]              check programmer, remote, journal
+                                                 and catalogue, with the fix
+)",
+     .esegui = comandoDoctor},
+};
+
+const char *const TESTA_AIUTO = R"(vardo-cli: command-line tools of the Vardo catalogue and programmer
+
+usage:
+)";
+
+const char *const CODA_AIUTO = R"(
+program and read record one job each in the journal (--journal FILE, else
+giornale.sqlite in the user's data folder); a job whose record cannot be
+written still runs, and says so on standard error. --drop-section TV, SAT,
+DVD/TV2 or DDT makes the simulated remote lose that section when the session
+that programmed it closes.
+
+history prints ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT, VERIFICATION,
+WRITTEN and AFTER (SECTION=CODE;...); with --json one object per line with
+id, time (ISO 8601), command (program, read, restore), kind, identification,
+result, result_text, verified (true, false or null), verification, before,
+chosen, written, after (section name to code, absent sections left out),
+catalogue_version, brand, model, entry, duration_ms and trace.
+
+Output is tab-separated, one record a line: in every field, and in every value
+a message quotes, a backslash, tab, line feed or carriage return is written as
+\\, \t, \n or \r, any other control character as \xHH (U+0000..U+001F,
+U+007F..U+009F) and a line or paragraph separator as \u2028 or \u2029.
+
+Exit statuses of the catalogue commands (brands, search, suggest, resolve,
+code and catalogue build, dump, check, generate), with the message on
+standard error:
+  0   success
+  1   a refusal (nothing found, no suggestion, a redirect entry)
+  2   bad input: a missing or malformed catalogue or CSV, one that is not a
+      regular file, a text with a control character other than tab and line
+      breaks (build, dump), an entry or brand line that the catalogue does
+      not have
+  64  a wrong command line (every command)
+  74  standard output or OUT could not be written (full disk, /dev/full, an
+      OUT that exists and is not a regular file)
+program and read exit with the programmer's result code (0 programmed, 6 read,
+1..17 a failure), 64 for a wrong command line and 74 when the state or trace
+file cannot be used or standard output cannot be written.
+sheet writes one job of the journal as an A4 PDF page in Italian or English
+(--lang, else the system's language), with the company name and support
+number of the settings (azienda, assistenza in vardo.ini of --folder, else of
+vardo-cli's own folder, overridden by the user's vardo.ini) and, when that
+folder's catalogue still has the job's entry, the original remote's type. OUT
+is written as the catalogue commands write theirs. The journal is only read
+(never created or changed). It exits 0, 1 when JOB is not in the journal or
+there is no journal, 64 for a wrong command line (--lang other than it or en)
+and 74 when the journal cannot be read (locked, damaged, newer) or OUT cannot
+be written.
+history exits 0, 1 when JOB is not in the journal, 64 for a wrong command line
+and 74 when the journal cannot be used. doctor prints NAME<TAB>ok|FAIL|skip<TAB>
+what it found or what to do, one check a line, and exits 0 when none failed,
+1 otherwise.
+)";
+
+} // namespace
+
+std::span<const Comando> comandi()
+{
+    return COMANDI;
+}
+
+const Comando *comando(const QString &nome)
+{
+    for (const Comando &c : COMANDI)
+        if (nome == QLatin1String(c.nome))
+            return &c;
+    return nullptr;
+}
+
+int uso(const char *nome)
+{
+    for (const Comando &c : COMANDI)
+        if (std::strcmp(c.nome, nome) == 0 && c.uso)
+            err() << "usage: vardo-cli " << c.uso << '\n';
+    return USCITA_USO;
+}
+
+QString testoAiuto()
+{
+    QString testo = QString::fromUtf8(TESTA_AIUTO);
+    for (const Comando &c : COMANDI)
+        testo += QString::fromUtf8(c.aiuto);
+    return testo + QString::fromUtf8(CODA_AIUTO);
+}
+
+} // namespace vardo::cli
