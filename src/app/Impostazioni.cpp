@@ -1,39 +1,19 @@
 #include "app/Impostazioni.h"
 
-#include <QDir>
-#include <QSettings>
-
 namespace vardo
 {
 
-QString fileImpostazioniUtente()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vardo"),
-                     QStringLiteral("vardo"))
-        .fileName();
-}
-
 Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString &fileUtente)
 {
-    QSettings programma(QDir(cartellaProgramma).filePath(QStringLiteral("vardo.ini")), QSettings::IniFormat);
-    QSettings utente(fileUtente, QSettings::IniFormat);
-    const auto valore = [&](const QString &chiave) {
-        const QVariant letto = (!fileUtente.isEmpty() && utente.contains(chiave)) ? utente.value(chiave)
-                                                                                  : programma.value(chiave);
-        // An unquoted value with commas comes back as a list: a company name
-        // such as "Rossi, Bianchi & C." must survive whole.
-        if (letto.typeId() == QMetaType::QStringList)
-            return letto.toStringList().join(QStringLiteral(", "));
-        return letto.toString();
-    };
+    const LettoreImpostazioni lettore(cartellaProgramma, fileUtente);
     Impostazioni impostazioni;
-    impostazioni.nomeAzienda = valore(chiavi::AZIENDA);
-    impostazioni.numeroAssistenza = valore(chiavi::ASSISTENZA);
-    impostazioni.indirizzoAggiornamenti = valore(chiavi::AGGIORNAMENTI);
-    impostazioni.indirizzoSchemaBestQuarn = valore(chiavi::SCHEMA_BESTQUARN);
-    impostazioni.indirizzoSchemaBestVintra = valore(chiavi::SCHEMA_BESTVINTRA);
-    impostazioni.programmatore = valore(chiavi::PROGRAMMATORE);
-    impostazioni.traccia = valore(chiavi::TRACCIA);
+    impostazioni.nomeAzienda = lettore.valore(chiavi::AZIENDA);
+    impostazioni.numeroAssistenza = lettore.valore(chiavi::ASSISTENZA);
+    impostazioni.indirizzoAggiornamenti = lettore.valore(chiavi::AGGIORNAMENTI);
+    impostazioni.indirizzoSchemaBestQuarn = lettore.valore(chiavi::SCHEMA_BESTQUARN);
+    impostazioni.indirizzoSchemaBestVintra = lettore.valore(chiavi::SCHEMA_BESTVINTRA);
+    impostazioni.programmatore = lettore.valore(chiavi::PROGRAMMATORE);
+    impostazioni.traccia = lettore.valore(chiavi::TRACCIA);
     return impostazioni;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileImpostazioni.h"
 #include "screens/Contesto.h"
 
 namespace vardo
@@ -16,9 +17,6 @@ inline const QString SCHEMA_BESTVINTRA = QStringLiteral("schema_bestvintra");
 inline const QString PROGRAMMATORE = QStringLiteral("programmatore");
 inline const QString TRACCIA = QStringLiteral("traccia");
 } // namespace chiavi
-
-// The user's settings file: an INI file in the user's configuration folder.
-QString fileImpostazioniUtente();
 
 // Reads vardo.ini of the program folder, then lets every key present in the
 // user's file override it. A key found in neither stays empty.

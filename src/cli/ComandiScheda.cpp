@@ -8,6 +8,7 @@
 #include "cli/Uscita.h"
 
 #include "catalogue/Rudarivu.h"
+#include "common/FileImpostazioni.h"
 #include "journal/Giornale.h"
 #include "sheet/SchedaLavoro.h"
 
@@ -115,7 +116,7 @@ int comandoSheet(const QStringList &args)
     // The settings and the catalogue of the program folder: --folder, else
     // the folder vardo-cli lies in (the program's own).
     const QString cartella = o.value(QStringLiteral("--folder"), QCoreApplication::applicationDirPath());
-    IntestazioneScheda intestazione = leggiIntestazione(cartella, fileImpostazioniUtenteScheda());
+    IntestazioneScheda intestazione = leggiIntestazione(cartella, fileImpostazioniUtente());
     intestazione.lingua = lingua;
     if (lavoro->voce) {
         Rudarivu catalogo;

@@ -21,6 +21,12 @@ enum class Verifica {
     NonVerificabile, // the read-back itself failed
 };
 
+// An outcome's place in a table of its four texts, in the order above.
+constexpr int indiceVerifica(Verifica v)
+{
+    return static_cast<int>(v);
+}
+
 // Section name ("TV", "SAT", "DVD/TV2", "DDT") to the code name it held or
 // received. A section the job knows nothing about is absent.
 using SezioniLavoro = QMap<QString, QString>;

@@ -30,21 +30,6 @@ const Testi &testi(Lingua lingua)
     return lingua == Lingua::Italiano ? ITALIANO : INGLESE;
 }
 
-int indiceVerifica(Verifica v)
-{
-    switch (v) {
-    case Verifica::Nessuna:
-        return 0;
-    case Verifica::Verificata:
-        return 1;
-    case Verifica::NonVerificata:
-        return 2;
-    case Verifica::NonVerificabile:
-        return 3;
-    }
-    return 0;
-}
-
 } // namespace
 
 QString sezioniScritte(const Lavoro &lavoro)

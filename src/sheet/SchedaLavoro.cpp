@@ -2,18 +2,17 @@
 
 #include "catalogue/Risoluzione.h"
 #include "catalogue/Rudarivu.h"
+#include "common/FileImpostazioni.h"
 #include "programmer/Esito.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -169,21 +168,6 @@ QList<RigaSezione> righeSezioni(const Lavoro &l, const Parole &p)
         righe.append({nome, scritto, trattino(l.prima, nome), trattino(l.dopo, nome)});
     }
     return righe;
-}
-
-int indiceVerifica(Verifica v)
-{
-    switch (v) {
-    case Verifica::Nessuna:
-        return 0;
-    case Verifica::Verificata:
-        return 1;
-    case Verifica::NonVerificata:
-        return 2;
-    case Verifica::NonVerificabile:
-        return 3;
-    }
-    return 0;
 }
 
 struct Contenuto {
@@ -418,28 +402,12 @@ QString apparatoDaCatalogo(const Rudarivu &catalogo, const Lavoro &lavoro)
     return testoTipo(catalogo.Tipo(voce));
 }
 
-QString fileImpostazioniUtenteScheda()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vardo"),
-                     QStringLiteral("vardo"))
-        .fileName();
-}
-
 IntestazioneScheda leggiIntestazione(const QString &cartellaProgramma, const QString &fileUtente)
 {
-    QSettings programma(QDir(cartellaProgramma).filePath(QStringLiteral("vardo.ini")), QSettings::IniFormat);
-    QSettings utente(fileUtente, QSettings::IniFormat);
-    const auto valore = [&](const QString &chiave) {
-        const QVariant letto = (!fileUtente.isEmpty() && utente.contains(chiave)) ? utente.value(chiave)
-                                                                                  : programma.value(chiave);
-        // An unquoted value with commas comes back as a list.
-        if (letto.typeId() == QMetaType::QStringList)
-            return letto.toStringList().join(QStringLiteral(", "));
-        return letto.toString();
-    };
+    const LettoreImpostazioni lettore(cartellaProgramma, fileUtente);
     IntestazioneScheda t;
-    t.azienda = valore(QStringLiteral("azienda"));
-    t.assistenza = valore(QStringLiteral("assistenza"));
+    t.azienda = lettore.valore(QStringLiteral("azienda"));
+    t.assistenza = lettore.valore(QStringLiteral("assistenza"));
     return t;
 }
 

@@ -61,7 +61,4 @@ QString apparatoDaCatalogo(const Rudarivu &catalogo, const Lavoro &lavoro);
 // holds it (fileUtente may be empty).
 IntestazioneScheda leggiIntestazione(const QString &cartellaProgramma, const QString &fileUtente);
 
-// The user's settings file (the same one the program reads).
-QString fileImpostazioniUtenteScheda();
-
 } // namespace vardo

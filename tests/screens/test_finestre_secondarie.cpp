@@ -33,7 +33,8 @@ namespace
 
 bool attendiAttiva(QWidget *w)
 {
-    for (int i = 0; i < 100 && QApplication::activeWindow() != w; ++i) {
+    // Up to 5 s: a loaded machine makes the window manager slow to answer.
+    for (int i = 0; i < 250 && QApplication::activeWindow() != w; ++i) {
         w->activateWindow();
         QTest::qWait(20);
     }
@@ -55,8 +56,10 @@ void controllaSecondaria(QWidget *finestra, QWidget *proprietario, bool propriet
         QCOMPARE(finestra->windowHandle()->transientParent(), proprietario->windowHandle());
 
     // Centred over the owner, as far as the screen lets it.
-    QTRY_VERIFY_WITH_TIMEOUT(finestra->frameGeometry().isValid(), 2000);
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(finestra->frameGeometry().isValid(), 5000);
+    // The window manager places and frames the window in its own time.
+    QTRY_VERIFY_WITH_TIMEOUT(proprietario->frameGeometry().contains(finestra->frameGeometry().center()),
+                             5000);
     const QRect area = finestra->screen()->availableGeometry();
     const QPoint centro = finestra->frameGeometry().center();
     const QPoint atteso = proprietario->frameGeometry().center();
