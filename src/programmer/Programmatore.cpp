@@ -70,13 +70,17 @@ Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annul
     return esitoFinale(c, d.leggi(c, d, sezioni));
 }
 
-QString causaAssenza(const DispositivoHid &dispositivo)
+QString causaAssenza(const DispositivoHid &dispositivo, Lingua lingua)
 {
     if (dispositivo.assenza() != DispositivoHid::Assenza::NonApribile)
         return {};
-    return QStringLiteral(
-               "Il programmatore è presente ma non si può aprire: manca il permesso (regola udev ") +
-           QLatin1String(REGOLA_UDEV) + u')';
+    const QString testo =
+        lingua == Lingua::Italiano
+            ? QStringLiteral(
+                  "Il programmatore è presente ma non si può aprire: manca il permesso (regola udev ")
+            : QStringLiteral(
+                  "The programmer is present but cannot be opened: permission missing (udev rule ");
+    return testo + QLatin1String(REGOLA_UDEV) + u')';
 }
 
 void richiediAnnullamento(bool &annullaRichiesto)

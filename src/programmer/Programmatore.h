@@ -40,7 +40,7 @@ inline constexpr char REGOLA_UDEV[] = "packaging/70-vardo-programmatore.rules";
 // After "Programmatore non collegato": why, when the device layer knows more
 // than "not there" (a programmer on the bus that cannot be opened). Empty
 // otherwise.
-[[nodiscard]] QString causaAssenza(const DispositivoHid &dispositivo);
+[[nodiscard]] QString causaAssenza(const DispositivoHid &dispositivo, Lingua lingua = Lingua::Italiano);
 
 // ANNULLA: the waiting synchronisation, or the next one, ends with 9.
 void richiediAnnullamento(bool &annullaRichiesto);

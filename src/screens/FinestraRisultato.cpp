@@ -780,7 +780,7 @@ std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(Disposi
     DispositivoHid &dispositivo = sorgente.prepara();
     const Esito esito = comando(dispositivo);
     if (esito == Esito::ProgrammatoreNonCollegato)
-        causa = causaAssenza(dispositivo);
+        causa = causaAssenza(dispositivo, m_contesto.lingua);
     sorgente.concludi();
     m_insieme.impostaComandoInCorso(false);
     // Nothing is left to cancel once the command has returned.

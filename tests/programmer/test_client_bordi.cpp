@@ -291,8 +291,13 @@ void TestClientBordi::senzaPermesso()
     bool annulla = false;
     QCOMPARE(programmaTelecomando(d, ui, annulla, sceltaTv("11"), m_files), Esito::ProgrammatoreNonCollegato);
     QCOMPARE(causaAssenza(d).isEmpty(), apribile);
-    if (!apribile)
+    if (!apribile) {
         QVERIFY(causaAssenza(d).contains(REGOLA_UDEV));
+        // In the interface's language, the rule's name as it is.
+        const QString inglese = causaAssenza(d, Lingua::Inglese);
+        QVERIFY(inglese.startsWith(QStringLiteral("The programmer is present")));
+        QVERIFY(inglese.contains(REGOLA_UDEV));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClientBordi)
