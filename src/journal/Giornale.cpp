@@ -66,6 +66,23 @@ Guasto classifica(const QSqlError &e)
     }
 }
 
+// Why a write failed, in the words the user reads; empty when it did not.
+// occupato ends the sentence for a journal that stayed busy.
+QString motivoScrittura(const QSqlError &e, const QString &percorso, const QString &occupato)
+{
+    switch (classifica(e)) {
+    case Guasto::Nessuno:
+        return {};
+    case Guasto::Occupato:
+        return QStringLiteral("the journal ") + percorso + occupato;
+    case Guasto::NonApribile:
+        return QStringLiteral("cannot write the journal ") + percorso +
+               QStringLiteral(": the file or its folder is read-only");
+    default:
+        return QStringLiteral("cannot write the journal ") + percorso + QStringLiteral(": ") + e.text();
+    }
+}
+
 // ---- the schema -------------------------------------------------------------
 
 const char *const FASI[] = {"prima", "scelte", "scritte", "dopo"};
@@ -479,22 +496,11 @@ std::optional<qint64> Giornale::registra(const Lavoro &lavoro)
             return std::nullopt;
         e = conRiprova(m_totaleMs, scrivi);
     }
-    switch (classifica(e)) {
-    case Guasto::Nessuno:
+    m_errore = motivoScrittura(
+        e, m_percorso,
+        QStringLiteral(" stayed busy (another program is writing to it); the job was not recorded"));
+    if (m_errore.isEmpty())
         return id;
-    case Guasto::Occupato:
-        m_errore =
-            QStringLiteral("the journal ") + m_percorso +
-            QStringLiteral(" stayed busy (another program is writing to it); the job was not recorded");
-        break;
-    case Guasto::NonApribile:
-        m_errore = QStringLiteral("cannot write the journal ") + m_percorso +
-                   QStringLiteral(": the file or its folder is read-only");
-        break;
-    default:
-        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + e.text();
-        break;
-    }
     return std::nullopt;
 }
 
@@ -515,22 +521,9 @@ bool Giornale::provaScrittura()
         esegui(c->db, QStringLiteral("ROLLBACK"));
         return err;
     });
-    switch (classifica(e)) {
-    case Guasto::Nessuno:
-        return true;
-    case Guasto::Occupato:
-        m_errore = QStringLiteral("the journal ") + m_percorso +
-                   QStringLiteral(" stays busy (another program is writing to it)");
-        break;
-    case Guasto::NonApribile:
-        m_errore = QStringLiteral("cannot write the journal ") + m_percorso +
-                   QStringLiteral(": the file or its folder is read-only");
-        break;
-    default:
-        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + e.text();
-        break;
-    }
-    return false;
+    m_errore =
+        motivoScrittura(e, m_percorso, QStringLiteral(" stays busy (another program is writing to it)"));
+    return m_errore.isEmpty();
 }
 
 namespace
