@@ -19,7 +19,7 @@ function(vardo_add_tests dir)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VARDO_TEST_DIR})
     add_test(NAME ${folder}/${name} COMMAND ${target})
     set_tests_properties(${folder}/${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=it_IT.UTF-8"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=it_IT.UTF-8;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/dati-utente/${folder}"
       LABELS "${folder};${ARG_LABELS}"
       TIMEOUT 300)
   endforeach()

@@ -493,5 +493,29 @@ You must go back</translation>
         <source>sul colore Rosso di Default.</source>
         <translation>to the default colour, Red.</translation>
     </message>
+    <message>
+        <source>Verifica non riuscita: il telecomando non contiene quanto scritto</source>
+        <translation>Verification failed: the remote does not hold what was written</translation>
+    </message>
+    <message>
+        <source>Impossibile verificare la programmazione</source>
+        <translation>The programming could not be verified</translation>
+    </message>
+    <message>
+        <source>Il telecomando non è quello del lavoro da ripristinare</source>
+        <translation>This is not the remote of the job to restore</translation>
+    </message>
+    <message>
+        <source>Verifica riuscita: il telecomando contiene quanto scritto</source>
+        <translation>Verified: the remote holds what was written</translation>
+    </message>
+    <message>
+        <source>Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è stato iniziato uno nuovo.</source>
+        <translation>The job journal could not be used: it was set aside and a new one started.</translation>
+    </message>
+    <message>
+        <source>Il lavoro non è stato registrato nel giornale dei lavori.</source>
+        <translation>The job was not recorded in the job journal.</translation>
+    </message>
 </context>
 </TS>

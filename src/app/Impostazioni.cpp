@@ -14,6 +14,8 @@ Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString 
     impostazioni.indirizzoSchemaBestVintra = lettore.valore(chiavi::SCHEMA_BESTVINTRA);
     impostazioni.programmatore = lettore.valore(chiavi::PROGRAMMATORE);
     impostazioni.traccia = lettore.valore(chiavi::TRACCIA);
+    impostazioni.verifica = lettore.valore(chiavi::VERIFICA).trimmed() != QLatin1String("0");
+    impostazioni.sezionePersa = lettore.valore(chiavi::SEZIONE_PERSA);
     return impostazioni;
 }
 

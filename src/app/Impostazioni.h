@@ -16,6 +16,9 @@ inline const QString SCHEMA_BESTQUARN = QStringLiteral("schema_bestquarn");
 inline const QString SCHEMA_BESTVINTRA = QStringLiteral("schema_bestvintra");
 inline const QString PROGRAMMATORE = QStringLiteral("programmatore");
 inline const QString TRACCIA = QStringLiteral("traccia");
+// "0" turns off the read-back after PROGRAMMA; anything else leaves it on.
+inline const QString VERIFICA = QStringLiteral("verifica");
+inline const QString SEZIONE_PERSA = QStringLiteral("sezione_persa");
 } // namespace chiavi
 
 // Reads vardo.ini of the program folder, then lets every key present in the

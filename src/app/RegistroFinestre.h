@@ -40,7 +40,7 @@ public:
 
     // The five result windows; a test may hand the model window another
     // receiver of its resolutions.
-    GruppoRisultati &gruppoRisultati() { return m_gruppoRisultati; }
+    GruppoRisultati &gruppoRisultati() override { return m_gruppoRisultati; }
     void impostaDestinatarioRisultato(DestinatarioRisultato *finestre) { m_risultati = finestre; }
     // The picture browser and its detail window, made at the first opening;
     // a test may open something else in its place.

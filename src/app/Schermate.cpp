@@ -158,7 +158,9 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     // of a simulated remote that lives only for these pictures.
     F_Sel_Modelli &modelli = registro.selModelli();
     modelli.Apri_Risultato(true);
+    // Its jobs go into a journal of the same folder, never the user's.
     QTemporaryDir memoria;
+    contesto.percorsoGiornale = QDir(memoria.path()).filePath(QStringLiteral("giornale.sqlite"));
     registro.gruppoRisultati().impostaSorgente(
         std::make_unique<SorgenteConfigurata>(QStringLiteral("simulato2"), QString(), memoria.path()));
     for (Famiglia quale : FAMIGLIE) {
@@ -170,6 +172,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         finestra.hide();
     }
     registro.gruppoRisultati().impostaSorgente(nullptr);
+    contesto.percorsoGiornale.clear();
 
     // The longest texts a result window must hold: a brand and a model as
     // wide as the catalogue allows (25 and 40 characters) and the status

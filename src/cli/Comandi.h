@@ -25,6 +25,7 @@ int comandoResolve(const QStringList &args);
 int comandoCode(const QStringList &args);
 int comandoProgram(const QStringList &args);
 int comandoRead(const QStringList &args);
+int comandoRestore(const QStringList &args); // restore JOB: a job's snapshot written back
 int comandoHistory(const QStringList &args); // history [show JOB]: the job journal
 int comandoDoctor(const QStringList &args);  // what stands between the user and a programmed remote
 int comandoSheet(const QStringList &args);   // sheet JOB OUT.pdf: the customer's job sheet

@@ -3,6 +3,7 @@
 #include "cli/Uscita.h"
 
 #include "catalogue/Testo.h"
+#include "jobs/Incarico.h"
 #include "programmer/Fabbrica.h"
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
@@ -83,6 +84,13 @@ std::unique_ptr<DispositivoPronto> dispositivo(const QMap<QString, QString> &o, 
     return std::move(p.pronto);
 }
 
+// The data files of a program folder: QDir joins without doubling a separator
+// that shell completion left at the end of the folder.
+QString cartellaFile(const QMap<QString, QString> &o)
+{
+    return QDir(o.value(QStringLiteral("--folder"))).filePath(QStringLiteral("Files"));
+}
+
 // Keeps the simulated remote's memory for the next command.
 bool salva(DispositivoPronto &pronto, const QMap<QString, QString> &o)
 {
@@ -104,15 +112,42 @@ void stampaStato(InterfacciaTesto &ui)
     };
 }
 
-// The end of program and read: the final message, the cause of a programmer
-// that is there but cannot be opened, the simulated remote kept.
-int concludi(Esito esito, DispositivoPronto &pronto, const QMap<QString, QString> &o)
+// The options of program and restore besides the device's: --no-verify is a
+// flag, taken out before the options that take a value are read.
+bool senzaVerifica(QStringList &args)
 {
-    out() << testoStampabile(messaggiEsito(esito)) << '\n';
-    if (esito == Esito::ProgrammatoreNonCollegato && !causaAssenza(pronto.dispositivo()).isEmpty())
+    const qsizetype quante = args.removeAll(QStringLiteral("--no-verify"));
+    return quante > 0;
+}
+
+// The job's settings from the command line: the journal, the trace, the
+// verification.
+ImpostazioniIncarico impostazioni(const QMap<QString, QString> &o, bool verifica)
+{
+    ImpostazioniIncarico i;
+    i.verifica = verifica;
+    i.giornale = percorsoGiornale(o);
+    i.fileTraccia = sceltaTraccia(o.value(QStringLiteral("--trace")), QString());
+    return i;
+}
+
+// The end of every job: the final message and the verification's line, the
+// cause of a programmer that is there but cannot be opened, the journal's
+// notes, the simulated remote kept. The exit status is the job's final
+// result unless a file failed.
+int concludi(const Resoconto &r, DispositivoPronto &pronto, const QMap<QString, QString> &o)
+{
+    out() << testoStampabile(messaggiEsito(r.esito)) << '\n';
+    if (const QString riga = rigaVerifica(r); !riga.isEmpty())
+        out() << testoStampabile(riga) << '\n';
+    if (r.esito == Esito::ProgrammatoreNonCollegato && !r.causa.isEmpty())
         err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission "
                  "(install the udev rule "
               << REGOLA_UDEV << ")\n";
+    if (!r.avvisoGiornale.isEmpty())
+        err() << "vardo-cli: " << testoStampabile(r.avvisoGiornale) << '\n';
+    if (!r.idRegistrato)
+        err() << "vardo-cli: the job was not recorded: " << testoStampabile(r.erroreGiornale) << '\n';
     if (!salva(pronto, o))
         return USCITA_IO;
     if (!pronto.tracciaIntegra()) {
@@ -120,13 +155,15 @@ int concludi(Esito esito, DispositivoPronto &pronto, const QMap<QString, QString
               << sceltaTraccia(o.value(QStringLiteral("--trace")), QString()) << '\n';
         return USCITA_IO;
     }
-    return codice(esito);
+    return codice(r.esitoFinale());
 }
 
 } // namespace
 
-int comandoProgram(const QStringList &args)
+int comandoProgram(const QStringList &argomenti)
 {
+    QStringList args = argomenti;
+    const bool verifica = !senzaVerifica(args);
     QMap<QString, QString> o;
     const QStringList sezioni{QStringLiteral("--tv"), QStringLiteral("--sat"), QStringLiteral("--tv2"),
                               QStringLiteral("--ddt")};
@@ -156,15 +193,9 @@ int comandoProgram(const QStringList &args)
     InterfacciaTesto ui;
     stampaStato(ui);
     bool annullaRichiesto = false;
-    // QDir joins without doubling a separator that shell completion left at
-    // the end of the folder.
-    const QString cartellaFile = QDir(o.value(QStringLiteral("--folder"))).filePath(QStringLiteral("Files"));
-    RegistrazioneLavoro lavoro(Operazione::Programma, o);
-    const Esito esito = programmaTelecomando(pronto->dispositivo(), ui, annullaRichiesto, selezione,
-                                             cartellaFile, Lingua::Italiano, &lavoro.rilevato);
-    const int uscitaComando = concludi(esito, *pronto, o);
-    lavoro.registra(esito, selezione, {});
-    return uscitaComando;
+    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, verifica));
+    const Resoconto r = incarico.programma(selezione, cartellaFile(o));
+    return concludi(r, *pronto, o);
 }
 
 int comandoRead(const QStringList &args)
@@ -180,22 +211,67 @@ int comandoRead(const QStringList &args)
     InterfacciaTesto ui;
     stampaStato(ui);
     bool annullaRichiesto = false;
-    Selezione letti;
-    RegistrazioneLavoro lavoro(Operazione::Leggi, o);
-    const Esito esito = leggiTelecomando(pronto->dispositivo(), ui, annullaRichiesto, letti, Lingua::Italiano,
-                                         &lavoro.rilevato);
-    if (esito == Esito::LetturaEseguita) {
+    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, false));
+    const Resoconto r = incarico.leggi();
+    if (r.esito == Esito::LetturaEseguita) {
         // A section whose name was lost is not an empty one.
         for (Sezione s : SEZIONI) {
-            const SezioneProgramma &letta = letti[indice(s)];
+            const SezioneProgramma &letta = r.letti[indice(s)];
             out() << nomeSezione(s) << '\t'
                   << (letta.illeggibile ? QStringLiteral("(unreadable)") : testoStampabile(letta.codice))
                   << '\n';
         }
     }
-    const int uscitaComando = concludi(esito, *pronto, o);
-    lavoro.registra(esito, {}, letti);
-    return uscitaComando;
+    return concludi(r, *pronto, o);
+}
+
+int comandoRestore(const QStringList &argomenti)
+{
+    QStringList args = argomenti;
+    const bool verifica = !senzaVerifica(args);
+    if (args.isEmpty() || args.first().startsWith(QLatin1String("--")))
+        return uso("restore");
+    bool ok = false;
+    const qint64 id = args.takeFirst().toLongLong(&ok);
+    if (!ok || id <= 0)
+        return uso("restore");
+    QMap<QString, QString> o;
+    if (!opzioni(args, QStringList{QStringLiteral("--folder")} + OPZIONI_DISPOSITIVO + opzioniLavoro(), o) ||
+        !o.contains(QStringLiteral("--folder")))
+        return uso("restore");
+
+    Lavoro lavoro;
+    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != ESITO_OK)
+        return trovato;
+    if (!haIstantanea(lavoro)) {
+        err() << "vardo-cli: job " << id << " holds no snapshot to restore (only a program or restore "
+              << "that read the remote before writing does)\n";
+        return ESITO_RIFIUTO;
+    }
+    const PianoRipristino piano = pianoRipristino(lavoro, cartellaFile(o));
+    if (!piano.nonRipristinabili.isEmpty())
+        err() << "vardo-cli: not restored: "
+              << testoStampabile(piano.nonRipristinabili.join(QStringLiteral(", "))) << '\n';
+    if (piano.dascrivere.isEmpty()) {
+        err() << "vardo-cli: job " << id << " has nothing to restore\n";
+        return ESITO_RIFIUTO;
+    }
+    int uscita = 0;
+    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
+    if (!pronto)
+        return uscita;
+
+    InterfacciaTesto ui;
+    stampaStato(ui);
+    bool annullaRichiesto = false;
+    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, verifica));
+    const Resoconto r = incarico.ripristina(lavoro, cartellaFile(o));
+    if (r.esito == Esito::TelecomandoDiverso)
+        err() << "vardo-cli: job " << id << " saved a kind " << lavoro.tipo << " remote \""
+              << testoStampabile(lavoro.identificativo) << "\"; the remote in front is kind "
+              << r.rilevato.tipoTelecomando << " \"" << testoStampabile(r.rilevato.identificativo.testo)
+              << "\": nothing written\n";
+    return concludi(r, *pronto, o);
 }
 
 } // namespace vardo::cli

@@ -90,45 +90,26 @@ int comandoSheet(const QStringList &args)
 
     // The sheet only reads: the journal is opened read-only and never
     // created, migrated or set aside.
-    Giornale giornale(percorsoGiornale(o));
-    switch (giornale.apriInLettura()) {
-    case Giornale::Lettura::Pronto:
-    case Giornale::Lettura::Vuoto:
-        break;
-    case Giornale::Lettura::Mancante:
-        err() << "vardo-cli: no job " << id << ": " << testoStampabile(giornale.errore()) << '\n';
-        return ESITO_RIFIUTO;
-    default:
-        err() << "vardo-cli: " << testoStampabile(giornale.errore()) << '\n';
-        return USCITA_IO;
-    }
-    std::optional<Lavoro> lavoro;
-    if (!giornale.cerca(id, lavoro)) {
-        err() << "vardo-cli: " << testoStampabile(giornale.errore()) << '\n';
-        return USCITA_IO;
-    }
-    if (!lavoro) {
-        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale.percorso())
-              << '\n';
-        return ESITO_RIFIUTO;
-    }
+    Lavoro lavoro;
+    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != ESITO_OK)
+        return trovato;
 
     // The settings and the catalogue of the program folder: --folder, else
     // the folder vardo-cli lies in (the program's own).
     const QString cartella = o.value(QStringLiteral("--folder"), QCoreApplication::applicationDirPath());
     IntestazioneScheda intestazione = leggiIntestazione(cartella, fileImpostazioniUtente());
     intestazione.lingua = lingua;
-    if (lavoro->voce) {
+    if (lavoro.voce) {
         Rudarivu catalogo;
         const QString file = QDir(cartella).filePath(QStringLiteral("rudarivu.dat"));
         if (QFile::exists(file) &&
             Leggi_Rudarivu(file, catalogo,
                            bitCampo(Campo::Marca) | bitCampo(Campo::Modello) | bitCampo(Campo::Tipo))
                 .ok)
-            intestazione.apparato = apparatoDaCatalogo(catalogo, *lavoro);
+            intestazione.apparato = apparatoDaCatalogo(catalogo, lavoro);
     }
 
-    if (!scriviFile(uscita, pdfScheda(*lavoro, intestazione), errore)) {
+    if (!scriviFile(uscita, pdfScheda(lavoro, intestazione), errore)) {
         err() << "vardo-cli: " << errore << '\n';
         return USCITA_IO;
     }

@@ -4,8 +4,6 @@
 #include "cli/Comandi.h"
 #include "journal/Giornale.h"
 
-#include <QDateTime>
-
 namespace vardo::cli
 {
 
@@ -34,40 +32,34 @@ QString percorsoGiornale(const QMap<QString, QString> &opzioni)
                                                          : Giornale::percorsoPredefinito();
 }
 
-RegistrazioneLavoro::RegistrazioneLavoro(Operazione operazione, const QMap<QString, QString> &opzioni)
-    : m_percorso(percorsoGiornale(opzioni))
+int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &lavoro)
 {
-    m_lavoro.ora = QDateTime::currentDateTimeUtc();
-    m_lavoro.operazione = operazione;
-    m_lavoro.fileTraccia = sceltaTraccia(opzioni.value(QStringLiteral("--trace")), QString());
-    m_tempo.start();
-}
-
-void RegistrazioneLavoro::registra(Esito esito, const Selezione &scelte, const Selezione &lette)
-{
-    m_lavoro.durataMs = m_tempo.elapsed();
-    m_lavoro.esito = codice(esito);
-    m_lavoro.tipo = rilevato.tipoTelecomando;
-    m_lavoro.identificativo = rilevato.identificativo.testo;
-    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
-        const QString &nome = nomiSezioniLavoro()[i];
-        const SezioneProgramma &scelta = scelte[std::size_t(i)];
-        if (scelta.scelta) {
-            m_lavoro.scelte.insert(nome, scelta.codice);
-            // Only a run that ended well is known to have written.
-            if (esito == Esito::Successo)
-                m_lavoro.scritte.insert(nome, scelta.codice);
-        }
-        if (esito == Esito::LetturaEseguita)
-            m_lavoro.dopo.insert(nome, lette[std::size_t(i)].codice);
+    // Only read: a journal that is missing, damaged or newer is never
+    // created, migrated or set aside here.
+    Giornale giornale(percorsoGiornale(opzioni));
+    switch (giornale.apriInLettura()) {
+    case Giornale::Lettura::Pronto:
+    case Giornale::Lettura::Vuoto:
+        break;
+    case Giornale::Lettura::Mancante:
+        err() << "vardo-cli: no job " << id << ": " << testoStampabile(giornale.errore()) << '\n';
+        return ESITO_RIFIUTO;
+    default:
+        err() << "vardo-cli: " << testoStampabile(giornale.errore()) << '\n';
+        return USCITA_IO;
     }
-
-    Giornale giornale(m_percorso);
-    const bool aperto = giornale.apri();
-    if (!giornale.avviso().isEmpty())
-        err() << "vardo-cli: " << testoStampabile(giornale.avviso()) << '\n';
-    if (!aperto || !giornale.registra(m_lavoro))
-        err() << "vardo-cli: the job was not recorded: " << testoStampabile(giornale.errore()) << '\n';
+    std::optional<Lavoro> trovato;
+    if (!giornale.cerca(id, trovato)) {
+        err() << "vardo-cli: " << testoStampabile(giornale.errore()) << '\n';
+        return USCITA_IO;
+    }
+    if (!trovato) {
+        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale.percorso())
+              << '\n';
+        return ESITO_RIFIUTO;
+    }
+    lavoro = *trovato;
+    return ESITO_OK;
 }
 
 } // namespace vardo::cli

@@ -1,15 +1,12 @@
 #pragma once
 
-// What program and read add to their run: the job journal and the simulated
-// remote's faults. Kept apart from the commands so that they only call in.
+// What the programmer commands add to their run: the job journal and the
+// simulated remote's faults.
 
 #include "journal/Lavoro.h"
 #include "programmer/Esito.h"
 #include "programmer/Fabbrica.h"
-#include "programmer/Rilevamento.h"
-#include "programmer/SezioneProgramma.h"
 
-#include <QElapsedTimer>
 #include <QMap>
 #include <QStringList>
 
@@ -28,25 +25,9 @@ const QStringList &opzioniLavoro();
 // The journal a command uses: --journal, else the one in the user's data folder.
 QString percorsoGiornale(const QMap<QString, QString> &opzioni);
 
-// One job of program or read, from its start to its record in the journal.
-// The job never fails because of the journal: a record that cannot be
-// written is told on standard error and the command ends as it would have.
-class RegistrazioneLavoro
-{
-public:
-    RegistrazioneLavoro(Operazione operazione, const QMap<QString, QString> &opzioni);
-
-    // What the run learnt of the remote (kind, identification).
-    Rilevamento rilevato;
-
-    // scelte: the sections asked for (program); lette: the names read back
-    // (read, when it succeeded).
-    void registra(Esito esito, const Selezione &scelte, const Selezione &lette);
-
-private:
-    Lavoro m_lavoro;
-    QString m_percorso;
-    QElapsedTimer m_tempo;
-};
+// The job `id` of the journal the options name, read without creating or
+// changing the journal: ESITO_OK, or (message printed) ESITO_RIFIUTO when
+// there is no such job or no journal, USCITA_IO when it cannot be read.
+[[nodiscard]] int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &lavoro);
 
 } // namespace vardo::cli

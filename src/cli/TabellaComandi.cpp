@@ -52,10 +52,11 @@ const Comando COMANDI[] = {
     {.nome = "program",
      .uso = "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
             "                 [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace "
-            "immediate|real]",
+            "immediate|real] [--no-verify]",
      .aiuto = R"(  vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
                     [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
                     [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+                    [--no-verify]
 )",
      .esegui = comandoProgram},
     {.nome = "read",
@@ -64,6 +65,15 @@ const Comando COMANDI[] = {
                  [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
 )",
      .esegui = comandoRead},
+    {.nome = "restore",
+     .uso = "restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]\n"
+            "                 [--pace immediate|real] [--journal FILE] [--no-verify]",
+     .aiuto = R"(  vardo-cli restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE]
+                    [--trace FILE] [--pace immediate|real] [--journal FILE] [--no-verify]
+                                                 write back what the remote held
+                                                 before job JOB
+)",
+     .esegui = comandoRestore},
     {.nome = "history",
      .uso = "history [--limit N] [--json] [--journal FILE]\n"
             "       vardo-cli history show JOB [--json] [--journal FILE]",
@@ -94,9 +104,15 @@ usage:
 )";
 
 const char *const CODA_AIUTO = R"(
-program and read record one job each in the journal (--journal FILE, else
-giornale.sqlite in the user's data folder); a job whose record cannot be
-written still runs, and says so on standard error. --drop-section TV, SAT,
+program, read and restore record one job each in the journal (--journal
+FILE, else giornale.sqlite in the user's data folder); a job whose record
+cannot be written still runs, and says so on standard error. Before it
+writes, program reads what the remote holds (the snapshot, kept in the
+record); after a run that ended well it reads the remote again and compares
+(--no-verify: not). restore JOB writes back the sections job JOB's snapshot
+held, from the data files of --folder, to the same remote only (kind and
+identification); it names the sections it cannot write back (empty before,
+no data file) and writes none of those. --drop-section TV, SAT,
 DVD/TV2 or DDT makes the simulated remote lose that section when the session
 that programmed it closes.
 
@@ -124,9 +140,13 @@ standard error:
   64  a wrong command line (every command)
   74  standard output or OUT could not be written (full disk, /dev/full, an
       OUT that exists and is not a regular file)
-program and read exit with the programmer's result code (0 programmed, 6 read,
-1..17 a failure), 64 for a wrong command line and 74 when the state or trace
-file cannot be used or standard output cannot be written.
+program, read and restore exit with the job's result code (0 programmed, 6
+read, 1..17 a failure of the run; 18 the verification found the remote
+otherwise than written, 19 the verification could not read the remote, 20
+restore found another remote than the job's), 64 for a wrong command line and
+74 when the state or trace file cannot be used or standard output cannot be
+written. restore exits 1 when JOB is not in the journal or has nothing to
+write back.
 sheet writes one job of the journal as an A4 PDF page in Italian or English
 (--lang, else the system's language), with the company name and support
 number of the settings (azienda, assistenza in vardo.ini of --folder, else of

@@ -59,7 +59,7 @@ struct Lavoro {
     SezioniLavoro scelte;  // the codes asked for
     SezioniLavoro scritte; // what the job wrote
     SezioniLavoro dopo;    // what the remote held when read after the job
-    int esito = -1;        // the operation's result code 0..17; -1 when it never ran
+    int esito = -1;        // the run's result code (Esito); -1 when it never ran
     Verifica verifica = Verifica::Nessuna;
     qint64 durataMs = 0;
     QString fileTraccia; // the wire trace of the job, when one was written

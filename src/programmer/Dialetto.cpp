@@ -12,7 +12,7 @@ namespace
 // A kind 1 remote of major version 0 is updated before it is programmed; a
 // failed update ends the command with 8 before anything else is written.
 Esito programma1(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, const Rilevamento &rilevato,
-                 const Selezione &selezione, const QString &cartellaFile)
+                 const Selezione &selezione, const QString &cartellaFile, std::optional<Selezione> *)
 {
     if (rilevato.identificativo.major == 0 &&
         aggiornaTelecomando(s, d, attesa.interfaccia, bloccoAggiornamento(cartellaFile)) != Esito::Successo)
@@ -21,15 +21,16 @@ Esito programma1(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, 
 }
 
 Esito programma2(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, const Rilevamento &,
-                 const Selezione &selezione, const QString &cartellaFile)
+                 const Selezione &selezione, const QString &cartellaFile, std::optional<Selezione> *)
 {
     return programmaTipo2(s, d, attesa.interfaccia, selezione, cartellaFile);
 }
 
 Esito programma3(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, const Rilevamento &,
-                 const Selezione &selezione, const QString &cartellaFile)
+                 const Selezione &selezione, const QString &cartellaFile,
+                 std::optional<Selezione> *istantanea)
 {
-    return programmaTipo3(s, d, attesa, selezione, cartellaFile);
+    return programmaTipo3(s, d, attesa, selezione, cartellaFile, istantanea);
 }
 
 constexpr Dialetto DIALETTI[] = {
@@ -41,7 +42,8 @@ constexpr Dialetto DIALETTI[] = {
      .tentativo = 0,
      .marcatore = 0,
      .programma = programma1,
-     .leggi = leggiTipo1},
+     .leggi = leggiTipo1,
+     .letturaNellaProgrammazione = false},
     {.tipo = 2,
      .ordine = OrdineByte::BigEndian,
      .scritture = RegolaConteggio::MenoQuattro,
@@ -50,7 +52,8 @@ constexpr Dialetto DIALETTI[] = {
      .tentativo = 1,
      .marcatore = 0,
      .programma = programma2,
-     .leggi = leggiTipo2},
+     .leggi = leggiTipo2,
+     .letturaNellaProgrammazione = false},
     {.tipo = 3,
      .ordine = OrdineByte::LittleEndian,
      .scritture = RegolaConteggio::MenoCinque,
@@ -59,7 +62,8 @@ constexpr Dialetto DIALETTI[] = {
      .tentativo = -1,
      .marcatore = u'3',
      .programma = programma3,
-     .leggi = leggiTipo3},
+     .leggi = leggiTipo3,
+     .letturaNellaProgrammazione = true},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace vardo
@@ -29,10 +30,12 @@ enum class RegolaConteggio { MenoQuattro, MenoCinque };
 struct Dialetto;
 
 // The programming of a detected remote (its part of PROGRAMMA between the
-// detection and the end-of-messages frame): a result code of the table.
+// detection and the end-of-messages frame): a result code of the table. A
+// kind whose programming reads the remote's state before writing fills
+// `istantanea` (when given) with the names that reading found.
 using Programmazione = Esito (*)(const SessioneHid &s, const Dialetto &d, const Attesa &attesa,
                                  const Rilevamento &rilevato, const Selezione &selezione,
-                                 const QString &cartellaFile);
+                                 const QString &cartellaFile, std::optional<Selezione> *istantanea);
 // The reading of a detected remote's section names into `sezioni`: 6 on
 // success, or the code of the failed step.
 using Lettura = Esito (*)(const SessioneHid &s, const Dialetto &d, Selezione &sezioni);
@@ -50,6 +53,9 @@ struct Dialetto {
     char16_t marcatore;
     Programmazione programma;
     Lettura leggi;
+    // The programming reads the section names before it writes, so a job's
+    // snapshot comes from that reading instead of a reading of its own.
+    bool letturaNellaProgrammazione;
 };
 
 // Every kind of remote, in the order of its number.

@@ -331,7 +331,8 @@ Esito scriviImmagine(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
 }
 
 Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &attesa,
-                     const Selezione &selezione, const QString &cartellaFile)
+                     const Selezione &selezione, const QString &cartellaFile,
+                     std::optional<Selezione> *istantanea)
 {
     Interfaccia &ui = attesa.interfaccia;
     BarraNascosta barra(ui);
@@ -343,6 +344,8 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     esito = leggiStatoTipo3(c, d, stato);
     if (esito != Esito::Successo)
         return esito;
+    if (istantanea)
+        *istantanea = stato.nomi;
     esito = nomiConfermati(stato, selezione, cartellaFile, estensione(d));
     if (esito != Esito::Successo)
         return esito;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace vardo
 {
@@ -82,8 +83,10 @@ inline constexpr int BLOCCO_TIPO3 = 32;
 // Reads the remote's state, rebuilds the whole image and writes it with the
 // configuration: 0, 1, 2, 3, 9, 12, 13, 14 or 16. Nothing is written unless
 // every file was found and the image fits. Hides the progress bar at the end.
+// `istantanea`, when given, receives the section names read from the state.
 [[nodiscard]] Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &attesa,
-                                   const Selezione &selezione, const QString &cartellaFile);
+                                   const Selezione &selezione, const QString &cartellaFile,
+                                   std::optional<Selezione> *istantanea = nullptr);
 
 // ---- reading ------------------------------------------------------------------
 

@@ -27,6 +27,9 @@ const std::array<const char16_t *, NUMERO_ESITI> TESTI = {
     u"Errore lettura modelli",
     u"Troppi dati. Impossibile programmare",
     u"Errore programmazione firmware",
+    u"Verifica non riuscita: il telecomando non contiene quanto scritto",
+    u"Impossibile verificare la programmazione",
+    u"Il telecomando non è quello del lavoro da ripristinare",
 };
 
 } // namespace

@@ -29,9 +29,13 @@ enum class Esito : quint8 {
     ErroreModelli = 15,            // a kind 3 section name unreadable (never reaches the user)
     TroppiDati = 16,               // the kind 3 image does not fit its page
     ErroreFirmware = 17,           // produced by no operation
+    // A job's own results, after or instead of a run:
+    VerificaNonRiuscita = 18, // the remote read back after a successful run differs from what was written
+    VerificaImpossibile = 19, // the read-back after a successful run failed
+    TelecomandoDiverso = 20,  // a restore found another remote than the one its job saved
 };
 
-inline constexpr int NUMERO_ESITI = 18;
+inline constexpr int NUMERO_ESITI = 21;
 
 [[nodiscard]] constexpr int codice(Esito e)
 {

@@ -24,7 +24,7 @@ Esito esitoFinale(const SessioneHid &c, Esito esito)
 
 Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                            const Selezione &selezione, const QString &cartellaFile, Lingua lingua,
-                           Rilevamento *rilevato)
+                           Rilevamento *rilevato, const PrimaDiScrivere *prima)
 {
     if (rilevato)
         *rilevato = Rilevamento{};
@@ -40,7 +40,26 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
     if (rilevato)
         *rilevato = trovato.valore;
     const Dialetto &d = *trovato.valore.dialetto;
-    Esito esito = d.programma(c, d, attesa, trovato.valore, selezione, cartellaFile);
+    std::optional<Selezione> *istantanea = nullptr;
+    if (prima) {
+        if (prima->tipoAtteso != 0 && (d.tipo != prima->tipoAtteso ||
+                                       trovato.valore.identificativo.testo != prima->identificativoAtteso)) {
+            ui.abilitaAnnulla(false);
+            return Esito::TelecomandoDiverso;
+        }
+        istantanea = prima->istantanea;
+        if (istantanea && !d.letturaNellaProgrammazione) {
+            Selezione letti;
+            const Esito letto = d.leggi(c, d, letti);
+            if (letto != Esito::LetturaEseguita) {
+                ui.abilitaAnnulla(false);
+                return esitoFinale(c, letto);
+            }
+            *istantanea = letti;
+            istantanea = nullptr;
+        }
+    }
+    Esito esito = d.programma(c, d, attesa, trovato.valore, selezione, cartellaFile, istantanea);
     // A failed update ends the command at once, cancel button as it was.
     if (esito == Esito::ErroreAggiornamento)
         return esitoFinale(c, esito);

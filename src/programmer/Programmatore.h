@@ -7,6 +7,7 @@
 #include "programmer/SezioneProgramma.h"
 
 #include <QString>
+#include <optional>
 
 namespace vardo
 {
@@ -17,15 +18,31 @@ struct Rilevamento;
 // update of kind 1 remotes of major version 0.
 inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
 
+// What a job asks of a programming run between the detection of the remote
+// and its first write.
+struct PrimaDiScrivere {
+    // Receives what the remote holds before anything is written: the reading
+    // LEGGI does for its kind, or, for a kind whose programming reads the
+    // remote's state first, that reading. A failed reading stops the run with
+    // its code, nothing written.
+    std::optional<Selezione> *istantanea = nullptr;
+    // When set, the run writes only to a remote of this kind and
+    // identification text: any other stops it with TelecomandoDiverso,
+    // nothing written.
+    int tipoAtteso = 0;
+    QString identificativoAtteso;
+};
+
 // PROGRAMMA: checks the programmer, detects the remote and runs the
 // programming of its kind with the chosen sections, whose files lie in
 // cartellaFile. annullaRichiesto is the program-wide cancel request. Returns
 // a result code of the table (0 on success). When `rilevato` is given it
 // receives the kind and identification of the remote, once detected (kind 0
-// when the command stopped before).
+// when the command stopped before). `prima`: see PrimaDiScrivere.
 [[nodiscard]] Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                                          const Selezione &selezione, const QString &cartellaFile,
-                                         Lingua lingua = Lingua::Italiano, Rilevamento *rilevato = nullptr);
+                                         Lingua lingua = Lingua::Italiano, Rilevamento *rilevato = nullptr,
+                                         const PrimaDiScrivere *prima = nullptr);
 
 // LEGGI: fills `sezioni` (made fresh here) with the names the remote holds.
 // 6 on success; otherwise 1, 2, 5, 7, 9, 10, 12, 13 or 14. `rilevato` as for

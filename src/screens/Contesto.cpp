@@ -39,6 +39,20 @@ void Contesto::messaggio(QWidget *padre, const QString &testo, const QString &ti
     scatola.exec();
 }
 
+bool Contesto::conferma(QWidget *padre, const QString &testo, const QString &titolo)
+{
+    if (rispondiDomanda)
+        return rispondiDomanda(testo);
+    if (!padre)
+        padre = QApplication::activeWindow();
+    QMessageBox scatola(QMessageBox::Question, titolo, testo, QMessageBox::Yes | QMessageBox::No,
+                        padre ? padre->window() : nullptr);
+    scatola.setTextFormat(Qt::PlainText);
+    scatola.setDefaultButton(QMessageBox::No);
+    scatola.setEscapeButton(QMessageBox::No);
+    return scatola.exec() == QMessageBox::Yes;
+}
+
 QUrl Contesto::indirizzoCompleto(const QString &indirizzo)
 {
     const QString pulito = indirizzo.trimmed();

@@ -35,6 +35,8 @@ struct Impostazioni {
     QString indirizzoSchemaBestVintra;
     QString programmatore; // hidapi, simulato1..3, simulato-vuoto
     QString traccia;       // file that records the programmer's reports; VARDO_TRACE overrides it
+    bool verifica = true;  // PROGRAMMA reads the remote back and compares (verifica=0: not)
+    QString sezionePersa;  // a simulated remote loses this section when programmed (demo of a failed check)
 };
 
 // What every window shares: the program folder, the settings, the language,
@@ -61,6 +63,8 @@ public:
     std::function<void(const QString &testo, const QString &titolo)> osservaMessaggi;
     std::function<void(const QUrl &indirizzo)> osservaApertura;
     std::function<void(int codice)> osservaFine;
+    // Answers a question in place of the user (the question's text in).
+    std::function<bool(const QString &testo)> rispondiDomanda;
 
     // Numbered interface text in this program's language.
     QString testo(int numero) const { return testoNumerato(numero, lingua); }
@@ -73,6 +77,9 @@ public:
     enum class TipoMessaggio { Informazione, Avviso, Errore };
     void messaggio(QWidget *padre, const QString &testo, const QString &titolo = TITOLO_APPLICAZIONE,
                    TipoMessaggio tipo = TipoMessaggio::Informazione);
+    // A question with Yes and No over `padre`, No the default (Esc is No):
+    // true for Yes.
+    bool conferma(QWidget *padre, const QString &testo, const QString &titolo = TITOLO_APPLICAZIONE);
     // Opens a web address in the system's browser; an address given without a
     // scheme is taken as http. An empty address opens nothing; one that is not
     // http or https is refused with a message.

@@ -115,6 +115,22 @@ QString codiceDaDidascalia(const QString &didascalia)
 
 } // namespace
 
+void avvisaGiornale(Contesto &contesto, QWidget *padre, const Resoconto &r)
+{
+    // The details come from the journal in the terminal's words: shown as
+    // they are, after the interface's own sentence.
+    if (!r.avvisoGiornale.isEmpty())
+        contesto.messaggio(
+            padre, tradotto("Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è "
+                            "stato iniziato uno nuovo.") +
+                       QStringLiteral("\n\n") + r.avvisoGiornale);
+    if (!r.idRegistrato)
+        contesto.messaggio(padre,
+                           tradotto("Il lavoro non è stato registrato nel giornale dei lavori.") +
+                               QStringLiteral("\n\n") + r.erroreGiornale,
+                           TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
+}
+
 QString testoEsito(Esito esito)
 {
     return tradottoTesto(messaggiEsito(esito));
@@ -636,7 +652,8 @@ void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
 
 void FinestraRisultato::indietro()
 {
-    const QString stato = Label5->text();
+    // The result's own line comes first; a verification or a cause follows it.
+    const QString stato = Label5->text().section(QStringLiteral("\r\n"), 0, 0);
     if (stato == testoEsito(Esito::Successo) || stato == testoEsito(Esito::LetturaEseguita)) {
         svuotaSelezione();
         impostaStato(QString());
@@ -707,34 +724,24 @@ void FinestraRisultato::programma()
                              Contesto::TipoMessaggio::Avviso);
         return;
     }
-    QString causa;
     m_lettura = false;
-    const std::optional<Esito> esito = esegui(
-        [&](DispositivoHid &dispositivo) {
-            return programmaTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
-                                        m_contesto.percorso(QStringLiteral("Files")), m_contesto.lingua);
-        },
-        causa);
-    if (esito)
-        concludiComando(*esito, causa);
+    const std::optional<Resoconto> r = esegui([&](Incarico &incarico) {
+        return incarico.programma(sezioni, m_contesto.percorso(QStringLiteral("Files")));
+    });
+    if (r)
+        concludiComando(*r);
 }
 
 void FinestraRisultato::leggi()
 {
     if (m_insieme.comandoInCorso())
         return;
-    Selezione sezioni;
-    QString causa;
     m_lettura = true;
-    const std::optional<Esito> esito = esegui(
-        [&](DispositivoHid &dispositivo) {
-            return leggiTelecomando(dispositivo, *this, m_contesto.stato.annullaRichiesto, sezioni,
-                                    m_contesto.lingua);
-        },
-        causa);
-    if (!esito)
+    const std::optional<Resoconto> r = esegui([](Incarico &incarico) { return incarico.leggi(); });
+    if (!r)
         return;
-    if (*esito == Esito::LetturaEseguita) {
+    const Selezione &sezioni = r->letti;
+    if (r->esito == Esito::LetturaEseguita) {
         for (Sezione s : SEZIONI) {
             const int record = m_dati.recordLettura[indice(s)];
             if (record < 0)
@@ -748,7 +755,7 @@ void FinestraRisultato::leggi()
         }
         m_contesto.stato.inserimentoManuale = false;
     }
-    concludiComando(*esito, causa);
+    concludiComando(*r);
 }
 
 void FinestraRisultato::annulla()
@@ -761,49 +768,48 @@ void FinestraRisultato::annulla()
     impostaStato(testoAnnullato(m_lettura));
 }
 
-std::optional<Esito> FinestraRisultato::esegui(const std::function<Esito(DispositivoHid &)> &comando,
-                                               QString &causa)
+std::optional<Resoconto> FinestraRisultato::esegui(const std::function<Resoconto(Incarico &)> &lavoro)
 {
-    SorgenteProgrammatore &sorgente = m_insieme.sorgente();
-    // A setting that names no known programmer runs nothing: the user is told
-    // which value is wrong.
-    if (const QString errore = sorgente.errore(); !errore.isEmpty()) {
-        m_contesto.messaggio(this, errore);
-        return std::nullopt;
-    }
+    // The job's record names the model the window shows.
+    ImpostazioniIncarico impostazioni = m_insieme.impostazioniIncarico();
+    impostazioni.marca = Et_Marca->text();
+    impostazioni.modello = Et_Modello->text();
+    if (!impostazioni.modello.isEmpty())
+        impostazioni.voce = m_contesto.stato.voceScelta;
     // The focus leaves PROGRAMMA and LEGGI, which lock, for the window
     // itself, where Enter and Space do nothing, and for ANNULLA while it can
     // cancel; it comes back where the user started.
     QPointer<QWidget> partenza = focusWidget();
-    setFocus(Qt::OtherFocusReason);
-    m_insieme.impostaComandoInCorso(true);
-    DispositivoHid &dispositivo = sorgente.prepara();
-    const Esito esito = comando(dispositivo);
-    if (esito == Esito::ProgrammatoreNonCollegato)
-        causa = causaAssenza(dispositivo, m_contesto.lingua);
-    sorgente.concludi();
-    m_insieme.impostaComandoInCorso(false);
-    // Nothing is left to cancel once the command has returned.
-    abilitaAnnulla(false);
-    m_contesto.stato.annullaRichiesto = false;
+    if (m_insieme.sorgente().errore().isEmpty())
+        setFocus(Qt::OtherFocusReason);
+    const std::optional<Resoconto> r = m_insieme.esegui(*this, this, impostazioni, lavoro);
+    if (!r)
+        return std::nullopt;
     if (partenza && partenza->isVisible() && partenza->isEnabled() && partenza != Command1[2])
         partenza->setFocus(Qt::OtherFocusReason);
     else
         Command1[0]->setFocus(Qt::OtherFocusReason);
-    // Closed during the command: it has stopped and the device is closed.
-    if (m_contesto.fineRimandata) {
-        m_contesto.terminaProgramma(*m_contesto.fineRimandata);
-        return std::nullopt;
-    }
-    return esito;
+    return r;
 }
 
-void FinestraRisultato::concludiComando(Esito esito, const QString &causa)
+void FinestraRisultato::concludiComando(const Resoconto &r)
 {
-    const QString testo = esito == Esito::Annullata ? testoAnnullato(m_lettura) : testoEsito(esito);
-    impostaStato(causa.isEmpty() ? testo : testo + QStringLiteral("\r\n") + causa);
+    const Esito esito = r.esito;
+    QStringList righe{esito == Esito::Annullata ? testoAnnullato(m_lettura) : testoEsito(esito)};
+    if (!r.causa.isEmpty())
+        righe << r.causa;
+    // The run's own text stays; the verification adds its line.
+    const QString verifica = rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); });
+    if (!verifica.isEmpty())
+        righe << verifica;
+    impostaStato(righe.join(QStringLiteral("\r\n")));
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();
+    // A remote that does not hold what was written is not to leave the
+    // counter unnoticed.
+    if (r.verifica == Verifica::NonVerificata)
+        m_contesto.messaggio(this, verifica, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
+    avvisaGiornale(m_contesto, this, r);
 }
 
 // --- The programmer's view of the window -----------------------------------

@@ -4,6 +4,7 @@
 #include "catalogue/Risoluzione.h"
 #include "controls/Etichetta.h"
 #include "controls/EtichettaAdattata.h"
+#include "jobs/Incarico.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
@@ -144,16 +145,21 @@ private:
     // nullopt when the window was closed during the command (the program is
     // then ending), or when no command can run (the message was shown).
     // `causa` tells why the programmer is missing, when known.
-    std::optional<Esito> esegui(const std::function<Esito(DispositivoHid &)> &comando, QString &causa);
-    // The tail every command shares: the status line, and a cleared
-    // selection after the results that end the user's choice.
-    void concludiComando(Esito esito, const QString &causa = QString());
+    std::optional<Resoconto> esegui(const std::function<Resoconto(Incarico &)> &lavoro);
+    // The tail every command shares: the status line (the result, the
+    // programmer's cause, the verification), a cleared selection after the
+    // results that end the user's choice, the warnings.
+    void concludiComando(const Resoconto &r);
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
     bool m_lettura = false;            // the last command started was LEGGI
     QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
+
+// After a job: tells the user once that the journal was set aside (damaged)
+// and that a job could not be recorded.
+void avvisaGiornale(Contesto &contesto, QWidget *padre, const Resoconto &r);
 
 // The status line of a command's result in the interface language.
 QString testoEsito(Esito esito);

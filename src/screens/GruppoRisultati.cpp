@@ -1,5 +1,6 @@
 #include "screens/GruppoRisultati.h"
 
+#include "journal/Giornale.h"
 #include "screens/Contesto.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/Storico.h"
@@ -50,8 +51,10 @@ SorgenteProgrammatore &GruppoRisultati::sorgente()
 {
     if (!m_sorgente) {
         const Impostazioni &impostazioni = m_contesto.impostazioni;
-        m_sorgente = std::make_unique<SorgenteConfigurata>(impostazioni.programmatore, impostazioni.traccia,
-                                                           cartellaDatiUtente(), Passo::Reale);
+        auto configurata = std::make_unique<SorgenteConfigurata>(
+            impostazioni.programmatore, impostazioni.traccia, cartellaDatiUtente(), Passo::Reale);
+        configurata->perdiSezione(impostazioni.sezionePersa);
+        m_sorgente = std::move(configurata);
     }
     return *m_sorgente;
 }
@@ -64,6 +67,44 @@ void GruppoRisultati::impostaSorgente(std::unique_ptr<SorgenteProgrammatore> sor
 bool GruppoRisultati::comandoInCorso() const
 {
     return m_contesto.comandoInCorso;
+}
+
+ImpostazioniIncarico GruppoRisultati::impostazioniIncarico()
+{
+    ImpostazioniIncarico i;
+    i.lingua = m_contesto.lingua;
+    i.verifica = m_contesto.impostazioni.verifica;
+    i.giornale =
+        m_contesto.percorsoGiornale.isEmpty() ? Giornale::percorsoPredefinito() : m_contesto.percorsoGiornale;
+    i.fileTraccia = sorgente().fileTraccia();
+    return i;
+}
+
+std::optional<Resoconto> GruppoRisultati::esegui(Interfaccia &ui, QWidget *padre,
+                                                 const ImpostazioniIncarico &impostazioni,
+                                                 const std::function<Resoconto(Incarico &)> &lavoro)
+{
+    SorgenteProgrammatore &sorgente = this->sorgente();
+    // A setting that names no known programmer runs nothing: the user is told
+    // which value is wrong.
+    if (const QString errore = sorgente.errore(); !errore.isEmpty()) {
+        m_contesto.messaggio(padre, errore);
+        return std::nullopt;
+    }
+    impostaComandoInCorso(true);
+    Incarico incarico(sorgente.prepara(), ui, m_contesto.stato.annullaRichiesto, impostazioni);
+    const Resoconto r = lavoro(incarico);
+    sorgente.concludi();
+    impostaComandoInCorso(false);
+    // Nothing is left to cancel once the job has returned.
+    ui.abilitaAnnulla(false);
+    m_contesto.stato.annullaRichiesto = false;
+    // Closed during the job: it has stopped and the device is closed.
+    if (m_contesto.fineRimandata) {
+        m_contesto.terminaProgramma(*m_contesto.fineRimandata);
+        return std::nullopt;
+    }
+    return r;
 }
 
 void GruppoRisultati::impostaComandoInCorso(bool inCorso)

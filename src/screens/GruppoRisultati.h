@@ -1,10 +1,13 @@
 #pragma once
 
+#include "jobs/Incarico.h"
 #include "screens/Registro.h"
 #include "screens/SorgenteProgrammatore.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace vardo
 {
@@ -40,6 +43,16 @@ public:
     // commands of every window of the set.
     bool comandoInCorso() const;
     void impostaComandoInCorso(bool inCorso);
+
+    // How the windows' jobs run and are recorded: the interface language,
+    // the verification setting, the journal, the trace.
+    ImpostazioniIncarico impostazioniIncarico();
+    // Runs one job on the programmer with every window's commands locked,
+    // reporting through `ui`. nullopt when no job can run (a setting names
+    // no programmer this program knows: the message was shown over `padre`)
+    // or when the program was closed during the job (it is ending now).
+    std::optional<Resoconto> esegui(Interfaccia &ui, QWidget *padre, const ImpostazioniIncarico &impostazioni,
+                                    const std::function<Resoconto(Incarico &)> &lavoro);
 
 private:
     Contesto &m_contesto;

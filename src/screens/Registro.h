@@ -16,6 +16,7 @@ class F_Sel_Marche;
 class F_Sel_Modelli;
 class F_Car;
 class FinestraRisultato;
+class GruppoRisultati;
 
 // The four help windows.
 enum class Aiuto { SelMarche, SelModello, Modello, Sfoglia };
@@ -52,6 +53,9 @@ public:
     virtual DestinatarioRisultato &risultati() = 0;
     // One result window, created on first use (first fill or first show).
     virtual FinestraRisultato &risultato(Famiglia quale) = 0;
+    // The five result windows together, with the programmer they share and
+    // the lock that lets one programmer command run at a time.
+    virtual GruppoRisultati &gruppoRisultati() = 0;
     // The picture browser for the brand block that starts at primaVoce.
     virtual void apriSfoglia(qint32 primaVoce) = 0;
 };

@@ -143,6 +143,7 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
         stato.Vintra_Supportato = *risultato.vintraSupportato;
     DestinatarioRisultato &risultati = m_contesto.registro->risultati();
     risultati.applica(risultato);
+    stato.voceScelta = riga->data(Qt::UserRole).toInt();
 
     salvaPosizione();
     if (!stato.Famiglia_Quarn && !stato.Vintra_Supportato) {

@@ -1,6 +1,7 @@
 #include "screens/SorgenteProgrammatore.h"
 
 #include "catalogue/Testo.h"
+#include "common/Vocabolario.h"
 
 #include <QDebug>
 #include <QDir>
@@ -25,6 +26,16 @@ SorgenteConfigurata::SorgenteConfigurata(const QString &programmatore, const QSt
 }
 
 SorgenteConfigurata::~SorgenteConfigurata() = default;
+
+void SorgenteConfigurata::perdiSezione(const QString &sezione)
+{
+    m_descrizione.sezionePersa.reset();
+    if (m_descrizione.genere == GenereDispositivo::Reale)
+        return;
+    for (Sezione s : SEZIONI)
+        if (nomeSezione(s) == sezione.trimmed())
+            m_descrizione.sezionePersa = int(indice(s));
+}
 
 QString SorgenteConfigurata::fileMemoria() const
 {

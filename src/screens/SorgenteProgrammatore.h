@@ -20,6 +20,8 @@ public:
     // Why no command can run at all (a setting names no programmer this
     // program knows); empty when commands can run.
     virtual QString errore() const { return {}; }
+    // The file the commands' wire trace goes to; empty: none.
+    virtual QString fileTraccia() const { return {}; }
 };
 
 // Lends one device that someone else owns, for every command.
@@ -50,10 +52,17 @@ public:
     DispositivoHid &prepara() override;
     void concludi() override;
 
+    // The `sezione_persa` setting: a simulated remote loses this section
+    // (TV, SAT, DVD/TV2 or DDT) when the session that programmed it closes,
+    // so that the demo can show a failed verification. Any other value, or
+    // the real programmer, changes nothing.
+    void perdiSezione(const QString &sezione);
+
     // The file that keeps the simulated remote's memory; empty for hidapi.
     QString fileMemoria() const;
 
     QString errore() const override { return m_errore; }
+    QString fileTraccia() const override { return m_descrizione.fileTraccia; }
 
 private:
     QString m_errore;

@@ -4,6 +4,7 @@
 #include "common/Vocabolario.h"
 
 #include <QString>
+#include <optional>
 
 namespace vardo
 {
@@ -39,6 +40,9 @@ struct StatoProgramma {
     PerSezione<QString> sel = selezioniIniziali();
     bool inserimentoManuale = false;
     bool annullaRichiesto = false;
+    // The catalogue entry of the model the result windows show, for the
+    // journal; unset before the first model is chosen.
+    std::optional<qint64> voceScelta;
     vardo::PartiCodice PartiCodice;
     QString Posizione_Lettere;
 

@@ -3,8 +3,14 @@
 #include "controls/Pulsante.h"
 #include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
+#include "controls/progressBar.h"
+#include "programmer/Programmatore.h"
+#include "screens/FinestraRisultato.h"
+#include "screens/GruppoRisultati.h"
 #include "screens/ModelloStorico.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -53,6 +59,15 @@ struct Parole {
     const char *salvaTitolo;
     const char *nomeFile;
     const char *nonSalvato;
+    const char *ripristina;
+    const char *annulla;
+    const char *confermaTesta;
+    const char *confermaTelecomando;
+    const char *confermaSezione;
+    const char *confermaEscluse;
+    const char *confermaCoda;
+    const char *nienteDaRipristinare;
+    const char *sconosciuto;
 };
 
 constexpr Parole ITALIANO = {
@@ -78,6 +93,15 @@ constexpr Parole ITALIANO = {
     "Salva la scheda del lavoro",
     "scheda-lavoro-%1.pdf",
     "Impossibile salvare la scheda in %1.",
+    "RIPRISTINA",
+    "ANNULLA",
+    "Riscrivere nel telecomando quello che conteneva prima del lavoro %1?",
+    "Telecomando: tipo %1, %2",
+    "%1: %2 al posto di %3",
+    "Non ripristinabili, restano come sono: %1",
+    "Il telecomando davanti al programmatore deve essere lo stesso. Continuare?",
+    "Il lavoro %1 non ha nulla da ripristinare: %2",
+    "quello che contiene ora",
 };
 
 constexpr Parole INGLESE = {
@@ -101,6 +125,15 @@ constexpr Parole INGLESE = {
     "Save the job sheet",
     "job-sheet-%1.pdf",
     "The sheet could not be saved in %1.",
+    "RESTORE",
+    "CANCEL",
+    "Write back into the remote what it held before job %1?",
+    "Remote: kind %1, %2",
+    "%1: %2 over %3",
+    "Cannot be restored, left as they are: %1",
+    "The remote in front of the programmer must be the same one. Go on?",
+    "Job %1 has nothing to restore: %2",
+    "what it holds now",
 };
 
 const Parole &parole(Lingua lingua)
@@ -129,7 +162,10 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
         setParent(apritore, windowFlags());
     setAttribute(Qt::WA_DeleteOnClose);
     impostaChiusuraTermina(false);
-    impostaEsc([this] { close(); });
+    impostaEsc([this] {
+        if (!m_inCorso)
+            close();
+    });
     setFont(verdana(8.25));
 
     auto *titolo = etichetta(u8(p.titolo), 240, 120, 11520, 375, verdana(12, true), QColor(0xFF, 0x00, 0x00));
@@ -185,13 +221,23 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     connect(p_stampa, &QPushButton::clicked, this, &F_Storico::stampa);
 #endif
     p_salva = pulsante(u8(p.salva), 4200, 8400, 2100, 375, verdana(9.75, true));
-    // Restoring a job's "before" codes into the remote will be the next
-    // command of this row, beside the sheet: it takes the job shown
-    // (m_mostrato) and goes through the same job operation as PROGRAMMA.
+    // Writes the job's snapshot back; while it runs, the same button cancels
+    // the wait for the remote.
+    p_ripristina = pulsante(u8(p.ripristina), 6450, 8400, 2100, 375, verdana(9.75, true));
+    connect(p_ripristina, &QPushButton::clicked, this, [this] {
+        if (m_inCorso)
+            richiediAnnullamento(m_contesto.stato.annullaRichiesto);
+        else
+            ripristina();
+    });
+    progressBar1 = new progressBar(this);
+    sposta(progressBar1, 240, 8250);
+    progressBar1->dimensiona(11520, 120);
+    progressBar1->hide();
     p_chiudi = pulsante(u8(p.chiudi), 8700, 8400, 2100, 375, verdana(9.75, true));
     connect(p_salva, &QPushButton::clicked, this, &F_Storico::salva);
     connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *b : {p_stampa, p_salva})
+    for (QPushButton *b : {p_stampa, p_salva, p_ripristina})
         if (b)
             b->setEnabled(false);
 
@@ -307,6 +353,143 @@ void F_Storico::mostraLavoro(int riga)
     for (QPushButton *b : {p_stampa, p_salva})
         if (b)
             b->setEnabled(true);
+    p_ripristina->setEnabled(haIstantanea(*m_mostrato));
+}
+
+QString F_Storico::domandaRipristino(const Lavoro &lavoro, const PianoRipristino &piano) const
+{
+    const Parole &p = parole(m_contesto.lingua);
+    QStringList righe{u8(p.confermaTesta).arg(lavoro.id), QString(),
+                      u8(p.confermaTelecomando).arg(lavoro.tipo).arg(lavoro.identificativo)};
+    for (const QString &sezione : nomiSezioniLavoro()) {
+        if (!piano.dascrivere.contains(sezione))
+            continue;
+        // What the job left there, as far as the journal knows.
+        QString ora = lavoro.dopo.value(sezione);
+        if (ora.isEmpty() && lavoro.scritte.contains(sezione))
+            ora = QStringLiteral("ZV") + lavoro.scritte.value(sezione);
+        if (ora.isEmpty())
+            ora = u8(p.sconosciuto);
+        righe << u8(p.confermaSezione).arg(sezione, piano.dascrivere.value(sezione), ora);
+    }
+    if (!piano.nonRipristinabili.isEmpty())
+        righe << QString() << u8(p.confermaEscluse).arg(piano.nonRipristinabili.join(QStringLiteral(", ")));
+    righe << QString() << u8(p.confermaCoda);
+    return righe.join(u'\n');
+}
+
+void F_Storico::ripristina()
+{
+    GruppoRisultati &gruppo = m_contesto.registro->gruppoRisultati();
+    if (!m_mostrato || m_inCorso || gruppo.comandoInCorso())
+        return;
+    const Parole &p = parole(m_contesto.lingua);
+    const Lavoro lavoro = *m_mostrato;
+    const QString cartellaFile = m_contesto.percorso(QStringLiteral("Files"));
+    const PianoRipristino piano = pianoRipristino(lavoro, cartellaFile, m_contesto.lingua);
+    if (piano.dascrivere.isEmpty()) {
+        m_contesto.messaggio(this, u8(p.nienteDaRipristinare)
+                                       .arg(lavoro.id)
+                                       .arg(piano.nonRipristinabili.join(QStringLiteral(", "))));
+        return;
+    }
+    if (!m_contesto.conferma(this, domandaRipristino(lavoro, piano)))
+        return;
+
+    m_inCorso = true;
+    p_ripristina->setText(u8(p.annulla));
+    p_ripristina->setEnabled(false);
+    const std::optional<Resoconto> r =
+        gruppo.esegui(*this, this, gruppo.impostazioniIncarico(),
+                      [&](Incarico &incarico) { return incarico.ripristina(lavoro, cartellaFile); });
+    m_inCorso = false;
+    if (!r)
+        return;
+    p_ripristina->setText(u8(p.ripristina));
+    QStringList righe{r->esito == Esito::Annullata ? testoEsito(Esito::Annullata) : testoEsito(r->esito)};
+    if (!r->causa.isEmpty())
+        righe << r->causa;
+    const QString verifica = rigaVerifica(*r, [](const QString &testo) { return tradottoTesto(testo); });
+    if (!verifica.isEmpty())
+        righe << verifica;
+    // The new record is listed first; the outcome stays in the status line.
+    ricarica();
+    Et_Stato->setText(righe.join(QStringLiteral(" - ")));
+    if (r->verifica == Verifica::NonVerificata)
+        m_contesto.messaggio(this, verifica, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
+    avvisaGiornale(m_contesto, this, *r);
+}
+
+void F_Storico::closeEvent(QCloseEvent *evento)
+{
+    // The job runs on this window's status line: it ends first.
+    if (m_inCorso) {
+        evento->ignore();
+        return;
+    }
+    Finestra::closeEvent(evento);
+}
+
+QString F_Storico::testoStato() const
+{
+    return Et_Stato->text();
+}
+
+void F_Storico::impostaStato(const QString &testo)
+{
+    // The synchronisation's lines on one line of the window.
+    Et_Stato->setText(QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+}
+
+bool F_Storico::annullaAbilitato() const
+{
+    return m_inCorso && p_ripristina->isEnabled();
+}
+
+void F_Storico::abilitaAnnulla(bool abilitato)
+{
+    if (m_inCorso)
+        p_ripristina->setEnabled(abilitato);
+}
+
+qint16 F_Storico::massimo() const
+{
+    return progressBar1->max();
+}
+
+void F_Storico::impostaMassimo(qint16 valore)
+{
+    progressBar1->setMax(valore);
+}
+
+qint16 F_Storico::valore() const
+{
+    return progressBar1->value();
+}
+
+void F_Storico::impostaValore(qint16 valore)
+{
+    progressBar1->setValue(valore);
+}
+
+bool F_Storico::barraVisibile() const
+{
+    return !progressBar1->isHidden();
+}
+
+void F_Storico::mostraBarra(bool visibile)
+{
+    progressBar1->setVisible(visibile);
+}
+
+void F_Storico::cedi()
+{
+    QCoreApplication::processEvents();
+}
+
+bool F_Storico::chiusuraRichiesta() const
+{
+    return m_contesto.fineRimandata.has_value();
 }
 
 void F_Storico::stampa()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "jobs/Incarico.h"
 #include "journal/Giornale.h"
+#include "programmer/Interfaccia.h"
 #include "screens/Finestra.h"
 #include "sheet/SchedaLavoro.h"
 
@@ -12,11 +14,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
 class QTimer;
+class QCloseEvent;
 
 namespace vardo
 {
 
 class ModelloStorico;
+class progressBar;
 
 // F_Storico: the job history. Lists the journal newest first, narrowed by a
 // typed text (brand, model, code) and by days, shows one job in full, and
@@ -26,7 +30,7 @@ class ModelloStorico;
 //
 // Opened over the window that asked for it (a result window or the index
 // window, by F9 or their STORICO button), as its child, centred over it.
-class F_Storico : public Finestra
+class F_Storico : public Finestra, public Interfaccia
 {
     Q_OBJECT
 public:
@@ -41,6 +45,8 @@ public:
     QPlainTextEdit *Dettaglio = nullptr;
     QPushButton *p_stampa = nullptr; // only where Qt's printing support is built in
     QPushButton *p_salva = nullptr;
+    QPushButton *p_ripristina = nullptr; // writes the job's snapshot back; cancels while it runs
+    progressBar *progressBar1 = nullptr;
     QPushButton *p_chiudi = nullptr;
 
     ModelloStorico &modello() { return *m_modello; }
@@ -61,8 +67,31 @@ public:
     // The settings' and catalogue's part of the sheet of this job.
     IntestazioneScheda intestazione(const Lavoro &lavoro) const;
 
+    // Writes the snapshot of the job shown back into the remote, after the
+    // user confirmed what goes over what (RIPRISTINA), through the programmer
+    // of the result windows.
+    void ripristina();
+    // The confirmation's question: the job, the remote, each section's code
+    // over what the job left there, the sections left as they are.
+    QString domandaRipristino(const Lavoro &lavoro, const PianoRipristino &piano) const;
+
+    // Interfaccia, over Et_Stato, p_ripristina (cancel) and progressBar1.
+    QString testoStato() const override;
+    void impostaStato(const QString &testo) override;
+    bool annullaAbilitato() const override;
+    void abilitaAnnulla(bool abilitato) override;
+    qint16 massimo() const override;
+    void impostaMassimo(qint16 massimo) override;
+    qint16 valore() const override;
+    void impostaValore(qint16 valore) override;
+    bool barraVisibile() const override;
+    void mostraBarra(bool visibile) override;
+    void cedi() override;
+    bool chiusuraRichiesta() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void stampa();
@@ -74,6 +103,7 @@ private:
     ModelloStorico *m_modello = nullptr;
     QTimer *m_attesaFiltro = nullptr;
     std::optional<Lavoro> m_mostrato;
+    bool m_inCorso = false; // a restore runs
 };
 
 // The key that opens the history from the windows that offer it.

@@ -65,7 +65,9 @@ void TestClientProtocollo::messaggi()
     QCOMPARE(messaggiEsito(Esito::TroppiDati), QStringLiteral("Troppi dati. Impossibile programmare"));
     QCOMPARE(messaggiEsito(Esito::ErroreFirmware), QStringLiteral("Errore programmazione firmware"));
     QCOMPARE(messaggiEsito(9), QStringLiteral("Programmazione annullata"));
-    QVERIFY(messaggiEsito(18).isEmpty());
+    QCOMPARE(messaggiEsito(Esito::VerificaNonRiuscita),
+             QStringLiteral("Verifica non riuscita: il telecomando non contiene quanto scritto"));
+    QVERIFY(messaggiEsito(NUMERO_ESITI).isEmpty());
     QVERIFY(messaggiEsito(-1).isEmpty());
 }
 

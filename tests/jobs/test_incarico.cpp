@@ -1,0 +1,331 @@
+// A job on the simulated programmer: the snapshot before writing, the
+// verification after it, the record in the journal and the restore of a
+// recorded snapshot, for the three kinds of remote.
+#include "jobs/Incarico.h"
+#include "journal/Giornale.h"
+#include "programmer/InterfacciaTesto.h"
+#include "programmer/Simulatore.h"
+
+#include <QtTest>
+
+using namespace vardo;
+
+namespace
+{
+
+QByteArray testaFile(int tipo, const QByteArray &codice)
+{
+    const QByteArray nome = "ZV" + codice;
+    return tipo == 2 ? (nome + " TV PROVA").leftJustified(25, ' ') : nome.leftJustified(8, ' ');
+}
+
+QByteArray contenutoFile(int tipo, const QByteArray &codice, int lunghezza = 300)
+{
+    QByteArray b = testaFile(tipo, codice);
+    for (int i = int(b.size()); i < lunghezza; ++i)
+        b.append(char((i * 13 + codice.toInt()) & 0xFF));
+    return b.left(lunghezza);
+}
+
+QString nomeAtteso(int tipo, const QByteArray &codice)
+{
+    return QString::fromLatin1(testaFile(tipo, codice)).trimmed();
+}
+
+Selezione scelta(const QStringList &codici)
+{
+    Selezione s;
+    for (int i = 0; i < NUMERO_SEZIONI; ++i)
+        s[std::size_t(i)] = SezioneProgramma{codici.value(i), !codici.value(i).isEmpty()};
+    return s;
+}
+
+// A simulated remote of one kind, the data files of a few codes and a
+// journal, all in a temporary folder.
+class Banco
+{
+public:
+    explicit Banco(int tipo) : tipo(tipo), sim(tipo)
+    {
+        QDir().mkpath(files());
+        for (const char *codice : {"1234", "55", "77"}) {
+            QFile f(files() + "/ZV" + codice + (tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic"));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(contenutoFile(tipo, codice));
+        }
+    }
+    QString files() const { return dir.path() + QStringLiteral("/Files"); }
+    QString giornale() const { return dir.path() + QStringLiteral("/giornale.sqlite"); }
+    ImpostazioniIncarico impostazioni() const
+    {
+        ImpostazioniIncarico i;
+        i.giornale = giornale();
+        return i;
+    }
+    Resoconto programma(const QStringList &codici)
+    {
+        Incarico incarico(sim, ui, annulla, impostazioni());
+        return incarico.programma(scelta(codici), files());
+    }
+    Resoconto ripristina(const Lavoro &lavoro)
+    {
+        Incarico incarico(sim, ui, annulla, impostazioni());
+        return incarico.ripristina(lavoro, files());
+    }
+    Lavoro registrato(const Resoconto &r)
+    {
+        Giornale g(giornale());
+        std::optional<Lavoro> l;
+        if (!r.idRegistrato || !g.apri() || !g.cerca(*r.idRegistrato, l) || !l)
+            return {};
+        return *l;
+    }
+    QStringList nomi() const
+    {
+        QStringList n;
+        for (int i = 0; i < NUMERO_SEZIONI; ++i)
+            n << sim.nomeSezione(i);
+        return n;
+    }
+
+    int tipo;
+    QTemporaryDir dir;
+    Simulatore sim;
+    InterfacciaTesto ui;
+    bool annulla = false;
+};
+
+} // namespace
+
+class TestIncarico : public QObject
+{
+    Q_OBJECT
+private slots:
+    void perTipo_data();
+    void programmaVerificaERegistra_data() { perTipo_data(); }
+    void programmaVerificaERegistra();
+    void sezionePersaNonVerificata_data();
+    void sezionePersaNonVerificata();
+    void verificaImpossibile();
+    void senzaVerifica();
+    void ripristino_data() { perTipo_data(); }
+    void ripristino();
+    void ripristinoRifiutaAltroTelecomando();
+    void ripristinoSenzaFile();
+    void giornaleNonScrivibile();
+    void letturaRegistrata();
+};
+
+void TestIncarico::perTipo_data()
+{
+    QTest::addColumn<int>("tipo");
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        QTest::newRow(QByteArray("kind ") + QByteArray::number(tipo)) << tipo;
+}
+
+// The snapshot holds what was there before the first write; the read-back
+// finds what was written and what was kept; the record says all of it.
+void TestIncarico::programmaVerificaERegistra()
+{
+    QFETCH(int, tipo);
+    Banco b(tipo);
+    QVERIFY(b.sim.caricaSezione(1, contenutoFile(tipo, "55")));
+    const Resoconto r = b.programma({"1234", "", "", "77"});
+    QCOMPARE(r.esito, Esito::Successo);
+    QVERIFY(r.istantanea);
+    QCOMPARE(r.prima[1].codice, nomeAtteso(tipo, "55"));
+    QVERIFY(!r.prima[0].scelta && r.prima[0].codice.isEmpty());
+    QCOMPARE(r.verifica, Verifica::Verificata);
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    QCOMPARE(b.nomi(), (QStringList{nomeAtteso(tipo, "1234"), nomeAtteso(tipo, "55"), QString(),
+                                    nomeAtteso(tipo, "77")}));
+
+    const Lavoro l = b.registrato(r);
+    QCOMPARE(l.operazione, Operazione::Programma);
+    QCOMPARE(l.tipo, tipo);
+    QCOMPARE(l.identificativo, b.sim.identificativo());
+    QCOMPARE(l.prima,
+             (SezioniLavoro{{"TV", ""}, {"SAT", nomeAtteso(tipo, "55")}, {"DVD/TV2", ""}, {"DDT", ""}}));
+    QCOMPARE(l.scritte, (SezioniLavoro{{"TV", "1234"}, {"DDT", "77"}}));
+    QCOMPARE(l.dopo.value("TV"), nomeAtteso(tipo, "1234"));
+    QCOMPARE(l.dopo.value("SAT"), nomeAtteso(tipo, "55"));
+    QCOMPARE(l.esito, 0);
+    QCOMPARE(l.verifica, Verifica::Verificata);
+    QVERIFY(haIstantanea(l));
+}
+
+void TestIncarico::sezionePersaNonVerificata_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("persa");
+    QTest::addColumn<QString>("nome");
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        QTest::newRow(qPrintable(QStringLiteral("kind %1, a written section").arg(tipo)))
+            << tipo << 0 << "TV";
+        QTest::newRow(qPrintable(QStringLiteral("kind %1, a kept section").arg(tipo))) << tipo << 1 << "SAT";
+    }
+}
+
+// Every frame acknowledged, and the remote still wrong: only the read-back
+// sees it, names the section and turns the job into a failure.
+void TestIncarico::sezionePersaNonVerificata()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, persa);
+    QFETCH(QString, nome);
+    Banco b(tipo);
+    QVERIFY(b.sim.caricaSezione(1, contenutoFile(tipo, "55")));
+    b.sim.guasti().sezionePersaAllaChiusura = persa;
+    const Resoconto r = b.programma({"1234", "", "", "77"});
+    QCOMPARE(r.esito, Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::NonVerificata);
+    QCOMPARE(r.diverse, QStringList{nome});
+    QCOMPARE(r.esitoFinale(), Esito::VerificaNonRiuscita);
+    QVERIFY(rigaVerifica(r).contains(nome));
+    QCOMPARE(b.registrato(r).verifica, Verifica::NonVerificata);
+}
+
+// The remote taken away before the read-back: the job says it could not
+// verify, and why, instead of success.
+void TestIncarico::verificaImpossibile()
+{
+    Banco b(2);
+    b.ui.allCambioStato = [&](const QString &testo) {
+        if (testo == testoVerificaInCorso(Lingua::Italiano))
+            b.sim.guasti().scollegato = true;
+    };
+    const Resoconto r = b.programma({"1234"});
+    QCOMPARE(r.esito, Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::NonVerificabile);
+    QCOMPARE(r.esitoVerifica, Esito::ProgrammatoreNonCollegato);
+    QCOMPARE(r.esitoFinale(), Esito::VerificaImpossibile);
+    QCOMPARE(rigaVerifica(r),
+             QStringLiteral("Impossibile verificare la programmazione: Programmatore non collegato"));
+    QCOMPARE(b.registrato(r).verifica, Verifica::NonVerificabile);
+}
+
+// Verification off: the lost section goes unseen, as the setting asks, and
+// the record says the job was not verified.
+void TestIncarico::senzaVerifica()
+{
+    Banco b(1);
+    b.sim.guasti().sezionePersaAllaChiusura = 0;
+    Incarico incarico(b.sim, b.ui, b.annulla, [&] {
+        ImpostazioniIncarico i = b.impostazioni();
+        i.verifica = false;
+        return i;
+    }());
+    const Resoconto r = incarico.programma(scelta({"1234"}), b.files());
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::Nessuna);
+    QVERIFY(r.istantanea);
+    QVERIFY(rigaVerifica(r).isEmpty());
+    QVERIFY(b.registrato(r).dopo.isEmpty());
+}
+
+// A restore writes back what the remote held before a job, to the same
+// remote, and is itself snapshotted, verified and recorded.
+void TestIncarico::ripristino()
+{
+    QFETCH(int, tipo);
+    Banco b(tipo);
+    QCOMPARE(b.programma({"1234", "55"}).esitoFinale(), Esito::Successo);
+    const QStringList primaDelLavoro = b.nomi();
+    const Resoconto sovrascritto = b.programma({"77", "77"});
+    QCOMPARE(sovrascritto.esitoFinale(), Esito::Successo);
+    QVERIFY(b.nomi() != primaDelLavoro);
+
+    const Lavoro lavoro = b.registrato(sovrascritto);
+    QVERIFY(haIstantanea(lavoro));
+    const PianoRipristino piano = pianoRipristino(lavoro, b.files());
+    QCOMPARE(piano.dascrivere, (SezioniLavoro{{"TV", "ZV1234"}, {"SAT", "ZV55"}}));
+    QCOMPARE(piano.nonRipristinabili, (QStringList{"DVD/TV2 (empty before)", "DDT (empty before)"}));
+
+    const Resoconto r = b.ripristina(lavoro);
+    QCOMPARE(r.esito, Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::Verificata);
+    QCOMPARE(b.nomi(), primaDelLavoro);
+    const Lavoro ripristino = b.registrato(r);
+    QCOMPARE(ripristino.operazione, Operazione::Ripristina);
+    QCOMPARE(ripristino.scritte, (SezioniLavoro{{"TV", "1234"}, {"SAT", "55"}}));
+    QCOMPARE(ripristino.prima.value("TV"), nomeAtteso(tipo, "77"));
+}
+
+// Another remote in front (another identification, or another kind): nothing
+// is written and the job says why.
+void TestIncarico::ripristinoRifiutaAltroTelecomando()
+{
+    Banco b(1);
+    QCOMPARE(b.programma({"1234"}).esitoFinale(), Esito::Successo);
+    const Lavoro lavoro = b.registrato(b.programma({"77"}));
+
+    b.sim.impostaIdentificativo(QStringLiteral("QRN02A99"));
+    const QByteArray memoria = b.sim.memoria();
+    const Resoconto r = b.ripristina(lavoro);
+    QCOMPARE(r.esito, Esito::TelecomandoDiverso);
+    QCOMPARE(r.esitoFinale(), Esito::TelecomandoDiverso);
+    QVERIFY(b.sim.memoria() == memoria);
+    QCOMPARE(b.registrato(r).esito, codice(Esito::TelecomandoDiverso));
+
+    Banco altro(2);
+    const QByteArray memoriaAltro = altro.sim.memoria();
+    Incarico incarico(altro.sim, altro.ui, altro.annulla, altro.impostazioni());
+    QCOMPARE(incarico.ripristina(lavoro, b.files()).esito, Esito::TelecomandoDiverso);
+    QVERIFY(altro.sim.memoria() == memoriaAltro);
+}
+
+// A section whose data file is gone is named and left alone; the others are
+// written back.
+void TestIncarico::ripristinoSenzaFile()
+{
+    Banco b(2);
+    QCOMPARE(b.programma({"1234", "55"}).esitoFinale(), Esito::Successo);
+    const Lavoro lavoro = b.registrato(b.programma({"77", "77"}));
+    QVERIFY(QFile::remove(b.files() + "/ZV55.dat"));
+    const Resoconto r = b.ripristina(lavoro);
+    QCOMPARE(r.nonRipristinabili,
+             (QStringList{"SAT (no data file)", "DVD/TV2 (empty before)", "DDT (empty before)"}));
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    QCOMPARE(b.nomi().mid(0, 2), (QStringList{nomeAtteso(2, "1234"), nomeAtteso(2, "77")}));
+
+    // A record with no snapshot (a read) has nothing to write back: the
+    // remote is not touched.
+    Lavoro lettura = lavoro;
+    lettura.operazione = Operazione::Leggi;
+    const QByteArray memoria = b.sim.memoria();
+    QCOMPARE(b.ripristina(lettura).esito, Esito::FileNonTrovato);
+    QVERIFY(b.sim.memoria() == memoria);
+}
+
+// The job never fails because of the journal; it says why it was not
+// recorded.
+void TestIncarico::giornaleNonScrivibile()
+{
+    Banco b(3);
+    QDir().mkpath(b.giornale());
+    const Resoconto r = b.programma({"1234"});
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    QVERIFY(!r.idRegistrato);
+    QVERIFY(!r.erroreGiornale.isEmpty());
+    QCOMPARE(b.sim.nomeSezione(0), nomeAtteso(3, "1234"));
+}
+
+// A read is recorded with what it found, an empty section apart from one
+// whose name could not be read.
+void TestIncarico::letturaRegistrata()
+{
+    Banco b(1);
+    QVERIFY(b.sim.caricaSezione(0, contenutoFile(1, "1234")));
+    Incarico incarico(b.sim, b.ui, b.annulla, b.impostazioni());
+    const Resoconto r = incarico.leggi();
+    QCOMPARE(r.esito, Esito::LetturaEseguita);
+    const Lavoro l = b.registrato(r);
+    QCOMPARE(l.operazione, Operazione::Leggi);
+    QCOMPARE(l.dopo,
+             (SezioniLavoro{{"TV", nomeAtteso(1, "1234")}, {"SAT", ""}, {"DVD/TV2", ""}, {"DDT", ""}}));
+    QVERIFY(l.prima.isEmpty());
+    QVERIFY(!haIstantanea(l));
+}
+
+QTEST_GUILESS_MAIN(TestIncarico)
+#include "test_incarico.moc"
