@@ -3,11 +3,14 @@
 #include "app/Avvio.h"
 #include "controls/ComboSemplice.h"
 #include "controls/progressBar.h"
+#include "journal/Giornale.h"
 #include "programmer/Simulatore.h"
 #include "screens/Indice.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
+#include "screens/ModelloStorico.h"
 #include "screens/SorgenteProgrammatore.h"
+#include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
 
 #include <QApplication>
@@ -32,6 +35,7 @@ namespace
 const QString SUCCESSO = QStringLiteral("Programmazione eseguita con successo");
 const QString LETTURA = QStringLiteral("Lettura effettuata con successo");
 const QString TV_VUOTO = QStringLiteral("TV: ..........");
+const QString VERIFICATA = QStringLiteral("Verifica riuscita: il telecomando contiene quanto scritto");
 
 // A data file as the maker ships it: the name the remote keeps ("ZV" and the
 // code; kind 2 pads it to 25 characters), then the code's data.
@@ -622,12 +626,95 @@ private slots:
         Finestre::spunta(w, Sezione::TV);
         QCOMPARE(w.Et_Pr[0]->text(), QString("TV : 123"));
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(w.Label5->text(), SUCCESSO + "\r\n" + VERIFICATA);
         QCOMPARE(w.Et_Pr[0]->text(), TV_VUOTO);
         premi(w, 1);
         QCOMPARE(w.Label5->text(), LETTURA);
         QCOMPARE(w.Et_Pr[0]->text(), QString("TV: 123"));
         QVERIFY(f.b.messaggi.isEmpty());
+    }
+
+    // PROGRAMMA reads the remote back: the success text stays and the
+    // outcome follows it; a section the remote lost is a warning box, the
+    // job is in the journal with its snapshot, and INDIETRO still clears
+    // the selection after a success.
+    void verificaDopoProgramma_data()
+    {
+        QTest::addColumn<int>("persa");
+        QTest::addColumn<QString>("riga");
+        QTest::newRow("verified") << -1 << VERIFICATA;
+        QTest::newRow("a section lost") << 0
+                                        << "Verifica non riuscita: il telecomando non contiene quanto scritto (TV)";
+    }
+    void verificaDopoProgramma()
+    {
+        QFETCH(int, persa);
+        QFETCH(QString, riga);
+        FinestreConSimulatore f(2);
+        f.b.contesto().impostazioni.verifica = true;
+        if (persa >= 0)
+            f.sim.guasti().sezionePersaAllaChiusura = persa;
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        w.mostraNomi("AKAI", "AK-100");
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 0);
+        QCOMPARE(w.Label5->text(), SUCCESSO + "\r\n" + riga);
+        QCOMPARE(f.b.messaggi, persa >= 0 ? QStringList{riga} : QStringList{});
+
+        vardo::Giornale giornale(f.b.contesto().percorsoGiornale);
+        QVERIFY(giornale.apri());
+        const std::optional<QList<vardo::Lavoro>> lavori = giornale.elenco(10);
+        QVERIFY(lavori && lavori->size() == 1);
+        const vardo::Lavoro &l = lavori->first();
+        QCOMPARE(l.marca, QString("AKAI"));
+        QCOMPARE(l.modello, QString("AK-100"));
+        QCOMPARE(l.scritte.value("TV"), QString("123"));
+        QVERIFY(vardo::haIstantanea(l));
+        QCOMPARE(l.verifica, persa >= 0 ? vardo::Verifica::NonVerificata : vardo::Verifica::Verificata);
+
+        QTest::mouseClick(w.p_indietro, Qt::LeftButton);
+        QCOMPARE(w.Label5->text(), QString());
+    }
+
+    // RIPRISTINA in the history window: after the user confirmed what goes
+    // over what, the remote holds the snapshot's sections again, and the
+    // restore is the newest job of the journal.
+    void ripristinoDalloStorico()
+    {
+        FinestreConSimulatore f(2);
+        f.b.contesto().impostazioni.verifica = true;
+        FinestraRisultato &w = f.apri(Famiglia::Modello, "123");
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 0);
+        w.impostaCodice(vardo::EtichettaPiano::Et_Codice_TV, "456");
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 0);
+        QVERIFY(f.sim.nomeSezione(0).startsWith("ZV456"));
+
+        vardo::F_Storico &storico = vardo::apriStorico(f.b.contesto(), &w);
+        storico.mostraLavoro(0);
+        QVERIFY(storico.p_ripristina->isEnabled());
+        QStringList domande;
+        f.b.contesto().rispondiDomanda = [&](const QString &testo) {
+            domande << testo;
+            return true;
+        };
+        QTest::mouseClick(storico.p_ripristina, Qt::LeftButton);
+        QCOMPARE(domande.size(), 1);
+        QVERIFY2(domande[0].contains("TV: ZV123 al posto di ZV456"), qPrintable(domande[0]));
+        QVERIFY2(domande[0].contains("DDT (vuota prima)"), qPrintable(domande[0]));
+        QVERIFY(f.sim.nomeSezione(0).startsWith("ZV123"));
+        QVERIFY2(storico.Et_Stato->text().contains(VERIFICATA), qPrintable(storico.Et_Stato->text()));
+        QCOMPARE(storico.modello().lavoro(0).operazione, vardo::Operazione::Ripristina);
+        QVERIFY(storico.p_ripristina->text() == "RIPRISTINA");
+
+        // Answered No: nothing is written.
+        f.b.contesto().rispondiDomanda = [](const QString &) { return false; };
+        storico.mostraLavoro(1);
+        const QByteArray memoria = f.sim.memoria();
+        QTest::mouseClick(storico.p_ripristina, Qt::LeftButton);
+        QVERIFY(f.sim.memoria() == memoria);
+        storico.close();
     }
 };
 

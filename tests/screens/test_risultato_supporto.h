@@ -35,7 +35,16 @@ inline Famiglia famiglia(const QString &nome)
 class Finestre
 {
 public:
-    Finestre() { b.crea(); }
+    // The commands' own behaviour is checked with the read-back after
+    // PROGRAMMA off (verifica=0); the tests of the read-back turn it on. Jobs
+    // are recorded in a journal of the test's own (the program folder is
+    // never written).
+    Finestre()
+    {
+        b.crea();
+        b.contesto().impostazioni.verifica = false;
+        b.contesto().percorsoGiornale = QDir(datiUtente.path()).filePath(QStringLiteral("giornale.sqlite"));
+    }
 
     FinestraRisultato &finestra(Famiglia quale) { return b.registro().risultato(quale); }
     FinestraRisultato &mostra(Famiglia quale)
@@ -82,6 +91,7 @@ public:
             .join(QLatin1Char('|'));
     }
 
+    QTemporaryDir datiUtente;
     prova::ProgrammaDiProva b;
 };
 
