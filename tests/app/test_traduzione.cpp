@@ -6,6 +6,7 @@
 #include "support/ProgrammaDiProva.h"
 
 #include "app/Aiuto.h"
+#include "common/Traduzione.h"
 #include "controls/ComboSemplice.h"
 #include "programmer/Simulatore.h"
 #include "screens/DettaglioImmagine.h"
