@@ -4,26 +4,14 @@
 #include "app/Icona.h"
 #include "app/Impostazioni.h"
 #include "app/Scrivania.h"
+#include "common/Traduzione.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 
 namespace vardo
 {
-
-bool impostaTraduzione(Lingua lingua)
-{
-    // The interface is written in Italian; English comes from the program's
-    // translation, built into it.
-    static QTranslator inglese;
-    static const bool caricata = inglese.load(QStringLiteral(":/traduzioni/vardo_en.qm"));
-    QCoreApplication::removeTranslator(&inglese);
-    if (lingua == Lingua::Inglese && caricata)
-        return QCoreApplication::installTranslator(&inglese);
-    return lingua == Lingua::Italiano;
-}
 
 Applicazione::Applicazione(const OpzioniAvvio &opzioni)
 {

@@ -21,10 +21,6 @@ struct OpzioniAvvio {
 };
 
 // The program: its context (state, settings, catalogue) and its windows.
-// Puts the interface texts in that language (English through the program's
-// translation); false when the translation could not be loaded.
-bool impostaTraduzione(Lingua lingua);
-
 class Applicazione
 {
 public:

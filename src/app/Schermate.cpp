@@ -167,7 +167,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         FinestraRisultato &finestra = registro.risultato(quale);
         ok &= salva(finestra, cartella, finestra.objectName());
         finestra.impostaSezione(Sezione::TV, QStringLiteral("TV : 123"), true);
-        finestra.Command1[0]->click();
+        finestra.pulsanteComando(FinestraRisultato::Comando::Programma)->click();
         ok &= salva(finestra, cartella, finestra.objectName() + QStringLiteral("_programmata"));
         finestra.hide();
     }

@@ -9,6 +9,7 @@
 
 #include "catalogue/Rudarivu.h"
 #include "common/FileImpostazioni.h"
+#include "common/Traduzione.h"
 #include "journal/Giornale.h"
 #include "sheet/SchedaLavoro.h"
 
@@ -19,20 +20,6 @@
 
 namespace vardo::cli
 {
-
-namespace
-{
-
-// The interface language the window would take: Italian for an Italian
-// display language, English otherwise.
-Lingua linguaDiSistema()
-{
-    const QStringList lingue = QLocale::system().uiLanguages();
-    return !lingue.isEmpty() && lingue.first().startsWith(QLatin1String("it")) ? Lingua::Italiano
-                                                                               : Lingua::Inglese;
-}
-
-} // namespace
 
 std::unique_ptr<QCoreApplication> applicazioneCli(int &argc, char **argv)
 {
@@ -67,7 +54,8 @@ int comandoSheet(const QStringList &args)
     const qint64 id = posizionali.value(0).toLongLong(&ok);
     if (posizionali.size() != 2 || !ok || id <= 0 || posizionali[1].isEmpty())
         return uso("sheet");
-    Lingua lingua = linguaDiSistema();
+    // The language the window would take, unless told.
+    Lingua lingua = linguaDaSistema(QLocale::system().uiLanguages());
     if (o.contains(QStringLiteral("--lang"))) {
         const QString l = o.value(QStringLiteral("--lang"));
         if (l == QLatin1String("it"))

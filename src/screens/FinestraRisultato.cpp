@@ -578,34 +578,17 @@ void FinestraRisultato::applica(const RisultatoModello &risultato)
 
 void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &testo)
 {
-    QLabel *bersaglio = nullptr;
     switch (etichetta) {
-    case EtichettaPiano::Et_Quarn_Tv_Codice:
-        bersaglio = Et_Quarn_Tv_Codice;
-        break;
-    case EtichettaPiano::Et_Quarn_Plus_Codice:
-        bersaglio = Et_Quarn_Plus_Codice;
-        break;
-    case EtichettaPiano::Et_Full_Quarn_Codice:
-        bersaglio = Et_Full_Quarn_Codice;
-        break;
-    case EtichettaPiano::Et_New_Quarn_Codice:
-        bersaglio = Et_New_Quarn_Codice;
-        break;
-    case EtichettaPiano::Et_Codice_TV:
-        bersaglio = Et_Codice_TV;
-        break;
-    case EtichettaPiano::Et_Codice_SAT:
-        bersaglio = Et_Codice_SAT;
-        break;
     case EtichettaPiano::Et_Marca:
     case EtichettaPiano::Et_Modello:
     case EtichettaPiano::Et_Tipo:
-        break; // not code labels: a resolution writes them (applica)
+        return; // not code labels: a resolution writes them (applica)
+    default:
+        break;
     }
     // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
     // windows; the others do not exist here.
-    if (bersaglio)
+    if (QLabel *bersaglio = etichettaRisultato(etichetta))
         bersaglio->setText(mostrato(testo));
 }
 
@@ -630,6 +613,74 @@ void FinestraRisultato::mostraSoloMarca(const QString &marca)
     Et_Marca->setText(marca);
     Et_Modello->clear();
     Et_Tipo->clear();
+}
+
+// --- The controls, for the screenshot switch and the tests ------------------
+
+QLabel *FinestraRisultato::etichettaRisultato(EtichettaPiano etichetta) const
+{
+    switch (etichetta) {
+    case EtichettaPiano::Et_Quarn_Tv_Codice:
+        return Et_Quarn_Tv_Codice;
+    case EtichettaPiano::Et_Quarn_Plus_Codice:
+        return Et_Quarn_Plus_Codice;
+    case EtichettaPiano::Et_Full_Quarn_Codice:
+        return Et_Full_Quarn_Codice;
+    case EtichettaPiano::Et_New_Quarn_Codice:
+        return Et_New_Quarn_Codice;
+    case EtichettaPiano::Et_Codice_TV:
+        return Et_Codice_TV;
+    case EtichettaPiano::Et_Codice_SAT:
+        return Et_Codice_SAT;
+    case EtichettaPiano::Et_Marca:
+        return Et_Marca;
+    case EtichettaPiano::Et_Modello:
+        return Et_Modello;
+    case EtichettaPiano::Et_Tipo:
+        return Et_Tipo;
+    }
+    return nullptr;
+}
+
+Etichetta *FinestraRisultato::didascaliaSezione(Sezione sezione) const
+{
+    return Et_Pr[indice(sezione)];
+}
+
+QCheckBox *FinestraRisultato::casella(Sezione sezione) const
+{
+    return Check_Pr[indice(sezione)];
+}
+
+QLineEdit *FinestraRisultato::campoCodice(Sezione sezione) const
+{
+    return T[indice(sezione)];
+}
+
+QPushButton *FinestraRisultato::pulsanteComando(Comando comando) const
+{
+    switch (comando) {
+    case Comando::Programma:
+    case Comando::Leggi:
+    case Comando::Annulla:
+        return Command1[std::size_t(comando)];
+    case Comando::SchedaTecnica:
+        return Command2;
+    case Comando::ResetSelezione:
+        return p_reset;
+    case Comando::Istruzioni:
+        return p_istruzioni;
+    case Comando::Indietro:
+        return p_indietro;
+    case Comando::Chiudi:
+        return p_chiudi;
+    }
+    return nullptr;
+}
+
+Etichetta *FinestraRisultato::pulsanteFamiglia(Famiglia bersaglio) const
+{
+    return famiglia[indice(bersaglio)];
 }
 
 // --- Navigation ------------------------------------------------------------

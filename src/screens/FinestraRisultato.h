@@ -42,40 +42,34 @@ public:
 
     const DatiFinestraRisultato &dati() const { return m_dati; }
 
-    // Fields written from outside by name. The Quarn code labels exist only
-    // in the Quarn windows, the Vintra ones only in the Vintra windows; the
-    // others are nullptr.
-    // Names of any width up to the catalogue's: they shrink, then elide.
-    EtichettaAdattata *Et_Marca = nullptr;
-    EtichettaAdattata *Et_Modello = nullptr;
-    EtichettaAdattata *Et_Tipo = nullptr;
-    QLabel *Et_Full_Quarn_Codice = nullptr;
-    QLabel *Et_New_Quarn_Codice = nullptr;  // hidden
-    QLabel *Et_Quarn_Tv_Codice = nullptr;   // hidden
-    QLabel *Et_Quarn_Plus_Codice = nullptr; // hidden
-    QLabel *Et_Codice_TV = nullptr;
-    QLabel *Et_Codice_SAT = nullptr;
-
-    // The section slots, indexed by Sezione; a window keeps all four, hiding
-    // those it does not offer.
-    std::array<Etichetta *, NUMERO_SEZIONI> Et_Pr{};
-    std::array<QCheckBox *, NUMERO_SEZIONI> Check_Pr{};
-    std::array<QLineEdit *, NUMERO_SEZIONI> T{};
-
-    std::array<QPushButton *, 3> Command1{}; // PROGRAMMA, LEGGI, ANNULLA
-    QPushButton *Command2 = nullptr;         // technical sheet
-    QPushButton *p_reset = nullptr;
-    QPushButton *p_istruzioni = nullptr;
-    QPushButton *p_indietro = nullptr;
-    QPushButton *p_chiudi = nullptr;
-    // The status line sizes to its text from its corner, wrapping and
-    // shrinking so that every message shows whole inside the window.
-    EtichettaAdattata *Label5 = nullptr;
-    progressBar *progressBar1 = nullptr;
-    Etichetta *punto_rosso = nullptr; // only in the windows that have one
-
-    // Family buttons, indexed by Famiglia.
-    std::array<Etichetta *, NUMERO_FAMIGLIE> famiglia{};
+    // The window's controls by group, for the screenshot switch and the
+    // tests; the window's own code keeps them as its fields.
+    // A label a model's resolution writes, by its name; nullptr for a code
+    // label the window's family does not have.
+    QLabel *etichettaRisultato(EtichettaPiano etichetta) const;
+    // A section slot: its caption, its box, its typed-code box.
+    Etichetta *didascaliaSezione(Sezione sezione) const;
+    QCheckBox *casella(Sezione sezione) const;
+    QLineEdit *campoCodice(Sezione sezione) const;
+    // The push buttons; PROGRAMMA, LEGGI and ANNULLA come first, in that order.
+    enum class Comando {
+        Programma,
+        Leggi,
+        Annulla,
+        SchedaTecnica,
+        ResetSelezione,
+        Istruzioni,
+        Indietro,
+        Chiudi
+    };
+    QPushButton *pulsanteComando(Comando comando) const;
+    // The family button that opens the window of `bersaglio`; nullptr for one
+    // the window does not show.
+    Etichetta *pulsanteFamiglia(Famiglia bersaglio) const;
+    EtichettaAdattata *rigaStato() const { return Label5; }
+    progressBar *barra() const { return progressBar1; }
+    // nullptr in the windows without a red dot.
+    Etichetta *puntoRosso() const { return punto_rosso; }
 
     // Writes a model resolution into the window's labels.
     void applica(const RisultatoModello &risultato);
@@ -150,6 +144,40 @@ private:
     // programmer's cause, the verification), a cleared selection after the
     // results that end the user's choice, the warnings.
     void concludiComando(const Resoconto &r);
+
+    // The controls. The Quarn code labels exist only in the Quarn windows,
+    // the Vintra ones only in the Vintra windows; the others are nullptr.
+    // Names of any width up to the catalogue's: they shrink, then elide.
+    EtichettaAdattata *Et_Marca = nullptr;
+    EtichettaAdattata *Et_Modello = nullptr;
+    EtichettaAdattata *Et_Tipo = nullptr;
+    QLabel *Et_Full_Quarn_Codice = nullptr;
+    QLabel *Et_New_Quarn_Codice = nullptr;  // hidden
+    QLabel *Et_Quarn_Tv_Codice = nullptr;   // hidden
+    QLabel *Et_Quarn_Plus_Codice = nullptr; // hidden
+    QLabel *Et_Codice_TV = nullptr;
+    QLabel *Et_Codice_SAT = nullptr;
+
+    // The section slots, indexed by Sezione; a window keeps all four, hiding
+    // those it does not offer.
+    std::array<Etichetta *, NUMERO_SEZIONI> Et_Pr{};
+    std::array<QCheckBox *, NUMERO_SEZIONI> Check_Pr{};
+    std::array<QLineEdit *, NUMERO_SEZIONI> T{};
+
+    std::array<QPushButton *, 3> Command1{}; // PROGRAMMA, LEGGI, ANNULLA
+    QPushButton *Command2 = nullptr;         // technical sheet
+    QPushButton *p_reset = nullptr;
+    QPushButton *p_istruzioni = nullptr;
+    QPushButton *p_indietro = nullptr;
+    QPushButton *p_chiudi = nullptr;
+    // The status line sizes to its text from its corner, wrapping and
+    // shrinking so that every message shows whole inside the window.
+    EtichettaAdattata *Label5 = nullptr;
+    progressBar *progressBar1 = nullptr;
+    Etichetta *punto_rosso = nullptr; // only in the windows that have one
+
+    // Family buttons, indexed by Famiglia.
+    std::array<Etichetta *, NUMERO_FAMIGLIE> famiglia{};
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;

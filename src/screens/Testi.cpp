@@ -1,7 +1,5 @@
 #include "screens/Testi.h"
 
-#include <QCoreApplication>
-
 #include <array>
 
 namespace vardo
@@ -77,32 +75,11 @@ QString testoNumerato(int numero, Lingua lingua)
     return QString::fromUtf8(lingua == Lingua::Italiano ? voce.italiano : voce.inglese);
 }
 
-QString tradotto(const char *italiano)
-{
-    return QCoreApplication::translate(CONTESTO_TRADUZIONE, italiano);
-}
-
-QString tradottoTesto(const QString &italiano)
-{
-    return QCoreApplication::translate(CONTESTO_TRADUZIONE, italiano.toUtf8().constData());
-}
-
 QString messaggioCatalogoNonCaricato(const QString &percorso, const QString &motivo, Lingua lingua)
 {
     return (lingua == Lingua::Italiano ? QStringLiteral("Impossibile caricare il catalogo %1:\n%2")
                                        : QStringLiteral("Cannot load the catalogue %1:\n%2"))
         .arg(percorso, motivo);
-}
-
-Lingua linguaDaSistema(const QStringList &lingueInterfaccia)
-{
-    if (lingueInterfaccia.isEmpty())
-        return Lingua::Inglese;
-    const QString prima = lingueInterfaccia.first().toLower();
-    return (prima == QLatin1String("it") || prima.startsWith(QLatin1String("it-")) ||
-            prima.startsWith(QLatin1String("it_")))
-               ? Lingua::Italiano
-               : Lingua::Inglese;
 }
 
 } // namespace vardo

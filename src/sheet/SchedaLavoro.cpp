@@ -3,11 +3,11 @@
 #include "catalogue/Risoluzione.h"
 #include "catalogue/Rudarivu.h"
 #include "common/FileImpostazioni.h"
+#include "common/Traduzione.h"
 #include "programmer/Esito.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -176,14 +176,13 @@ struct Contenuto {
     QList<Riga> dopo; // after it
 };
 
-// The result's text in the sheet's language: the program's translation has
-// it in English when it is loaded (the window); without it the table's own
-// words stand.
+// The result's text in the sheet's language, in the words of the window's
+// status line: the program's translation, asked by language, so that the
+// sheet is English whether or not the translation is installed (vardo-cli
+// never installs it).
 QString testoEsito(int esito, Lingua lingua)
 {
-    const QString italiano = messaggiEsito(esito);
-    return lingua == Lingua::Italiano ? italiano
-                                      : QCoreApplication::translate("vardo", italiano.toUtf8().constData());
+    return tradottoIn(messaggiEsito(esito), lingua);
 }
 
 Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
@@ -202,7 +201,7 @@ Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
         c.prima.append({Riga::Campo, u8(p.marca), l.marca});
         c.prima.append({Riga::Campo, u8(p.modello), l.modello});
         if (!t.apparato.isEmpty())
-            c.prima.append({Riga::Campo, u8(p.apparato), t.apparato});
+            c.prima.append({Riga::Campo, u8(p.apparato), tradottoIn(t.apparato, t.lingua)});
     }
     c.prima.append({Riga::Titoletto, QString(), u8(p.vardo)});
     c.prima.append({Riga::Campo, u8(p.tipo), l.tipo > 0 ? u8(p.tipoNumero).arg(l.tipo) : u8(p.tipoIgnoto)});

@@ -21,8 +21,9 @@ namespace vardo
 struct IntestazioneScheda {
     QString azienda;    // setting "azienda"
     QString assistenza; // setting "assistenza"
-    // The original remote's device type ("TV", "SAT" ...) when the caller
-    // found the job's catalogue entry; the journal does not keep it.
+    // The original remote's device type in the catalogue's words
+    // ("TELEVISORE" ...) when the caller found the job's catalogue entry; the
+    // journal does not keep it. The sheet writes it in its own language.
     QString apparato;
     Lingua lingua = Lingua::Italiano;
 };

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 using prova::ProgrammaDiProva;
+using vardo::EtichettaPiano;
 
 namespace
 {
@@ -61,15 +62,16 @@ private slots:
         QVERIFY(ingresso.isVisible());
         QVERIFY(!modelli.isVisible());
         vardo::FinestraRisultato &vintra = b.registro().risultato(vardo::Famiglia::BestVintra);
-        QCOMPARE(vintra.Et_Marca->text(), QString("SONY"));
-        QCOMPARE(vintra.Et_Modello->text(), QString("KV-12"));
-        QCOMPARE(vintra.Et_Tipo->text(), QString("TELECOMANDO SAT"));
-        QCOMPARE(vintra.Et_Codice_SAT->text(), QString("PP9"));
+        QCOMPARE(vintra.etichettaRisultato(EtichettaPiano::Et_Marca)->text(), QString("SONY"));
+        QCOMPARE(vintra.etichettaRisultato(EtichettaPiano::Et_Modello)->text(), QString("KV-12"));
+        QCOMPARE(vintra.etichettaRisultato(EtichettaPiano::Et_Tipo)->text(), QString("TELECOMANDO SAT"));
+        QCOMPARE(vintra.etichettaRisultato(EtichettaPiano::Et_Codice_SAT)->text(), QString("PP9"));
         QVERIFY(b.contesto().stato.Vintra_Supportato);
         QVERIFY(b.fini.isEmpty());
 
         // Back along the chain.
-        QTest::mouseClick(ingresso.p_indietro, Qt::LeftButton);
+        QTest::mouseClick(ingresso.pulsanteComando(vardo::FinestraRisultato::Comando::Indietro),
+                          Qt::LeftButton);
         QVERIFY(modelli.isVisible());
         QTest::mouseClick(modelli.p_indietro, Qt::LeftButton);
         QVERIFY(marche.isVisible());

@@ -6,6 +6,7 @@
 #include "support/ProgrammaDiProva.h"
 
 #include "app/Aiuto.h"
+#include "common/Traduzione.h"
 #include "controls/ComboSemplice.h"
 #include "programmer/Simulatore.h"
 #include "screens/DettaglioImmagine.h"
@@ -30,6 +31,8 @@
 #include <QRegularExpression>
 
 using vardo::Famiglia;
+using Comando = vardo::FinestraRisultato::Comando;
+using vardo::EtichettaPiano;
 
 namespace
 {
@@ -191,20 +194,22 @@ private slots:
         // tick and PROGRAMMA, then LEGGI.
         vardo::FinestraRisultato &modello = r.risultato(Famiglia::BestQuarn);
         modello.show();
-        modello.Command1[0]->click();
-        modello.Check_Pr[0]->click();
-        QVERIFY(modello.Check_Pr[0]->isChecked());
+        modello.pulsanteComando(Comando::Programma)->click();
+        modello.casella(vardo::Sezione::TV)->click();
+        QVERIFY(modello.casella(vardo::Sezione::TV)->isChecked());
         QString stati;
-        modello.Command1[0]->click();
-        stati += modello.Label5->text() + QLatin1Char('\n');
-        QCOMPARE(modello.Label5->text(), QStringLiteral("Programming completed successfully"));
-        modello.Command1[1]->click();
-        stati += modello.Label5->text();
-        QCOMPARE(modello.Label5->text(), QStringLiteral("Reading completed successfully"));
+        modello.pulsanteComando(Comando::Programma)->click();
+        stati += modello.rigaStato()->text() + QLatin1Char('\n');
+        QCOMPARE(modello.rigaStato()->text(),
+                 QStringLiteral(
+                     "Programming completed successfully\r\nVerified: the remote holds what was written"));
+        modello.pulsanteComando(Comando::Leggi)->click();
+        stati += modello.rigaStato()->text();
+        QCOMPARE(modello.rigaStato()->text(), QStringLiteral("Reading completed successfully"));
         // A family the model does not go into.
         r.risultato(Famiglia::Vintra);
         b.contesto().stato.Vintra_Supportato = false;
-        emit modello.famiglia[vardo::indice(Famiglia::Vintra)]->clic();
+        emit modello.pulsanteFamiglia(Famiglia::Vintra)->clic();
 
         r.immagini().apri(0);
         if (vardo::F_Sfoglia_Img *sfoglia = r.immagini().sfoglia()) {
@@ -220,7 +225,7 @@ private slots:
 
         QCOMPARE(r.indice().windowTitle(), QStringLiteral("VARDO - Universal Remote Controls"));
         QVERIFY(testi(&marche).contains(QStringLiteral("(ALL BRANDS)")));
-        QCOMPARE(modello.Et_Tipo->text(), QStringLiteral("TELEVISION"));
+        QCOMPARE(modello.etichettaRisultato(EtichettaPiano::Et_Tipo)->text(), QStringLiteral("TELEVISION"));
         for (QWidget *finestra : finestre) {
             QVERIFY(finestra);
             const QString trovato = italianoIn(testi(finestra));

@@ -64,6 +64,9 @@ private slots:
     void init();
     void programmaELeggiRegistrano();
     void limiteEScheda();
+    void ripristino();
+    void ripristinoRifiutato_data();
+    void ripristinoRifiutato();
     void erroriDiHistory_data();
     void erroriDiHistory();
     void lavoroSenzaGiornale_data();
@@ -97,15 +100,16 @@ void TestGiornaleCli::init()
         QVERIFY(QFile::remove(c(f)));
 }
 
-// A program run whose remote loses DDT when the session closes, then a read
-// that sees the loss: both in the journal, newest first, with what each knew.
+// A program run whose remote loses DDT when the session closes: its own
+// read-back sees the loss and the job fails with 18; a read afterwards sees
+// it too. Both in the journal, newest first, with what each knew.
 void TestGiornaleCli::programmaELeggiRegistrano()
 {
     const QString stato = c("remote.sim");
     QCOMPARE(esegui({"program", "--folder", m_dir.path(), "--tv", "1234", "--ddt", "77", "--simulate", "2",
                      "--state", stato, "--journal", giornale(), "--drop-section", "DDT"})
                  .codice,
-             0);
+             18);
     const Uscita letto = esegui({"read", "--simulate", "2", "--state", stato, "--journal", giornale()});
     QCOMPARE(letto.codice, 6);
     QVERIFY(letto.errore.isEmpty());
@@ -123,10 +127,13 @@ void TestGiornaleCli::programmaELeggiRegistrano()
     QCOMPARE(programma["command"].toString(), "program");
     QCOMPARE(programma["kind"].toInt(), 2);
     QCOMPARE(programma["result"].toInt(), 0);
-    QVERIFY(programma["verified"].isNull());
+    QVERIFY(!programma["verified"].isNull() && !programma["verified"].toBool());
     QVERIFY(!programma["identification"].toString().isEmpty());
+    QCOMPARE(mappa(programma["before"]),
+             (QVariantMap{{"TV", ""}, {"SAT", ""}, {"DVD/TV2", ""}, {"DDT", ""}}));
     QCOMPARE(mappa(programma["written"]), (QVariantMap{{"TV", "1234"}, {"DDT", "77"}}));
-    QVERIFY(mappa(programma["after"]).isEmpty());
+    QCOMPARE(mappa(programma["after"]).value("TV").toString(), "ZV1234 TV PROVA");
+    QVERIFY(mappa(programma["after"]).value("DDT").toString() != "ZV77 TV PROVA");
     const QDateTime ora = QDateTime::fromString(programma["time"].toString(), Qt::ISODateWithMs);
     QVERIFY(ora.isValid() && qAbs(ora.secsTo(QDateTime::currentDateTimeUtc())) < 600);
 
@@ -153,6 +160,84 @@ void TestGiornaleCli::programmaELeggiRegistrano()
     QCOMPARE(secondo[3], "2");
     QCOMPARE(secondo[5], "0");
     QCOMPARE(secondo[7], "TV=1234;DDT=77");
+}
+
+// restore writes back what a job's snapshot held, names what it leaves
+// alone, and is a job of its own in the journal.
+void TestGiornaleCli::ripristino()
+{
+    const QString stato = c("ripristino.sim");
+    const QStringList comune{"--folder", m_dir.path(), "--simulate", "2",
+                             "--state",  stato,        "--journal",  giornale()};
+    QCOMPARE(esegui(QStringList{"program", "--tv", "1234", "--sat", "77"} + comune).codice, 0);
+    QCOMPARE(esegui(QStringList{"program", "--tv", "77", "--sat", "1234"} + comune).codice, 0);
+    const QList<QJsonObject> ultimo =
+        oggetti(esegui({"history", "--limit", "1", "--json", "--journal", giornale()}).testo);
+    QCOMPARE(ultimo.size(), 1);
+    const QString id = QString::number(ultimo[0]["id"].toInteger());
+
+    const Uscita r = esegui(QStringList{"restore", id} + comune);
+    QCOMPARE(r.codice, 0);
+    QVERIFY2(r.errore.contains("not restored: DVD/TV2 (empty before), DDT (empty before)"),
+             qPrintable(r.errore));
+    QVERIFY(r.testo.endsWith("Verifica riuscita: il telecomando contiene quanto scritto\n"));
+    const Uscita letto = esegui({"read", "--simulate", "2", "--state", stato, "--journal", giornale()});
+    QVERIFY(letto.testo.contains("TV\tZV1234 TV PROVA\n"));
+    QVERIFY(letto.testo.contains("SAT\tZV77 TV PROVA\n"));
+
+    const QList<QJsonObject> l =
+        oggetti(esegui({"history", "--limit", "2", "--json", "--journal", giornale()}).testo);
+    QCOMPARE(l[1]["command"].toString(), "restore");
+    QCOMPARE(l[1]["verified"].toBool(), true);
+    QCOMPARE(mappa(l[1]["written"]), (QVariantMap{{"TV", "1234"}, {"SAT", "77"}}));
+    QCOMPARE(mappa(l[1]["before"]).value("TV").toString(), "ZV77 TV PROVA");
+}
+
+void TestGiornaleCli::ripristinoRifiutato_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<int>("codice");
+    QTest::addColumn<QString>("errore");
+    QTest::newRow("another kind of remote")
+        << QStringList{"@programma", "--simulate", "1"} << 20 << "the remote in front is kind 1";
+    QTest::newRow("no such job") << QStringList{"999", "--simulate", "2"} << 1 << "no job 999";
+    QTest::newRow("a read: no snapshot") << QStringList{"@lettura", "--simulate", "2"} << 1 << "no snapshot";
+    QTest::newRow("no journal") << QStringList{"@programma", "--simulate", "2", "--journal",
+                                               "@nessuno.sqlite"}
+                                << 1 << "no job";
+    QTest::newRow("journal that is a folder")
+        << QStringList{"@programma", "--simulate", "2", "--journal", "@"} << 74 << "";
+    QTest::newRow("no job number") << QStringList{"--simulate", "2"} << 64 << "usage";
+}
+
+// Every refusal says why and writes nothing; a missing journal is not made.
+void TestGiornaleCli::ripristinoRifiutato()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(int, codice);
+    QFETCH(QString, errore);
+    // A program over a remote that held a code, so that its snapshot has
+    // something to write back; then a read.
+    const QStringList remoto{"--simulate", "2", "--state", c("origine.sim"), "--journal", giornale()};
+    for (const char *codice : {"77", "1234"})
+        QCOMPARE(esegui(QStringList{"program", "--folder", m_dir.path(), "--tv", codice} + remoto).codice, 0);
+    QCOMPARE(esegui(QStringList{"read"} + remoto).codice, 6);
+    const QList<QJsonObject> l =
+        oggetti(esegui({"history", "--limit", "2", "--json", "--journal", giornale()}).testo);
+    QCOMPARE(l.size(), 2);
+    argomenti.replaceInStrings("@programma", QString::number(l[1]["id"].toInteger()));
+    argomenti.replaceInStrings("@lettura", QString::number(l[0]["id"].toInteger()));
+    argomenti.replaceInStrings(QRegularExpression("^@"), m_dir.path() + '/');
+    if (!argomenti.contains("--journal"))
+        argomenti << "--journal" << giornale();
+    const QString stato = c("rifiuto.sim");
+    const Uscita u =
+        esegui(QStringList{"restore"} + argomenti + QStringList{"--folder", m_dir.path(), "--state", stato});
+    QCOMPARE(u.codice, codice);
+    QVERIFY2(u.errore.contains(errore), qPrintable(u.errore));
+    QVERIFY(!QFileInfo::exists(c("nessuno.sqlite")));
+    if (codice != 20)
+        QVERIFY(!QFileInfo::exists(stato));
 }
 
 void TestGiornaleCli::limiteEScheda()
@@ -250,7 +335,8 @@ void TestGiornaleCli::lavoroSenzaGiornale()
     const Uscita p =
         esegui({"program", "--folder", m_dir.path(), "--tv", "77", "--simulate", "2", "--journal", percorso});
     QCOMPARE(p.codice, 0);
-    QVERIFY(p.testo.endsWith("Programmazione eseguita con successo\n"));
+    QVERIFY(p.testo.endsWith("Programmazione eseguita con successo\n"
+                             "Verifica riuscita: il telecomando contiene quanto scritto\n"));
     QVERIFY2(p.errore.contains("not recorded"), qPrintable(p.errore));
     const Uscita r = esegui({"read", "--simulate", "3", "--journal", percorso});
     QCOMPARE(r.codice, 6);

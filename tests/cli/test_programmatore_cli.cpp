@@ -117,7 +117,8 @@ void TestProgrammatoreCli::programmaPoiLeggi()
     QVERIFY2(p.testo.startsWith("Sincronizzazione in corso.\nPosizionare il telecomando di fronte al "
                                 "programmatore\nentro 1 minuto.\n"),
              qPrintable(p.testo));
-    QVERIFY(p.testo.endsWith("Programmazione eseguita con successo\n"));
+    QVERIFY(p.testo.endsWith("Programmazione eseguita con successo\n"
+                             "Verifica riuscita: il telecomando contiene quanto scritto\n"));
     if (tipo != "3")
         QVERIFY(p.testo.contains("Programmazione del blocco 4 in corso"));
     QVERIFY(QFile::exists(stato));
@@ -170,7 +171,7 @@ void TestProgrammatoreCli::esiti_data()
         << QStringList{"read", "--simulate", "1", "--trace", "@/pipe.sim"} << 74 << "";
     QTest::newRow("folder with a trailing separator")
         << QStringList{"program", "--folder", "@/", "--tv", "1234", "--simulate", "2"} << 0
-        << "Programmazione eseguita con successo";
+        << "Verifica riuscita: il telecomando contiene quanto scritto";
     QTest::newRow("code that is a path")
         << QStringList{"program", "--folder", "@", "--tv", "x/../../1234", "--simulate", "2"} << 1
         << "File telecomando non trovato";
@@ -308,9 +309,10 @@ void TestProgrammatoreCli::tracciaSuDiscoPieno()
 void TestProgrammatoreCli::nomiLettiProtetti()
 {
     const QString stato = cartella() + "/nomi.sim";
-    QCOMPARE(
-        esegui({"program", "--folder", cartella(), "--tv", "66", "--simulate", "2", "--state", stato}).codice,
-        0);
+    QCOMPARE(esegui({"program", "--folder", cartella(), "--tv", "66", "--simulate", "2", "--state", stato,
+                     "--no-verify"})
+                 .codice,
+             0);
     const Uscita r = esegui({"read", "--simulate", "2", "--state", stato});
     QCOMPARE(r.codice, 6);
     const QStringList righe = r.testo.split('\n');

@@ -1,5 +1,7 @@
 // vardo-cli sheet JOB OUT.pdf over a journal written by the library, read
-// back with pdftotext; its refusals follow the rules of every OUT file.
+// back with pdftotext; its refusals follow the rules of every OUT file, and
+// its words are all in the language asked for.
+#include "catalogue/ScritturaRudarivu.h"
 #include "journal/Giornale.h"
 
 #include <QDir>
@@ -113,6 +115,74 @@ private slots:
                                                      "AB3CD4E5", "ZV2020", "ZV0101"})
             QVERIFY2(testo.contains(a), qPrintable(a + QStringLiteral(" missing in ") + testo));
         QVERIFY(!testo.contains(QStringLiteral("xxxx")));
+    }
+
+    // The texts the sheet takes from the program rather than from its own
+    // table, the result of the command and the catalogue's device type, come
+    // in the language asked for: vardo-cli finds the program's translation
+    // without the window having installed it, and without the program folder
+    // holding it. Neither language leaks into the other's sheet.
+    void paroleDellaLingua_data()
+    {
+        QTest::addColumn<QString>("lingua");
+        QTest::addColumn<QStringList>("attesi");
+        QTest::addColumn<QStringList>("assenti");
+        const QStringList italiano{"Programmazioneeseguitaconsuccesso", "TELEVISORE",
+                                   "verificato:ognisezione"};
+        const QStringList inglese{"Programmingcompletedsuccessfully", "TELEVISION", "verified:everysection"};
+        QTest::newRow("it") << "it" << italiano << inglese;
+        QTest::newRow("en") << "en" << inglese << italiano;
+    }
+    void paroleDellaLingua()
+    {
+        QFETCH(QString, lingua);
+        QFETCH(QStringList, attesi);
+        QFETCH(QStringList, assenti);
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        // A program folder whose catalogue has the job's entry, a television.
+        VoceCatalogo voce;
+        voce.Marca = QStringLiteral("SONY");
+        voce.Modello = QStringLiteral("KV-12");
+        voce.Tipo = 1;
+        QVector<VoceCatalogo> voci{voce};
+        Calcola_Num_Voci(voci);
+        QByteArray catalogo;
+        QVERIFY(Componi_Rudarivu(voci, catalogo).ok);
+        QFile file(d.filePath(QStringLiteral("rudarivu.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(catalogo), catalogo.size());
+        file.close();
+
+        const QString percorso = d.filePath(QStringLiteral("giornale.sqlite"));
+        std::optional<qint64> registrato;
+        {
+            Giornale g(percorso);
+            QVERIFY(g.apri());
+            Lavoro l;
+            l.ora = QDateTime::currentDateTimeUtc();
+            l.voce = 0;
+            l.marca = voce.Marca;
+            l.modello = voce.Modello;
+            l.tipo = 1;
+            l.prima.insert(QStringLiteral("TV"), QStringLiteral("101"));
+            l.scelte.insert(QStringLiteral("TV"), QStringLiteral("123"));
+            l.scritte = l.scelte;
+            l.dopo = l.scelte;
+            l.esito = 0;
+            l.verifica = Verifica::Verificata;
+            registrato = g.registra(l);
+        }
+        QVERIFY(registrato);
+        const QString uscita = d.filePath(QStringLiteral("scheda.pdf"));
+        const Uscita u = esegui({"sheet", QString::number(*registrato), uscita, "--lang", lingua, "--journal",
+                                 percorso, "--folder", d.path()});
+        QVERIFY2(u.codice == 0, qPrintable(u.errore));
+        const QString testo = testoPdf(uscita);
+        for (const QString &a : attesi)
+            QVERIFY2(testo.contains(a), qPrintable(a + QStringLiteral(" missing in ") + testo));
+        for (const QString &a : assenti)
+            QVERIFY2(!testo.contains(a), qPrintable(a + QStringLiteral(" present in ") + testo));
     }
 
     void rifiuta_data()

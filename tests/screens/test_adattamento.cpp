@@ -34,6 +34,8 @@ using prova::voce;
 using vardo::EtichettaAdattata;
 using vardo::Famiglia;
 using vardo::Lingua;
+using Comando = vardo::FinestraRisultato::Comando;
+using vardo::EtichettaPiano;
 
 Q_DECLARE_METATYPE(vardo::Lingua)
 
@@ -352,10 +354,12 @@ private slots:
         Prova p(Lingua::Italiano, marca, modello);
         for (Famiglia f : vardo::FAMIGLIE) {
             vardo::FinestraRisultato &finestra = p.b.registro().risultato(f);
-            for (QLabel *nome : {finestra.Et_Marca, finestra.Et_Modello}) {
+            for (QLabel *nome : {finestra.etichettaRisultato(EtichettaPiano::Et_Marca),
+                                 finestra.etichettaRisultato(EtichettaPiano::Et_Modello)}) {
                 auto *adattata = qobject_cast<EtichettaAdattata *>(nome);
                 QVERIFY2(adattata, nomeFamiglia(f));
-                QCOMPARE(adattata->text(), nome == finestra.Et_Marca ? marca : modello);
+                QCOMPARE(adattata->text(),
+                         nome == finestra.etichettaRisultato(EtichettaPiano::Et_Marca) ? marca : modello);
                 const QStringList fuori = fuoriAdattata(adattata);
                 QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QStringLiteral("\n"))));
                 if (interi)
@@ -388,11 +392,12 @@ private slots:
         Prova p(Lingua::Italiano);
         vardo::FinestraRisultato &finestra = p.b.registro().risultato(famiglia);
         finestra.show();
-        auto *stato = qobject_cast<EtichettaAdattata *>(finestra.Label5);
+        auto *stato = qobject_cast<EtichettaAdattata *>(finestra.rigaStato());
         QVERIFY(stato);
         const QPoint angolo = stato->pos();
-        const int sopraIPulsanti =
-            std::min({finestra.p_istruzioni->y(), finestra.p_indietro->y(), finestra.p_chiudi->y()});
+        const int sopraIPulsanti = std::min({finestra.pulsanteComando(Comando::Istruzioni)->y(),
+                                             finestra.pulsanteComando(Comando::Indietro)->y(),
+                                             finestra.pulsanteComando(Comando::Chiudi)->y()});
         for (const QString &testo : testi) {
             finestra.impostaStato(testo);
             QCOMPARE(stato->text(), testo);
@@ -403,7 +408,7 @@ private slots:
             QVERIFY2(finestra.rect().contains(stato->geometry()), qPrintable(testo));
             QVERIFY2(stato->geometry().bottom() < sopraIPulsanti, qPrintable(testo));
             if (testiConBarra().contains(testo))
-                QVERIFY2(!stato->geometry().intersects(finestra.progressBar1->geometry()), qPrintable(testo));
+                QVERIFY2(!stato->geometry().intersects(finestra.barra()->geometry()), qPrintable(testo));
         }
         QVERIFY(!testiConBarra().isEmpty());
     }

@@ -27,6 +27,7 @@
 #include <QWindow>
 
 using vardo::Famiglia;
+using Comando = vardo::FinestraRisultato::Comando;
 
 namespace
 {
@@ -141,7 +142,7 @@ private slots:
         Prova p;
         vardo::FinestraRisultato &w = p.b.registro().risultato(Famiglia::BestVintra);
         p.principale(&w);
-        w.Command2->click();
+        w.pulsanteComando(Comando::SchedaTecnica)->click();
         controllaSecondaria(&p.b.registro().scheda(vardo::Gamma::BestVintra), &w);
     }
 
@@ -164,7 +165,7 @@ private slots:
             istruzioni = r.selMarche().p_istruzioni;
         } else {
             proprietario = &r.risultato(Famiglia::Modello);
-            istruzioni = r.risultato(Famiglia::Modello).p_istruzioni;
+            istruzioni = r.risultato(Famiglia::Modello).pulsanteComando(Comando::Istruzioni);
             quale = vardo::Aiuto::Modello;
         }
         p.principale(proprietario);
@@ -210,7 +211,8 @@ private slots:
             if (scatola && scatola->isVisible())
                 scatola->done(0);
         });
-        w.Command1[0]->click(); // nothing ticked: "Devi selezionare almeno una casella"
+        w.pulsanteComando(Comando::Programma)
+            ->click(); // nothing ticked: "Devi selezionare almeno una casella"
         QVERIFY(controllata);
         QCOMPARE(icona, QMessageBox::Warning);
     }

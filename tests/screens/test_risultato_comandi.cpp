@@ -6,9 +6,9 @@
 #include "journal/Giornale.h"
 #include "programmer/Simulatore.h"
 #include "screens/Indice.h"
+#include "screens/ModelloStorico.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
-#include "screens/ModelloStorico.h"
 #include "screens/SorgenteProgrammatore.h"
 #include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
@@ -27,6 +27,8 @@ using vardo::Sezione;
 using vardo::Simulatore;
 
 using Guasto = std::function<void(Simulatore::Guasti &)>;
+using Comando = vardo::FinestraRisultato::Comando;
+using vardo::EtichettaPiano;
 Q_DECLARE_METATYPE(Guasto)
 
 namespace
@@ -67,7 +69,9 @@ public:
     FinestraRisultato &apri(Famiglia quale, const QString &codice = QStringLiteral("123"))
     {
         FinestraRisultato &f = mostra(quale);
-        for (QLabel *etichetta : {f.Et_Quarn_Tv_Codice, f.Et_Codice_TV, f.Et_Codice_SAT})
+        for (QLabel *etichetta : {f.etichettaRisultato(EtichettaPiano::Et_Quarn_Tv_Codice),
+                                  f.etichettaRisultato(EtichettaPiano::Et_Codice_TV),
+                                  f.etichettaRisultato(EtichettaPiano::Et_Codice_SAT)})
             if (etichetta)
                 etichetta->setText(codice);
         return f;
@@ -78,7 +82,7 @@ public:
 
 void premi(FinestraRisultato &f, int comando)
 {
-    QTest::mouseClick(f.Command1[std::size_t(comando)], Qt::LeftButton);
+    QTest::mouseClick(f.pulsanteComando(Comando(comando)), Qt::LeftButton);
 }
 
 } // namespace
@@ -121,20 +125,20 @@ private slots:
         guasto(f.sim.guasti());
         FinestraRisultato &w = f.apri(Famiglia::Modello, codice);
         Finestre::spunta(w, Sezione::TV);
-        QCOMPARE(w.Et_Pr[0]->text(), "TV : " + codice);
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::TV)->text(), "TV : " + codice);
 
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), stato);
-        QCOMPARE(w.Check_Pr[0]->isChecked(), !svuotata);
-        QCOMPARE(w.Et_Pr[0]->text(), svuotata ? TV_VUOTO : "TV : " + codice);
+        QCOMPARE(w.rigaStato()->text(), stato);
+        QCOMPARE(w.casella(vardo::Sezione::TV)->isChecked(), !svuotata);
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::TV)->text(), svuotata ? TV_VUOTO : "TV : " + codice);
         // The shared caption keeps the tick for windows created later.
         QCOMPARE(f.stato().sel[vardo::Sezione::TV], "TV : " + codice);
         if (stato == SUCCESSO)
             QVERIFY(f.sim.nomeSezione(0).startsWith("ZV" + codice));
-        QVERIFY(w.Command1[0]->isEnabled());
-        QVERIFY(w.Command1[1]->isEnabled());
-        QVERIFY(!w.Command1[2]->isEnabled());
-        QVERIFY(w.progressBar1->isHidden());
+        QVERIFY(w.pulsanteComando(Comando::Programma)->isEnabled());
+        QVERIFY(w.pulsanteComando(Comando::Leggi)->isEnabled());
+        QVERIFY(!w.pulsanteComando(Comando::Annulla)->isEnabled());
+        QVERIFY(w.barra()->isHidden());
     }
 
     // The code is the caption's digits up to the first hyphen after its colon.
@@ -144,7 +148,7 @@ private slots:
         FinestraRisultato &w = f.apri(Famiglia::Modello);
         w.impostaSezione(Sezione::SAT, QStringLiteral("SAT : 456-7"), true);
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO);
         QCOMPARE(f.sim.nomeSezione(1).trimmed(), QString("ZV456 TV"));
         QCOMPARE(f.sim.nomeSezione(0), QString());
     }
@@ -159,7 +163,7 @@ private slots:
             FinestraRisultato &w = pulito.apri(Famiglia::NewQuarn);
             Finestre::spunta(w, Sezione::DDT);
             premi(w, 0);
-            QCOMPARE(w.Label5->text(), SUCCESSO);
+            QCOMPARE(w.rigaStato()->text(), SUCCESSO);
             frame = pulito.sim.frameRicevuti();
         }
         FinestreConSimulatore f(2);
@@ -167,9 +171,9 @@ private slots:
         FinestraRisultato &w = f.apri(Famiglia::NewQuarn);
         Finestre::spunta(w, Sezione::DDT);
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), QString("Si è verificato un errore in fase di fine messaggi"));
-        QVERIFY(w.Check_Pr[3]->isChecked());
-        QCOMPARE(w.Et_Pr[3]->text(), QString("DDT : 123"));
+        QCOMPARE(w.rigaStato()->text(), QString("Si è verificato un errore in fase di fine messaggi"));
+        QVERIFY(w.casella(vardo::Sezione::DDT)->isChecked());
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::DDT)->text(), QString("DDT : 123"));
     }
 
     void nessunaCasella()
@@ -180,7 +184,7 @@ private slots:
         premi(w, 0);
         QCOMPARE(f.b.messaggi, QStringList{"Devi selezionare almeno una casella"});
         QCOMPARE(f.sim.frameRicevuti(), 0);
-        QCOMPARE(w.Label5->text(), LETTURA);
+        QCOMPARE(w.rigaStato()->text(), LETTURA);
     }
 
     // ANNULLA pressed while the synchronisation waits for a remote that is
@@ -204,8 +208,10 @@ private slots:
         QList<bool> abilitati;
         int frameAllAnnullamento = -1;
         QTimer::singleShot(0, &w, [&] {
-            abilitati = {w.Command1[0]->isEnabled(), w.Command1[1]->isEnabled(), w.Command1[2]->isEnabled(),
-                         altra.Command1[0]->isEnabled()};
+            abilitati = {w.pulsanteComando(Comando::Programma)->isEnabled(),
+                         w.pulsanteComando(Comando::Leggi)->isEnabled(),
+                         w.pulsanteComando(Comando::Annulla)->isEnabled(),
+                         altra.pulsanteComando(Comando::Programma)->isEnabled()};
             premi(w, 0);
             premi(w, 1);
             frameAllAnnullamento = f.sim.frameRicevuti();
@@ -214,14 +220,15 @@ private slots:
         premi(w, comando);
 
         QCOMPARE(abilitati, (QList<bool>{false, false, true, false}));
-        QCOMPARE(w.Label5->text(), annullato);
+        QCOMPARE(w.rigaStato()->text(), annullato);
         QVERIFY2(frameAllAnnullamento >= 0, "ANNULLA pressed inside a yield of the command");
         // Cancelled at the next check: far fewer exchanges than a whole budget.
         QVERIFY(f.sim.frameRicevuti() < frameAllAnnullamento + 20);
-        QVERIFY(w.Check_Pr[1]->isChecked());
-        QCOMPARE(w.Et_Pr[1]->text(), QString("SAT : 123"));
-        QVERIFY(w.Command1[0]->isEnabled() && w.Command1[1]->isEnabled());
-        QVERIFY(altra.Command1[0]->isEnabled());
+        QVERIFY(w.casella(vardo::Sezione::SAT)->isChecked());
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::SAT)->text(), QString("SAT : 123"));
+        QVERIFY(w.pulsanteComando(Comando::Programma)->isEnabled() &&
+                w.pulsanteComando(Comando::Leggi)->isEnabled());
+        QVERIFY(altra.pulsanteComando(Comando::Programma)->isEnabled());
         QVERIFY(!f.stato().inserimentoManuale);
     }
 
@@ -255,7 +262,7 @@ private slots:
                 if (cornice)
                     w.close();
                 else
-                    QTest::mouseClick(w.p_chiudi, Qt::LeftButton);
+                    QTest::mouseClick(w.pulsanteComando(Comando::Chiudi), Qt::LeftButton);
                 QVERIFY(f.b.fini.isEmpty()); // not while the command runs
                 return;
             }
@@ -279,10 +286,10 @@ private slots:
         Finestre::spunta(w, Sezione::TV);
         // What the platform delivers: a click, then the second press as a
         // double-click event, then its release.
-        QTest::mouseClick(w.Command1[0], Qt::LeftButton);
-        QTest::mouseDClick(w.Command1[0], Qt::LeftButton);
-        QTest::mouseRelease(w.Command1[0], Qt::LeftButton);
-        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QTest::mouseClick(w.pulsanteComando(Comando::Programma), Qt::LeftButton);
+        QTest::mouseDClick(w.pulsanteComando(Comando::Programma), Qt::LeftButton);
+        QTest::mouseRelease(w.pulsanteComando(Comando::Programma), Qt::LeftButton);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO);
         QVERIFY(f.b.messaggi.isEmpty());
         QCOMPARE(f.sim.nomeSezione(0), QString("ZV123 TV"));
         // Two separate presses are two commands.
@@ -312,21 +319,21 @@ private slots:
         QFETCH(QString, stato);
         FinestreConSimulatore f(tipo);
         FinestraRisultato &w = f.apri(Famiglia::Modello);
-        QVERIFY(!w.Command1[2]->isEnabled());
+        QVERIFY(!w.pulsanteComando(Comando::Annulla)->isEnabled());
         Finestre::spunta(w, Sezione::TV);
         premi(w, comando);
-        QCOMPARE(w.Label5->text(), stato);
-        QVERIFY(!w.Command1[2]->isEnabled());
+        QCOMPARE(w.rigaStato()->text(), stato);
+        QVERIFY(!w.pulsanteComando(Comando::Annulla)->isEnabled());
         // A click that still reaches it does nothing.
         w.annulla();
-        QCOMPARE(w.Label5->text(), stato);
+        QCOMPARE(w.rigaStato()->text(), stato);
         QVERIFY(!f.stato().annullaRichiesto);
         if (tipo == 0)
             return;
         Finestre::spunta(w, Sezione::TV);
-        QVERIFY(w.Check_Pr[0]->isChecked());
+        QVERIFY(w.casella(vardo::Sezione::TV)->isChecked());
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO);
         QVERIFY(f.sim.nomeSezione(0).startsWith(QStringLiteral("ZV123")));
     }
 
@@ -353,13 +360,13 @@ private slots:
         FinestraRisultato &altra = f.mostra(Famiglia::NewQuarn);
         altra.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&altra));
-        altra.Command1[0]->setFocus();
+        altra.pulsanteComando(Comando::Programma)->setFocus();
         altra.hide();
         FinestraRisultato &w = f.apri(Famiglia::Modello);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Finestre::spunta(w, Sezione::TV);
-        QPushButton *avvio = w.Command1[std::size_t(comando)];
+        QPushButton *avvio = w.pulsanteComando(Comando(comando));
         avvio->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), avvio);
 
@@ -371,7 +378,7 @@ private slots:
                 return;
             QWidget *fuoco = QApplication::focusWidget();
             visti << fuoco;
-            if (fuoco == w.Command1[2])
+            if (fuoco == w.pulsanteComando(Comando::Annulla))
                 annullaConFuoco = true;
             QTimer::singleShot(0, &w, osserva);
         };
@@ -381,12 +388,12 @@ private slots:
         QVERIFY(!visti.isEmpty());
         QVERIFY(annullaConFuoco);
         for (QWidget *fuoco : visti) {
-            QVERIFY2(fuoco == w.Command1[2] || fuoco == &w || fuoco == nullptr,
+            QVERIFY2(fuoco == w.pulsanteComando(Comando::Annulla) || fuoco == &w || fuoco == nullptr,
                      qPrintable(fuoco ? fuoco->metaObject()->className() : QString()));
-            QVERIFY(fuoco != w.p_reset);
+            QVERIFY(fuoco != w.pulsanteComando(Comando::ResetSelezione));
         }
         QCOMPARE(QApplication::focusWidget(), avvio);
-        QCOMPARE(altra.focusWidget(), altra.Command1[0]);
+        QCOMPARE(altra.focusWidget(), altra.pulsanteComando(Comando::Programma));
     }
 
     void lettura_data()
@@ -419,13 +426,13 @@ private slots:
         Finestre::scrivi(w, Sezione::SAT, "77");
 
         premi(w, 1);
-        QCOMPARE(w.Label5->text(), LETTURA);
+        QCOMPARE(w.rigaStato()->text(), LETTURA);
         QCOMPARE(Finestre::didascalie(w), didascalie);
         QCOMPARE(Finestre::spunte(w), QString("0000"));
         QCOMPARE(f.condivise(), condivise);
         QVERIFY(!f.stato().inserimentoManuale);
         // Once the read is done there is nothing left to cancel.
-        QVERIFY(!w.Command1[2]->isEnabled());
+        QVERIFY(!w.pulsanteComando(Comando::Annulla)->isEnabled());
     }
 
     // A `programmatore` setting this program does not know runs nothing and
@@ -439,14 +446,14 @@ private slots:
         f.b.registro().gruppoRisultati().impostaSorgente(std::move(sorgente));
         FinestraRisultato &w = f.apri(Famiglia::Modello);
         Finestre::spunta(w, Sezione::TV);
-        const QString prima = w.Label5->text();
+        const QString prima = w.rigaStato()->text();
         for (int comando : {0, 1}) {
             f.b.messaggi.clear();
             premi(w, comando);
             QCOMPARE(f.b.messaggi.size(), 1);
             QVERIFY2(f.b.messaggi.first().contains("simulato4"), qPrintable(f.b.messaggi.first()));
-            QCOMPARE(w.Label5->text(), prima);
-            QVERIFY(w.Command1[0]->isEnabled());
+            QCOMPARE(w.rigaStato()->text(), prima);
+            QVERIFY(w.pulsanteComando(Comando::Programma)->isEnabled());
         }
         QCOMPARE(f.sim.frameRicevuti(), 0);
         QVERIFY(QDir(dati.path()).isEmpty());
@@ -462,7 +469,7 @@ private slots:
         QVERIFY(f.sim.caricaSezione(1, QByteArray("ZV\x01\x02\x03").leftJustified(40, '\0')));
         FinestraRisultato &w = f.apri(Famiglia::Modello);
         premi(w, 1);
-        QCOMPARE(w.Label5->text(), LETTURA);
+        QCOMPARE(w.rigaStato()->text(), LETTURA);
         QCOMPARE(Finestre::didascalie(w), QString("TV: 0123|SAT: (non letta)|DVD/TV: |DDT: "));
     }
 
@@ -473,14 +480,14 @@ private slots:
         FinestreConSimulatore f(2);
         FinestraRisultato &w = f.apri(Famiglia::Vintra);
         Finestre::spunta(w, Sezione::SAT);
-        QCOMPARE(w.Et_Pr[1]->text(), QString("DDT/SAT : 123"));
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::SAT)->text(), QString("DDT/SAT : 123"));
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO);
         QCOMPARE(f.sim.nomeSezione(3).left(5), QString("ZV123"));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(f.sim.nomeSezione(i), QString());
         premi(w, 1);
-        QCOMPARE(w.Et_Pr[1]->text(), QString("SAT: 123"));
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::SAT)->text(), QString("SAT: 123"));
     }
 
     void puntoRosso_data()
@@ -515,14 +522,14 @@ private slots:
         }
         FinestraRisultato &w = f.apri(famiglia(finestra));
         Finestre::spunta(w, risultato::sezione(sezione));
-        QVERIFY(w.punto_rosso->isHidden());
+        QVERIFY(w.puntoRosso()->isHidden());
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), QString("Programmatore non collegato"));
-        QCOMPARE(!w.punto_rosso->isHidden(), acceso);
+        QCOMPARE(w.rigaStato()->text(), QString("Programmatore non collegato"));
+        QCOMPARE(!w.puntoRosso()->isHidden(), acceso);
         if (acceso)
-            QCOMPARE(w.punto_rosso->pixmap().isNull(), !figura);
-        QTest::mouseClick(w.p_reset, Qt::LeftButton);
-        QVERIFY(w.punto_rosso->isHidden());
+            QCOMPARE(w.puntoRosso()->pixmap().isNull(), !figura);
+        QTest::mouseClick(w.pulsanteComando(Comando::ResetSelezione), Qt::LeftButton);
+        QVERIFY(w.puntoRosso()->isHidden());
     }
 
     // Demo mode: the simulated remote named by the settings keeps its memory
@@ -550,7 +557,7 @@ private slots:
         FinestraRisultato &w = f.apri(Famiglia::BestQuarn);
         Finestre::spunta(w, Sezione::TV2);
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), SUCCESSO);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO);
         QVERIFY(QFileInfo::exists(memoria));
         QCOMPARE(contenutoCartella(f.b.cartella.path()), prima);
         QFile tracciato(traccia);
@@ -563,8 +570,8 @@ private slots:
             std::make_unique<vardo::SorgenteConfigurata>("simulato2", QString(), dati.path()));
         FinestraRisultato &v = dopo.apri(Famiglia::Modello);
         premi(v, 1);
-        QCOMPARE(v.Label5->text(), LETTURA);
-        QCOMPARE(v.Et_Pr[2]->text(), QString("DVD/TV: 123"));
+        QCOMPARE(v.rigaStato()->text(), LETTURA);
+        QCOMPARE(v.didascaliaSezione(vardo::Sezione::TV2)->text(), QString("DVD/TV: 123"));
 
         // A programmer without a remote, and a kind whose memory file is another.
         for (const auto &[impostazione, atteso] :
@@ -574,9 +581,9 @@ private slots:
             QVERIFY(altro->fileMemoria() != memoria);
             dopo.b.registro().gruppoRisultati().impostaSorgente(std::move(altro));
             premi(v, 1);
-            QCOMPARE(v.Label5->text(), QString(atteso));
+            QCOMPARE(v.rigaStato()->text(), QString(atteso));
         }
-        QCOMPARE(v.Et_Pr[2]->text(), QString("DVD/TV: "));
+        QCOMPARE(v.didascaliaSezione(vardo::Sezione::TV2)->text(), QString("DVD/TV: "));
     }
 
     void tracciaDallAmbiente()
@@ -619,18 +626,18 @@ private slots:
         FinestraRisultato &w = f.finestra(Famiglia::BestQuarn);
         QVERIFY(w.isVisible());
         QVERIFY(!modelli.isVisible());
-        QCOMPARE(w.Et_Marca->text(), QString("AKAI"));
-        QCOMPARE(w.Et_Modello->text(), QString("AK-100"));
-        QCOMPARE(w.Et_Tipo->text(), QString("TELEVISORE"));
+        QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Marca)->text(), QString("AKAI"));
+        QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Modello)->text(), QString("AK-100"));
+        QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Tipo)->text(), QString("TELEVISORE"));
 
         Finestre::spunta(w, Sezione::TV);
-        QCOMPARE(w.Et_Pr[0]->text(), QString("TV : 123"));
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::TV)->text(), QString("TV : 123"));
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), SUCCESSO + "\r\n" + VERIFICATA);
-        QCOMPARE(w.Et_Pr[0]->text(), TV_VUOTO);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO + "\r\n" + VERIFICATA);
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::TV)->text(), TV_VUOTO);
         premi(w, 1);
-        QCOMPARE(w.Label5->text(), LETTURA);
-        QCOMPARE(w.Et_Pr[0]->text(), QString("TV: 123"));
+        QCOMPARE(w.rigaStato()->text(), LETTURA);
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::TV)->text(), QString("TV: 123"));
         QVERIFY(f.b.messaggi.isEmpty());
     }
 
@@ -643,8 +650,8 @@ private slots:
         QTest::addColumn<int>("persa");
         QTest::addColumn<QString>("riga");
         QTest::newRow("verified") << -1 << VERIFICATA;
-        QTest::newRow("a section lost") << 0
-                                        << "Verifica non riuscita: il telecomando non contiene quanto scritto (TV)";
+        QTest::newRow("a section lost")
+            << 0 << "Verifica non riuscita: il telecomando non contiene quanto scritto (TV)";
     }
     void verificaDopoProgramma()
     {
@@ -658,7 +665,7 @@ private slots:
         w.mostraNomi("AKAI", "AK-100");
         Finestre::spunta(w, Sezione::TV);
         premi(w, 0);
-        QCOMPARE(w.Label5->text(), SUCCESSO + "\r\n" + riga);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO + "\r\n" + riga);
         QCOMPARE(f.b.messaggi, persa >= 0 ? QStringList{riga} : QStringList{});
 
         vardo::Giornale giornale(f.b.contesto().percorsoGiornale);
@@ -672,8 +679,8 @@ private slots:
         QVERIFY(vardo::haIstantanea(l));
         QCOMPARE(l.verifica, persa >= 0 ? vardo::Verifica::NonVerificata : vardo::Verifica::Verificata);
 
-        QTest::mouseClick(w.p_indietro, Qt::LeftButton);
-        QCOMPARE(w.Label5->text(), QString());
+        QTest::mouseClick(w.pulsanteComando(FinestraRisultato::Comando::Indietro), Qt::LeftButton);
+        QCOMPARE(w.rigaStato()->text(), QString());
     }
 
     // RIPRISTINA in the history window: after the user confirmed what goes
@@ -686,7 +693,7 @@ private slots:
         FinestraRisultato &w = f.apri(Famiglia::Modello, "123");
         Finestre::spunta(w, Sezione::TV);
         premi(w, 0);
-        w.impostaCodice(vardo::EtichettaPiano::Et_Codice_TV, "456");
+        f.apri(Famiglia::Modello, "456");
         Finestre::spunta(w, Sezione::TV);
         premi(w, 0);
         QVERIFY(f.sim.nomeSezione(0).startsWith("ZV456"));

@@ -11,6 +11,8 @@ using risultato::sezione;
 using vardo::Famiglia;
 using vardo::FinestraRisultato;
 using vardo::Sezione;
+using Comando = vardo::FinestraRisultato::Comando;
+using vardo::EtichettaPiano;
 
 namespace
 {
@@ -35,8 +37,10 @@ QString riga(const QStringList &testi)
 void scriviCodici(FinestraRisultato &f, const QString &codici)
 {
     const QStringList parti = codici.split(QLatin1Char('|'));
-    QLabel *primo = f.dati().quarn() ? f.Et_Quarn_Tv_Codice : f.Et_Codice_TV;
-    QLabel *secondo = f.dati().quarn() ? f.Et_Quarn_Plus_Codice : f.Et_Codice_SAT;
+    QLabel *primo = f.dati().quarn() ? f.etichettaRisultato(EtichettaPiano::Et_Quarn_Tv_Codice)
+                                     : f.etichettaRisultato(EtichettaPiano::Et_Codice_TV);
+    QLabel *secondo = f.dati().quarn() ? f.etichettaRisultato(EtichettaPiano::Et_Quarn_Plus_Codice)
+                                       : f.etichettaRisultato(EtichettaPiano::Et_Codice_SAT);
     if (!parti.value(0).isEmpty())
         primo->setText(parti.value(0));
     if (!parti.value(1).isEmpty())
@@ -64,7 +68,7 @@ FinestraRisultato *esegui(Finestre &f, FinestraRisultato *attuale, const QString
             break;
         }
         case 'r':
-            QTest::mouseClick(attuale->p_reset, Qt::LeftButton);
+            QTest::mouseClick(attuale->pulsanteComando(Comando::ResetSelezione), Qt::LeftButton);
             break;
         case 'v':
             attuale->svuotaSelezione();
@@ -288,18 +292,18 @@ private slots:
         FinestraRisultato &w = f.mostra(Famiglia::Modello);
         Finestre::doppioClic(w, Sezione::SAT);
         QVERIFY(f.stato().inserimentoManuale);
-        QVERIFY(!w.T[1]->isHidden());
+        QVERIFY(!w.campoCodice(vardo::Sezione::SAT)->isHidden());
         Finestre::scrivi(w, Sezione::SAT, "  12345 ");
         Finestre::spunta(w, Sezione::SAT);
-        QVERIFY(!w.T[1]->isHidden());
-        QVERIFY(w.T[1]->text().isEmpty());
+        QVERIFY(!w.campoCodice(vardo::Sezione::SAT)->isHidden());
+        QVERIFY(w.campoCodice(vardo::Sezione::SAT)->text().isEmpty());
         QVERIFY(f.stato().inserimentoManuale);
 
         // Spaces around four characters do not count.
         Finestre::scrivi(w, Sezione::SAT, " 1234 ");
         Finestre::spunta(w, Sezione::SAT);
-        QVERIFY(w.T[1]->isHidden());
-        QCOMPARE(w.Et_Pr[1]->text(), QString("SAT:  1234 "));
+        QVERIFY(w.campoCodice(vardo::Sezione::SAT)->isHidden());
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::SAT)->text(), QString("SAT:  1234 "));
         QVERIFY(!f.stato().inserimentoManuale);
     }
 
@@ -311,23 +315,23 @@ private slots:
         Finestre f;
         FinestraRisultato &w = f.mostra(Famiglia::NewQuarn);
         w.impostaStato("Lettura effettuata con successo");
-        QTest::mouseClick(w.p_reset, Qt::LeftButton);
-        QCOMPARE(w.Label5->text(), QString("Lettura effettuata con successo"));
+        QTest::mouseClick(w.pulsanteComando(Comando::ResetSelezione), Qt::LeftButton);
+        QCOMPARE(w.rigaStato()->text(), QString("Lettura effettuata con successo"));
 
         Finestre::doppioClic(w, Sezione::DDT);
         const QString condivise = f.condivise();
         w.impostaSezione(Sezione::TV2, "DVD/TV2 : 45", true);
-        QCOMPARE(w.Et_Pr[2]->text(), QString("DVD/TV2 : 45"));
-        QVERIFY(w.Check_Pr[2]->isChecked());
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::TV2)->text(), QString("DVD/TV2 : 45"));
+        QVERIFY(w.casella(vardo::Sezione::TV2)->isChecked());
         QCOMPARE(f.condivise(), condivise);
         QVERIFY(f.stato().inserimentoManuale);
-        QCOMPARE(w.Label5->text(), QString("Lettura effettuata con successo"));
+        QCOMPARE(w.rigaStato()->text(), QString("Lettura effettuata con successo"));
 
         // Nothing was typed for TV: the click is a plain click, which ends
         // the entry and clears the status line.
         Finestre::spunta(w, Sezione::TV);
         QVERIFY(!f.stato().inserimentoManuale);
-        QVERIFY(w.Label5->text().isEmpty());
+        QVERIFY(w.rigaStato()->text().isEmpty());
     }
 
     void estraiNumero_data()
@@ -385,7 +389,7 @@ private slots:
         const bool quarnPrima = da == "Modello" || da.endsWith("Quarn");
         f.stato().Famiglia_Quarn = quarnPrima;
         FinestraRisultato &w = f.mostra(famiglia(da));
-        QTest::mouseClick(w.famiglia[std::size_t(famiglia(verso))], Qt::LeftButton);
+        QTest::mouseClick(w.pulsanteFamiglia(famiglia(verso)), Qt::LeftButton);
 
         FinestraRisultato *bersaglio = f.b.registro().gruppoRisultati().seEsiste(famiglia(verso));
         if (!messaggio.isEmpty()) {
@@ -406,7 +410,7 @@ private slots:
         Finestre f;
         f.stato().Famiglia_Quarn = false;
         FinestraRisultato &w = f.mostra(Famiglia::Vintra);
-        QTest::mouseClick(w.famiglia[std::size_t(Famiglia::Vintra)], Qt::LeftButton);
+        QTest::mouseClick(w.pulsanteFamiglia(Famiglia::Vintra), Qt::LeftButton);
         QVERIFY(w.isVisible());
         QVERIFY(f.b.messaggi.isEmpty());
         QVERIFY(!f.stato().Famiglia_Quarn);
@@ -431,17 +435,17 @@ private slots:
         FinestraRisultato &w = f.mostra(Famiglia::BestQuarn);
         scriviCodici(w, "123|");
         Finestre::spunta(w, Sezione::SAT);
-        w.punto_rosso->show();
+        w.puntoRosso()->show();
         w.impostaStato(stato);
         const QString condivise = f.condivise();
 
-        QTest::mouseClick(w.p_indietro, Qt::LeftButton);
+        QTest::mouseClick(w.pulsanteComando(Comando::Indietro), Qt::LeftButton);
         QVERIFY(f.b.registro().selModelli().isVisible());
         QVERIFY(!w.isVisible());
-        QVERIFY(w.punto_rosso->isHidden());
+        QVERIFY(w.puntoRosso()->isHidden());
         QCOMPARE(Finestre::spunte(w), svuota ? QString("0000") : QString("0100"));
-        QCOMPARE(w.Et_Pr[1]->text(), svuota ? SAT : QString("SAT : 123"));
-        QCOMPARE(w.Label5->text(), svuota ? QString() : stato);
+        QCOMPARE(w.didascaliaSezione(vardo::Sezione::SAT)->text(), svuota ? SAT : QString("SAT : 123"));
+        QCOMPARE(w.rigaStato()->text(), svuota ? QString() : stato);
         QCOMPARE(f.condivise(), condivise);
     }
 
@@ -468,14 +472,14 @@ private slots:
         FinestraRisultato &w = f.mostra(famiglia(finestra));
         QCOMPARE(w.objectName(), QString(QTest::currentDataTag()));
 
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.pulsanteComando(Comando::SchedaTecnica), Qt::LeftButton);
         const vardo::Gamma gamma = w.dati().scheda;
         QCOMPARE(f.b.registro().scheda(gamma).objectName(), scheda);
         QVERIFY(f.b.registro().scheda(gamma).isVisible());
         QVERIFY(w.isVisible());
 
         w.move(90, 45);
-        QTest::mouseClick(w.p_istruzioni, Qt::LeftButton);
+        QTest::mouseClick(w.pulsanteComando(Comando::Istruzioni), Qt::LeftButton);
         vardo::F_Help *aiuto = f.b.registro().aiuto(vardo::Aiuto::Modello);
         QVERIFY(aiuto && aiuto->isVisible());
         // It opens over the window that asked for it, centred, and the
@@ -484,7 +488,7 @@ private slots:
         QCOMPARE(f.stato().posLeft, qint16(90 * 15));
 
         QVERIFY(f.b.fini.isEmpty());
-        QTest::mouseClick(w.p_chiudi, Qt::LeftButton);
+        QTest::mouseClick(w.pulsanteComando(Comando::Chiudi), Qt::LeftButton);
         QCOMPARE(f.b.fini, QList<int>{0});
     }
 };

@@ -55,33 +55,30 @@ public:
     }
     vardo::StatoProgramma &stato() { return b.contesto().stato; }
 
-    static void spunta(FinestraRisultato &f, Sezione s)
-    {
-        QTest::mouseClick(f.Check_Pr[vardo::indice(s)], Qt::LeftButton);
-    }
+    static void spunta(FinestraRisultato &f, Sezione s) { QTest::mouseClick(f.casella(s), Qt::LeftButton); }
     // A double-click on the slot's caption: the press, release and the
     // double-click press the platform delivers.
     static void doppioClic(FinestraRisultato &f, Sezione s)
     {
-        QTest::mouseDClick(f.Et_Pr[vardo::indice(s)], Qt::LeftButton);
+        QTest::mouseDClick(f.didascaliaSezione(s), Qt::LeftButton);
     }
     static void scrivi(FinestraRisultato &f, Sezione s, const QString &testo)
     {
-        QTest::keyClicks(f.T[vardo::indice(s)], testo);
+        QTest::keyClicks(f.campoCodice(s), testo);
     }
 
     static QString didascalie(const FinestraRisultato &f)
     {
         QStringList testi;
-        for (const QLabel *e : f.Et_Pr)
-            testi << e->text();
+        for (Sezione s : vardo::SEZIONI)
+            testi << f.didascaliaSezione(s)->text();
         return testi.join(QLatin1Char('|'));
     }
     static QString spunte(const FinestraRisultato &f)
     {
         QString bit;
-        for (const QCheckBox *c : f.Check_Pr)
-            bit += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        for (Sezione s : vardo::SEZIONI)
+            bit += f.casella(s)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
         return bit;
     }
     QString condivise()

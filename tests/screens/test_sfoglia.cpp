@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 using prova::voce;
+using vardo::EtichettaPiano;
 using vardo::Famiglia;
 
 namespace
@@ -215,7 +216,8 @@ private slots:
         QCOMPARE(d->Immagine->toolTip(), QString("ZV-123VR;"));
         QTest::mouseClick(d->Command1, Qt::LeftButton);
         QVERIFY(t.b.registro().risultato(Famiglia::BestQuarn).isVisible());
-        QCOMPARE(t.b.registro().risultato(Famiglia::Modello).Et_Pr[2]->text(), QString("DVD/TV: 123"));
+        QCOMPARE(t.b.registro().risultato(Famiglia::Modello).didascaliaSezione(vardo::Sezione::TV2)->text(),
+                 QString("DVD/TV: 123"));
     }
 
     void dettaglioEChiusura()
@@ -289,8 +291,8 @@ private slots:
         t.b.contesto().stato.Famiglia_Quarn = quarn;
         vardo::RegistroFinestre &r = t.b.registro();
         // An earlier model left its labels in F_Modello.
-        r.risultato(Famiglia::Modello).Et_Modello->setText("VECCHIO");
-        r.risultato(Famiglia::Modello).Et_Quarn_Tv_Codice->setText("999");
+        r.risultato(Famiglia::Modello).etichettaRisultato(EtichettaPiano::Et_Modello)->setText("VECCHIO");
+        r.risultato(Famiglia::Modello).etichettaRisultato(EtichettaPiano::Et_Quarn_Tv_Codice)->setText("999");
 
         vardo::F_Sfoglia_Img *s = t.apri("BETA");
         QVERIFY(s);
@@ -303,22 +305,26 @@ private slots:
                            Famiglia::BestVintra}) {
             vardo::FinestraRisultato &w = r.risultato(f);
             const QByteArray nome = QByteArray::number(int(f));
-            QVERIFY2(w.Check_Pr[0]->isChecked() && w.Check_Pr[1]->isChecked(), nome);
-            QCOMPARE(w.Et_Pr[0]->text(), QString("TV: 123"));
-            QCOMPARE(w.Et_Pr[1]->text(), QString("SAT: 456"));
-            QCOMPARE(w.Et_Marca->text(), QString("BETA"));
-            QCOMPARE(w.Et_Modello->text(), QString());
-            QCOMPARE(w.Et_Tipo->text(), QString());
-            if (w.Et_Quarn_Plus_Codice) {
-                QCOMPARE(w.Et_Quarn_Plus_Codice->text(), T);
-                QCOMPARE(w.Et_Full_Quarn_Codice->text(), T);
+            QVERIFY2(w.casella(vardo::Sezione::TV)->isChecked() &&
+                         w.casella(vardo::Sezione::SAT)->isChecked(),
+                     nome);
+            QCOMPARE(w.didascaliaSezione(vardo::Sezione::TV)->text(), QString("TV: 123"));
+            QCOMPARE(w.didascaliaSezione(vardo::Sezione::SAT)->text(), QString("SAT: 456"));
+            QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Marca)->text(), QString("BETA"));
+            QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Modello)->text(), QString());
+            QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Tipo)->text(), QString());
+            if (w.etichettaRisultato(EtichettaPiano::Et_Quarn_Plus_Codice)) {
+                QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Quarn_Plus_Codice)->text(), T);
+                QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Full_Quarn_Codice)->text(), T);
             } else {
-                QCOMPARE(w.Et_Codice_TV->text(), T);
-                QCOMPARE(w.Et_Codice_SAT->text(), T);
+                QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Codice_TV)->text(), T);
+                QCOMPARE(w.etichettaRisultato(EtichettaPiano::Et_Codice_SAT)->text(), T);
             }
             QCOMPARE(w.isVisible(), f == (quarn ? Famiglia::BestQuarn : Famiglia::BestVintra));
         }
-        QCOMPARE(r.risultato(Famiglia::Modello).Et_Quarn_Tv_Codice->text(), QString());
+        QCOMPARE(
+            r.risultato(Famiglia::Modello).etichettaRisultato(EtichettaPiano::Et_Quarn_Tv_Codice)->text(),
+            QString());
         QVERIFY(t.b.contesto().stato.Vintra_Supportato);
         QVERIFY(!d->isVisible());
         QVERIFY(!t.modelli().isVisible());

@@ -33,6 +33,8 @@
 
 using prova::voce;
 using vardo::Famiglia;
+using Comando = vardo::FinestraRisultato::Comando;
+using vardo::EtichettaPiano;
 
 namespace
 {
@@ -174,17 +176,19 @@ private slots:
         premi(Qt::Key_Return);
         vardo::FinestraRisultato &risultato = r.risultato(Famiglia::BestQuarn);
         QVERIFY(risultato.isVisible());
-        QCOMPARE(risultato.Et_Modello->text(), QStringLiteral("PH-12CD"));
+        QCOMPARE(risultato.etichettaRisultato(EtichettaPiano::Et_Modello)->text(), QStringLiteral("PH-12CD"));
 
         QCOMPARE(attiva(), &risultato);
-        QCheckBox *tv = risultato.Check_Pr[vardo::indice(vardo::Sezione::TV)];
+        QCheckBox *tv = risultato.casella(vardo::Sezione::TV);
         QVERIFY(tabFino(tv));
         premi(Qt::Key_Space);
         QVERIFY(tv->isChecked());
-        QCOMPARE(risultato.Et_Pr[vardo::indice(vardo::Sezione::TV)]->text(), QStringLiteral("TV : 456"));
-        QVERIFY(tabFino(risultato.Command1[0]));
+        QCOMPARE(risultato.didascaliaSezione(vardo::Sezione::TV)->text(), QStringLiteral("TV : 456"));
+        QVERIFY(tabFino(risultato.pulsanteComando(Comando::Programma)));
         premi(Qt::Key_Return);
-        QCOMPARE(risultato.Label5->text(), QStringLiteral("Programmazione eseguita con successo"));
+        QCOMPARE(risultato.rigaStato()->text(),
+                 QStringLiteral("Programmazione eseguita con successo\r\n"
+                                "Verifica riuscita: il telecomando contiene quanto scritto"));
         QVERIFY(p.simulatore.nomeSezione(0).startsWith(QStringLiteral("ZV456")));
     }
 
@@ -217,20 +221,20 @@ private slots:
         vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::Modello);
         f.show();
         QCOMPARE(attiva(), &f);
-        const std::size_t sat = vardo::indice(vardo::Sezione::SAT);
-        QVERIFY(tabFino(f.Check_Pr[sat]));
+        const vardo::Sezione sat = vardo::Sezione::SAT;
+        QVERIFY(tabFino(f.casella(sat)));
         premi(Qt::Key(apre));
-        QVERIFY(f.T[sat]->isVisible());
-        QCOMPARE(QApplication::focusWidget(), f.T[sat]);
+        QVERIFY(f.campoCodice(sat)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.campoCodice(sat));
         QVERIFY(p.b.contesto().stato.inserimentoManuale);
         scrivi(QStringLiteral("12"));
         premi(Qt::Key(conferma));
-        QCOMPARE(f.Et_Pr[sat]->text(), didascalia);
-        QCOMPARE(f.Check_Pr[sat]->isChecked(), spuntata);
+        QCOMPARE(f.didascaliaSezione(sat)->text(), didascalia);
+        QCOMPARE(f.casella(sat)->isChecked(), spuntata);
         QCOMPARE(p.b.contesto().stato.inserimentoManuale, inAttesa);
-        QVERIFY(!f.T[sat]->isVisible());
-        QCOMPARE(QApplication::focusWidget(), f.Check_Pr[sat]);
-        QVERIFY(f.Label5->text().isEmpty()); // nothing was programmed
+        QVERIFY(!f.campoCodice(sat)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.casella(sat));
+        QVERIFY(f.rigaStato()->text().isEmpty()); // nothing was programmed
     }
 
     // A typed code given up with Esc on a ticked box: the box is left
@@ -242,25 +246,27 @@ private slots:
         Prova p;
         p.b.principale().hide();
         vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::Modello);
-        f.Et_Quarn_Tv_Codice->setText(QStringLiteral("456"));
+        f.etichettaRisultato(EtichettaPiano::Et_Quarn_Tv_Codice)->setText(QStringLiteral("456"));
         f.show();
         QCOMPARE(attiva(), &f);
-        const std::size_t tv = vardo::indice(vardo::Sezione::TV);
-        QVERIFY(tabFino(f.Check_Pr[tv]));
+        const vardo::Sezione tv = vardo::Sezione::TV;
+        QVERIFY(tabFino(f.casella(tv)));
         premi(Qt::Key_Space);
-        QVERIFY(f.Check_Pr[tv]->isChecked());
+        QVERIFY(f.casella(tv)->isChecked());
         premi(Qt::Key_F2);
-        QCOMPARE(QApplication::focusWidget(), f.T[tv]);
-        QVERIFY(!f.Check_Pr[tv]->isChecked());
+        QCOMPARE(QApplication::focusWidget(), f.campoCodice(tv));
+        QVERIFY(!f.casella(tv)->isChecked());
         premi(Qt::Key_Escape);
         QVERIFY(!p.b.contesto().stato.inserimentoManuale);
-        QVERIFY(!f.Check_Pr[tv]->isChecked());
+        QVERIFY(!f.casella(tv)->isChecked());
         premi(Qt::Key_Space);
-        QVERIFY(f.Check_Pr[tv]->isChecked());
-        QCOMPARE(f.Et_Pr[tv]->text(), QStringLiteral("TV : 456"));
-        QVERIFY(tabFino(f.Command1[0]));
+        QVERIFY(f.casella(tv)->isChecked());
+        QCOMPARE(f.didascaliaSezione(tv)->text(), QStringLiteral("TV : 456"));
+        QVERIFY(tabFino(f.pulsanteComando(Comando::Programma)));
         premi(Qt::Key_Return);
-        QCOMPARE(f.Label5->text(), QStringLiteral("Programmazione eseguita con successo"));
+        QCOMPARE(f.rigaStato()->text(),
+                 QStringLiteral("Programmazione eseguita con successo\r\n"
+                                "Verifica riuscita: il telecomando contiene quanto scritto"));
     }
 
     // Confirming an empty typed code, or ticking a section the window has no
@@ -280,19 +286,19 @@ private slots:
         vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::Modello);
         f.show();
         QCOMPARE(attiva(), &f);
-        const std::size_t tv = vardo::indice(vardo::Sezione::TV);
-        QVERIFY(tabFino(f.Check_Pr[tv]));
+        const vardo::Sezione tv = vardo::Sezione::TV;
+        QVERIFY(tabFino(f.casella(tv)));
         if (digitato) {
             premi(Qt::Key_F2);
             premi(Qt::Key_Return);
         } else {
             premi(Qt::Key_Space);
         }
-        QVERIFY(!f.Check_Pr[tv]->isChecked());
-        QVERIFY(tabFino(f.Command1[0]));
+        QVERIFY(!f.casella(tv)->isChecked());
+        QVERIFY(tabFino(f.pulsanteComando(Comando::Programma)));
         premi(Qt::Key_Return);
         QCOMPARE(p.b.messaggi, QStringList{QStringLiteral("Devi selezionare almeno una casella")});
-        QVERIFY(f.Label5->text().isEmpty());
+        QVERIFY(f.rigaStato()->text().isEmpty());
     }
 
     // Enter in the brand window: on a focused button it presses that
@@ -394,7 +400,7 @@ private slots:
         vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::BestQuarn);
         f.show();
         QCOMPARE(attiva(), &f);
-        vardo::Etichetta *newQuarn = f.famiglia[vardo::indice(Famiglia::NewQuarn)];
+        vardo::Etichetta *newQuarn = f.pulsanteFamiglia(Famiglia::NewQuarn);
         QCOMPARE(newQuarn->accessibleName(), QStringLiteral("New Quarn"));
         QCOMPARE(newQuarn->accessibleDescription(), QStringLiteral("Clikka per Selezionare"));
         QVERIFY(tabFino(newQuarn));

@@ -21,6 +21,7 @@
 #endif
 
 using prova::ProgrammaDiProva;
+using vardo::EtichettaPiano;
 
 namespace
 {
@@ -104,8 +105,8 @@ private slots:
         controllaEtichetta(b.registro().selModelli().Et_Marca, testo);
         for (vardo::Famiglia quale : vardo::FAMIGLIE) {
             vardo::FinestraRisultato &finestra = b.registro().risultato(quale);
-            controllaEtichetta(finestra.Et_Marca, testo);
-            controllaEtichetta(finestra.Et_Modello, testo + u'9');
+            controllaEtichetta(finestra.etichettaRisultato(EtichettaPiano::Et_Marca), testo);
+            controllaEtichetta(finestra.etichettaRisultato(EtichettaPiano::Et_Modello), testo + u'9');
         }
         if (QTest::currentTestFailed())
             return;
