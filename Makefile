@@ -45,7 +45,7 @@ test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDO_LIBS_ONLY=ON -DVARDO_SANITIZE=ON -DVARDO_BENCH=OFF
 	cmake --build $(BUILD_ASAN)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -L 'catalogue|programmer|journal|cli'
+	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -L 'catalogue|programmer|journal|jobs|cli'
 
 test-fuzz: deps
 	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDO_LIBS_ONLY=ON -DVARDO_FUZZ=ON -DVARDO_BENCH=OFF
