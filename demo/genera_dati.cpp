@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     vardo::Rudarivu catalogo;
-    const vardo::EsitoLettura letto = vardo::Leggi_Rudarivu(args[1], catalogo);
+    const vardo::LetturaCatalogo letto = vardo::Leggi_Rudarivu(args[1], catalogo);
     if (!letto.ok) {
         std::fprintf(stderr, "vardo_genera_dati: %s\n", qPrintable(letto.errore));
         return 2;

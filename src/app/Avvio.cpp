@@ -72,7 +72,7 @@ void F_Main::attivazione()
 bool F_Main::Carica()
 {
     const QString percorso = m_contesto.percorso(QStringLiteral("rudarivu.dat"));
-    const EsitoLettura esito = Leggi_Rudarivu(percorso, m_contesto.catalogo);
+    const LetturaCatalogo esito = Leggi_Rudarivu(percorso, m_contesto.catalogo);
     if (!esito.ok) {
         // Nothing can be looked up without the catalogue: say why, then stop.
         // The path once, and the reason in the interface language.

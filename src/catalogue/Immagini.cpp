@@ -97,9 +97,9 @@ qint16 altezza16(double altezza)
 
 } // namespace
 
-EsitoPagina Pagina(const QList<Miniatura> &miniature, double FW, double FH, qint32 Indice)
+PaginaMiniature Pagina(const QList<Miniatura> &miniature, double FW, double FH, qint32 Indice)
 {
-    EsitoPagina esito;
+    PaginaMiniature esito;
     const qint64 numero = miniature.size();
     double top = 800;
     qint16 tallest = 0;

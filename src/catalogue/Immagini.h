@@ -82,14 +82,15 @@ struct Collocazione {
     double top = 0;
 };
 
-struct EsitoPagina {
+// One page of thumbnails: where each picture goes, and how many went.
+struct PaginaMiniature {
     QList<Collocazione> collocate;
     qint16 quante = 0; // placed, as Pagina gives it
 };
 
 // Pagina: lays out the page whose first picture is number Indice over at most
 // three rows, for a window whose outer width and height are FW and FH twips.
-EsitoPagina Pagina(const QList<Miniatura> &miniature, double FW, double FH, qint32 Indice);
+PaginaMiniature Pagina(const QList<Miniatura> &miniature, double FW, double FH, qint32 Indice);
 
 // The page state of the browser and its two buttons.
 struct Paginazione {

@@ -54,10 +54,10 @@ QString messaggioReindirizzamento()
     return QStringLiteral("Il Parametro richiesto corrisponde ad una marca\nDevi tornare indietro");
 }
 
-RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoRiga, qint32 voce,
-                                 const QString &marcaSelModelli, bool vintraSupportatoAttuale)
+ModelloRisolto Risolvi_Modello(const Rudarivu &catalogo, const QString &testoRiga, qint32 voce,
+                               const QString &marcaSelModelli, bool vintraSupportatoAttuale)
 {
-    RisultatoModello r;
+    ModelloRisolto r;
     if (testoRiga.contains(QLatin1String("->"))) {
         r.reindirizzamento = true;
         return r;
@@ -102,7 +102,7 @@ RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoR
     return r;
 }
 
-QList<TestoRisoluzione> testiRisoluzione(const RisultatoModello &r)
+QList<TestoRisoluzione> testiRisoluzione(const ModelloRisolto &r)
 {
     using E = EtichettaPiano;
     QList<TestoRisoluzione> testi;

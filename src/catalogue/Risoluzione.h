@@ -15,7 +15,7 @@ inline const QString NON_DISP = QStringLiteral("Non Disp.");
 enum class EtichettaVintra { TV, SAT };
 
 // Everything a model resolution puts into the five result windows.
-struct RisultatoModello {
+struct ModelloRisolto {
     // A redirect entry: the caller shows messaggioReindirizzamento(), clears
     // Prosegui, and writes nothing else.
     bool reindirizzamento = false;
@@ -41,8 +41,8 @@ struct RisultatoModello {
 // Risolvi_Modello for the selected model line (its text and entry index) with
 // the brand label of the model window. vintraSupportatoAttuale is the flag as
 // it stands before the call (kept for a Tipo outside 1..14).
-RisultatoModello Risolvi_Modello(const Rudarivu &catalogo, const QString &testoRiga, qint32 voce,
-                                 const QString &marcaSelModelli, bool vintraSupportatoAttuale);
+ModelloRisolto Risolvi_Modello(const Rudarivu &catalogo, const QString &testoRiga, qint32 voce,
+                               const QString &marcaSelModelli, bool vintraSupportatoAttuale);
 
 // A Vintra code label with no code: fifteen dots.
 inline const QString QUINDICI_PUNTI = QStringLiteral("...............");
@@ -62,7 +62,7 @@ struct TestoRisoluzione {
 // apply and vardo-cli resolve prints: the Quarn windows, then the Vintra
 // ones, each in the order of its series, and within a window the labels in
 // the order they are written. Nothing for a redirect entry.
-QList<TestoRisoluzione> testiRisoluzione(const RisultatoModello &r);
+QList<TestoRisoluzione> testiRisoluzione(const ModelloRisolto &r);
 
 QString messaggioReindirizzamento();
 

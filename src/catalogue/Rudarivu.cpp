@@ -40,10 +40,10 @@ quint32 leggiU32(const char *p)
            (quint32(static_cast<unsigned char>(p[3])) << 24);
 }
 
-EsitoLettura fallito(MotivoLettura motivo, int array = -1, std::initializer_list<qint64> valori = {},
-                     const QString &testo = {})
+LetturaCatalogo fallito(MotivoLettura motivo, int array = -1, std::initializer_list<qint64> valori = {},
+                        const QString &testo = {})
 {
-    EsitoLettura e;
+    LetturaCatalogo e;
     e.motivo = motivo;
     e.array = array;
     size_t k = 0;
@@ -54,9 +54,9 @@ EsitoLettura fallito(MotivoLettura motivo, int array = -1, std::initializer_list
     return e;
 }
 
-EsitoLettura riuscito()
+LetturaCatalogo riuscito()
 {
-    EsitoLettura e;
+    LetturaCatalogo e;
     e.ok = true;
     return e;
 }
@@ -154,7 +154,7 @@ qint16 Rudarivu::Num_Voci(qint32 i) const
     return b.isEmpty() ? qint16(0) : qint16(leggiU16(b.data()));
 }
 
-QString descriviErrore(const EsitoLettura &e, Lingua lingua)
+QString descriviErrore(const LetturaCatalogo &e, Lingua lingua)
 {
     const bool it = lingua == Lingua::Italiano;
     const auto &v = e.valori;
@@ -266,9 +266,9 @@ struct LettoreRudarivu {
     // Checks the eleven headers of a file of dimensione bytes; leggiIntestazione
     // fetches the 10 bytes at an offset. Only what the headers announce is
     // looked at: bytes after the eleventh array are never read.
-    static EsitoLettura intestazioni(qint64 dimensione,
-                                     const std::function<bool(qint64 pos, char *dieci)> &leggiIntestazione,
-                                     Struttura &s)
+    static LetturaCatalogo intestazioni(qint64 dimensione,
+                                        const std::function<bool(qint64 pos, char *dieci)> &leggiIntestazione,
+                                        Struttura &s)
     {
         std::array<quint32, NUMERO_CAMPI> conteggio{};
         qint64 pos = 0;
@@ -310,9 +310,9 @@ struct LettoreRudarivu {
 
     // base + s.inizio[k] holds array k, for each array in campi; proprietario
     // keeps the bytes.
-    static EsitoLettura pubblica(const Struttura &s, InsiemeCampi campi,
-                                 std::shared_ptr<const void> proprietario, const char *base,
-                                 Rudarivu &catalogo)
+    static LetturaCatalogo pubblica(const Struttura &s, InsiemeCampi campi,
+                                    std::shared_ptr<const void> proprietario, const char *base,
+                                    Rudarivu &catalogo)
     {
         Rudarivu nuovo;
         nuovo.m_n = s.n;
@@ -321,19 +321,19 @@ struct LettoreRudarivu {
         nuovo.m_caricati = campi;
         nuovo.m_base = base;
         nuovo.m_proprietario = std::move(proprietario);
-        const EsitoLettura blocchi = verificaBlocchi(nuovo);
+        const LetturaCatalogo blocchi = verificaBlocchi(nuovo);
         if (!blocchi.ok)
             return blocchi;
         catalogo = std::move(nuovo);
         return riuscito();
     }
 
-    static EsitoLettura leggi(QByteArray dati, Rudarivu &catalogo)
+    static LetturaCatalogo leggi(QByteArray dati, Rudarivu &catalogo)
     {
         const auto proprietario = std::make_shared<const QByteArray>(std::move(dati));
         const char *base = proprietario->constData();
         Struttura s;
-        const EsitoLettura esito = intestazioni(
+        const LetturaCatalogo esito = intestazioni(
             proprietario->size(),
             [base](qint64 pos, char *dieci) {
                 std::memcpy(dieci, base + pos, INTESTAZIONE);
@@ -348,7 +348,7 @@ struct LettoreRudarivu {
     // Every brand block, as the brand list will see it, must hold at least its
     // first entry and end within the catalogue; checked once here so that no
     // search can read past entry N-1 or list a block that holds nothing.
-    static EsitoLettura verificaBlocchi(const Rudarivu &c)
+    static LetturaCatalogo verificaBlocchi(const Rudarivu &c)
     {
         for (qint32 i = 0; i < c.m_n; ++i) {
             if (!c.iniziaBlocco(i))
@@ -367,7 +367,7 @@ struct LettoreRudarivu {
     }
 };
 
-EsitoLettura Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo)
+LetturaCatalogo Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo)
 {
     return LettoreRudarivu::leggi(std::move(dati), catalogo);
 }
@@ -375,7 +375,7 @@ EsitoLettura Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo)
 namespace
 {
 
-EsitoLettura leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+LetturaCatalogo leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
 {
     // Which of the usual mistakes it is, so that the message can say so.
     const QFileInfo info(percorso);
@@ -395,7 +395,7 @@ EsitoLettura leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi
     const qint64 dimensione = file.size();
 
     LettoreRudarivu::Struttura s;
-    EsitoLettura esito = LettoreRudarivu::intestazioni(
+    LetturaCatalogo esito = LettoreRudarivu::intestazioni(
         dimensione,
         [&file](qint64 pos, char *dieci) {
             return file.seek(pos) && file.read(dieci, INTESTAZIONE) == INTESTAZIONE;
@@ -448,9 +448,9 @@ qint64 leggiTutto(char *destinazione, qint64 byte, const std::function<qint64(ch
     return letti;
 }
 
-EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+LetturaCatalogo Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
 {
-    EsitoLettura esito = leggiFile(percorso, catalogo, campi);
+    LetturaCatalogo esito = leggiFile(percorso, catalogo, campi);
     if (!esito.ok)
         esito.errore = testoStampabile(percorso) + QStringLiteral(": ") + esito.errore;
     return esito;

@@ -129,7 +129,7 @@ enum class MotivoLettura {
 // Outcome of a load: ok, or which rule the file broke and where (array, entry,
 // byte offset). errore is the English sentence, led by the path when the file
 // was read from disk; descriviErrore words the reason alone in either language.
-struct EsitoLettura {
+struct LetturaCatalogo {
     bool ok = false;
     QString errore;
     MotivoLettura motivo = MotivoLettura::Nessuno;
@@ -139,7 +139,7 @@ struct EsitoLettura {
 };
 
 // The reason of a failed load, without the path, in the interface language.
-QString descriviErrore(const EsitoLettura &esito, Lingua lingua);
+QString descriviErrore(const LetturaCatalogo &esito, Lingua lingua);
 
 // Reads the catalogue at percorso. On success the catalogue is replaced; on any
 // failure it is left untouched and nothing of the file is used. Every header
@@ -147,10 +147,10 @@ QString descriviErrore(const EsitoLettura &esito, Lingua lingua);
 // to hold besides Marca and Num_Voci. A tool that needs a few arrays of a large
 // catalogue (the command line's brands, search, check) reads only those; an
 // array not read gives empty texts and zero numbers.
-[[nodiscard]] EsitoLettura Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo,
-                                          InsiemeCampi campi = TUTTI_I_CAMPI);
+[[nodiscard]] LetturaCatalogo Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo,
+                                             InsiemeCampi campi = TUTTI_I_CAMPI);
 // The same on bytes already in memory (the fuzzer and the tests use it).
-[[nodiscard]] EsitoLettura Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo);
+[[nodiscard]] LetturaCatalogo Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo);
 
 // Reads byte bytes into destinazione through leggi, which may give fewer bytes
 // than asked, gives 0 at the end of the file and -1 on a fault. Gives how many

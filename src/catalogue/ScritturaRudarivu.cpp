@@ -87,9 +87,9 @@ void Calcola_Num_Voci(QVector<VoceCatalogo> &voci)
     }
 }
 
-EsitoScrittura CostruttoreRudarivu::aggiungi(const VoceCatalogo &voce)
+ScritturaCatalogo CostruttoreRudarivu::aggiungi(const VoceCatalogo &voce)
 {
-    EsitoScrittura esito;
+    ScritturaCatalogo esito;
     esito.voce = m_n;
     if (m_n == std::numeric_limits<qint32>::max()) {
         esito.errore = QStringLiteral("too many entries for a 32-bit entry index");
@@ -164,9 +164,9 @@ void CostruttoreRudarivu::impostaNumVoci(qint32 i, qint16 valore)
     scriviU16(m_colonne[size_t(Campo::Num_Voci)].data() + qsizetype(i) * 2, quint16(valore));
 }
 
-EsitoScrittura CostruttoreRudarivu::componi(QByteArray &file)
+ScritturaCatalogo CostruttoreRudarivu::componi(QByteArray &file)
 {
-    EsitoScrittura esito;
+    ScritturaCatalogo esito;
     const qint32 n = m_n;
     if (n == 0) {
         esito.errore = QStringLiteral("a catalogue needs at least one entry");
@@ -222,16 +222,16 @@ EsitoScrittura CostruttoreRudarivu::componi(QByteArray &file)
     return esito;
 }
 
-EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &file)
+ScritturaCatalogo Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &file)
 {
     if (voci.size() > std::numeric_limits<qint32>::max()) {
-        EsitoScrittura esito;
+        ScritturaCatalogo esito;
         esito.errore = QStringLiteral("too many entries for a 32-bit entry index");
         return esito;
     }
     CostruttoreRudarivu costruttore;
     for (const VoceCatalogo &voce : voci) {
-        if (EsitoScrittura esito = costruttore.aggiungi(voce); !esito.ok)
+        if (ScritturaCatalogo esito = costruttore.aggiungi(voce); !esito.ok)
             return esito;
     }
     return costruttore.componi(file);

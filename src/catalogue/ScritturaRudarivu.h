@@ -32,7 +32,9 @@ struct VoceCatalogo {
 [[nodiscard]] QString *testoDi(VoceCatalogo &voce, Campo campo);
 [[nodiscard]] const QString *testoDi(const VoceCatalogo &voce, Campo campo);
 
-struct EsitoScrittura {
+// Outcome of adding an entry to a catalogue file or of composing one: ok, or
+// what is wrong and where.
+struct ScritturaCatalogo {
     bool ok = false;
     QString errore;             // what is wrong
     qint32 voce = -1;           // the entry at fault, -1 when none
@@ -61,7 +63,7 @@ public:
     // Appends voce. Fails, keeping nothing of it, when a text is wider than its
     // field or holds a character Windows-1252 cannot store (esito.voce is the
     // index the entry would have had), or when the entry index would pass 32 bits.
-    [[nodiscard]] EsitoScrittura aggiungi(const VoceCatalogo &voce);
+    [[nodiscard]] ScritturaCatalogo aggiungi(const VoceCatalogo &voce);
 
     qint32 voci() const { return m_n; }
     // Entry i starts a brand block: it is entry 0, or its trimmed Marca differs
@@ -75,7 +77,7 @@ public:
     // The bytes of the file; fails, writing nothing, when a block is longer
     // than Num_Voci can say or a Num_Voci reaches past the last entry. The
     // arrays are handed over: the builder is empty afterwards.
-    [[nodiscard]] EsitoScrittura componi(QByteArray &file);
+    [[nodiscard]] ScritturaCatalogo componi(QByteArray &file);
 
 private:
     std::array<QByteArray, NUMERO_CAMPI> m_colonne;
@@ -85,6 +87,6 @@ private:
 
 // The bytes of a catalogue file holding voci. Fails, writing nothing, when a
 // text is wider than its field or holds a character Windows-1252 cannot hold.
-[[nodiscard]] EsitoScrittura Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &file);
+[[nodiscard]] ScritturaCatalogo Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray &file);
 
 } // namespace vardo

@@ -48,7 +48,7 @@ int erroreUso(const QString &messaggio)
 int erroreFile(const QString &messaggio)
 {
     err() << "vardo-cli: " << messaggio << '\n';
-    return ESITO_INPUT;
+    return USCITA_INPUT;
 }
 
 // A file that was to be written and could not be.
@@ -218,7 +218,7 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
                                       .arg(citazioneBreve(valore, lunghezza)));
             (campo == Campo::Tipo ? voce.Tipo : voce.Num_Voci) = *numero;
         }
-        const EsitoScrittura esito = s.catalogo.aggiungi(voce);
+        const ScritturaCatalogo esito = s.catalogo.aggiungi(voce);
         if (!esito.ok) {
             const qint32 colonna = qint32(esito.campo) + 1;
             return erroreFile(posizione(s.nome, record.righe.value(colonna - 1, record.riga), colonna) +
@@ -232,7 +232,7 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
     if (s.catalogo.voci() == 0)
         return erroreFile(QStringLiteral("%1: no entries after the header; a catalogue needs at least one")
                               .arg(testoStampabile(s.nome)));
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 // Num_Voci at the first entry of a block is the length of the block, whatever
@@ -269,10 +269,10 @@ void completaNumVoci(Sorgente &s)
 int verifica(const QByteArray &dati)
 {
     Rudarivu prova;
-    const EsitoLettura letto = Leggi_Rudarivu_Dati(dati, prova);
+    const LetturaCatalogo letto = Leggi_Rudarivu_Dati(dati, prova);
     if (!letto.ok)
         return erroreFile(QStringLiteral("the catalogue would not load: ") + letto.errore);
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int build(const QStringList &args)
@@ -283,11 +283,11 @@ int build(const QStringList &args)
     if (!destinazioneAccettabile(args[1], errore))
         return erroreScrittura(errore);
     Sorgente s;
-    if (const int e = leggiSorgente(args[0], s); e != ESITO_OK)
+    if (const int e = leggiSorgente(args[0], s); e != USCITA_OK)
         return e;
     completaNumVoci(s);
     QByteArray dati;
-    const EsitoScrittura esito = s.catalogo.componi(dati);
+    const ScritturaCatalogo esito = s.catalogo.componi(dati);
     if (!esito.ok) {
         const qint32 colonna = qint32(esito.campo) + 1;
         return erroreFile(posizione(s.nome, s.righeNumVoci.value(esito.voce), colonna) +
@@ -295,19 +295,19 @@ int build(const QStringList &args)
     }
     s.righeNumVoci = {};
     s.numVociVuoto = {};
-    if (const int e = verifica(dati); e != ESITO_OK)
+    if (const int e = verifica(dati); e != USCITA_OK)
         return e;
     if (!scriviFile(args[1], dati, errore))
         return erroreScrittura(errore);
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int carica(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi = TUTTI_I_CAMPI)
 {
-    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo, campi);
+    const LetturaCatalogo esito = Leggi_Rudarivu(percorso, catalogo, campi);
     if (!esito.ok)
         return erroreFile(esito.errore);
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int dump(const QStringList &args)
@@ -315,7 +315,7 @@ int dump(const QStringList &args)
     if (args.size() != 1)
         return erroreUso(QStringLiteral("dump takes FILE.dat"));
     Rudarivu catalogo;
-    if (const int e = carica(args[0], catalogo); e != ESITO_OK)
+    if (const int e = carica(args[0], catalogo); e != USCITA_OK)
         return e;
     // Before anything is written: a text with a control character cannot be
     // dumped, on the stored bytes (the bytes whose Windows-1252 character is one).
@@ -368,7 +368,7 @@ int dump(const QStringList &args)
         if (out().status() != QTextStream::Ok)
             break;
     }
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int check(const QStringList &args)
@@ -377,7 +377,7 @@ int check(const QStringList &args)
         return erroreUso(QStringLiteral("check takes FILE.dat"));
     Rudarivu catalogo;
     if (const int e = carica(args[0], catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo));
-        e != ESITO_OK)
+        e != USCITA_OK)
         return e;
     // On the stored bytes: nothing is decoded but the brand of a block to warn about.
     const qint32 n = catalogo.N();
@@ -429,7 +429,7 @@ int check(const QStringList &args)
           << "brand blocks\t" << blocchi << '\n'
           << "picture entries\t" << immagini << '\n'
           << "redirect entries\t" << rinvii << '\n';
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int generate(const QStringList &args)
@@ -465,13 +465,13 @@ int generate(const QStringList &args)
     if (!destinazioneAccettabile(uscita, errore))
         return erroreScrittura(errore);
     QByteArray dati;
-    if (const EsitoScrittura esito = Componi_Rudarivu(Genera_Catalogo(*voci, *seme), dati); !esito.ok)
+    if (const ScritturaCatalogo esito = Componi_Rudarivu(Genera_Catalogo(*voci, *seme), dati); !esito.ok)
         return erroreFile(esito.errore);
-    if (const int e = verifica(dati); e != ESITO_OK)
+    if (const int e = verifica(dati); e != USCITA_OK)
         return e;
     if (!scriviFile(uscita, dati, errore))
         return erroreScrittura(errore);
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 } // namespace

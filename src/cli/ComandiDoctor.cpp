@@ -140,7 +140,7 @@ void controllaCatalogo(Visita &v, const QString &cartella)
 {
     const QString percorso = QDir(cartella).filePath(QStringLiteral("rudarivu.dat"));
     Rudarivu catalogo;
-    const EsitoLettura letto = Leggi_Rudarivu(percorso, catalogo, InsiemeCampi{});
+    const LetturaCatalogo letto = Leggi_Rudarivu(percorso, catalogo, InsiemeCampi{});
     if (letto.ok)
         v.riga("catalogue", Verdetto::Ok, percorso + QStringLiteral(": %1 entries").arg(catalogo.N()));
     else
@@ -188,7 +188,7 @@ int comandoDoctor(const QStringList &args)
     controllaCatalogo(visita, o.contains(QStringLiteral("--folder"))
                                   ? o.value(QStringLiteral("--folder"))
                                   : QCoreApplication::applicationDirPath());
-    return visita.fallita() ? ESITO_RIFIUTO : ESITO_OK;
+    return visita.fallita() ? USCITA_RIFIUTO : USCITA_OK;
 }
 
 } // namespace vardo::cli

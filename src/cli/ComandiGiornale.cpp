@@ -161,13 +161,13 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
     if (!lavoro) {
         err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale->percorso())
               << '\n';
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
     if (o.contains(QStringLiteral("--json")))
         stampaJson(*lavoro);
     else
         stampaScheda(*lavoro);
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 } // namespace
@@ -216,7 +216,7 @@ int comandoHistory(const QStringList &args)
             break;
         primaDi = pagina->last().id;
     }
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 } // namespace vardo::cli

@@ -241,12 +241,12 @@ int comandoRestore(const QStringList &argomenti)
         return uso("restore");
 
     Lavoro lavoro;
-    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != ESITO_OK)
+    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != USCITA_OK)
         return trovato;
     if (!haIstantanea(lavoro)) {
         err() << "vardo-cli: job " << id << " holds no snapshot to restore (only a program or restore "
               << "that read the remote before writing does)\n";
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
     const PianoRipristino piano = pianoRipristino(lavoro, cartellaFile(o));
     if (!piano.nonRipristinabili.isEmpty())
@@ -254,7 +254,7 @@ int comandoRestore(const QStringList &argomenti)
               << testoStampabile(piano.nonRipristinabili.join(QStringLiteral(", "))) << '\n';
     if (piano.dascrivere.isEmpty()) {
         err() << "vardo-cli: job " << id << " has nothing to restore\n";
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
     int uscita = 0;
     const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);

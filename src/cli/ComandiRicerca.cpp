@@ -19,7 +19,7 @@ namespace
 
 bool carica(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi = TUTTI_I_CAMPI)
 {
-    const EsitoLettura esito = Leggi_Rudarivu(percorso, catalogo, campi);
+    const LetturaCatalogo esito = Leggi_Rudarivu(percorso, catalogo, campi);
     if (!esito.ok)
         err() << "vardo-cli: " << esito.errore << '\n';
     return esito.ok;
@@ -46,10 +46,10 @@ int comandoBrands(const QStringList &args)
     // The brand list reads Marca alone: the other arrays stay on disk.
     Rudarivu catalogo;
     if (!carica(args[0], catalogo, CAMPI_DEI_BLOCCHI))
-        return ESITO_INPUT;
+        return USCITA_INPUT;
     for (const RigaMarca &riga : Costruisci_Lista_Marche(catalogo))
         out() << testoStampabile(riga.testo) << '\t' << riga.voce << '\n';
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 namespace
@@ -90,7 +90,7 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
     r.testoModello = resto.join(u' ');
 
     if (!carica(args[0], r.catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo))) {
-        esito = ESITO_INPUT;
+        esito = USCITA_INPUT;
         return false;
     }
     // The all-brands line needs no brand list: a million entries are not
@@ -106,7 +106,7 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
         if (!numero(valore, n) || n < 0 || n >= marche.size()) {
             err() << "vardo-cli: brand line '" << testoStampabile(valore)
                   << "' is not a line of the brand list (0 to " << marche.size() - 1 << ")\n";
-            esito = ESITO_INPUT;
+            esito = USCITA_INPUT;
             return false;
         }
         riga = qsizetype(n);
@@ -116,7 +116,7 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
                 riga = k;
         if (riga < 0) {
             err() << messaggioNessunaMarca() << '\n';
-            esito = ESITO_RIFIUTO;
+            esito = USCITA_RIFIUTO;
             return false;
         }
     }
@@ -125,7 +125,7 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
     // length counts, not its trimmed length).
     if (r.marca.testo == TUTTE_LE_MARCHE && r.testoModello.isEmpty()) {
         err() << messaggioTutteSenzaModello() << '\n';
-        esito = ESITO_RIFIUTO;
+        esito = USCITA_RIFIUTO;
         return false;
     }
     return true;
@@ -136,7 +136,7 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
 int comandoSearch(const QStringList &args)
 {
     Richiesta q;
-    int esito = ESITO_OK;
+    int esito = USCITA_OK;
     if (!leggiRichiesta(args, "search", false, q, esito))
         return esito;
     const RisultatoRicerca r = Cerca_Modelli(q.catalogo, q.marca, q.testoModello);
@@ -146,15 +146,15 @@ int comandoSearch(const QStringList &args)
         err() << messaggioLimite() << '\n';
     if (r.nonTrovato) {
         err() << messaggioNonTrovato(testoStampabile(qEnvironmentVariable("VARDO_SUPPORT_NUMBER"))) << '\n';
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int comandoSuggest(const QStringList &args)
 {
     Richiesta q;
-    int esito = ESITO_OK;
+    int esito = USCITA_OK;
     if (!leggiRichiesta(args, "suggest", true, q, esito))
         return esito;
     // What the model window offers: suggestions only for a search that lists
@@ -163,7 +163,7 @@ int comandoSuggest(const QStringList &args)
     if (!r.nonTrovato) {
         err() << "vardo-cli: the search lists models for this text (see search); suggestions are made "
                  "only when it lists none\n";
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
     const QVector<Suggerimento> suggerimenti = Suggerisci_Modelli(q.catalogo, q.marca, q.testoModello);
     for (const Suggerimento &s : suggerimenti)
@@ -171,9 +171,9 @@ int comandoSuggest(const QStringList &args)
               << '\n';
     if (suggerimenti.isEmpty()) {
         err() << messaggioNonTrovato(qEnvironmentVariable("VARDO_SUPPORT_NUMBER")) << '\n';
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int comandoResolve(const QStringList &args)
@@ -182,12 +182,12 @@ int comandoResolve(const QStringList &args)
         return uso("resolve");
     Rudarivu catalogo;
     if (!carica(args[0], catalogo))
-        return ESITO_INPUT;
+        return USCITA_INPUT;
     qint64 voce = -1;
     if (!numero(args[1], voce) || voce < 0 || voce > catalogo.Ultima_Voce()) {
         err() << "vardo-cli: entry '" << testoStampabile(args[1])
               << "' is not an entry of the catalogue (0 to " << catalogo.Ultima_Voce() << ")\n";
-        return ESITO_INPUT;
+        return USCITA_INPUT;
     }
     const qint32 i = qint32(voce);
     // What the model window hands over: the line's text and, after the click
@@ -195,10 +195,10 @@ int comandoResolve(const QStringList &args)
     const QString riga = catalogo.Modello(i);
     // The result says whether the flag is written at all, so one start value
     // is enough to tell "unchanged" apart.
-    const RisultatoModello r = Risolvi_Modello(catalogo, riga, i, catalogo.Marca(i), false);
+    const ModelloRisolto r = Risolvi_Modello(catalogo, riga, i, catalogo.Marca(i), false);
     if (r.reindirizzamento) {
         err() << messaggioReindirizzamento() << '\n';
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
     for (const TestoRisoluzione &t : testiRisoluzione(r))
         if (!t.azzera)
@@ -206,7 +206,7 @@ int comandoResolve(const QStringList &args)
                   << testoStampabile(t.testo) << '\n';
     out() << "Vintra_Supportato\t"
           << (r.vintraSupportato ? sino(*r.vintraSupportato) : QStringLiteral("unchanged")) << '\n';
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 int comandoCode(const QStringList &args)
@@ -226,7 +226,7 @@ int comandoCode(const QStringList &args)
     }
     out() << "Vintra_Supportato\t"
           << (esito.Vintra_Supportato ? sino(*esito.Vintra_Supportato) : QStringLiteral("unchanged")) << '\n';
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 } // namespace vardo::cli

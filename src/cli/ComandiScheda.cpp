@@ -79,7 +79,7 @@ int comandoSheet(const QStringList &args)
     // The sheet only reads: the journal is opened read-only and never
     // created, migrated or set aside.
     Lavoro lavoro;
-    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != ESITO_OK)
+    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != USCITA_OK)
         return trovato;
 
     // The settings and the catalogue of the program folder: --folder, else
@@ -101,7 +101,7 @@ int comandoSheet(const QStringList &args)
         err() << "vardo-cli: " << errore << '\n';
         return USCITA_IO;
     }
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 } // namespace vardo::cli

@@ -43,7 +43,7 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &
         break;
     case Giornale::Lettura::Mancante:
         err() << "vardo-cli: no job " << id << ": " << testoStampabile(giornale.errore()) << '\n';
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     default:
         err() << "vardo-cli: " << testoStampabile(giornale.errore()) << '\n';
         return USCITA_IO;
@@ -56,10 +56,10 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &
     if (!trovato) {
         err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale.percorso())
               << '\n';
-        return ESITO_RIFIUTO;
+        return USCITA_RIFIUTO;
     }
     lavoro = *trovato;
-    return ESITO_OK;
+    return USCITA_OK;
 }
 
 } // namespace vardo::cli

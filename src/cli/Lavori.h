@@ -26,7 +26,7 @@ const QStringList &opzioniLavoro();
 QString percorsoGiornale(const QMap<QString, QString> &opzioni);
 
 // The job `id` of the journal the options name, read without creating or
-// changing the journal: ESITO_OK, or (message printed) ESITO_RIFIUTO when
+// changing the journal: USCITA_OK, or (message printed) USCITA_RIFIUTO when
 // there is no such job or no journal, USCITA_IO when it cannot be read.
 [[nodiscard]] int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &lavoro);
 

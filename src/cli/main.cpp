@@ -35,7 +35,7 @@ int termina(int esito)
     out().flush();
     if (out().status() != QTextStream::Ok) {
         err() << "vardo-cli: cannot write to standard output\n";
-        esito = vardo::USCITA_IO;
+        esito = vardo::cli::USCITA_IO;
     }
     err().flush();
     return esito;
@@ -58,16 +58,16 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err() : out()) << testoAiuto();
-        return termina(args.isEmpty() ? vardo::USCITA_USO : ESITO_OK);
+        return termina(args.isEmpty() ? vardo::cli::USCITA_USO : USCITA_OK);
     }
     const QString nome = args.takeFirst();
-    int esito = ESITO_INPUT;
+    int esito = USCITA_INPUT;
     if (const Comando *c = comando(nome)) {
         esito = c->esegui(args);
     } else {
         err() << "vardo-cli: unknown command '" << vardo::testoStampabile(nome)
               << "' (see vardo-cli --help)\n";
-        esito = vardo::USCITA_USO;
+        esito = vardo::cli::USCITA_USO;
     }
     return termina(esito);
 }

@@ -544,7 +544,7 @@ void FinestraRisultato::impostaSezione(Sezione sezione, const QString &didascali
     Check_Pr[indice(sezione)]->setChecked(spuntata);
 }
 
-void FinestraRisultato::applica(const RisultatoModello &risultato)
+void FinestraRisultato::applica(const ModelloRisolto &risultato)
 {
     for (const TestoRisoluzione &t : testiRisoluzione(risultato)) {
         if (t.finestra != m_dati.quale)

@@ -72,7 +72,7 @@ public:
     Etichetta *puntoRosso() const { return punto_rosso; }
 
     // Writes a model resolution into the window's labels.
-    void applica(const RisultatoModello &risultato);
+    void applica(const ModelloRisolto &risultato);
     // A code label by name; a label the window does not have is ignored.
     void impostaCodice(EtichettaPiano etichetta, const QString &testo);
     // A result that names a brand but no model: the photograph's codes.

@@ -36,7 +36,7 @@ FinestraRisultato *GruppoRisultati::seEsiste(Famiglia quale) const
     return m_finestre[indice(quale)].get();
 }
 
-void GruppoRisultati::applica(const RisultatoModello &risultato)
+void GruppoRisultati::applica(const ModelloRisolto &risultato)
 {
     for (Famiglia quale : FAMIGLIE)
         finestra(quale).applica(risultato);

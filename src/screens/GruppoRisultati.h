@@ -30,7 +30,7 @@ public:
     FinestraRisultato *seEsiste(Famiglia quale) const;
 
     // A model resolution fills all five windows.
-    void applica(const RisultatoModello &risultato) override;
+    void applica(const ModelloRisolto &risultato) override;
     void mostraIngresso(bool famigliaQuarn) override;
 
     // The programmer of the settings, made at the first command, unless one

@@ -31,7 +31,7 @@ class DestinatarioRisultato
 {
 public:
     virtual ~DestinatarioRisultato() = default;
-    virtual void applica(const RisultatoModello &risultato) = 0;
+    virtual void applica(const ModelloRisolto &risultato) = 0;
     // F_Modello_BestQuarn when famigliaQuarn, F_Modello_BestVintra otherwise.
     virtual void mostraIngresso(bool famigliaQuarn) = 0;
 };

@@ -131,7 +131,7 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     StatoProgramma &stato = m_contesto.stato;
     PuntatoreOccupato occupato;
     stato.Prosegui = true;
-    const RisultatoModello risultato =
+    const ModelloRisolto risultato =
         Risolvi_Modello(m_contesto.catalogo, riga->text(), riga->data(Qt::UserRole).toInt(), Et_Marca->text(),
                         stato.Vintra_Supportato);
     if (risultato.reindirizzamento) {

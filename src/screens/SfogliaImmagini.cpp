@@ -130,7 +130,8 @@ qint16 F_Sfoglia_Img::mostraPagina(qint32 indice)
     for (Etichetta *miniatura : Img)
         miniatura->hide();
     const QRect esterno = frameGeometry();
-    const EsitoPagina esito = Pagina(m_miniature, twips(esterno.width()), twips(esterno.height()), indice);
+    const PaginaMiniature esito =
+        Pagina(m_miniature, twips(esterno.width()), twips(esterno.height()), indice);
     for (const Collocazione &c : esito.collocate) {
         Etichetta *miniatura = Img.at(c.immagine - 1);
         sposta(miniatura, twipsInteri(c.left), twipsInteri(c.top));

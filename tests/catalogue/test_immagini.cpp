@@ -18,7 +18,7 @@ namespace
 // ---- Layout helpers ----
 
 // "p@left,top" for every placed picture, in placing order.
-QString collocazioni(const EsitoPagina &esito)
+QString collocazioni(const PaginaMiniature &esito)
 {
     QStringList r;
     for (const Collocazione &c : esito.collocate)
@@ -249,7 +249,7 @@ private slots:
         QFETCH(double, fh);
         QFETCH(int, indice);
         QFETCH(QString, attese);
-        const EsitoPagina esito = Pagina(miniature, fw, fh, indice);
+        const PaginaMiniature esito = Pagina(miniature, fw, fh, indice);
         QCOMPARE(collocazioni(esito), attese);
         QCOMPARE(esito.quante, qint16(esito.collocate.size()));
     }

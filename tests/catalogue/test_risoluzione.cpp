@@ -107,7 +107,7 @@ private slots:
                              codici[3], codici[2], codici[1], codici[0]),
         });
         for (bool prima : {false, true}) {
-            const RisultatoModello r =
+            const ModelloRisolto r =
                 Risolvi_Modello(c, QStringLiteral("MOD 1"), 1, QStringLiteral("MARCA"), prima);
             QVERIFY(!r.reindirizzamento);
             QCOMPARE(r.marca, QStringLiteral("MARCA"));
@@ -133,7 +133,7 @@ private slots:
         const Rudarivu c = fixture::catalogo(
             {fixture::modello(QStringLiteral("A"), QStringLiteral("->PHILIPS"), 1, QStringLiteral("T"))});
         for (const QString &riga : {QStringLiteral("->PHILIPS"), QStringLiteral("XX->")}) {
-            const RisultatoModello r = Risolvi_Modello(c, riga, 0, QStringLiteral("A"), true);
+            const ModelloRisolto r = Risolvi_Modello(c, riga, 0, QStringLiteral("A"), true);
             QVERIFY(r.reindirizzamento);
             QVERIFY(r.marca.isEmpty() && r.modello.isEmpty() && !r.tipo && !r.vintraSupportato &&
                     !r.codiceVintra);
@@ -156,7 +156,7 @@ private slots:
     {
         QFETCH(int, vintra);
         using E = EtichettaPiano;
-        RisultatoModello r;
+        ModelloRisolto r;
         r.marca = QStringLiteral("PHILIPS");
         r.modello = QStringLiteral("21PT1230");
         r.tipo = QStringLiteral("TV");
@@ -197,7 +197,7 @@ private slots:
                 QCOMPARE(ultimo.at(E::Et_Codice_SAT), vintra == 2 ? QStringLiteral("V9") : QUINDICI_PUNTI);
             }
         }
-        RisultatoModello rinvio;
+        ModelloRisolto rinvio;
         rinvio.reindirizzamento = true;
         rinvio.marca = QStringLiteral("PHILIPS");
         QVERIFY(testiRisoluzione(rinvio).isEmpty());

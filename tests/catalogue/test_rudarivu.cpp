@@ -98,7 +98,7 @@ private slots:
         QByteArray dati = fixture::file(treVoci());
         dati.append("coda qualsiasi \x01\x02", 17);
         Rudarivu c;
-        const EsitoLettura esito = Leggi_Rudarivu_Dati(dati, c);
+        const LetturaCatalogo esito = Leggi_Rudarivu_Dati(dati, c);
         QVERIFY2(esito.ok, qPrintable(esito.errore));
         QCOMPARE(c.N(), 3);
         QCOMPARE(c.Modello(2), QStringLiteral("M3"));
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QByteArray, dati);
         QFETCH(QStringList, parole);
         Rudarivu c = catalogoPrecedente();
-        const EsitoLettura esito = Leggi_Rudarivu_Dati(dati, c);
+        const LetturaCatalogo esito = Leggi_Rudarivu_Dati(dati, c);
         QVERIFY(!esito.ok);
         for (const QString &parola : parole)
             QVERIFY2(esito.errore.contains(parola), qPrintable(esito.errore + " lacks " + parola));
@@ -216,7 +216,7 @@ private slots:
         f.write(fixture::file(treVoci()));
         f.close();
         Rudarivu c;
-        const EsitoLettura esito = Leggi_Rudarivu(percorso, c);
+        const LetturaCatalogo esito = Leggi_Rudarivu(percorso, c);
         QVERIFY2(esito.ok, qPrintable(esito.errore));
         QCOMPARE(c.Modello(1), QStringLiteral("M2"));
 
@@ -226,7 +226,7 @@ private slots:
         f.close();
         for (const QString &cattivo : {dir.filePath(QStringLiteral("manca.dat")), dir.path(), percorso}) {
             Rudarivu d = catalogoPrecedente();
-            const EsitoLettura e = Leggi_Rudarivu(cattivo, d);
+            const LetturaCatalogo e = Leggi_Rudarivu(cattivo, d);
             QVERIFY(!e.ok);
             QVERIFY2(e.errore.startsWith(cattivo), qPrintable(e.errore));
             QCOMPARE(d.Modello(0), QStringLiteral("CARICATO"));
@@ -270,7 +270,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(percorso).constData(), 0600), 0);
 #endif
         Rudarivu c = catalogoPrecedente();
-        const EsitoLettura e = Leggi_Rudarivu(percorso, c);
+        const LetturaCatalogo e = Leggi_Rudarivu(percorso, c);
         QVERIFY(!e.ok);
         QCOMPARE(int(e.motivo), motivo);
         QVERIFY2(e.errore.startsWith(percorso + QStringLiteral(": ") + inglese), qPrintable(e.errore));
@@ -444,7 +444,7 @@ private slots:
         QFETCH(int, campo);
         Calcola_Num_Voci(voci);
         QByteArray dati("prima");
-        const EsitoScrittura esito = Componi_Rudarivu(voci, dati);
+        const ScritturaCatalogo esito = Componi_Rudarivu(voci, dati);
         QVERIFY(!esito.ok);
         QVERIFY(!esito.errore.isEmpty());
         QCOMPARE(esito.voce, voce);
@@ -458,7 +458,7 @@ private slots:
         Calcola_Num_Voci(voci);
         voci[2].Num_Voci = 2;
         QByteArray dati;
-        const EsitoScrittura esito = Componi_Rudarivu(voci, dati);
+        const ScritturaCatalogo esito = Componi_Rudarivu(voci, dati);
         QVERIFY(!esito.ok);
         QCOMPARE(esito.voce, 2);
         QVERIFY(!Componi_Rudarivu({}, dati).ok);
@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(fa, fb);
         QVERIFY(fa != fc);
         Rudarivu c;
-        const EsitoLettura esito = Leggi_Rudarivu_Dati(fa, c);
+        const LetturaCatalogo esito = Leggi_Rudarivu_Dati(fa, c);
         QVERIFY2(esito.ok, qPrintable(esito.errore));
 
         int immagini = 0;

@@ -21,9 +21,9 @@ namespace
 const QString NUMERO = QStringLiteral("+39 111 222");
 
 struct RisultatiRegistrati : vardo::DestinatarioRisultato {
-    QList<vardo::RisultatoModello> applicati;
+    QList<vardo::ModelloRisolto> applicati;
     QList<bool> ingressi;
-    void applica(const vardo::RisultatoModello &r) override { applicati << r; }
+    void applica(const vardo::ModelloRisolto &r) override { applicati << r; }
     void mostraIngresso(bool famigliaQuarn) override { ingressi << famigliaQuarn; }
 };
 

@@ -22,9 +22,9 @@ const QString NUMERO = QStringLiteral("+39 111 222");
 
 // Records what the model window hands to the result windows.
 struct RisultatiRegistrati : vardo::DestinatarioRisultato {
-    QList<vardo::RisultatoModello> applicati;
+    QList<vardo::ModelloRisolto> applicati;
     QList<bool> ingressi;
-    void applica(const vardo::RisultatoModello &r) override { applicati << r; }
+    void applica(const vardo::ModelloRisolto &r) override { applicati << r; }
     void mostraIngresso(bool famigliaQuarn) override { ingressi << famigliaQuarn; }
 };
 

@@ -32,7 +32,7 @@ QByteArray file(QVector<vardo::VoceCatalogo> voci)
 {
     vardo::Calcola_Num_Voci(voci);
     QByteArray dati;
-    const vardo::EsitoScrittura esito = vardo::Componi_Rudarivu(voci, dati);
+    const vardo::ScritturaCatalogo esito = vardo::Componi_Rudarivu(voci, dati);
     if (!esito.ok)
         qFatal("fixture refused by the writer: %s", qPrintable(esito.errore));
     return dati;
@@ -41,7 +41,7 @@ QByteArray file(QVector<vardo::VoceCatalogo> voci)
 vardo::Rudarivu catalogo(const QVector<vardo::VoceCatalogo> &voci)
 {
     vardo::Rudarivu c;
-    const vardo::EsitoLettura esito = vardo::Leggi_Rudarivu_Dati(file(voci), c);
+    const vardo::LetturaCatalogo esito = vardo::Leggi_Rudarivu_Dati(file(voci), c);
     if (!esito.ok)
         qFatal("fixture refused by the loader: %s", qPrintable(esito.errore));
     return c;
