@@ -107,7 +107,7 @@ void controllaProgrammatore(Visita &v, DispositivoPronto &pronto, bool simulato)
     bool annulla = false;
     const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui};
     const Attesa attesa{ui, annulla, Esito::TelecomandoAssente, Esito::Annullata, Lingua::Inglese};
-    const Risultato<Rilevamento> r = rilevaTipo(c, attesa);
+    const ConEsito<Rilevamento> r = rilevaTipo(c, attesa);
     if (r.ok())
         v.riga("remote", Verdetto::Ok,
                QStringLiteral("kind %1, identification \"%2\"")

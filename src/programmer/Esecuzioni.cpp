@@ -156,9 +156,9 @@ Esito scriviBlocchi(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, qu
     return esito;
 }
 
-Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d,
-                                                          Esito codice,
-                                                          const std::array<quint16, NUMERO_SEZIONI> *sezioni)
+ConEsito<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d,
+                                                         Esito codice,
+                                                         const std::array<quint16, NUMERO_SEZIONI> *sezioni)
 {
     const Letto<quint16> indirizzo = leggiIndirizzoConfigurazione(c, d);
     if (!indirizzo.ok())
@@ -168,7 +168,7 @@ Risultato<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, 
         return {codice, {}};
     if (sezioni && fine > *std::min_element(sezioni->begin(), sezioni->end()))
         return {codice, {}};
-    Risultato<BloccoConfigurazione> r;
+    ConEsito<BloccoConfigurazione> r;
     r.valore.indirizzo = indirizzo.valore;
     for (int i = 0; i < 64; i += 16) {
         const Letto<QByteArray> memoria = leggiMemoria(c, quint16(indirizzo.valore + i), 17);
@@ -216,7 +216,7 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
             return Esito::ErroreProgrammazione;
     }
 
-    const Risultato<BloccoConfigurazione> configurazione =
+    const ConEsito<BloccoConfigurazione> configurazione =
         leggiBloccoConfigurazione(c, d, Esito::ErroreVersione, &indirizzi.valore);
     if (!configurazione.ok())
         return configurazione.esito;
@@ -268,7 +268,7 @@ Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &
     const Letto<std::array<quint16, NUMERO_SEZIONI>> sezioni = leggiIndirizziSezioni(c, d);
     if (!sezioni.ok())
         return Esito::ErroreDelta;
-    const Risultato<BloccoConfigurazione> configurazione =
+    const ConEsito<BloccoConfigurazione> configurazione =
         leggiBloccoConfigurazione(c, d, Esito::ErroreVersione, &sezioni.valore);
     if (!configurazione.ok())
         return comeAggiornamento(configurazione.esito);

@@ -35,7 +35,7 @@ struct BloccoConfigurazione {
 // Its address answer carries no check: one where the block cannot lie (past
 // the top of memory or, when the section addresses are known, not below the
 // lowest of them, where the remote keeps it) fails like a lost answer.
-[[nodiscard]] Risultato<BloccoConfigurazione>
+[[nodiscard]] ConEsito<BloccoConfigurazione>
 leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d, Esito codice,
                           const std::array<quint16, NUMERO_SEZIONI> *sezioni = nullptr);
 

@@ -61,7 +61,7 @@ QString testoSincronizzazione(Lingua lingua);
 
 // A value read from the remote beside the result code; `valore` is meaningful
 // only when `esito` is Successo.
-template <typename T> struct Risultato {
+template <typename T> struct ConEsito {
     Esito esito = Esito::Successo;
     T valore{};
     [[nodiscard]] bool ok() const { return esito == Esito::Successo; }

@@ -1,7 +1,8 @@
 #include "programmer/Fabbrica.h"
 
+#include "programmer/AdattatoreHidapi.h"
 #include "programmer/Dialetto.h"
-#include "programmer/Dispositivi.h"
+#include "programmer/DispositivoTracciato.h"
 #include "programmer/Simulatore.h"
 
 #include <QFileInfo>

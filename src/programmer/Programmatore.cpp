@@ -32,7 +32,7 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
     if (!programmatorePresente(c))
         return Esito::ProgrammatoreNonCollegato;
     const Attesa attesa{ui, annullaRichiesto, Esito::TelecomandoAssente, Esito::Annullata, lingua};
-    const Risultato<Rilevamento> trovato = rilevaTipo(c, attesa);
+    const ConEsito<Rilevamento> trovato = rilevaTipo(c, attesa);
     if (!trovato.ok()) {
         ui.abilitaAnnulla(false);
         return trovato.esito;
@@ -79,7 +79,7 @@ Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annul
     if (!programmatorePresente(c))
         return Esito::ProgrammatoreNonCollegato;
     const Attesa attesa{ui, annullaRichiesto, Esito::TelecomandoAssente, Esito::Annullata, lingua};
-    const Risultato<Rilevamento> trovato = rilevaTipo(c, attesa);
+    const ConEsito<Rilevamento> trovato = rilevaTipo(c, attesa);
     if (!trovato.ok())
         return trovato.esito;
     if (rilevato)

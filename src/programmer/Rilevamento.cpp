@@ -94,7 +94,7 @@ bool leggiVersione(const QString &testo, Identificativo &id)
     return true;
 }
 
-Risultato<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativo)
+ConEsito<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativo)
 {
     const Letto<QString> grezzo = comandoIdentificativo(c, tentativo);
     if (!grezzo.ok())
@@ -106,14 +106,14 @@ Risultato<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativ
     return {Esito::Successo, id};
 }
 
-Risultato<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa)
+ConEsito<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa)
 {
     Esito ultimo = Esito::ErroreVersione;
     for (int tentativo = 0; tentativo <= 1; ++tentativo) {
         const Esito sync = sincronizza(c, attesa);
         if (sync != Esito::Successo)
             return {sync, {}};
-        const Risultato<Identificativo> id = leggiIdentificativo(c, tentativo);
+        const ConEsito<Identificativo> id = leggiIdentificativo(c, tentativo);
         const Dialetto *d = id.ok() ? dialettoIdentificato(id.valore.testo, tentativo) : nullptr;
         if (d) {
             Rilevamento r;

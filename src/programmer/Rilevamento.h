@@ -40,7 +40,7 @@ struct Identificativo {
 
 // 0 with the identification, or 10 (no valid answer, or characters 4-5 and
 // 7-8 of the text are not digits).
-[[nodiscard]] Risultato<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativo);
+[[nodiscard]] ConEsito<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativo);
 
 // The version numbers of an identification text; false when characters 4-5
 // or 7-8 are not two digits each.
@@ -54,7 +54,7 @@ struct Rilevamento {
 
 // Synchronises and identifies the remote (two attempts, each with its own
 // synchronisation): 0 with the kind, or the code of the failed step.
-[[nodiscard]] Risultato<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa);
+[[nodiscard]] ConEsito<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa);
 
 struct StatoTipo3 {
     QByteArray configurazione; // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty

@@ -175,7 +175,7 @@ void TestClientRilevamento::rilevamento()
     };
     InterfacciaTesto ui;
     bool annulla = false;
-    const Risultato<Rilevamento> r = rilevaTipo(SessioneHid{d}, Attesa{ui, annulla});
+    const ConEsito<Rilevamento> r = rilevaTipo(SessioneHid{d}, Attesa{ui, annulla});
     QCOMPARE(int(r.esito), esito);
     QCOMPARE(sinc, sincronizzazioni * 10);
     if (esito == 0) {

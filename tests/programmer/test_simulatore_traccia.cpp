@@ -1,6 +1,6 @@
 // The wire trace, written by the decorator over the simulated programmer.
 
-#include "programmer/Dispositivi.h"
+#include "programmer/DispositivoTracciato.h"
 #include "programmer/Simulatore.h"
 
 #include <QTemporaryDir>

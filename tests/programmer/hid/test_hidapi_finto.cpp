@@ -1,7 +1,7 @@
 // The hidapi adapter, compiled against a fake of the hidapi functions.
 
 #include "hidapi_finto.h"
-#include "programmer/HidapiDispositivo.h"
+#include "programmer/AdattatoreHidapi.h"
 
 #include <QtTest>
 
@@ -62,7 +62,7 @@ void TestHidapiFinto::sceltaDelDispositivo()
     QFETCH(bool, trovato);
     QFETCH(bool, senzaPermesso);
     finto::stato().dispositivi = dispositivi;
-    HidapiDispositivo hid;
+    AdattatoreHidapi hid;
     {
         auto canale = hid.apri(VENDOR_ID, PRODUCT_ID);
         QCOMPARE(bool(canale), trovato);
@@ -91,7 +91,7 @@ void TestHidapiFinto::scrittura()
     QFETCH(bool, riuscita);
     finto::stato().dispositivi = {programmatore("/p")};
     finto::stato().esitoScrittura = esito;
-    HidapiDispositivo hid;
+    AdattatoreHidapi hid;
     auto canale = hid.apri(VENDOR_ID, PRODUCT_ID);
     QVERIFY(canale);
     const ReportUscita report{0, 6, 0, 10, 1, 0xA5, 1, 0, 0};
@@ -131,7 +131,7 @@ void TestHidapiFinto::lettura()
     if (!dati.empty())
         finto::stato().daLeggere.push_back(dati);
     finto::stato().erroreLettura = errore;
-    HidapiDispositivo hid;
+    AdattatoreHidapi hid;
     auto canale = hid.apri(VENDOR_ID, PRODUCT_ID);
     QVERIFY(canale);
     ReportIngresso in;
@@ -145,7 +145,7 @@ void TestHidapiFinto::lettura()
 void TestHidapiFinto::scollegatoERicollegatoTraDueScambi()
 {
     finto::stato().dispositivi = {{"/a", 0x1234, 1}, programmatore("/p")};
-    HidapiDispositivo hid;
+    AdattatoreHidapi hid;
     QVERIFY(hid.apri(VENDOR_ID, PRODUCT_ID));
     // While nothing changes, the next exchange needs no enumeration.
     QVERIFY(hid.apri(VENDOR_ID, PRODUCT_ID));
@@ -173,7 +173,7 @@ void TestHidapiFinto::scollegatoERicollegatoTraDueScambi()
 void TestHidapiFinto::nodoRiusatoDaAltroDispositivo()
 {
     finto::stato().dispositivi = {programmatore("/p")};
-    HidapiDispositivo hid;
+    AdattatoreHidapi hid;
     QVERIFY(hid.apri(VENDOR_ID, PRODUCT_ID));
     // The programmer leaves and a keyboard takes its node.
     finto::stato().dispositivi[0] = {"/p", 0x046D, 0xC31C};
@@ -187,8 +187,8 @@ void TestHidapiFinto::nodoRiusatoDaAltroDispositivo()
 void TestHidapiFinto::inizializzazioneUnaVolta()
 {
     finto::stato().dispositivi = {programmatore("/p")};
-    HidapiDispositivo primo;
-    HidapiDispositivo secondo;
+    AdattatoreHidapi primo;
+    AdattatoreHidapi secondo;
     for (int i = 0; i < 3; ++i) {
         QVERIFY(primo.apri(VENDOR_ID, PRODUCT_ID));
         QVERIFY(secondo.apri(VENDOR_ID, PRODUCT_ID));

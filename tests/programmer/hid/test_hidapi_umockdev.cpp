@@ -3,7 +3,7 @@
 // the device description (programmatore.umockdev) and the read/write script
 // of /dev/hidraw0 (programmatore.script).
 
-#include "programmer/Dispositivi.h"
+#include "programmer/AdattatoreHidapi.h"
 
 #include <QtTest>
 

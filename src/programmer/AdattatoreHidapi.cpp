@@ -1,4 +1,4 @@
-#include "programmer/HidapiDispositivo.h"
+#include "programmer/AdattatoreHidapi.h"
 
 #include <hidapi.h>
 
@@ -66,7 +66,7 @@ bool identitaGiusta(hid_device *dispositivo, std::uint16_t vendorId, std::uint16
 
 } // namespace
 
-std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::uint16_t productId)
+std::unique_ptr<CanaleHid> AdattatoreHidapi::apri(std::uint16_t vendorId, std::uint16_t productId)
 {
     m_assenza = Assenza::NonTrovato;
     if (!avvia())
@@ -103,6 +103,11 @@ std::unique_ptr<CanaleHid> HidapiDispositivo::apri(std::uint16_t vendorId, std::
     if (!trovato)
         return nullptr;
     return std::make_unique<CanaleHidapi>(trovato);
+}
+
+std::unique_ptr<DispositivoHid> creaDispositivoHidapi()
+{
+    return std::make_unique<AdattatoreHidapi>();
 }
 
 } // namespace vardo

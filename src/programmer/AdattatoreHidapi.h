@@ -2,6 +2,7 @@
 
 #include "programmer/DispositivoHid.h"
 
+#include <memory>
 #include <string>
 
 namespace vardo
@@ -12,7 +13,7 @@ namespace vardo
 // plugging or unplugging between two exchanges is noticed by the next one;
 // the last path that opened is tried first, and its identity checked, to spare
 // a full enumeration per exchange.
-class HidapiDispositivo : public DispositivoHid
+class AdattatoreHidapi : public DispositivoHid
 {
 public:
     std::unique_ptr<CanaleHid> apri(std::uint16_t vendorId, std::uint16_t productId) override;
@@ -22,5 +23,9 @@ private:
     std::string ultimoPercorso;
     Assenza m_assenza = Assenza::NonTrovato;
 };
+
+// The real programmer, reached through hidapi. Never nullptr: when hidapi
+// cannot start, apri() simply finds nothing.
+std::unique_ptr<DispositivoHid> creaDispositivoHidapi();
 
 } // namespace vardo

@@ -1,6 +1,4 @@
-#include "programmer/Dispositivi.h"
-
-#include "programmer/HidapiDispositivo.h"
+#include "programmer/DispositivoTracciato.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,11 +11,6 @@ struct DispositivoTracciato::Traccia {
     QFile file;
     bool integra = true;
 };
-
-std::unique_ptr<DispositivoHid> creaDispositivoHidapi()
-{
-    return std::make_unique<HidapiDispositivo>();
-}
 
 namespace
 {

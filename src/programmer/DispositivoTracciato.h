@@ -8,10 +8,6 @@
 namespace vardo
 {
 
-// The real programmer, reached through hidapi. Never nullptr: when hidapi
-// cannot start, apri() simply finds nothing.
-std::unique_ptr<DispositivoHid> creaDispositivoHidapi();
-
 // Wraps any report-level device and appends every report that crosses the
 // wire to a trace file, one line per report:
 //   OUT 00 06 00 0A 01 A5 01 00 00   (the 9 bytes written, report id first)
