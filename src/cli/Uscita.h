@@ -3,10 +3,10 @@
 namespace vardo::cli
 {
 
-// Every exit status of vardo-cli. The programmer and journal commands exit
-// with the job's result code 0..20; the catalogue commands with 0, 1 or 2;
-// beyond those, the sysexits values, so that a script tells a wrong command
-// line or a failed file apart from anything the remote answered.
+// Every exit status of vardo-cli. The programmer commands exit with the job's
+// result code 0..20, the others with 0, 1 or 2; beyond those, the sysexits
+// values, so that a script tells a wrong command line or a failed file apart
+// from anything the remote answered.
 inline constexpr int USCITA_OK = 0;
 inline constexpr int USCITA_RIFIUTO = 1; // a refusal, such as "not found"
 inline constexpr int USCITA_INPUT = 2;   // bad arguments, a bad file
