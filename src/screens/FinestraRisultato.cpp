@@ -305,6 +305,7 @@ void FinestraRisultato::costruisci()
     progressBar1 = new progressBar(this);
     sposta(progressBar1, p.barra.x, p.barra.y);
     progressBar1->dimensiona(p.barra.larghezza, p.barra.altezza);
+    impostaControlli(m_contesto, progressBar1);
 
     if (!m_dati.puntoRosso.empty()) {
         punto_rosso = new Etichetta(this);
@@ -895,46 +896,6 @@ void FinestraRisultato::abilitaAnnulla(bool abilitato)
             setFocus(Qt::OtherFocusReason);
     }
     annulla->setEnabled(abilitato);
-}
-
-qint16 FinestraRisultato::massimo() const
-{
-    return progressBar1->max();
-}
-
-void FinestraRisultato::impostaMassimo(qint16 valore)
-{
-    progressBar1->setMax(valore);
-}
-
-qint16 FinestraRisultato::valore() const
-{
-    return progressBar1->value();
-}
-
-void FinestraRisultato::impostaValore(qint16 valore)
-{
-    progressBar1->setValue(valore);
-}
-
-bool FinestraRisultato::barraVisibile() const
-{
-    return !progressBar1->isHidden();
-}
-
-void FinestraRisultato::mostraBarra(bool visibile)
-{
-    progressBar1->setVisible(visibile);
-}
-
-bool FinestraRisultato::chiusuraRichiesta() const
-{
-    return m_contesto.fineRimandata.has_value();
-}
-
-void FinestraRisultato::cedi()
-{
-    QCoreApplication::processEvents();
 }
 
 } // namespace vardo

@@ -6,9 +6,9 @@
 #include "controls/EtichettaAdattata.h"
 #include "jobs/Incarico.h"
 #include "programmer/Esito.h"
-#include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
+#include "screens/InterfacciaFinestra.h"
 
 #include <QPointer>
 
@@ -33,7 +33,7 @@ class progressBar;
 // model's code for its family, holds the section selection and runs
 // PROGRAMMA, LEGGI and ANNULLA, lending its status line, cancel button,
 // progress bar and yield to the programmer.
-class FinestraRisultato : public Finestra, public Interfaccia
+class FinestraRisultato : public Finestra, public InterfacciaFinestra
 {
     Q_OBJECT
 public:
@@ -95,19 +95,12 @@ public:
     // Shown or hidden by another window of the set while a command runs.
     void bloccaComandi(bool bloccati);
 
-    // Interfaccia, over Label5, Command1(2) and progressBar1.
+    // The status line and cancel button of the job (Label5, Command1(2)); the
+    // bar and the yield are InterfacciaFinestra's.
     QString testoStato() const override;
     void impostaStato(const QString &testo) override;
     bool annullaAbilitato() const override;
     void abilitaAnnulla(bool abilitato) override;
-    qint16 massimo() const override;
-    void impostaMassimo(qint16 massimo) override;
-    qint16 valore() const override;
-    void impostaValore(qint16 valore) override;
-    bool barraVisibile() const override;
-    void mostraBarra(bool visibile) override;
-    void cedi() override;
-    bool chiusuraRichiesta() const override;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

@@ -233,6 +233,7 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     progressBar1 = new progressBar(this);
     sposta(progressBar1, 240, 8250);
     progressBar1->dimensiona(11520, 120);
+    impostaControlli(m_contesto, progressBar1);
     progressBar1->hide();
     p_chiudi = pulsante(u8(p.chiudi), 8700, 8400, 2100, 375, verdana(9.75, true));
     connect(p_salva, &QPushButton::clicked, this, &F_Storico::salva);
@@ -450,46 +451,6 @@ void F_Storico::abilitaAnnulla(bool abilitato)
 {
     if (m_inCorso)
         p_ripristina->setEnabled(abilitato);
-}
-
-qint16 F_Storico::massimo() const
-{
-    return progressBar1->max();
-}
-
-void F_Storico::impostaMassimo(qint16 valore)
-{
-    progressBar1->setMax(valore);
-}
-
-qint16 F_Storico::valore() const
-{
-    return progressBar1->value();
-}
-
-void F_Storico::impostaValore(qint16 valore)
-{
-    progressBar1->setValue(valore);
-}
-
-bool F_Storico::barraVisibile() const
-{
-    return !progressBar1->isHidden();
-}
-
-void F_Storico::mostraBarra(bool visibile)
-{
-    progressBar1->setVisible(visibile);
-}
-
-void F_Storico::cedi()
-{
-    QCoreApplication::processEvents();
-}
-
-bool F_Storico::chiusuraRichiesta() const
-{
-    return m_contesto.fineRimandata.has_value();
 }
 
 void F_Storico::stampa()
