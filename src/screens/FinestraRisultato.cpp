@@ -115,8 +115,25 @@ QString codiceDaDidascalia(const QString &didascalia)
 
 } // namespace
 
-void avvisaGiornale(Contesto &contesto, QWidget *padre, const Resoconto &r)
+QStringList righeResoconto(const Resoconto &r, bool lettura)
 {
+    QStringList righe{r.esito == Esito::Annullata ? testoAnnullato(lettura) : testoEsito(r.esito)};
+    if (!r.causa.isEmpty())
+        righe << r.causa;
+    // The run's own text stays; the verification adds its line.
+    const QString verifica = rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); });
+    if (!verifica.isEmpty())
+        righe << verifica;
+    return righe;
+}
+
+void avvisiResoconto(Contesto &contesto, QWidget *padre, const Resoconto &r)
+{
+    // A remote that does not hold what was written is not to leave the
+    // counter unnoticed.
+    if (r.verifica == Verifica::NonVerificata)
+        contesto.messaggio(padre, rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); }),
+                           TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
     // The details come from the journal in the terminal's words: shown as
     // they are, after the interface's own sentence.
     if (!r.avvisoGiornale.isEmpty())
@@ -847,21 +864,10 @@ std::optional<Resoconto> FinestraRisultato::esegui(const std::function<Resoconto
 void FinestraRisultato::concludiComando(const Resoconto &r)
 {
     const Esito esito = r.esito;
-    QStringList righe{esito == Esito::Annullata ? testoAnnullato(m_lettura) : testoEsito(esito)};
-    if (!r.causa.isEmpty())
-        righe << r.causa;
-    // The run's own text stays; the verification adds its line.
-    const QString verifica = rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); });
-    if (!verifica.isEmpty())
-        righe << verifica;
-    impostaStato(righe.join(QStringLiteral("\r\n")));
+    impostaStato(righeResoconto(r, m_lettura).join(QStringLiteral("\r\n")));
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();
-    // A remote that does not hold what was written is not to leave the
-    // counter unnoticed.
-    if (r.verifica == Verifica::NonVerificata)
-        m_contesto.messaggio(this, verifica, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
-    avvisaGiornale(m_contesto, this, r);
+    avvisiResoconto(m_contesto, this, r);
 }
 
 // --- The programmer's view of the window -----------------------------------

@@ -178,9 +178,12 @@ private:
     QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
 
-// After a job: tells the user once that the journal was set aside (damaged)
-// and that a job could not be recorded.
-void avvisaGiornale(Contesto &contesto, QWidget *padre, const Resoconto &r);
+// After a job: the status lines in the interface language (the result, the
+// programmer's cause when known, the verification's outcome)...
+QStringList righeResoconto(const Resoconto &r, bool lettura);
+// ...and the warnings, over `padre`: a section read back otherwise than
+// written, a journal set aside (damaged) or a job that could not be recorded.
+void avvisiResoconto(Contesto &contesto, QWidget *padre, const Resoconto &r);
 
 // The status line of a command's result in the interface language.
 QString testoEsito(Esito esito);

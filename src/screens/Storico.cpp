@@ -407,18 +407,10 @@ void F_Storico::ripristina()
     if (!r)
         return;
     p_ripristina->setText(u8(p.ripristina));
-    QStringList righe{r->esito == Esito::Annullata ? testoEsito(Esito::Annullata) : testoEsito(r->esito)};
-    if (!r->causa.isEmpty())
-        righe << r->causa;
-    const QString verifica = rigaVerifica(*r, [](const QString &testo) { return tradottoTesto(testo); });
-    if (!verifica.isEmpty())
-        righe << verifica;
     // The new record is listed first; the outcome stays in the status line.
     ricarica();
-    Et_Stato->setText(righe.join(QStringLiteral(" - ")));
-    if (r->verifica == Verifica::NonVerificata)
-        m_contesto.messaggio(this, verifica, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
-    avvisaGiornale(m_contesto, this, *r);
+    Et_Stato->setText(righeResoconto(*r, false).join(QStringLiteral(" - ")));
+    avvisiResoconto(m_contesto, this, *r);
 }
 
 void F_Storico::closeEvent(QCloseEvent *evento)
