@@ -9,6 +9,7 @@
 #include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
+#include "screens/SelezioneSezioni.h"
 
 #include <QPointer>
 
@@ -120,17 +121,18 @@ private:
                       const QColor &colore = QColor(), const QColor &sfondo = QColor());
     QLabel *didascalia(const Didascalia &d);
     QPushButton *comando(int testo, const Riquadro &riquadro);
-    void mostraCondivise();
 
-    // Section selection.
+    // Section selection: m_selezione decides, the window shows.
     void clicCasella(Sezione x, bool spuntata);
-    void togliSpuntaComeUtente(Sezione x);
     void inserimentoManuale(Sezione x);
-    void distribuisciParti();
     void reset();
-    QString codiceDaFinestra(Sezione x) const;
-    QString &condivisa(Sezione s);
-    void impostaCondivisa(Sezione s, const QString &testo);
+    // What the selection asked for after an action, then the slots shown.
+    void rispondi(const RispostaSelezione &risposta);
+    // Writes the slots m_selezione holds into their captions, boxes and
+    // typed-code boxes.
+    void aggiornaSlot();
+    // What the code labels show, for a tick.
+    CodiciFinestra codiciMostrati() const;
 
     void famiglia_Click(Famiglia bersaglio);
     void indietro();
@@ -181,6 +183,10 @@ private:
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
+    SelezioneSezioni m_selezione;
+    // A message of the selection is open: a typed-code box it takes the
+    // focus from hides, but comes back when it closes.
+    bool m_avvisoAperto = false;
     bool m_lettura = false;            // the last command started was LEGGI
     QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
