@@ -236,7 +236,7 @@ private slots:
         // RESET SELEZIONE and the clearing after a command, in two windows.
         QTest::newRow("Modello reset: ten dots everywhere, shared too, entry ended")
             << "Modello"
-            << "TV1-DVD2|"
+            << "TV123-DVD456|"
             << "c:TV;d:SAT;t:SAT=5;r" << riga({TV, SAT, TV2_10, DDT}) << "0000"
             << riga({TV, SAT, TV2_10, DDT}) << "0000" << false << nessuno << true << "";
         QTest::newRow("reset with nothing ticked leaves the status line")
@@ -246,7 +246,7 @@ private slots:
             << false << nessuno << false << "";
         QTest::newRow("BestQuarn reset leaves the hidden DDT slot and selDDT")
             << "BestQuarn"
-            << "TV1-DDT2|"
+            << "TV12-DDT345|"
             << "i:DDT=DDT : 9;c:TV;r" << riga({TV, SAT, TV2_10, "DDT : 9"}) << "0001"
             << riga({TV, SAT, TV2_10, DDT}) << "0000" << false << nessuno << true << "";
         QTest::newRow("Vintra reset: the DDT/SAT slot gets the SAT caption")
@@ -256,9 +256,9 @@ private slots:
             << true << "";
         QTest::newRow("Modello clear: captions emptied, shared kept")
             << "Modello"
-            << "TV1-DVD2|"
+            << "TV123-DVD456|"
             << "c:TV;d:SAT;t:SAT=5;v" << riga({TV, SAT, TV2_10, DDT}) << "0000"
-            << riga({"TV : 1", SAT, "DVD/TV2 : 2", DDT}) << "0000" << false << nessuno << false << "SAT";
+            << riga({"TV : 123", SAT, "DVD/TV2 : 456", DDT}) << "0000" << false << nessuno << false << "SAT";
         QTest::newRow("Vintra clear: SAT caption in the DDT/SAT slot, shared kept")
             << "Vintra"
             << "1|2"
@@ -320,8 +320,9 @@ private slots:
         StatoProgramma stato;
         stato.PartiCodice.coppie[3] = {QStringLiteral("TV"), QStringLiteral("99")};
         SelezioneSezioni s(vardo::datiRisultato(Famiglia::Modello), stato);
-        (void)s.clic(Sezione::TV, true, codici(true, QStringLiteral("TV1-DVD2|")));
-        QCOMPARE(s.slot(Sezione::TV).didascalia, QStringLiteral("TV : 1"));
+        (void)s.clic(Sezione::TV, true, codici(true, QStringLiteral("TV123-DVD456|")));
+        QCOMPARE(s.slot(Sezione::TV).didascalia, QStringLiteral("TV : 123"));
+        QCOMPARE(s.slot(Sezione::TV2).didascalia, QStringLiteral("DVD/TV2 : 456"));
         for (std::size_t p = 0; p < 3; ++p)
             QVERIFY(stato.PartiCodice.coppie[p].tipo.isEmpty());
         QCOMPARE(stato.PartiCodice.coppie[3].codice, QStringLiteral("99"));
