@@ -9,6 +9,7 @@
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
 #include "screens/InterfacciaFinestra.h"
+#include "screens/SelezioneSezioni.h"
 
 #include <QPointer>
 
@@ -30,9 +31,9 @@ class progressBar;
 // One result window of the five (F_Modello, F_Modello_BestQuarn,
 // F_Modello_NewQuarn, F_Modello_Vintra, F_Modello_BestVintra); what tells
 // them apart is the table of DatiRisultato. The window shows the chosen
-// model's code for its family, holds the section selection and runs
-// PROGRAMMA, LEGGI and ANNULLA, lending its status line, cancel button,
-// progress bar and yield to the programmer.
+// model's code for its family, shows the section selection that
+// SelezioneSezioni keeps, and runs PROGRAMMA, LEGGI and ANNULLA as jobs,
+// lending its status line, cancel button, progress bar and yield.
 class FinestraRisultato : public Finestra, public InterfacciaFinestra
 {
     Q_OBJECT
@@ -113,17 +114,18 @@ private:
                       const QColor &colore = QColor(), const QColor &sfondo = QColor());
     QLabel *didascalia(const Didascalia &d);
     QPushButton *comando(int testo, const Riquadro &riquadro);
-    void mostraCondivise();
 
-    // Section selection.
+    // Section selection: m_selezione decides, the window shows.
     void clicCasella(Sezione x, bool spuntata);
-    void togliSpuntaComeUtente(Sezione x);
     void inserimentoManuale(Sezione x);
-    void distribuisciParti();
     void reset();
-    QString codiceDaFinestra(Sezione x) const;
-    QString &condivisa(Sezione s);
-    void impostaCondivisa(Sezione s, const QString &testo);
+    // What the selection asked for after an action, then the slots shown.
+    void rispondi(const RispostaSelezione &risposta);
+    // Writes the slots m_selezione holds into their captions, boxes and
+    // typed-code boxes.
+    void aggiornaSlot();
+    // What the code labels show, for a tick.
+    CodiciFinestra codiciMostrati() const;
 
     void famiglia_Click(Famiglia bersaglio);
     void indietro();
@@ -174,6 +176,10 @@ private:
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
+    SelezioneSezioni m_selezione;
+    // A message of the selection is open: a typed-code box it takes the
+    // focus from hides, but comes back when it closes.
+    bool m_avvisoAperto = false;
     bool m_lettura = false;            // the last command started was LEGGI
     QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
