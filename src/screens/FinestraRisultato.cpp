@@ -82,49 +82,6 @@ QFont carattereDi(Carattere carattere)
 
 } // namespace
 
-QStringList righeResoconto(const Resoconto &r, bool lettura)
-{
-    QStringList righe{r.esito == Esito::Annullata ? testoAnnullato(lettura) : testoEsito(r.esito)};
-    if (!r.causa.isEmpty())
-        righe << r.causa;
-    // The run's own text stays; the verification adds its line.
-    const QString verifica = rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); });
-    if (!verifica.isEmpty())
-        righe << verifica;
-    return righe;
-}
-
-void avvisiResoconto(Contesto &contesto, QWidget *padre, const Resoconto &r)
-{
-    // A remote that does not hold what was written is not to leave the
-    // counter unnoticed.
-    if (r.verifica == Verifica::NonVerificata)
-        contesto.messaggio(padre, rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); }),
-                           TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
-    // The details come from the journal in the terminal's words: shown as
-    // they are, after the interface's own sentence.
-    if (!r.avvisoGiornale.isEmpty())
-        contesto.messaggio(
-            padre, tradotto("Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è "
-                            "stato iniziato uno nuovo.") +
-                       QStringLiteral("\n\n") + r.avvisoGiornale);
-    if (!r.idRegistrato)
-        contesto.messaggio(padre,
-                           tradotto("Il lavoro non è stato registrato nel giornale dei lavori.") +
-                               QStringLiteral("\n\n") + r.erroreGiornale,
-                           TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
-}
-
-QString testoEsito(Esito esito)
-{
-    return tradottoTesto(messaggiEsito(esito));
-}
-
-QString testoAnnullato(bool lettura)
-{
-    return lettura ? tradotto("Lettura annullata") : testoEsito(Esito::Annullata);
-}
-
 FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale)
     : Finestra(contesto, 10905, 8565, NERO), m_insieme(insieme), m_dati(datiRisultato(quale)),
       m_selezione(m_dati, contesto.stato)
@@ -160,7 +117,19 @@ QPushButton *FinestraRisultato::comando(int testo, const Riquadro &r)
     return pulsante(m_contesto.testo(testo), r.x, r.y, r.larghezza, r.altezza, carattereDi(Carattere::Medio));
 }
 
+// The window is built top to bottom, in the order the controls stack and the
+// keyboard walks them.
 void FinestraRisultato::costruisci()
+{
+    costruisciTestata();
+    costruisciCodici();
+    costruisciSezioni();
+    costruisciComandi();
+}
+
+// The panel, the logo, the family buttons, the title and the brand, model
+// and type fields.
+void FinestraRisultato::costruisciTestata()
 {
     const PiantaRisultato &p = m_dati.pianta;
 
@@ -205,7 +174,12 @@ void FinestraRisultato::costruisci()
     Et_Marca = campi[0];
     Et_Modello = campi[1];
     Et_Tipo = campi[2];
+}
 
+// The code block of the window's series and the technical sheet's button.
+void FinestraRisultato::costruisciCodici()
+{
+    const PiantaRisultato &p = m_dati.pianta;
     for (const Didascalia &d : p.bloccoCodice)
         didascalia(d);
     if (m_dati.quarn()) {
@@ -225,7 +199,12 @@ void FinestraRisultato::costruisci()
             centrata(etichetta(QUINDICI_PUNTI, p.codici.at(1), Carattere::Piccolo, QColor(), GIALLINO));
     }
     Command2 = comando(TESTO_CARATTERISTICHE_TECNICHE, p.command2);
+}
 
+// The strip and, per section, its caption, its box and its typed-code box.
+void FinestraRisultato::costruisciSezioni()
+{
+    const PiantaRisultato &p = m_dati.pianta;
     for (const Didascalia &d : p.striscia)
         didascalia(d);
 
@@ -268,7 +247,13 @@ void FinestraRisultato::costruisci()
         Check_Pr[indice(s)] = casella;
         T[indice(s)] = campo;
     }
+}
 
+// PROGRAMMA, LEGGI, ANNULLA, RESET, the status line, the bar, the red dot and
+// the navigation row.
+void FinestraRisultato::costruisciComandi()
+{
+    const PiantaRisultato &p = m_dati.pianta;
     for (std::size_t i = 0; i < Command1.size(); ++i)
         Command1[i] = comando(TESTO_PROGRAMMA + int(i), p.command1[i]);
     connect(Command1[0], &QPushButton::clicked, this, &FinestraRisultato::programma);

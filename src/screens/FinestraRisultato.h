@@ -10,6 +10,7 @@
 #include "screens/Finestra.h"
 #include "screens/InterfacciaFinestra.h"
 #include "screens/SelezioneSezioni.h"
+#include "screens/TestiLavoro.h"
 
 #include <QPointer>
 
@@ -108,6 +109,10 @@ protected:
 
 private:
     void costruisci();
+    void costruisciTestata();
+    void costruisciCodici();
+    void costruisciSezioni();
+    void costruisciComandi();
     // F2 or Enter on a section box, Enter or Esc in a typed-code box.
     bool tastoSezione(QObject *oggetto, const QKeyEvent *tasto);
     QLabel *etichetta(const QString &testo, const Riquadro &riquadro, Carattere carattere,
@@ -183,18 +188,5 @@ private:
     bool m_lettura = false;            // the last command started was LEGGI
     QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
-
-// After a job: the status lines in the interface language (the result, the
-// programmer's cause when known, the verification's outcome)...
-QStringList righeResoconto(const Resoconto &r, bool lettura);
-// ...and the warnings, over `padre`: a section read back otherwise than
-// written, a journal set aside (damaged) or a job that could not be recorded.
-void avvisiResoconto(Contesto &contesto, QWidget *padre, const Resoconto &r);
-
-// The status line of a command's result in the interface language.
-QString testoEsito(Esito esito);
-// The status line of a cancelled command: PROGRAMMA keeps the programmer's
-// own text, a cancelled read says that the read was cancelled.
-QString testoAnnullato(bool lettura);
 
 } // namespace vardo
