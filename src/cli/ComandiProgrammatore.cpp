@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <functional>
 #include <memory>
 
 namespace vardo::cli
@@ -158,6 +159,27 @@ int concludi(const Resoconto &r, DispositivoPronto &pronto, const QMap<QString, 
     return codice(r.esitoFinale());
 }
 
+// One job on the device the options describe: the status lines printed as
+// they come, then `dopo` (what the command adds to the output), then the end
+// every job shares.
+int eseguiLavoro(const QMap<QString, QString> &o, bool verifica,
+                 const std::function<Resoconto(Incarico &)> &lavoro,
+                 const std::function<void(const Resoconto &)> &dopo = {})
+{
+    int uscita = 0;
+    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
+    if (!pronto)
+        return uscita;
+    InterfacciaTesto ui;
+    stampaStato(ui);
+    bool annullaRichiesto = false;
+    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, verifica));
+    const Resoconto r = lavoro(incarico);
+    if (dopo)
+        dopo(r);
+    return concludi(r, *pronto, o);
+}
+
 } // namespace
 
 int comandoProgram(const QStringList &argomenti)
@@ -185,17 +207,8 @@ int comandoProgram(const QStringList &argomenti)
         err() << "vardo-cli: choose at least one section (--tv, --sat, --tv2, --ddt)\n";
         return USCITA_USO;
     }
-    int uscita = 0;
-    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
-    if (!pronto)
-        return uscita;
-
-    InterfacciaTesto ui;
-    stampaStato(ui);
-    bool annullaRichiesto = false;
-    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, verifica));
-    const Resoconto r = incarico.programma(selezione, cartellaFile(o));
-    return concludi(r, *pronto, o);
+    return eseguiLavoro(o, verifica,
+                        [&](Incarico &incarico) { return incarico.programma(selezione, cartellaFile(o)); });
 }
 
 int comandoRead(const QStringList &args)
@@ -203,26 +216,19 @@ int comandoRead(const QStringList &args)
     QMap<QString, QString> o;
     if (!opzioni(args, OPZIONI_DISPOSITIVO + opzioniLavoro(), o))
         return uso("read");
-    int uscita = 0;
-    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
-    if (!pronto)
-        return uscita;
-
-    InterfacciaTesto ui;
-    stampaStato(ui);
-    bool annullaRichiesto = false;
-    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, false));
-    const Resoconto r = incarico.leggi();
-    if (r.esito == Esito::LetturaEseguita) {
-        // A section whose name was lost is not an empty one.
-        for (Sezione s : SEZIONI) {
-            const SezioneProgramma &letta = r.letti[indice(s)];
-            out() << nomeSezione(s) << '\t'
-                  << (letta.illeggibile ? QStringLiteral("(unreadable)") : testoStampabile(letta.codice))
-                  << '\n';
-        }
-    }
-    return concludi(r, *pronto, o);
+    return eseguiLavoro(
+        o, false, [](Incarico &incarico) { return incarico.leggi(); },
+        [](const Resoconto &r) {
+            if (r.esito != Esito::LetturaEseguita)
+                return;
+            // A section whose name was lost is not an empty one.
+            for (Sezione s : SEZIONI) {
+                const SezioneProgramma &letta = r.letti[indice(s)];
+                out() << nomeSezione(s) << '\t'
+                      << (letta.illeggibile ? QStringLiteral("(unreadable)") : testoStampabile(letta.codice))
+                      << '\n';
+            }
+        });
 }
 
 int comandoRestore(const QStringList &argomenti)
@@ -256,22 +262,15 @@ int comandoRestore(const QStringList &argomenti)
         err() << "vardo-cli: job " << id << " has nothing to restore\n";
         return USCITA_RIFIUTO;
     }
-    int uscita = 0;
-    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
-    if (!pronto)
-        return uscita;
-
-    InterfacciaTesto ui;
-    stampaStato(ui);
-    bool annullaRichiesto = false;
-    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, verifica));
-    const Resoconto r = incarico.ripristina(lavoro, cartellaFile(o));
-    if (r.esito == Esito::TelecomandoDiverso)
-        err() << "vardo-cli: job " << id << " saved a kind " << lavoro.tipo << " remote \""
-              << testoStampabile(lavoro.identificativo) << "\"; the remote in front is kind "
-              << r.rilevato.tipoTelecomando << " \"" << testoStampabile(r.rilevato.identificativo.testo)
-              << "\": nothing written\n";
-    return concludi(r, *pronto, o);
+    return eseguiLavoro(
+        o, verifica, [&](Incarico &incarico) { return incarico.ripristina(lavoro, cartellaFile(o)); },
+        [&](const Resoconto &r) {
+            if (r.esito == Esito::TelecomandoDiverso)
+                err() << "vardo-cli: job " << id << " saved a kind " << lavoro.tipo << " remote \""
+                      << testoStampabile(lavoro.identificativo) << "\"; the remote in front is kind "
+                      << r.rilevato.tipoTelecomando << " \""
+                      << testoStampabile(r.rilevato.identificativo.testo) << "\": nothing written\n";
+        });
 }
 
 } // namespace vardo::cli

@@ -1,6 +1,5 @@
 #include "screens/FinestraRisultato.h"
 
-#include "catalogue/Codice.h"
 #include "catalogue/Testo.h"
 #include "controls/Etichetta.h"
 #include "controls/Twips.h"
@@ -28,12 +27,9 @@ namespace vardo
 namespace
 {
 
-const QString NON_DISPONIBILE = QStringLiteral("Non Disponibile");
 const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
 const QString TROPPO_LUNGO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
 const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una casella");
-// After a read, in place of the code of a section whose name was lost.
-const QString SEZIONE_NON_LETTA = QStringLiteral("(non letta)");
 
 // The status line's room: a margin inside the window's right edge and above
 // the navigation row.
@@ -84,65 +80,11 @@ QFont carattereDi(Carattere carattere)
     return titolo;
 }
 
-// A "no code" text as the interface shows it; any other text as it is.
-QString mostrato(const QString &testo)
-{
-    return testo == NON_DISPONIBILE || testo == NON_DISP ? tradottoTesto(testo) : testo;
-}
-
-// A code label that holds a code: not one of the "no code" texts (in either
-// language), not blank.
-bool utilizzabile(const QLabel *etichetta)
-{
-    const QString testo = etichetta->text();
-    return testo != NON_DISPONIBILE && testo != NON_DISP && testo != mostrato(NON_DISPONIBILE) &&
-           testo != mostrato(NON_DISP) && !testo.trimmed().isEmpty();
-}
-
-const QString &condivisaIniziale(Sezione s)
-{
-    static const PerSezione<QString> iniziali = selezioniIniziali();
-    return iniziali[s];
-}
-
-// The code of a ticked section: the digits after the caption's first colon,
-// up to the first hyphen after it.
-QString codiceDaDidascalia(const QString &didascalia)
-{
-    const qsizetype dueP = didascalia.indexOf(u':');
-    return Cifre_Fino_Al_Trattino(dueP < 0 ? didascalia : didascalia.mid(dueP));
-}
-
 } // namespace
 
-void avvisaGiornale(Contesto &contesto, QWidget *padre, const Resoconto &r)
-{
-    // The details come from the journal in the terminal's words: shown as
-    // they are, after the interface's own sentence.
-    if (!r.avvisoGiornale.isEmpty())
-        contesto.messaggio(
-            padre, tradotto("Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è "
-                            "stato iniziato uno nuovo.") +
-                       QStringLiteral("\n\n") + r.avvisoGiornale);
-    if (!r.idRegistrato)
-        contesto.messaggio(padre,
-                           tradotto("Il lavoro non è stato registrato nel giornale dei lavori.") +
-                               QStringLiteral("\n\n") + r.erroreGiornale,
-                           TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
-}
-
-QString testoEsito(Esito esito)
-{
-    return tradottoTesto(messaggiEsito(esito));
-}
-
-QString testoAnnullato(bool lettura)
-{
-    return lettura ? tradotto("Lettura annullata") : testoEsito(Esito::Annullata);
-}
-
 FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insieme, Famiglia quale)
-    : Finestra(contesto, 10905, 8565, NERO), m_insieme(insieme), m_dati(datiRisultato(quale))
+    : Finestra(contesto, 10905, 8565, NERO), m_insieme(insieme), m_dati(datiRisultato(quale)),
+      m_selezione(m_dati, contesto.stato)
 {
     setObjectName(m_dati.nome);
     setFont(verdana(9.75, true));
@@ -151,7 +93,7 @@ FinestraRisultato::FinestraRisultato(Contesto &contesto, GruppoRisultati &insiem
     progressBar1->hide();
     prendiPosizione();
     Command1[2]->setEnabled(false);
-    mostraCondivise();
+    aggiornaSlot();
     impostaPulsantePrincipale(Command1[0]);
 }
 
@@ -175,7 +117,19 @@ QPushButton *FinestraRisultato::comando(int testo, const Riquadro &r)
     return pulsante(m_contesto.testo(testo), r.x, r.y, r.larghezza, r.altezza, carattereDi(Carattere::Medio));
 }
 
+// The window is built top to bottom, in the order the controls stack and the
+// keyboard walks them.
 void FinestraRisultato::costruisci()
+{
+    costruisciTestata();
+    costruisciCodici();
+    costruisciSezioni();
+    costruisciComandi();
+}
+
+// The panel, the logo, the family buttons, the title and the brand, model
+// and type fields.
+void FinestraRisultato::costruisciTestata()
 {
     const PiantaRisultato &p = m_dati.pianta;
 
@@ -220,19 +174,24 @@ void FinestraRisultato::costruisci()
     Et_Marca = campi[0];
     Et_Modello = campi[1];
     Et_Tipo = campi[2];
+}
 
+// The code block of the window's series and the technical sheet's button.
+void FinestraRisultato::costruisciCodici()
+{
+    const PiantaRisultato &p = m_dati.pianta;
     for (const Didascalia &d : p.bloccoCodice)
         didascalia(d);
     if (m_dati.quarn()) {
         const Riquadro &r = p.codici.at(0);
         // Fields the section boxes read; the code block shows Et_Full_Quarn_Codice only.
-        Et_Quarn_Tv_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
-        Et_Quarn_Plus_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
-        Et_New_Quarn_Codice = etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
+        Et_Quarn_Tv_Codice = etichetta(codiceMostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
+        Et_Quarn_Plus_Codice = etichetta(codiceMostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
+        Et_New_Quarn_Codice = etichetta(codiceMostrato(NON_DISPONIBILE), r, Carattere::Piccolo);
         for (QLabel *nascosta : {Et_Quarn_Tv_Codice, Et_Quarn_Plus_Codice, Et_New_Quarn_Codice})
             nascosta->hide();
         Et_Full_Quarn_Codice =
-            centrata(etichetta(mostrato(NON_DISPONIBILE), r, Carattere::Piccolo, QColor(), GIALLINO));
+            centrata(etichetta(codiceMostrato(NON_DISPONIBILE), r, Carattere::Piccolo, QColor(), GIALLINO));
     } else {
         Et_Codice_TV =
             centrata(etichetta(QUINDICI_PUNTI, p.codici.at(0), Carattere::Piccolo, QColor(), GIALLINO));
@@ -240,7 +199,12 @@ void FinestraRisultato::costruisci()
             centrata(etichetta(QUINDICI_PUNTI, p.codici.at(1), Carattere::Piccolo, QColor(), GIALLINO));
     }
     Command2 = comando(TESTO_CARATTERISTICHE_TECNICHE, p.command2);
+}
 
+// The strip and, per section, its caption, its box and its typed-code box.
+void FinestraRisultato::costruisciSezioni()
+{
+    const PiantaRisultato &p = m_dati.pianta;
     for (const Didascalia &d : p.striscia)
         didascalia(d);
 
@@ -271,6 +235,8 @@ void FinestraRisultato::costruisci()
         campo->setFont(fontPredefinito());
         campo->hide();
         campo->installEventFilter(this);
+        connect(campo, &QLineEdit::textChanged, this,
+                [this, s](const QString &testo) { m_selezione.digita(s, testo); });
 
         for (QWidget *controllo : std::initializer_list<QWidget *>{didascalia, casella}) {
             controllo->setVisible(d.offerto);
@@ -281,7 +247,13 @@ void FinestraRisultato::costruisci()
         Check_Pr[indice(s)] = casella;
         T[indice(s)] = campo;
     }
+}
 
+// PROGRAMMA, LEGGI, ANNULLA, RESET, the status line, the bar, the red dot and
+// the navigation row.
+void FinestraRisultato::costruisciComandi()
+{
+    const PiantaRisultato &p = m_dati.pianta;
     for (std::size_t i = 0; i < Command1.size(); ++i)
         Command1[i] = comando(TESTO_PROGRAMMA + int(i), p.command1[i]);
     connect(Command1[0], &QPushButton::clicked, this, &FinestraRisultato::programma);
@@ -305,6 +277,7 @@ void FinestraRisultato::costruisci()
     progressBar1 = new progressBar(this);
     sposta(progressBar1, p.barra.x, p.barra.y);
     progressBar1->dimensiona(p.barra.larghezza, p.barra.altezza);
+    impostaControlli(m_contesto, progressBar1);
 
     if (!m_dati.puntoRosso.empty()) {
         punto_rosso = new Etichetta(this);
@@ -328,25 +301,6 @@ void FinestraRisultato::costruisci()
     connect(p_chiudi, &QPushButton::clicked, this, [this] { m_contesto.terminaProgramma(); });
 }
 
-void FinestraRisultato::mostraCondivise()
-{
-    for (const Creazione &c : m_dati.creazione) {
-        const QString &valore = condivisa(c.da);
-        if (valore != condivisaIniziale(c.da))
-            Et_Pr[indice(c.slot)]->setText(valore);
-    }
-}
-
-QString &FinestraRisultato::condivisa(Sezione s)
-{
-    return m_contesto.stato.sel[s];
-}
-
-void FinestraRisultato::impostaCondivisa(Sezione s, const QString &testo)
-{
-    condivisa(s) = testo;
-}
-
 bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
 {
     // The second press of a double-click on PROGRAMMA or LEGGI would start a
@@ -357,9 +311,13 @@ bool FinestraRisultato::eventFilter(QObject *oggetto, QEvent *evento)
         return true;
     // A typed-code box hides when it loses the focus; its text stays.
     if (evento->type() == QEvent::FocusOut) {
-        for (QLineEdit *campo : T)
-            if (oggetto == campo)
-                campo->hide();
+        for (Sezione s : SEZIONI) {
+            if (oggetto != T[indice(s)])
+                continue;
+            T[indice(s)]->hide();
+            if (!m_avvisoAperto)
+                m_selezione.chiudiCampo(s);
+        }
     }
     return Finestra::eventFilter(oggetto, evento);
 }
@@ -381,7 +339,7 @@ bool FinestraRisultato::tastoSezione(QObject *oggetto, const QKeyEvent *tasto)
             // clicks the box, which confirms the code as a click would. Esc
             // gives the entry up: the next click on a box is a click again.
             if (tasto->key() == Qt::Key_Escape)
-                m_contesto.stato.inserimentoManuale = false;
+                m_selezione.abbandonaDigitazione();
             casella->setFocus(Qt::OtherFocusReason);
             if (tastoInvio(tasto))
                 casella->click();
@@ -395,153 +353,71 @@ bool FinestraRisultato::tastoSezione(QObject *oggetto, const QKeyEvent *tasto)
 
 void FinestraRisultato::clicCasella(Sezione x, bool spuntata)
 {
-    StatoProgramma &stato = m_contesto.stato;
-    const std::size_t i = indice(x);
-    const DatiSlot &d = m_dati.slot[i];
-
-    if (stato.inserimentoManuale && !T[i]->text().trimmed().isEmpty()) {
-        // This click confirms the code typed for this section.
-        stato.inserimentoManuale = false;
-        QLineEdit *campo = T[i];
-        if (campo->text().trimmed().size() > 4) {
-            m_contesto.messaggio(this, tradottoTesto(TROPPO_LUNGO), TITOLO_APPLICAZIONE,
-                                 Contesto::TipoMessaggio::Avviso);
-            campo->clear();
-            campo->show();
-            campo->setFocus();
-            if (Check_Pr[i]->isChecked())
-                togliSpuntaComeUtente(x);
-            stato.inserimentoManuale = true;
-            return;
-        }
-        campo->hide();
-        Et_Pr[i]->setText(d.prefissoDigitato + campo->text());
-        return;
-    }
-    if (stato.inserimentoManuale) {
-        // Nothing typed for this section: no code to confirm, so the click
-        // is a click, and never leaves a box ticked without a code.
-        stato.inserimentoManuale = false;
-        T[i]->hide();
-    }
-
-    impostaStato(QString());
-    if (!spuntata) {
-        Et_Pr[i]->setText(d.testoVuoto);
-        impostaCondivisa(x, d.condivisoVuoto);
-        return;
-    }
-    if (!m_dati.quarn()) {
-        // An empty Vintra code label (only dots, or blank) gives nothing to load.
-        QString resto = (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
-        resto.remove(u'.');
-        if (resto.trimmed().isEmpty()) {
-            Check_Pr[i]->setChecked(false);
-            return;
-        }
-    }
-    const CodiceScomposto esito = Scomponi_Codice(codiceDaFinestra(x));
-    if (esito.semplice && Cifre_Fino_Al_Trattino(esito.codice).isEmpty()) {
-        // The window holds no code for this section: nothing to tick.
-        Check_Pr[i]->setChecked(false);
-        return;
-    }
-    stato.applica(esito);
-    if (esito.semplice) {
-        const QString didascalia = d.prefissoCatalogo + esito.codice;
-        Et_Pr[i]->setText(didascalia);
-        impostaCondivisa(x, didascalia);
-        return;
-    }
-    Check_Pr[i]->setChecked(false);
-    distribuisciParti();
-}
-
-void FinestraRisultato::togliSpuntaComeUtente(Sezione x)
-{
-    const DatiSlot &d = m_dati.slot[indice(x)];
-    Check_Pr[indice(x)]->setChecked(false);
-    impostaStato(QString());
-    Et_Pr[indice(x)]->setText(d.testoVuoto);
-    impostaCondivisa(x, d.condivisoVuoto);
+    rispondi(m_selezione.clic(x, spuntata, codiciMostrati()));
 }
 
 void FinestraRisultato::inserimentoManuale(Sezione x)
 {
-    QLineEdit *campo = T[indice(x)];
-    campo->show();
-    campo->raise();
-    campo->setFocus();
-    campo->clear();
-    if (Check_Pr[indice(x)]->isChecked())
-        togliSpuntaComeUtente(x);
-    m_contesto.stato.inserimentoManuale = true;
-}
-
-QString FinestraRisultato::codiceDaFinestra(Sezione x) const
-{
-    if (!m_dati.quarn())
-        return (x == Sezione::TV ? Et_Codice_TV : Et_Codice_SAT)->text();
-    if (utilizzabile(Et_Quarn_Tv_Codice))
-        return Et_Quarn_Tv_Codice->text();
-    if (utilizzabile(Et_Quarn_Plus_Codice))
-        return Et_Quarn_Plus_Codice->text();
-    return {};
-}
-
-void FinestraRisultato::distribuisciParti()
-{
-    PartiCodice &parti = m_contesto.stato.PartiCodice;
-    for (std::size_t p = 0; p < 3; ++p) {
-        const CoppiaCodice &coppia = parti.coppie[p];
-        if (coppia.tipo.isEmpty())
-            continue;
-        for (const CollocazioneParte &c : m_dati.collocazioni) {
-            if (c.tipo != coppia.tipo)
-                continue;
-            const QString didascalia = c.prefisso + coppia.codice;
-            if (c.slot) {
-                Et_Pr[indice(*c.slot)]->setText(didascalia);
-                Check_Pr[indice(*c.slot)]->setChecked(true);
-            }
-            impostaCondivisa(c.condivisa, didascalia);
-        }
-    }
-    for (std::size_t p = 0; p < 3; ++p)
-        parti.coppie[p] = CoppiaCodice{};
+    const RispostaSelezione risposta = m_selezione.apriDigitazione(x);
+    T[indice(x)]->raise();
+    rispondi(risposta);
 }
 
 void FinestraRisultato::reset()
 {
-    for (Sezione s : m_dati.ordineReset) {
-        const DatiSlot &d = m_dati.slot[indice(s)];
-        if (Check_Pr[indice(s)]->isChecked())
-            togliSpuntaComeUtente(s);
-        Et_Pr[indice(s)]->setText(d.testoReset);
-        impostaCondivisa(s, d.testoReset);
-        T[indice(s)]->clear();
-        T[indice(s)]->hide();
-    }
-    m_contesto.stato.inserimentoManuale = false;
+    rispondi(m_selezione.reset());
     if (punto_rosso)
         punto_rosso->hide();
 }
 
 void FinestraRisultato::svuotaSelezione()
 {
-    for (Sezione s : m_dati.ordineSvuota) {
-        T[indice(s)]->clear();
-        T[indice(s)]->hide();
-        Et_Pr[indice(s)]->setText(m_dati.slot[indice(s)].testoSvuota);
-        Check_Pr[indice(s)]->setChecked(false);
-    }
-    m_contesto.stato.inserimentoManuale = false;
+    m_selezione.svuota();
+    aggiornaSlot();
 }
 
 void FinestraRisultato::impostaSezione(Sezione sezione, const QString &didascalia, bool spuntata)
 {
-    Et_Pr[indice(sezione)]->setText(didascalia);
-    Check_Pr[indice(sezione)]->setChecked(spuntata);
+    m_selezione.imposta(sezione, didascalia, spuntata);
+    aggiornaSlot();
+}
+
+void FinestraRisultato::rispondi(const RispostaSelezione &risposta)
+{
+    if (risposta.avviso == RispostaSelezione::Avviso::TroppoLungo) {
+        // The message comes first, over the slots as the user left them.
+        m_avvisoAperto = true;
+        m_contesto.messaggio(this, tradottoTesto(TROPPO_LUNGO), TITOLO_APPLICAZIONE,
+                             Contesto::TipoMessaggio::Avviso);
+        m_avvisoAperto = false;
+    }
+    if (risposta.svuotaStato)
+        impostaStato(QString());
+    aggiornaSlot();
+    if (risposta.fuoco)
+        T[indice(*risposta.fuoco)]->setFocus();
+}
+
+void FinestraRisultato::aggiornaSlot()
+{
+    for (Sezione s : SEZIONI) {
+        const StatoSlot &slot = m_selezione.slot(s);
+        const std::size_t i = indice(s);
+        if (Et_Pr[i]->text() != slot.didascalia)
+            Et_Pr[i]->setText(slot.didascalia);
+        Check_Pr[i]->setChecked(slot.spuntata);
+        if (T[i]->text() != slot.digitato)
+            T[i]->setText(slot.digitato);
+        if (T[i]->isHidden() == slot.campoVisibile)
+            T[i]->setVisible(slot.campoVisibile);
+    }
+}
+
+CodiciFinestra FinestraRisultato::codiciMostrati() const
+{
+    const auto testo = [](const QLabel *etichetta) { return etichetta ? etichetta->text() : QString(); };
+    return {testo(Et_Codice_TV), testo(Et_Codice_SAT), testo(Et_Quarn_Tv_Codice),
+            testo(Et_Quarn_Plus_Codice)};
 }
 
 void FinestraRisultato::applica(const ModelloRisolto &risultato)
@@ -589,7 +465,7 @@ void FinestraRisultato::impostaCodice(EtichettaPiano etichetta, const QString &t
     // A plan names Quarn labels in Quarn windows and Vintra labels in Vintra
     // windows; the others do not exist here.
     if (QLabel *bersaglio = etichettaRisultato(etichetta))
-        bersaglio->setText(mostrato(testo));
+        bersaglio->setText(codiceMostrato(testo));
 }
 
 QString FinestraRisultato::marca() const
@@ -723,7 +599,7 @@ void FinestraRisultato::mostraPuntoRosso()
         return;
     bool acceso = false;
     for (Sezione s : m_dati.puntoRosso)
-        acceso = acceso || Check_Pr[indice(s)]->isChecked();
+        acceso = acceso || m_selezione.slot(s).spuntata;
     if (!acceso)
         return;
     // A missing picture leaves the dot empty.
@@ -757,27 +633,16 @@ void FinestraRisultato::programma()
     // A click that reached a disabled button through a yield starts nothing.
     if (m_insieme.comandoInCorso())
         return;
-    Selezione sezioni;
-    bool qualcuna = false;
-    for (Sezione s : SEZIONI) {
-        const int record = m_dati.recordProgramma[indice(s)];
-        if (record < 0 || !Check_Pr[indice(s)]->isChecked())
-            continue;
-        const QString codice = codiceDaDidascalia(Et_Pr[indice(s)]->text());
-        if (codice.isEmpty())
-            continue;
-        sezioni[std::size_t(record)] = {codice, true};
-        qualcuna = true;
-    }
+    const std::optional<Selezione> sezioni = m_selezione.selezioneProgramma();
     mostraPuntoRosso();
-    if (!qualcuna) {
+    if (!sezioni) {
         m_contesto.messaggio(this, tradottoTesto(NESSUNA_CASELLA), TITOLO_APPLICAZIONE,
                              Contesto::TipoMessaggio::Avviso);
         return;
     }
     m_lettura = false;
     const std::optional<Resoconto> r = esegui([&](Incarico &incarico) {
-        return incarico.programma(sezioni, m_contesto.percorso(QStringLiteral("Files")));
+        return incarico.programma(*sezioni, m_contesto.percorso(QStringLiteral("Files")));
     });
     if (r)
         concludiComando(*r);
@@ -791,20 +656,9 @@ void FinestraRisultato::leggi()
     const std::optional<Resoconto> r = esegui([](Incarico &incarico) { return incarico.leggi(); });
     if (!r)
         return;
-    const Selezione &sezioni = r->letti;
     if (r->esito == Esito::LetturaEseguita) {
-        for (Sezione s : SEZIONI) {
-            const int record = m_dati.recordLettura[indice(s)];
-            if (record < 0)
-                continue;
-            // A section the remote holds but whose name was lost is not shown
-            // as an empty one.
-            const SezioneProgramma &letta = sezioni[std::size_t(record)];
-            Et_Pr[indice(s)]->setText(prefissoLettura(s) +
-                                      (letta.illeggibile ? SEZIONE_NON_LETTA : estraiNumero(letta.codice)));
-            Check_Pr[indice(s)]->setChecked(false);
-        }
-        m_contesto.stato.inserimentoManuale = false;
+        m_selezione.applicaLettura(r->letti);
+        aggiornaSlot();
     }
     concludiComando(*r);
 }
@@ -846,21 +700,10 @@ std::optional<Resoconto> FinestraRisultato::esegui(const std::function<Resoconto
 void FinestraRisultato::concludiComando(const Resoconto &r)
 {
     const Esito esito = r.esito;
-    QStringList righe{esito == Esito::Annullata ? testoAnnullato(m_lettura) : testoEsito(esito)};
-    if (!r.causa.isEmpty())
-        righe << r.causa;
-    // The run's own text stays; the verification adds its line.
-    const QString verifica = rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); });
-    if (!verifica.isEmpty())
-        righe << verifica;
-    impostaStato(righe.join(QStringLiteral("\r\n")));
+    impostaStato(righeResoconto(r, m_lettura).join(QStringLiteral("\r\n")));
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();
-    // A remote that does not hold what was written is not to leave the
-    // counter unnoticed.
-    if (r.verifica == Verifica::NonVerificata)
-        m_contesto.messaggio(this, verifica, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
-    avvisaGiornale(m_contesto, this, r);
+    avvisiResoconto(m_contesto, this, r);
 }
 
 // --- The programmer's view of the window -----------------------------------
@@ -895,46 +738,6 @@ void FinestraRisultato::abilitaAnnulla(bool abilitato)
             setFocus(Qt::OtherFocusReason);
     }
     annulla->setEnabled(abilitato);
-}
-
-qint16 FinestraRisultato::massimo() const
-{
-    return progressBar1->max();
-}
-
-void FinestraRisultato::impostaMassimo(qint16 valore)
-{
-    progressBar1->setMax(valore);
-}
-
-qint16 FinestraRisultato::valore() const
-{
-    return progressBar1->value();
-}
-
-void FinestraRisultato::impostaValore(qint16 valore)
-{
-    progressBar1->setValue(valore);
-}
-
-bool FinestraRisultato::barraVisibile() const
-{
-    return !progressBar1->isHidden();
-}
-
-void FinestraRisultato::mostraBarra(bool visibile)
-{
-    progressBar1->setVisible(visibile);
-}
-
-bool FinestraRisultato::chiusuraRichiesta() const
-{
-    return m_contesto.fineRimandata.has_value();
-}
-
-void FinestraRisultato::cedi()
-{
-    QCoreApplication::processEvents();
 }
 
 } // namespace vardo

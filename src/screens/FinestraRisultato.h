@@ -6,9 +6,11 @@
 #include "controls/EtichettaAdattata.h"
 #include "jobs/Incarico.h"
 #include "programmer/Esito.h"
-#include "programmer/Interfaccia.h"
 #include "screens/DatiRisultato.h"
 #include "screens/Finestra.h"
+#include "screens/InterfacciaFinestra.h"
+#include "screens/SelezioneSezioni.h"
+#include "screens/TestiLavoro.h"
 
 #include <QPointer>
 
@@ -30,10 +32,10 @@ class progressBar;
 // One result window of the five (F_Modello, F_Modello_BestQuarn,
 // F_Modello_NewQuarn, F_Modello_Vintra, F_Modello_BestVintra); what tells
 // them apart is the table of DatiRisultato. The window shows the chosen
-// model's code for its family, holds the section selection and runs
-// PROGRAMMA, LEGGI and ANNULLA, lending its status line, cancel button,
-// progress bar and yield to the programmer.
-class FinestraRisultato : public Finestra, public Interfaccia
+// model's code for its family, shows the section selection that
+// SelezioneSezioni keeps, and runs PROGRAMMA, LEGGI and ANNULLA as jobs,
+// lending its status line, cancel button, progress bar and yield.
+class FinestraRisultato : public Finestra, public InterfacciaFinestra
 {
     Q_OBJECT
 public:
@@ -95,42 +97,40 @@ public:
     // Shown or hidden by another window of the set while a command runs.
     void bloccaComandi(bool bloccati);
 
-    // Interfaccia, over Label5, Command1(2) and progressBar1.
+    // The status line and cancel button of the job (Label5, Command1(2)); the
+    // bar and the yield are InterfacciaFinestra's.
     QString testoStato() const override;
     void impostaStato(const QString &testo) override;
     bool annullaAbilitato() const override;
     void abilitaAnnulla(bool abilitato) override;
-    qint16 massimo() const override;
-    void impostaMassimo(qint16 massimo) override;
-    qint16 valore() const override;
-    void impostaValore(qint16 valore) override;
-    bool barraVisibile() const override;
-    void mostraBarra(bool visibile) override;
-    void cedi() override;
-    bool chiusuraRichiesta() const override;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     void costruisci();
+    void costruisciTestata();
+    void costruisciCodici();
+    void costruisciSezioni();
+    void costruisciComandi();
     // F2 or Enter on a section box, Enter or Esc in a typed-code box.
     bool tastoSezione(QObject *oggetto, const QKeyEvent *tasto);
     QLabel *etichetta(const QString &testo, const Riquadro &riquadro, Carattere carattere,
                       const QColor &colore = QColor(), const QColor &sfondo = QColor());
     QLabel *didascalia(const Didascalia &d);
     QPushButton *comando(int testo, const Riquadro &riquadro);
-    void mostraCondivise();
 
-    // Section selection.
+    // Section selection: m_selezione decides, the window shows.
     void clicCasella(Sezione x, bool spuntata);
-    void togliSpuntaComeUtente(Sezione x);
     void inserimentoManuale(Sezione x);
-    void distribuisciParti();
     void reset();
-    QString codiceDaFinestra(Sezione x) const;
-    QString &condivisa(Sezione s);
-    void impostaCondivisa(Sezione s, const QString &testo);
+    // What the selection asked for after an action, then the slots shown.
+    void rispondi(const RispostaSelezione &risposta);
+    // Writes the slots m_selezione holds into their captions, boxes and
+    // typed-code boxes.
+    void aggiornaSlot();
+    // What the code labels show, for a tick.
+    CodiciFinestra codiciMostrati() const;
 
     void famiglia_Click(Famiglia bersaglio);
     void indietro();
@@ -181,18 +181,12 @@ private:
 
     GruppoRisultati &m_insieme;
     const DatiFinestraRisultato &m_dati;
+    SelezioneSezioni m_selezione;
+    // A message of the selection is open: a typed-code box it takes the
+    // focus from hides, but comes back when it closes.
+    bool m_avvisoAperto = false;
     bool m_lettura = false;            // the last command started was LEGGI
     QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
 };
-
-// After a job: tells the user once that the journal was set aside (damaged)
-// and that a job could not be recorded.
-void avvisaGiornale(Contesto &contesto, QWidget *padre, const Resoconto &r);
-
-// The status line of a command's result in the interface language.
-QString testoEsito(Esito esito);
-// The status line of a cancelled command: PROGRAMMA keeps the programmer's
-// own text, a cancelled read says that the read was cancelled.
-QString testoAnnullato(bool lettura);
 
 } // namespace vardo

@@ -233,6 +233,7 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     progressBar1 = new progressBar(this);
     sposta(progressBar1, 240, 8250);
     progressBar1->dimensiona(11520, 120);
+    impostaControlli(m_contesto, progressBar1);
     progressBar1->hide();
     p_chiudi = pulsante(u8(p.chiudi), 8700, 8400, 2100, 375, verdana(9.75, true));
     connect(p_salva, &QPushButton::clicked, this, &F_Storico::salva);
@@ -406,18 +407,10 @@ void F_Storico::ripristina()
     if (!r)
         return;
     p_ripristina->setText(u8(p.ripristina));
-    QStringList righe{r->esito == Esito::Annullata ? testoEsito(Esito::Annullata) : testoEsito(r->esito)};
-    if (!r->causa.isEmpty())
-        righe << r->causa;
-    const QString verifica = rigaVerifica(*r, [](const QString &testo) { return tradottoTesto(testo); });
-    if (!verifica.isEmpty())
-        righe << verifica;
     // The new record is listed first; the outcome stays in the status line.
     ricarica();
-    Et_Stato->setText(righe.join(QStringLiteral(" - ")));
-    if (r->verifica == Verifica::NonVerificata)
-        m_contesto.messaggio(this, verifica, TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
-    avvisaGiornale(m_contesto, this, *r);
+    Et_Stato->setText(righeResoconto(*r, false).join(QStringLiteral(" - ")));
+    avvisiResoconto(m_contesto, this, *r);
 }
 
 void F_Storico::closeEvent(QCloseEvent *evento)
@@ -450,46 +443,6 @@ void F_Storico::abilitaAnnulla(bool abilitato)
 {
     if (m_inCorso)
         p_ripristina->setEnabled(abilitato);
-}
-
-qint16 F_Storico::massimo() const
-{
-    return progressBar1->max();
-}
-
-void F_Storico::impostaMassimo(qint16 valore)
-{
-    progressBar1->setMax(valore);
-}
-
-qint16 F_Storico::valore() const
-{
-    return progressBar1->value();
-}
-
-void F_Storico::impostaValore(qint16 valore)
-{
-    progressBar1->setValue(valore);
-}
-
-bool F_Storico::barraVisibile() const
-{
-    return !progressBar1->isHidden();
-}
-
-void F_Storico::mostraBarra(bool visibile)
-{
-    progressBar1->setVisible(visibile);
-}
-
-void F_Storico::cedi()
-{
-    QCoreApplication::processEvents();
-}
-
-bool F_Storico::chiusuraRichiesta() const
-{
-    return m_contesto.fineRimandata.has_value();
 }
 
 void F_Storico::stampa()

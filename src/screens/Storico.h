@@ -2,8 +2,8 @@
 
 #include "jobs/Incarico.h"
 #include "journal/Giornale.h"
-#include "programmer/Interfaccia.h"
 #include "screens/Finestra.h"
+#include "screens/InterfacciaFinestra.h"
 #include "sheet/SchedaLavoro.h"
 
 #include <memory>
@@ -30,7 +30,7 @@ class progressBar;
 //
 // Opened over the window that asked for it (a result window or the index
 // window, by F9 or their STORICO button), as its child, centred over it.
-class F_Storico : public Finestra, public Interfaccia
+class F_Storico : public Finestra, public InterfacciaFinestra
 {
     Q_OBJECT
 public:
@@ -75,19 +75,11 @@ public:
     // over what the job left there, the sections left as they are.
     QString domandaRipristino(const Lavoro &lavoro, const PianoRipristino &piano) const;
 
-    // Interfaccia, over Et_Stato, p_ripristina (cancel) and progressBar1.
+    // The status line and cancel button of a restore (Et_Stato, p_ripristina).
     QString testoStato() const override;
     void impostaStato(const QString &testo) override;
     bool annullaAbilitato() const override;
     void abilitaAnnulla(bool abilitato) override;
-    qint16 massimo() const override;
-    void impostaMassimo(qint16 massimo) override;
-    qint16 valore() const override;
-    void impostaValore(qint16 valore) override;
-    bool barraVisibile() const override;
-    void mostraBarra(bool visibile) override;
-    void cedi() override;
-    bool chiusuraRichiesta() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;

@@ -65,6 +65,7 @@ private slots:
     void programmaELeggiRegistrano();
     void limiteEScheda();
     void ripristino();
+    void uccisoDuranteIlLavoro();
     void ripristinoRifiutato_data();
     void ripristinoRifiutato();
     void erroriDiHistory_data();
@@ -191,6 +192,33 @@ void TestGiornaleCli::ripristino()
     QCOMPARE(l[1]["verified"].toBool(), true);
     QCOMPARE(mappa(l[1]["written"]), (QVariantMap{{"TV", "1234"}, {"SAT", "77"}}));
     QCOMPARE(mappa(l[1]["before"]).value("TV").toString(), "ZV77 TV PROVA");
+}
+
+// A program killed by its process id half way through its wire exchange (a
+// kind 2 run at the wire's pace lasts seconds): the journal stays readable
+// with every earlier job; the killed one is simply not there.
+void TestGiornaleCli::uccisoDuranteIlLavoro()
+{
+    for (const char *tipo : {"1", "2", "3"})
+        QCOMPARE(esegui({"read", "--simulate", tipo, "--journal", giornale()}).codice, 6);
+    QProcess p;
+    p.start(QStringLiteral(VARDO_CLI), {"program", "--folder", m_dir.path(), "--tv", "1234", "--simulate",
+                                        "2", "--pace", "real", "--journal", giornale()});
+    QVERIFY(p.waitForStarted());
+    // The first status line comes once the run talks to the remote.
+    QVERIFY(p.waitForReadyRead(30000));
+    p.kill();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+
+    const Uscita h = esegui({"history", "--json", "--journal", giornale()});
+    QCOMPARE(h.codice, 0);
+    const QList<QJsonObject> l = oggetti(h.testo);
+    QCOMPARE(l.size(), 3);
+    for (const QJsonObject &o : l)
+        QCOMPARE(o["command"].toString(), "read");
+    QCOMPARE(esegui({"read", "--simulate", "1", "--journal", giornale()}).codice, 6);
+    QCOMPARE(oggetti(esegui({"history", "--json", "--journal", giornale()}).testo).size(), 4);
 }
 
 void TestGiornaleCli::ripristinoRifiutato_data()

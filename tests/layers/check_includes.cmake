@@ -1,10 +1,13 @@
 # Source-level layering rules that a compiler flag cannot express:
-#  - the libraries include no Gui or Widgets header, however spelled;
+#  - the libraries include no Gui or Widgets header, however spelled, nor does
+#    the result windows' section selection, which the window only shows;
 #  - exactly one file, the hidapi adapter, includes hidapi.h.
 file(GLOB_RECURSE lib_files ${SRC}/common/* ${SRC}/catalogue/* ${SRC}/programmer/* ${SRC}/journal/*)
+file(GLOB selezione_files ${SRC}/screens/SelezioneSezioni.*)
+list(APPEND lib_files ${selezione_files})
 set(failures "")
 foreach(f IN LISTS lib_files)
-  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtWidgets|QtGui|QWidget|QLabel|QPushButton|QImage|QPixmap|QApplication|QGuiApplication)")
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtWidgets|QtGui|QWidget|QLabel|QPushButton|QImage|QPixmap|QApplication|QGuiApplication|QCheckBox|QLineEdit|QColor)")
   if(lines)
     list(APPEND failures "${f}: ${lines}")
   endif()

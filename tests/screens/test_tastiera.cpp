@@ -237,6 +237,41 @@ private slots:
         QVERIFY(f.rigaStato()->text().isEmpty()); // nothing was programmed
     }
 
+    // A code too long, confirmed with Enter: after the message, which takes
+    // the focus as a message box does, the typed-code box is back, empty,
+    // with the focus, so that the user types again at once; Enter then
+    // confirms the new code.
+    void codiceTroppoLungo()
+    {
+        Prova p;
+        p.b.principale().hide();
+        vardo::FinestraRisultato &f = p.b.registro().risultato(Famiglia::Modello);
+        f.show();
+        QCOMPARE(attiva(), &f);
+        const vardo::Sezione sat = vardo::Sezione::SAT;
+        QStringList messaggi;
+        p.b.contesto().osservaMessaggi = [&messaggi](const QString &testo, const QString &) {
+            messaggi << testo;
+            if (QWidget *fuoco = QApplication::focusWidget())
+                fuoco->clearFocus();
+        };
+        QVERIFY(tabFino(f.casella(sat)));
+        premi(Qt::Key_F2);
+        scrivi(QStringLiteral("12345"));
+        premi(Qt::Key_Return);
+        QCOMPARE(messaggi, QStringList{QStringLiteral("Puoi inserire al massimo 4 caratteri numerici")});
+        QVERIFY(f.campoCodice(sat)->isVisible());
+        QVERIFY(f.campoCodice(sat)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), f.campoCodice(sat));
+        QVERIFY(!f.casella(sat)->isChecked());
+        scrivi(QStringLiteral("77"));
+        premi(Qt::Key_Return);
+        QCOMPARE(f.didascaliaSezione(sat)->text(), QStringLiteral("SAT: 77"));
+        QVERIFY(f.casella(sat)->isChecked());
+        QVERIFY(!f.campoCodice(sat)->isVisible());
+        QCOMPARE(messaggi.size(), 1);
+    }
+
     // A typed code given up with Esc on a ticked box: the box is left
     // without a tick, and the next Space is a plain click that ticks it with
     // the window's own code, never a box without a code. PROGRAMMA then loads

@@ -1,0 +1,66 @@
+// The wire time a job adds to a programming run: the snapshot read before the
+// first write and the read-back after it, against the bare run, for each kind
+// of remote, with the simulated remote answering at the wire's pace.
+#include "jobs/Incarico.h"
+#include "programmer/InterfacciaTesto.h"
+#include "programmer/Programmatore.h"
+#include "programmer/Simulatore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+using namespace vardo;
+
+namespace
+{
+
+const QString FILES = QDir(QStringLiteral(VARDO_PROGRAM_DIR)).filePath(QStringLiteral("Files"));
+
+Selezione scelta()
+{
+    Selezione s;
+    s[0] = SezioneProgramma{QStringLiteral("1234"), true};
+    s[1] = SezioneProgramma{QStringLiteral("123"), true};
+    return s;
+}
+
+// 0: the bare run; 1: the job without verification (snapshot only); 2: the
+// job with snapshot and verification.
+void BM_Programmazione(benchmark::State &state)
+{
+    const int tipo = int(state.range(0));
+    const int lavoro = int(state.range(1));
+    Simulatore sim(tipo);
+    sim.impostaPasso(Passo::Reale);
+    InterfacciaTesto ui;
+    bool annulla = false;
+    const Selezione selezione = scelta();
+    for (auto _ : state) {
+        Esito esito = Esito::Successo;
+        if (lavoro == 0) {
+            esito = programmaTelecomando(sim, ui, annulla, selezione, FILES);
+        } else {
+            ImpostazioniIncarico impostazioni;
+            impostazioni.verifica = lavoro == 2;
+            Incarico incarico(sim, ui, annulla, impostazioni);
+            esito = incarico.programma(selezione, FILES).esitoFinale();
+        }
+        if (esito != Esito::Successo) {
+            state.SkipWithError("the run failed");
+            return;
+        }
+        sim.chiudiSessione();
+    }
+    state.counters["frames"] = benchmark::Counter(sim.frameRicevuti(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Programmazione)
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 2}})
+    ->ArgNames({"kind", "job"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+} // namespace
+
+BENCHMARK_MAIN();
