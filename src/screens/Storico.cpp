@@ -381,8 +381,10 @@ QString F_Storico::domandaRipristino(const Lavoro &lavoro, const PianoRipristino
 
 void F_Storico::ripristina()
 {
+    if (!m_mostrato || m_inCorso || !m_contesto.registro)
+        return;
     GruppoRisultati &gruppo = m_contesto.registro->gruppoRisultati();
-    if (!m_mostrato || m_inCorso || gruppo.comandoInCorso())
+    if (gruppo.comandoInCorso())
         return;
     const Parole &p = parole(m_contesto.lingua);
     const Lavoro lavoro = *m_mostrato;
