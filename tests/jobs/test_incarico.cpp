@@ -4,6 +4,7 @@
 #include "jobs/Incarico.h"
 #include "journal/Giornale.h"
 #include "programmer/InterfacciaTesto.h"
+#include "programmer/Programmatore.h"
 #include "programmer/Simulatore.h"
 
 #include <QtTest>
@@ -107,6 +108,7 @@ private slots:
     void sezionePersaNonVerificata_data();
     void sezionePersaNonVerificata();
     void verificaImpossibile();
+    void istantaneaFallita();
     void senzaVerifica();
     void ripristino_data() { perTipo_data(); }
     void ripristino();
@@ -202,6 +204,33 @@ void TestIncarico::verificaImpossibile()
     QCOMPARE(rigaVerifica(r),
              QStringLiteral("Impossibile verificare la programmazione: Programmatore non collegato"));
     QCOMPARE(b.registrato(r).verifica, Verifica::NonVerificabile);
+}
+
+// A snapshot that cannot be read stops the job before its first write: the
+// same run without the snapshot would have written over codes nobody saved.
+void TestIncarico::istantaneaFallita()
+{
+    Banco b(1);
+    QVERIFY(b.sim.caricaSezione(1, contenutoFile(1, "55")));
+    // A remote like this one, read: its last two frames are the name
+    // request's announcement and command, which come right after the
+    // detection, where the job's snapshot reads. The remote in front refuses
+    // them, once.
+    Simulatore uguale(1);
+    Selezione letti;
+    QCOMPARE(leggiTelecomando(uguale, b.ui, b.annulla, letti), Esito::LetturaEseguita);
+    const int n = uguale.frameRicevuti();
+    b.sim.guasti().rifiutoAlFrame = {n - 2, n - 1};
+    const QByteArray memoria = b.sim.memoria();
+    const Resoconto r = b.programma({"1234"});
+    QCOMPARE(r.esito, Esito::ErroreDati);
+    QVERIFY(!r.istantanea);
+    QVERIFY(b.sim.memoria() == memoria);
+    QVERIFY(!haIstantanea(b.registrato(r)));
+
+    // The bare run, which takes no snapshot, writes with the same fault.
+    QCOMPARE(programmaTelecomando(b.sim, b.ui, b.annulla, scelta({"1234"}), b.files()), Esito::Successo);
+    QCOMPARE(b.sim.nomeSezione(0), nomeAtteso(1, "1234"));
 }
 
 // Verification off: the lost section goes unseen, as the setting asks, and
