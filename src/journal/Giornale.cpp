@@ -213,6 +213,17 @@ QSqlError esegui(QSqlDatabase &db, const QString &sql)
     return q.lastError();
 }
 
+// Ends the transaction a step opened: committed when the step went well,
+// rolled back otherwise; the step's error, or the commit's.
+QSqlError chiudiTransazione(QSqlDatabase &db, QSqlError err)
+{
+    if (err.type() == QSqlError::NoError)
+        err = esegui(db, QStringLiteral("COMMIT"));
+    if (err.type() != QSqlError::NoError)
+        esegui(db, QStringLiteral("ROLLBACK"));
+    return err;
+}
+
 } // namespace
 
 bool Giornale::apri()
@@ -347,12 +358,7 @@ bool Giornale::aprendo()
                 }
                 if (q.lastError().type() == QSqlError::NoError && attuale < VERSIONE_SCHEMA)
                     q.exec(QString::fromLatin1(SCRIVI_VERSIONE).arg(VERSIONE_SCHEMA));
-                err = q.lastError();
-                if (err.type() == QSqlError::NoError)
-                    err = esegui(c->db, QStringLiteral("COMMIT"));
-                if (err.type() != QSqlError::NoError)
-                    esegui(c->db, QStringLiteral("ROLLBACK"));
-                return err;
+                return chiudiTransazione(c->db, q.lastError());
             });
         }
         // A newer program may have migrated the file while this one waited.
@@ -481,12 +487,7 @@ std::optional<qint64> Giornale::registra(const Lavoro &lavoro)
             if (q.exec())
                 id = q.lastInsertId().toLongLong();
         }
-        err = q.lastError();
-        if (err.type() == QSqlError::NoError)
-            err = esegui(c->db, QStringLiteral("COMMIT"));
-        if (err.type() != QSqlError::NoError)
-            esegui(c->db, QStringLiteral("ROLLBACK"));
-        return err;
+        return chiudiTransazione(c->db, q.lastError());
     };
     QSqlError e = conRiprova(m_totaleMs, scrivi);
     // A journal damaged since it was opened is set aside like one found

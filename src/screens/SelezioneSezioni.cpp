@@ -69,15 +69,8 @@ RispostaSelezione SelezioneSezioni::clic(Sezione x, bool spuntata, const CodiciF
         m_stato.inserimentoManuale = false;
         if (slot.digitato.trimmed().size() > 4) {
             // Typed again from an empty box, the section unticked.
+            risposta = apriDigitazione(x);
             risposta.avviso = RispostaSelezione::Avviso::TroppoLungo;
-            slot.digitato.clear();
-            slot.campoVisibile = true;
-            risposta.fuoco = x;
-            if (slot.spuntata) {
-                togliSpunta(x);
-                risposta.svuotaStato = true;
-            }
-            m_stato.inserimentoManuale = true;
             return risposta;
         }
         slot.campoVisibile = false;

@@ -1,5 +1,7 @@
 // vardo-cli history and doctor, and the job each program and read leaves in
 // the journal, driven as a user would: arguments, output, exit status.
+#include "support/EseguiCli.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -12,28 +14,17 @@
 namespace
 {
 
-struct Uscita {
-    int codice = -1;
-    QString testo;
-    QString errore;
-};
+using prova::Uscita;
 
+// No trace from the caller's environment; `datiUtente`, when given, is the
+// user's data folder (where the default journal lives).
 Uscita esegui(const QStringList &argomenti, const QString &datiUtente = QString())
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VARDO_TRACE"));
-    if (!datiUtente.isEmpty())
-        env.insert(QStringLiteral("XDG_DATA_HOME"), datiUtente);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARDO_CLI), argomenti);
-    Uscita u;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return u;
-    u.codice = p.exitCode();
-    u.testo = QString::fromUtf8(p.readAllStandardOutput());
-    u.errore = QString::fromUtf8(p.readAllStandardError());
-    return u;
+    return prova::eseguiCli(argomenti, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("VARDO_TRACE"));
+        if (!datiUtente.isEmpty())
+            env.insert(QStringLiteral("XDG_DATA_HOME"), datiUtente);
+    });
 }
 
 QList<QJsonObject> oggetti(const QString &testo)

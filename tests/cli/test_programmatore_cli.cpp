@@ -1,5 +1,7 @@
 // vardo-cli program and read, driven through arguments, output, files and the
 // exit status, against the in-process simulated programmer.
+#include "support/EseguiCli.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,28 +18,16 @@
 namespace
 {
 
-struct Uscita {
-    int codice = -1;
-    QString testo;
-    QString errore;
-};
+using prova::Uscita;
 
+// The trace goes to `traccia` through VARDO_TRACE, or nowhere.
 Uscita esegui(const QStringList &argomenti, const QString &traccia = QString())
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VARDO_TRACE"));
-    if (!traccia.isEmpty())
-        env.insert(QStringLiteral("VARDO_TRACE"), traccia);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARDO_CLI), argomenti);
-    Uscita u;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return u;
-    u.codice = p.exitCode();
-    u.testo = QString::fromUtf8(p.readAllStandardOutput());
-    u.errore = QString::fromUtf8(p.readAllStandardError());
-    return u;
+    return prova::eseguiCli(argomenti, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("VARDO_TRACE"));
+        if (!traccia.isEmpty())
+            env.insert(QStringLiteral("VARDO_TRACE"), traccia);
+    });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // vardo-cli brands / search / resolve / code, driven through arguments, output
 // and exit status over a small catalogue written by the real writer.
 
+#include "support/EseguiCli.h"
+
 #include "catalogue/ScritturaRudarivu.h"
 
 #include <QFile>
@@ -13,28 +15,17 @@ using namespace vardo;
 namespace
 {
 
-struct Esito {
-    int codice = -1;
-    QString uscita;
-    QString errore;
-};
+using prova::Uscita;
 
-Esito esegui(const QStringList &argomenti, const QString &assistenza = QString())
+// The support number comes from `assistenza` through VARDO_SUPPORT_NUMBER,
+// or is not set.
+Uscita esegui(const QStringList &argomenti, const QString &assistenza = QString())
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VARDO_SUPPORT_NUMBER"));
-    if (!assistenza.isEmpty())
-        env.insert(QStringLiteral("VARDO_SUPPORT_NUMBER"), assistenza);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARDO_CLI), argomenti);
-    Esito e;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return e;
-    e.codice = p.exitCode();
-    e.uscita = QString::fromUtf8(p.readAllStandardOutput());
-    e.errore = QString::fromUtf8(p.readAllStandardError());
-    return e;
+    return prova::eseguiCli(argomenti, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("VARDO_SUPPORT_NUMBER"));
+        if (!assistenza.isEmpty())
+            env.insert(QStringLiteral("VARDO_SUPPORT_NUMBER"), assistenza);
+    });
 }
 
 VoceCatalogo voce(const char *marca, const QString &modello, qint16 tipo, const char *telecomando = "-",
@@ -183,9 +174,9 @@ private slots:
         QFETCH(QString, uscita);
         QFETCH(QString, errore);
         argomenti.replaceInStrings(QRegularExpression(QStringLiteral("^@$")), m_file);
-        const Esito e = esegui(argomenti, assistenza);
+        const Uscita e = esegui(argomenti, assistenza);
         QCOMPARE(e.codice, codice);
-        QCOMPARE(e.uscita, uscita);
+        QCOMPARE(e.testo, uscita);
         QVERIFY2(e.errore.contains(errore), qPrintable(e.errore));
         if (errore.isEmpty())
             QCOMPARE(e.errore, QString());
@@ -193,17 +184,17 @@ private slots:
 
     void resolve_vintraSoloTelecomando()
     {
-        const Esito e = esegui({QStringLiteral("resolve"), m_file, QStringLiteral("2")});
+        const Uscita e = esegui({QStringLiteral("resolve"), m_file, QStringLiteral("2")});
         QCOMPARE(e.codice, 0);
-        QVERIFY(e.uscita.contains(QStringLiteral("F_Modello_BestVintra\tEt_Codice_SAT\tT3\n")));
-        QVERIFY(e.uscita.contains(QStringLiteral("F_Modello_NewQuarn\tEt_Quarn_Tv_Codice\tQT3\n")));
-        QVERIFY(e.uscita.endsWith(QStringLiteral("Vintra_Supportato\tno\n")));
+        QVERIFY(e.testo.contains(QStringLiteral("F_Modello_BestVintra\tEt_Codice_SAT\tT3\n")));
+        QVERIFY(e.testo.contains(QStringLiteral("F_Modello_NewQuarn\tEt_Quarn_Tv_Codice\tQT3\n")));
+        QVERIFY(e.testo.endsWith(QStringLiteral("Vintra_Supportato\tno\n")));
         // A picture entry has no device type: nothing names its caption or flag.
-        const Esito foto = esegui({QStringLiteral("resolve"), m_file, QStringLiteral("1")});
+        const Uscita foto = esegui({QStringLiteral("resolve"), m_file, QStringLiteral("1")});
         QCOMPARE(foto.codice, 0);
-        QVERIFY(!foto.uscita.contains(QStringLiteral("Et_Tipo")));
-        QVERIFY(!foto.uscita.contains(QStringLiteral("Et_Codice_")));
-        QVERIFY(foto.uscita.endsWith(QStringLiteral("Vintra_Supportato\tunchanged\n")));
+        QVERIFY(!foto.testo.contains(QStringLiteral("Et_Tipo")));
+        QVERIFY(!foto.testo.contains(QStringLiteral("Et_Codice_")));
+        QVERIFY(foto.testo.endsWith(QStringLiteral("Vintra_Supportato\tunchanged\n")));
     }
 
     void search_limite()
@@ -213,10 +204,10 @@ private slots:
             voci.append(voce(k < 600 ? "UNO" : "DUE", QStringLiteral("M%1").arg(k), 1));
         const QString file = m_dir.filePath(QStringLiteral("molti.dat"));
         QVERIFY(scrivi(file, voci));
-        const Esito e =
+        const Uscita e =
             esegui({QStringLiteral("search"), file, QStringLiteral("--all"), QStringLiteral("M")});
         QCOMPARE(e.codice, 0);
-        const QStringList righe = e.uscita.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList righe = e.testo.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(righe.size(), 1000);
         QCOMPARE(righe.constLast(), QStringLiteral("999\tM999"));
         QCOMPARE(e.errore,
@@ -245,22 +236,22 @@ private slots:
         QVERIFY(scrivi(file, {voce("ACME\tFAKE\n0\t0\x1B[2J",
                                    QStringLiteral("A\r1\\2\t3") + QChar(0) + QChar(0x7F) + QChar(0x81), 1)}));
         argomenti.insert(1, file);
-        const Esito e = esegui(argomenti);
+        const Uscita e = esegui(argomenti);
         QCOMPARE(e.codice, 0);
-        QCOMPARE(e.uscita, attesa);
+        QCOMPARE(e.testo, attesa);
     }
 
     void resolveNonFalsifica()
     {
         const QString file = m_dir.filePath(QStringLiteral("controllo.dat"));
         QVERIFY(scrivi(file, {voce("ACME\tFAKE\n0\t0", QStringLiteral("A\r1"), 1, "-", "-", "Q\nT")}));
-        const Esito e = esegui({QStringLiteral("resolve"), file, QStringLiteral("0")});
+        const Uscita e = esegui({QStringLiteral("resolve"), file, QStringLiteral("0")});
         QCOMPARE(e.codice, 0);
-        for (const QString &riga : e.uscita.split(u'\n', Qt::SkipEmptyParts))
+        for (const QString &riga : e.testo.split(u'\n', Qt::SkipEmptyParts))
             QVERIFY2(riga.count(u'\t') == (riga.startsWith(QLatin1String("Vintra")) ? 1 : 2),
                      qPrintable(riga));
-        QVERIFY(e.uscita.contains(QStringLiteral("F_Modello\tEt_Marca\tACME\\tFAKE\\n0\\t0\n")));
-        QVERIFY(e.uscita.contains(QStringLiteral("F_Modello\tEt_Quarn_Tv_Codice\tQ\\nT\n")));
+        QVERIFY(e.testo.contains(QStringLiteral("F_Modello\tEt_Marca\tACME\\tFAKE\\n0\\t0\n")));
+        QVERIFY(e.testo.contains(QStringLiteral("F_Modello\tEt_Quarn_Tv_Codice\tQ\\nT\n")));
     }
 
     // A value from the command line, the environment or a file name is quoted in
@@ -291,7 +282,7 @@ private slots:
         QFETCH(QString, assistenza);
         QFETCH(QString, citato);
         argomenti.replaceInStrings(QStringLiteral("FILE"), m_file);
-        const Esito e = esegui(argomenti, assistenza);
+        const Uscita e = esegui(argomenti, assistenza);
         QVERIFY(e.codice > 0);
         QVERIFY2(e.errore.contains(citato), qPrintable(e.errore));
         QVERIFY(e.errore.endsWith(u'\n'));
@@ -337,10 +328,10 @@ private slots:
         f.write("\x01\x00\x05\x00", 4);
         f.close();
         for (const QStringList &a : {QStringList{"brands", file}, QStringList{"resolve", file, "0"}}) {
-            const Esito e = esegui(a);
+            const Uscita e = esegui(a);
             QCOMPARE(e.codice, 2);
             QVERIFY2(e.errore.contains(QStringLiteral("too short")), qPrintable(e.errore));
-            QCOMPARE(e.uscita, QString());
+            QCOMPARE(e.testo, QString());
         }
     }
 };

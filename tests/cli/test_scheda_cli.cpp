@@ -1,6 +1,8 @@
 // vardo-cli sheet JOB OUT.pdf over a journal written by the library, read
 // back with pdftotext; its refusals follow the rules of every OUT file, and
 // its words are all in the language asked for.
+#include "support/EseguiCli.h"
+
 #include "catalogue/ScritturaRudarivu.h"
 #include "journal/Giornale.h"
 
@@ -19,26 +21,15 @@ using namespace vardo;
 namespace
 {
 
-struct Uscita {
-    int codice = -1;
-    QString errore;
-};
+using prova::Uscita;
 
 Uscita esegui(const QStringList &argomenti)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The user's own settings must not leak into what the sheet shows.
     QTemporaryDir configurazione;
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione.path());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARDO_CLI), argomenti);
-    Uscita u;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return u;
-    u.codice = p.exitCode();
-    u.errore = QString::fromUtf8(p.readAllStandardError());
-    return u;
+    return prova::eseguiCli(argomenti, [&](QProcessEnvironment &env) {
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione.path());
+    });
 }
 
 QString testoPdf(const QString &file)

@@ -1,6 +1,8 @@
 // vardo-cli suggest, driven through arguments, output and exit status over a
 // small catalogue written by the real writer.
 
+#include "support/EseguiCli.h"
+
 #include "catalogue/ScritturaRudarivu.h"
 
 #include <QFile>
@@ -14,28 +16,17 @@ using namespace vardo;
 namespace
 {
 
-struct Esito {
-    int codice = -1;
-    QString uscita;
-    QString errore;
-};
+using prova::Uscita;
 
-Esito esegui(const QStringList &argomenti, const QString &assistenza = QString())
+// The support number comes from `assistenza` through VARDO_SUPPORT_NUMBER,
+// or is not set.
+Uscita esegui(const QStringList &argomenti, const QString &assistenza = QString())
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VARDO_SUPPORT_NUMBER"));
-    if (!assistenza.isEmpty())
-        env.insert(QStringLiteral("VARDO_SUPPORT_NUMBER"), assistenza);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARDO_CLI), argomenti);
-    Esito e;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return e;
-    e.codice = p.exitCode();
-    e.uscita = QString::fromUtf8(p.readAllStandardOutput());
-    e.errore = QString::fromUtf8(p.readAllStandardError());
-    return e;
+    return prova::eseguiCli(argomenti, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("VARDO_SUPPORT_NUMBER"));
+        if (!assistenza.isEmpty())
+            env.insert(QStringLiteral("VARDO_SUPPORT_NUMBER"), assistenza);
+    });
 }
 
 VoceCatalogo voce(const char *marca, const QString &modello, qint16 tipo)
@@ -144,9 +135,9 @@ private slots:
         QFETCH(QString, uscita);
         QFETCH(QString, errore);
         argomenti.replaceInStrings(QRegularExpression(QStringLiteral("^@$")), m_file);
-        const Esito e = esegui(argomenti, QStringLiteral("333 000"));
+        const Uscita e = esegui(argomenti, QStringLiteral("333 000"));
         QCOMPARE(e.codice, codice);
-        QCOMPARE(e.uscita, uscita);
+        QCOMPARE(e.testo, uscita);
         QVERIFY2(e.errore.contains(errore), qPrintable(e.errore));
         if (errore.isEmpty())
             QCOMPARE(e.errore, QString());
@@ -167,9 +158,9 @@ private slots:
 
     void aiutoNomineSuggest()
     {
-        const Esito e = esegui({QStringLiteral("--help")});
+        const Uscita e = esegui({QStringLiteral("--help")});
         QCOMPARE(e.codice, 0);
-        QVERIFY(e.uscita.contains(
+        QVERIFY(e.testo.contains(
             QStringLiteral("vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT")));
     }
 };

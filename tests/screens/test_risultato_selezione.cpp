@@ -1,3 +1,4 @@
+#include "didascalie_prova.h"
 #include "test_risultato_supporto.h"
 
 #include "app/Aiuto.h"
@@ -17,19 +18,9 @@ using vardo::EtichettaPiano;
 namespace
 {
 
-const QString TV = QStringLiteral("TV: ..........");
-const QString SAT = QStringLiteral("SAT: ..........");
-const QString TV2_5 = QStringLiteral("DVD/TV2: .....");
-const QString TV2_9 = QStringLiteral("DVD/TV2: .........");
-const QString TV2_10 = QStringLiteral("DVD/TV2: ..........");
-const QString DDT = QStringLiteral("DDT: ..........");
-const QString DTT_SAT = QStringLiteral("DTT/SAT: .....");
-const QString TROPPO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
+using namespace didascalie;
 
-QString riga(const QStringList &testi)
-{
-    return testi.join(QLatin1Char('|'));
-}
+const QString TROPPO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
 
 // The two code labels a section box reads: Et_Quarn_Tv_Codice and
 // Et_Quarn_Plus_Codice in a Quarn window, Et_Codice_TV and Et_Codice_SAT in a

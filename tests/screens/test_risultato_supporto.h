@@ -4,6 +4,7 @@
 // folder, and the user's gestures on their section slots.
 
 #include "../app/support/ProgrammaDiProva.h"
+#include "didascalie_prova.h"
 
 #include "screens/FinestraRisultato.h"
 #include "screens/GruppoRisultati.h"
@@ -20,17 +21,8 @@ using vardo::Famiglia;
 using vardo::FinestraRisultato;
 using vardo::Sezione;
 
-inline Sezione sezione(const QString &nome)
-{
-    const QStringList nomi{"TV", "SAT", "TV2", "DDT"};
-    return Sezione(nomi.indexOf(nome));
-}
-
-inline Famiglia famiglia(const QString &nome)
-{
-    const QStringList nomi{"Modello", "BestQuarn", "NewQuarn", "Vintra", "BestVintra"};
-    return Famiglia(nomi.indexOf(nome));
-}
+using didascalie::famiglia;
+using didascalie::sezione;
 
 class Finestre
 {

@@ -1,6 +1,7 @@
 // The section selection without its window: what each action leaves in the
 // slots and in the program's shared state, and what it asks the window to do.
 
+#include "didascalie_prova.h"
 #include "screens/DatiRisultato.h"
 #include "screens/SelezioneSezioni.h"
 #include "screens/StatoProgramma.h"
@@ -23,38 +24,7 @@ Q_DECLARE_METATYPE(Avviso)
 namespace
 {
 
-const QString TV = QStringLiteral("TV: ..........");
-const QString SAT = QStringLiteral("SAT: ..........");
-const QString TV2_5 = QStringLiteral("DVD/TV2: .....");
-const QString TV2_9 = QStringLiteral("DVD/TV2: .........");
-const QString TV2_10 = QStringLiteral("DVD/TV2: ..........");
-const QString DDT = QStringLiteral("DDT: ..........");
-const QString DTT_SAT = QStringLiteral("DTT/SAT: .....");
-
-QString riga(const QStringList &testi)
-{
-    return testi.join(QLatin1Char('|'));
-}
-
-Famiglia famiglia(const QString &nome)
-{
-    const QStringList nomi{"Modello", "BestQuarn", "NewQuarn", "Vintra", "BestVintra"};
-    const Famiglia famiglie[] = {Famiglia::Modello, Famiglia::BestQuarn, Famiglia::NewQuarn, Famiglia::Vintra,
-                                 Famiglia::BestVintra};
-    const qsizetype i = nomi.indexOf(nome);
-    if (i < 0)
-        QTest::qFail("unknown window", __FILE__, __LINE__);
-    return famiglie[std::max<qsizetype>(i, 0)];
-}
-
-Sezione sezione(const QString &nome)
-{
-    const QStringList nomi{"TV", "SAT", "TV2", "DDT"};
-    const qsizetype i = nomi.indexOf(nome);
-    if (i < 0)
-        QTest::qFail("unknown section", __FILE__, __LINE__);
-    return SEZIONI[std::size_t(std::max<qsizetype>(i, 0))];
-}
+using namespace didascalie;
 
 // The two code labels a tick reads: Et_Quarn_Tv_Codice and
 // Et_Quarn_Plus_Codice in a Quarn window, Et_Codice_TV and Et_Codice_SAT in a
