@@ -18,15 +18,9 @@ namespace
 
 using prova::Uscita;
 
-// The support number comes from `assistenza` through VARDO_SUPPORT_NUMBER,
-// or is not set.
 Uscita esegui(const QStringList &argomenti, const QString &assistenza = QString())
 {
-    return prova::eseguiCli(argomenti, [&](QProcessEnvironment &env) {
-        env.remove(QStringLiteral("VARDO_SUPPORT_NUMBER"));
-        if (!assistenza.isEmpty())
-            env.insert(QStringLiteral("VARDO_SUPPORT_NUMBER"), assistenza);
-    });
+    return prova::eseguiConAssistenza(argomenti, assistenza);
 }
 
 VoceCatalogo voce(const char *marca, const QString &modello, qint16 tipo)

@@ -37,4 +37,15 @@ inline Uscita eseguiCli(const QStringList &argomenti,
     return u;
 }
 
+// The catalogue commands with the support number from `assistenza` through
+// VARDO_SUPPORT_NUMBER, or with it unset.
+inline Uscita eseguiConAssistenza(const QStringList &argomenti, const QString &assistenza = QString())
+{
+    return eseguiCli(argomenti, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("VARDO_SUPPORT_NUMBER"));
+        if (!assistenza.isEmpty())
+            env.insert(QStringLiteral("VARDO_SUPPORT_NUMBER"), assistenza);
+    });
+}
+
 } // namespace prova
