@@ -3,7 +3,7 @@
 // 10,000 jobs newest first into records, against a bare SELECT that only
 // touches every value.
 
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -69,7 +69,7 @@ private:
 
 void BM_RegistraLavoro(benchmark::State &state)
 {
-    Giornale g(cartella().filePath(QStringLiteral("registra.sqlite")));
+    GiornaleSqlite g(cartella().filePath(QStringLiteral("registra.sqlite")));
     if (!g.apri()) {
         state.SkipWithError(qPrintable(g.errore()));
         return;
@@ -104,7 +104,7 @@ QString giornaleDiDiecimila()
     static const QString file = [] {
         const QString f = cartella().filePath(QStringLiteral("diecimila.sqlite"));
         {
-            Giornale g(f);
+            GiornaleSqlite g(f);
             if (!g.apri() || !g.registra(esempio(0)))
                 return QString();
         }
@@ -129,7 +129,7 @@ QString giornaleDiDiecimila()
 
 void BM_Elenco10000(benchmark::State &state)
 {
-    Giornale g(giornaleDiDiecimila());
+    GiornaleSqlite g(giornaleDiDiecimila());
     if (!g.apri()) {
         state.SkipWithError(qPrintable(g.errore()));
         return;
@@ -146,7 +146,7 @@ BENCHMARK(BM_Elenco10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The history command's way: pages of 500, each below the last id seen.
 void BM_Elenco10000APagine(benchmark::State &state)
 {
-    Giornale g(giornaleDiDiecimila());
+    GiornaleSqlite g(giornaleDiDiecimila());
     if (!g.apri()) {
         state.SkipWithError(qPrintable(g.errore()));
         return;

@@ -506,6 +506,18 @@ You must go back</translation>
         <translation>This is not the remote of the job to restore</translation>
     </message>
     <message>
+        <source>Niente da ripristinare: il telecomando non è stato toccato</source>
+        <translation>Nothing to restore: the remote was not touched</translation>
+    </message>
+    <message>
+        <source>Ripristino incompleto: il telecomando non contiene di nuovo quanto salvato</source>
+        <translation>Restore incomplete: the remote does not hold what was saved again</translation>
+    </message>
+    <message>
+        <source>Programmazione interrotta: il telecomando può essere scritto solo in parte</source>
+        <translation>Programming interrupted: the remote may be only partly written</translation>
+    </message>
+    <message>
         <source>Verifica riuscita: il telecomando contiene quanto scritto</source>
         <translation>Verified: the remote holds what was written</translation>
     </message>

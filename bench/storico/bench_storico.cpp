@@ -4,7 +4,7 @@
 // the same rows with the same condition, which is what a filter that matches
 // few jobs cannot avoid.
 
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 #include "screens/ModelloStorico.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ const QString &giornale()
     static const QString percorso = [] {
         const QString file = cartella.filePath(QStringLiteral("giornale.sqlite"));
         {
-            Giornale g(file);
+            GiornaleSqlite g(file);
             if (!g.apri())
                 qFatal("cannot create the journal: %s", qPrintable(g.errore()));
         }
@@ -64,7 +64,7 @@ void BM_ApriModello(benchmark::State &state)
 {
     const QString &file = giornale();
     for (auto _ : state) {
-        Giornale g(file);
+        GiornaleSqlite g(file);
         if (g.apriInLettura() != Giornale::Lettura::Pronto)
             state.SkipWithError("journal not readable");
         ModelloStorico m(Lingua::Italiano);
@@ -79,7 +79,7 @@ BENCHMARK(BM_ApriModello)->Unit(benchmark::kMillisecond);
 // model text that matches one, 2 a code that matches 20, 3 one day.
 void BM_Filtro(benchmark::State &state)
 {
-    Giornale g(giornale());
+    GiornaleSqlite g(giornale());
     if (g.apriInLettura() != Giornale::Lettura::Pronto)
         state.SkipWithError("journal not readable");
     ModelloStorico m(Lingua::Italiano);
@@ -143,7 +143,7 @@ BENCHMARK(BM_ScansioneGrezza)->Unit(benchmark::kMillisecond);
 // Scrolling to the end: every page the view would fetch, 1,000 of them.
 void BM_ScorriTutto(benchmark::State &state)
 {
-    Giornale g(giornale());
+    GiornaleSqlite g(giornale());
     if (g.apriInLettura() != Giornale::Lettura::Pronto)
         state.SkipWithError("journal not readable");
     for (auto _ : state) {

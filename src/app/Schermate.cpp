@@ -6,7 +6,7 @@
 #include "catalogue/Immagini.h"
 #include "catalogue/Suggerimenti.h"
 #include "controls/ComboSemplice.h"
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 #include "programmer/Rilevamento.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/FinestraRisultato.h"
@@ -96,7 +96,7 @@ QString modelloSbagliato(const Rudarivu &catalogo)
 // one that found no remote.
 bool scriviGiornaleDimostrativo(const QString &percorso)
 {
-    Giornale giornale(percorso);
+    GiornaleSqlite giornale(percorso);
     if (!giornale.apri())
         return false;
     const QDateTime ora = QDateTime::currentDateTimeUtc();
@@ -160,7 +160,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     modelli.Apri_Risultato(true);
     // Its jobs go into a journal of the same folder, never the user's.
     QTemporaryDir memoria;
-    contesto.percorsoGiornale = QDir(memoria.path()).filePath(QStringLiteral("giornale.sqlite"));
+    contesto.giornale = FonteGiornale(QDir(memoria.path()).filePath(QStringLiteral("giornale.sqlite")));
     registro.gruppoRisultati().impostaSorgente(
         std::make_unique<SorgenteConfigurata>(QStringLiteral("simulato2"), QString(), memoria.path()));
     for (Famiglia quale : FAMIGLIE) {
@@ -172,7 +172,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         finestra.hide();
     }
     registro.gruppoRisultati().impostaSorgente(nullptr);
-    contesto.percorsoGiornale.clear();
+    contesto.giornale = FonteGiornale();
 
     // The longest texts a result window must hold: a brand and a model as
     // wide as the catalogue allows (25 and 40 characters) and the status
@@ -194,8 +194,9 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     // jobs that lives only for this picture, with the newest job shown.
     {
         QTemporaryDir cartellaGiornale;
-        contesto.percorsoGiornale = QDir(cartellaGiornale.path()).filePath(QStringLiteral("giornale.sqlite"));
-        ok &= scriviGiornaleDimostrativo(contesto.percorsoGiornale);
+        contesto.giornale =
+            FonteGiornale(QDir(cartellaGiornale.path()).filePath(QStringLiteral("giornale.sqlite")));
+        ok &= scriviGiornaleDimostrativo(contesto.giornale.percorso());
         FinestraRisultato &finestra = registro.risultato(Famiglia::BestQuarn);
         finestra.show();
         F_Storico &storico = apriStorico(contesto, &finestra);
@@ -203,7 +204,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         ok &= salva(storico, cartella, QStringLiteral("F_Storico"));
         storico.close();
         finestra.hide();
-        contesto.percorsoGiornale.clear();
+        contesto.giornale = FonteGiornale();
     }
 
     // The picture browser of the brand with the most pictures: its first two

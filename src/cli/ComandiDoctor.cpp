@@ -123,17 +123,18 @@ void controllaProgrammatore(Visita &v, DispositivoPronto &pronto, bool simulato)
                    QStringLiteral("): hold it still in front of the programmer and run again"));
 }
 
-void controllaGiornale(Visita &v, const QString &percorso)
+void controllaGiornale(Visita &v, const FonteGiornale &fonte)
 {
-    Giornale giornale(percorso);
-    if (giornale.apri() && giornale.provaScrittura()) {
+    const std::unique_ptr<Giornale> giornale = fonte.apri();
+    const QString percorso = fonte.descrizione();
+    if (giornale->apri() && giornale->provaScrittura()) {
         v.riga("journal", Verdetto::Ok,
-               giornale.avviso().isEmpty() ? percorso
-                                           : percorso + QStringLiteral(" (") + giornale.avviso() + u')');
+               giornale->avviso().isEmpty() ? percorso
+                                            : percorso + QStringLiteral(" (") + giornale->avviso() + u')');
         return;
     }
     v.riga("journal", Verdetto::Fallito,
-           giornale.errore() + QStringLiteral(": give a writable file with --journal, or free its folder"));
+           giornale->errore() + QStringLiteral(": give a writable file with --journal, or free its folder"));
 }
 
 void controllaCatalogo(Visita &v, const QString &cartella)
@@ -184,7 +185,7 @@ int comandoDoctor(const QStringList &args)
         controllaProgrammatore(visita, *p.pronto, simulato);
     else
         visita.riga("programmer", Verdetto::Fallito, p.errore);
-    controllaGiornale(visita, percorsoGiornale(o));
+    controllaGiornale(visita, fonteGiornale(o));
     controllaCatalogo(visita, o.contains(QStringLiteral("--folder"))
                                   ? o.value(QStringLiteral("--folder"))
                                   : QCoreApplication::applicationDirPath());

@@ -110,7 +110,7 @@ void stampaScheda(const Lavoro &l)
 // cannot be used.
 std::unique_ptr<Giornale> apriGiornale(const QMap<QString, QString> &o)
 {
-    auto giornale = std::make_unique<Giornale>(percorsoGiornale(o));
+    std::unique_ptr<Giornale> giornale = fonteGiornale(o).apri();
     const bool aperto = giornale->apri();
     if (!giornale->avviso().isEmpty())
         err() << "vardo-cli: " << testoStampabile(giornale->avviso()) << '\n';
@@ -159,7 +159,7 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
         return USCITA_IO;
     }
     if (!lavoro) {
-        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale->percorso())
+        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale->descrizione())
               << '\n';
         return USCITA_RIFIUTO;
     }

@@ -127,7 +127,7 @@ ImpostazioniIncarico impostazioni(const QMap<QString, QString> &o, bool verifica
 {
     ImpostazioniIncarico i;
     i.verifica = verifica;
-    i.giornale = percorsoGiornale(o);
+    i.giornale = fonteGiornale(o);
     i.fileTraccia = sceltaTraccia(o.value(QStringLiteral("--trace")), QString());
     return i;
 }

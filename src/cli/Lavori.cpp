@@ -26,17 +26,20 @@ bool applicaGuasti(const QMap<QString, QString> &opzioni, DescrizioneDispositivo
     return true;
 }
 
-QString percorsoGiornale(const QMap<QString, QString> &opzioni)
+FonteGiornale fonteGiornale(const QMap<QString, QString> &opzioni)
 {
-    return opzioni.contains(QStringLiteral("--journal")) ? opzioni.value(QStringLiteral("--journal"))
-                                                         : Giornale::percorsoPredefinito();
+    if (opzioni.contains(QStringLiteral("--journal")))
+        return FonteGiornale(opzioni.value(QStringLiteral("--journal")));
+    return FonteGiornale();
 }
 
 int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &lavoro)
 {
     // Only read: a journal that is missing, damaged or newer is never
     // created, migrated or set aside here.
-    Giornale giornale(percorsoGiornale(opzioni));
+    const FonteGiornale fonte = fonteGiornale(opzioni);
+    const std::unique_ptr<Giornale> g = fonte.apri();
+    Giornale &giornale = *g;
     switch (giornale.apriInLettura()) {
     case Giornale::Lettura::Pronto:
     case Giornale::Lettura::Vuoto:
@@ -54,7 +57,7 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &
         return USCITA_IO;
     }
     if (!trovato) {
-        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale.percorso())
+        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(fonte.descrizione())
               << '\n';
         return USCITA_RIFIUTO;
     }

@@ -3,7 +3,7 @@
 // What the programmer commands add to their run: the job journal and the
 // simulated remote's faults.
 
-#include "journal/Lavoro.h"
+#include "journal/Giornale.h"
 #include "programmer/Esito.h"
 #include "programmer/Fabbrica.h"
 
@@ -23,7 +23,7 @@ const QStringList &opzioniLavoro();
 [[nodiscard]] bool applicaGuasti(const QMap<QString, QString> &opzioni, DescrizioneDispositivo &descrizione);
 
 // The journal a command uses: --journal, else the one in the user's data folder.
-QString percorsoGiornale(const QMap<QString, QString> &opzioni);
+FonteGiornale fonteGiornale(const QMap<QString, QString> &opzioni);
 
 // The job `id` of the journal the options name, read without creating or
 // changing the journal: USCITA_OK, or (message printed) USCITA_RIFIUTO when

@@ -242,7 +242,7 @@ Resoconto Incarico::leggi()
 
 void Incarico::registra(const Selezione &scelte, Resoconto &r)
 {
-    if (m_impostazioni.giornale.isEmpty())
+    if (!m_impostazioni.giornale)
         return;
     Lavoro l;
     l.ora = m_inizio;
@@ -272,13 +272,13 @@ void Incarico::registra(const Selezione &scelte, Resoconto &r)
     l.durataMs = m_tempo.elapsed();
     l.fileTraccia = m_impostazioni.fileTraccia;
 
-    Giornale giornale(m_impostazioni.giornale);
-    const bool aperto = giornale.apri();
-    r.avvisoGiornale = giornale.avviso();
+    const std::unique_ptr<Giornale> giornale = m_impostazioni.giornale->apri();
+    const bool aperto = giornale->apri();
+    r.avvisoGiornale = giornale->avviso();
     if (aperto)
-        r.idRegistrato = giornale.registra(l);
+        r.idRegistrato = giornale->registra(l);
     if (!r.idRegistrato)
-        r.erroreGiornale = giornale.errore();
+        r.erroreGiornale = giornale->errore();
 }
 
 } // namespace vardo

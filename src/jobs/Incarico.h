@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/Lavoro.h"
+#include "journal/Giornale.h"
 #include "programmer/DispositivoHid.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
@@ -22,8 +22,8 @@ struct ImpostazioniIncarico {
     // Program and restore read the remote back after a run that ended well
     // and compare it with what should be there.
     bool verifica = true;
-    // The journal that records the job; empty: the job is not recorded.
-    QString giornale;
+    // The journal that records the job; none: the job is not recorded.
+    std::optional<FonteGiornale> giornale;
     // Copied into the record as they are.
     QString fileTraccia;
     QString versioneCatalogo;

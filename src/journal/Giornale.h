@@ -5,29 +5,13 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace vardo
 {
 
-// The job journal: one record per program, read or restore run, kept in an
-// SQLite file through Qt SQL so that the window and any number of vardo-cli
-// processes can write to one file at the same time.
-//
-// - The file is in WAL mode; each record is one write transaction, taken up
-//   front (BEGIN IMMEDIATE), so two writers queue instead of failing half way.
-//   A writer that finds the file busy waits and retries for a while; it never
-//   reports a lock as an error unless the wait runs out.
-// - The schema carries its version in PRAGMA user_version; an older journal is
-//   migrated in place, a journal written by a newer program is never written.
-// - A file that is damaged or not a database is set aside under a new name
-//   (never deleted), a fresh journal is started in its place and avviso()
-//   says so once.
-//
-// Every query of the journal lives in Giornale.cpp and sticks to SQL that
-// PostgreSQL takes too, so another Qt driver can stand behind the same class;
-// the few SQLite-only statements (pragmas, BEGIN IMMEDIATE, the id column)
-// are named there.
 // What the history lists: jobs whose brand, model, identification or any
 // section's code contains `testo` (case aside), started on a day from `dal`
 // to `al` (local days, both included; a null date is no bound).
@@ -38,91 +22,102 @@ struct FiltroLavori {
     bool vuoto() const { return testo.trimmed().isEmpty() && dal.isNull() && al.isNull(); }
 };
 
+// The job journal as the jobs and the readers see it: a store of records,
+// whatever keeps them (a local SQLite file, a shop's database server, a fake
+// in the tests). Nothing here is about files.
+//
+// A writer calls apri() and then registra(); a reader calls apriInLettura()
+// and then elenco() or cerca(), and never creates or changes anything.
 class Giornale
 {
 public:
-    // The schema this program writes.
-    static constexpr int VERSIONE_SCHEMA = 1;
+    virtual ~Giornale() = default;
 
-    explicit Giornale(QString percorso);
-    ~Giornale();
-    Giornale(const Giornale &) = delete;
-    Giornale &operator=(const Giornale &) = delete;
+    // Where the journal is, as the user reads it in a message (a path, a
+    // server); data, never markup.
+    [[nodiscard]] virtual QString descrizione() const = 0;
 
-    // Opens the journal, creating it (and its folder) or migrating it. False
-    // with errore() set when it cannot be used: an empty path, a folder or a
-    // special file, a folder that cannot be written, a newer schema.
-    [[nodiscard]] bool apri();
+    // Opens the journal for writing, creating or migrating it as the store
+    // needs. False with errore() set when it cannot be used.
+    [[nodiscard]] virtual bool apri() = 0;
 
-    // Why the last call failed, in English for the terminal or a log; empty
-    // after a success.
-    QString errore() const { return m_errore; }
-    // Set by apri() when it set a damaged file aside; empty otherwise.
-    QString avviso() const { return m_avviso; }
-    QString percorso() const { return m_percorso; }
-
-    // Appends the job (its id is ignored) and returns the id it got.
-    [[nodiscard]] std::optional<qint64> registra(const Lavoro &lavoro);
-
-    // At most `limite` jobs (all when limite <= 0), newest first, only those
-    // older than `primaDi` when it is given (> 0): one page of the history.
-    [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi = 0);
-
-    // One page of the jobs the filter lets through, newest first, older than
-    // `primaDi` when it is given (> 0). The filter is part of the query: the
-    // journal is never read whole.
-    [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi, const FiltroLavori &filtro);
-
-    // How a reader that must not change the file found it.
+    // How a reader found the journal.
     enum class Lettura {
         Pronto,      // open; the jobs can be listed
-        Mancante,    // there is no journal file yet
-        Vuoto,       // a file with no journal in it yet (nothing recorded)
-        Occupato,    // another program holds the file locked
+        Mancante,    // there is no journal yet
+        Vuoto,       // a store with nothing recorded yet
+        Occupato,    // another program holds it locked
         PiuNuovo,    // written by a newer program: not read, not touched
-        Danneggiato, // not a journal database, or damaged
+        Danneggiato, // not a journal, or damaged
         Illeggibile, // cannot be opened (permissions, a folder, a device)
     };
     // Opens the journal for reading only: nothing is created, migrated, set
-    // aside or written, whatever the file holds. errore() tells the details.
-    [[nodiscard]] Lettura apriInLettura();
+    // aside or written, whatever the store holds. errore() tells the details.
+    [[nodiscard]] virtual Lettura apriInLettura() = 0;
 
-    // The job with this id: false on a journal error; `trovato` empty when
-    // there is no such job.
-    [[nodiscard]] bool cerca(qint64 id, std::optional<Lavoro> &trovato);
+    // Why the last call failed, in English for the terminal or a log; empty
+    // after a success.
+    [[nodiscard]] virtual QString errore() const = 0;
+    // A note to tell the user once (a damaged journal set aside by apri());
+    // empty otherwise.
+    [[nodiscard]] virtual QString avviso() const = 0;
 
-    // True when a job could be written now: a write transaction is taken and
-    // undone, nothing changes. errore() says why not.
-    [[nodiscard]] bool provaScrittura();
+    // Appends the job and returns the number the dealer sees. The record's
+    // `uid` (unique across journals and machines) makes this idempotent:
+    // a job already there under that uid is not added again, and its number
+    // is returned. The record's `id` is ignored.
+    [[nodiscard]] virtual std::optional<qint64> registra(const Lavoro &lavoro) = 0;
 
-    // How long one statement lets SQLite wait for a busy file, and how long a
-    // writer keeps retrying in all before it gives up (tests shorten them).
+    // One page of the jobs the filter lets through, newest first: at most
+    // `limite` (all when limite <= 0), older than `primaDi` when it is given
+    // (> 0). The journal is never read whole.
+    [[nodiscard]] virtual std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi,
+                                                              const FiltroLavori &filtro) = 0;
+    [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi = 0)
+    {
+        return elenco(limite, primaDi, FiltroLavori{});
+    }
+
+    // The job with this number: false on a journal error; `trovato` empty
+    // when there is no such job.
+    [[nodiscard]] virtual bool cerca(qint64 id, std::optional<Lavoro> &trovato) = 0;
+
+    // True when a job could be written now; nothing changes. errore() says
+    // why not.
+    [[nodiscard]] virtual bool provaScrittura() = 0;
+
+    // How long one call waits for a busy store, and how long a writer keeps
+    // retrying in all before it gives up (readers in a window wait little).
     // Set before apri().
-    void impostaAttese(int occupatoMs, int totaleMs);
+    virtual void impostaAttese(int occupatoMs, int totaleMs) = 0;
+};
 
-    // The journal in the user's data folder.
-    static QString percorsoPredefinito();
+// Where the jobs are recorded, obtained once from the settings or the
+// command line (--journal) and handed to whoever records or lists: the one
+// place that knows which store stands behind the interface. Each use opens
+// a journal of its own (a window's reader and a job's writer never share a
+// connection).
+class FonteGiornale
+{
+public:
+    // The SQLite journal in the user's data folder.
+    FonteGiornale();
+    // The SQLite journal at `percorso`, as given (an empty path is an error
+    // when the journal is opened).
+    explicit FonteGiornale(QString percorso);
+    // Any other store: `crea` makes one journal for one use.
+    FonteGiornale(std::function<std::unique_ptr<Giornale>()> crea, QString descrizione);
+
+    [[nodiscard]] std::unique_ptr<Giornale> apri() const;
+    // Where it is, for messages.
+    [[nodiscard]] QString descrizione() const;
+    // The local file behind it; empty for another store.
+    [[nodiscard]] QString percorso() const { return m_percorso; }
 
 private:
-    struct Connessione;
-    bool aprendo();
-    // What a read-only look at the file finds before a writing connection
-    // opens it.
-    struct Sonda {
-        bool danneggiato = false;
-        int versione = -1; // -1: not read
-    };
-    Sonda sonda() const;
-    bool mettiDaParte(const QString &motivo);
-    void chiudi();
-
+    std::function<std::unique_ptr<Giornale>()> m_crea;
     QString m_percorso;
-    bool m_senzaTabella = false; // opened for reading a file with no journal yet
-    QString m_errore;
-    QString m_avviso;
-    int m_occupatoMs = 2000;
-    int m_totaleMs = 60000;
-    std::unique_ptr<Connessione> c;
+    QString m_descrizione;
 };
 
 } // namespace vardo

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vardo
@@ -27,8 +28,11 @@ constexpr int indiceVerifica(Verifica v)
     return static_cast<int>(v);
 }
 
-// Section name ("TV", "SAT", "DVD/TV2", "DDT") to the code name it held or
-// received. A section the job knows nothing about is absent.
+// Section name ("TV", "SAT", "DVD/TV2", "DDT") to what it held or received,
+// in one unit per map: code digits ("123") in the stages of a job, the names
+// read from the remote ("ZV123 TV PROVA") in the maps of names. "" is an
+// empty section, "?" (CODICE_IGNOTO) one that holds something whose code
+// could not be told; a section the job knows nothing about is absent.
 using SezioniLavoro = QMap<QString, QString>;
 
 // The names the journal and its readers use for the four sections, in order.
@@ -44,8 +48,15 @@ inline const QStringList &nomiSezioniLavoro()
 }
 
 // One job as the journal keeps it.
+// A section that holds a code this record cannot name (its name was not
+// read, or is no data file's name).
+inline const QString CODICE_IGNOTO = QStringLiteral("?");
+
 struct Lavoro {
-    qint64 id = 0; // given by the journal when the job is recorded
+    qint64 id = 0; // the number the dealer sees, given by the journal when the job is recorded
+    // Unique across journals and machines, given by the job: a record sent
+    // or written twice is stored once.
+    QString uid;
     QDateTime ora; // when the job started (kept in UTC)
     Operazione operazione = Operazione::Programma;
     QString versioneCatalogo; // the catalogue's version text, when known
@@ -55,12 +66,17 @@ struct Lavoro {
     std::optional<qint64> voce;
     int tipo = 0; // kind of remote 1, 2 or 3; 0 when no remote was identified
     QString identificativo;
-    SezioniLavoro prima;   // what the remote held before the job wrote
-    SezioniLavoro scelte;  // the codes asked for
-    SezioniLavoro scritte; // what the job wrote
-    SezioniLavoro dopo;    // what the remote held when read after the job
-    int esito = -1;        // the run's result code (Esito); -1 when it never ran
+    SezioniLavoro prima;     // the codes the remote held before the job wrote
+    SezioniLavoro scelte;    // the codes asked for
+    SezioniLavoro scritte;   // the codes the job wrote
+    SezioniLavoro dopo;      // the codes the remote held when read after the job (or by a read)
+    SezioniLavoro nomiPrima; // the names read before the job wrote
+    SezioniLavoro nomiDopo;  // the names read after the job (or by a read)
+    // The job's outcome (Esito), the same every front end shows: a run that
+    // ended well but did not verify is 18 or 19 here; -1 when it never ran.
+    int esito = -1;
     Verifica verifica = Verifica::Nessuna;
+    QStringList diverse; // not verified, or not restored: the sections concerned
     qint64 durataMs = 0;
     QString fileTraccia; // the wire trace of the job, when one was written
 

@@ -30,6 +30,9 @@ const std::array<const char16_t *, NUMERO_ESITI> TESTI = {
     u"Verifica non riuscita: il telecomando non contiene quanto scritto",
     u"Impossibile verificare la programmazione",
     u"Il telecomando non è quello del lavoro da ripristinare",
+    u"Niente da ripristinare: il telecomando non è stato toccato",
+    u"Ripristino incompleto: il telecomando non contiene di nuovo quanto salvato",
+    u"Programmazione interrotta: il telecomando può essere scritto solo in parte",
 };
 
 } // namespace

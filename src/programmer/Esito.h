@@ -33,9 +33,13 @@ enum class Esito : quint8 {
     VerificaNonRiuscita = 18, // the remote read back after a successful run differs from what was written
     VerificaImpossibile = 19, // the read-back after a successful run failed
     TelecomandoDiverso = 20,  // a restore found another remote than the one its job saved
+    NienteDaRipristinare =
+        21, // a restore whose record holds nothing that can be written back (remote untouched)
+    RipristinoIncompleto = 22, // a restore ran, but the remote does not hold the whole snapshot again
+    Interrotta = 23,           // stopped by the user after writing had begun: the remote may be half written
 };
 
-inline constexpr int NUMERO_ESITI = 21;
+inline constexpr int NUMERO_ESITI = 24;
 
 [[nodiscard]] constexpr int codice(Esito e)
 {

@@ -2,6 +2,7 @@
 
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
+#include "journal/Giornale.h"
 #include "screens/StatoProgramma.h"
 #include "screens/Testi.h"
 
@@ -55,8 +56,9 @@ public:
     StatoProgramma stato;
     Rudarivu catalogo;
     Registro *registro = nullptr;
-    // The job journal the history window reads; empty: the user's own.
-    QString percorsoGiornale;
+    // Where the jobs are recorded and the history window reads them: the
+    // user's own journal unless the program was told otherwise.
+    FonteGiornale giornale;
 
     // Test observers: when set, they take the place of the message box (which
     // then does not appear), of the system's browser and of the program's end.

@@ -74,8 +74,7 @@ ImpostazioniIncarico GruppoRisultati::impostazioniIncarico()
     ImpostazioniIncarico i;
     i.lingua = m_contesto.lingua;
     i.verifica = m_contesto.impostazioni.verifica;
-    i.giornale =
-        m_contesto.percorsoGiornale.isEmpty() ? Giornale::percorsoPredefinito() : m_contesto.percorsoGiornale;
+    i.giornale = m_contesto.giornale;
     i.fileTraccia = sorgente().fileTraccia();
     return i;
 }

@@ -270,9 +270,7 @@ F_Storico::~F_Storico()
 void F_Storico::ricarica()
 {
     m_modello->imposta(nullptr);
-    const QString percorso =
-        m_contesto.percorsoGiornale.isEmpty() ? Giornale::percorsoPredefinito() : m_contesto.percorsoGiornale;
-    m_giornale = std::make_unique<Giornale>(percorso);
+    m_giornale = m_contesto.giornale.apri();
     // The window waits little for a busy file: it says so and the user retries.
     m_giornale->impostaAttese(200, 600);
     m_stato = m_giornale->apriInLettura();

@@ -4,7 +4,7 @@
 #include "support/EseguiCli.h"
 
 #include "catalogue/ScritturaRudarivu.h"
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,7 @@ private slots:
     {
         QVERIFY(cartella.isValid());
         giornale = cartella.filePath(QStringLiteral("giornale.sqlite"));
-        Giornale g(giornale);
+        GiornaleSqlite g(giornale);
         QVERIFY(g.apri());
         Lavoro l;
         l.ora = QDateTime::currentDateTimeUtc();
@@ -148,7 +148,7 @@ private slots:
         const QString percorso = d.filePath(QStringLiteral("giornale.sqlite"));
         std::optional<qint64> registrato;
         {
-            Giornale g(percorso);
+            GiornaleSqlite g(percorso);
             QVERIFY(g.apri());
             Lavoro l;
             l.ora = QDateTime::currentDateTimeUtc();
@@ -241,7 +241,8 @@ private slots:
             db.setDatabaseName(nuovo);
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1)));
+            QVERIFY(
+                q.exec(QStringLiteral("PRAGMA user_version = %1").arg(GiornaleSqlite::VERSIONE_SCHEMA + 1)));
             QVERIFY(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("futuro"));

@@ -2,7 +2,7 @@
 // verification after it, the record in the journal and the restore of a
 // recorded snapshot, for the three kinds of remote.
 #include "jobs/Incarico.h"
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
 #include "programmer/Simulatore.h"
@@ -60,7 +60,7 @@ public:
     ImpostazioniIncarico impostazioni() const
     {
         ImpostazioniIncarico i;
-        i.giornale = giornale();
+        i.giornale = FonteGiornale(giornale());
         return i;
     }
     Resoconto programma(const QStringList &codici)
@@ -75,7 +75,7 @@ public:
     }
     Lavoro registrato(const Resoconto &r)
     {
-        Giornale g(giornale());
+        GiornaleSqlite g(giornale());
         std::optional<Lavoro> l;
         if (!r.idRegistrato || !g.apri() || !g.cerca(*r.idRegistrato, l) || !l)
             return {};

@@ -1,7 +1,7 @@
 // Writes jobs into a journal, one line with the id on standard output after
 // each has been committed: scrittore_giornale FILE COUNT TAG (COUNT 0: until
 // killed). The identification text of job i is "TAG-i".
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     const QStringList a = app.arguments();
     if (a.size() != 4)
         return 64;
-    vardo::Giornale giornale(a[1]);
+    vardo::GiornaleSqlite giornale(a[1]);
     if (!giornale.apri()) {
         std::fprintf(stderr, "%s\n", qPrintable(giornale.errore()));
         return 1;

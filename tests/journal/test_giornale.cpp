@@ -2,7 +2,7 @@
 // files that cannot hold a journal are refused or set aside; writers that
 // share one file (threads holding it, several processes, one killed half way)
 // lose nothing.
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -134,7 +134,7 @@ void TestGiornale::init()
 
 void TestGiornale::andataRitorno()
 {
-    Giornale g(file(QStringLiteral("nuova/cartella/giornale.sqlite")));
+    GiornaleSqlite g(file(QStringLiteral("nuova/cartella/giornale.sqlite")));
     QVERIFY2(g.apri(), qPrintable(g.errore()));
     QVERIFY(g.avviso().isEmpty());
     Lavoro pieno = esempio(1);
@@ -147,7 +147,7 @@ void TestGiornale::andataRitorno()
     QVERIFY(a && b && *a != *b);
 
     // Read back through a second connection, as another program would.
-    Giornale altro(g.percorso());
+    GiornaleSqlite altro(g.percorso());
     QVERIFY(altro.apri());
     std::optional<Lavoro> letto;
     QVERIFY(altro.cerca(*a, letto));
@@ -165,7 +165,7 @@ void TestGiornale::andataRitorno()
 
 void TestGiornale::dalPiuRecente()
 {
-    Giornale g(file());
+    GiornaleSqlite g(file());
     QVERIFY(g.apri());
     QList<qint64> ids;
     for (int i = 0; i < 7; ++i)
@@ -195,7 +195,7 @@ void TestGiornale::dalPiuRecente()
 
 void TestGiornale::lavoroMancante()
 {
-    Giornale g(file());
+    GiornaleSqlite g(file());
     QVERIFY(g.apri());
     const qint64 id = g.registra(esempio(0)).value_or(-1);
     std::optional<Lavoro> l;
@@ -227,7 +227,7 @@ void TestGiornale::percorsiRifiutati()
     QCOMPARE(mkfifo(QFile::encodeName(file(QStringLiteral("fifo"))).constData(), 0600), 0);
     const QString percorso = nome.startsWith('@') ? file(nome.mid(1)) : nome;
 
-    Giornale g(percorso);
+    GiornaleSqlite g(percorso);
     QVERIFY(!g.apri());
     QVERIFY2(g.errore().contains(parola), qPrintable(g.errore()));
     QVERIFY(!g.registra(esempio(0)));
@@ -250,7 +250,7 @@ void TestGiornale::cartellaDiSolaLettura()
         cartelle << file(QStringLiteral("chiusa"));
     }
     for (const QString &cartella : cartelle) {
-        Giornale g(QDir(cartella).filePath(QStringLiteral("giornale.sqlite")));
+        GiornaleSqlite g(QDir(cartella).filePath(QStringLiteral("giornale.sqlite")));
         QVERIFY(!g.apri());
         QVERIFY2(g.errore().contains(QStringLiteral("read-only")), qPrintable(g.errore()));
         QVERIFY(!g.errore().contains(QStringLiteral("locked")));
@@ -278,7 +278,7 @@ void TestGiornale::fileDanneggiatoMessoDaParte()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(byte);
     }
-    Giornale g(file());
+    GiornaleSqlite g(file());
     QVERIFY2(g.apri(), qPrintable(g.errore()));
     QVERIFY2(g.avviso().contains(QStringLiteral("set aside")), qPrintable(g.avviso()));
     QVERIFY(g.registra(esempio(0)));
@@ -298,7 +298,7 @@ void TestGiornale::fileDanneggiatoMessoDaParte()
     QCOMPARE(vecchioRegistro.readAll(), registro);
 
     // Told once: the fresh journal opens quietly and holds the job.
-    Giornale poi(file());
+    GiornaleSqlite poi(file());
     QVERIFY(poi.apri());
     QVERIFY(poi.avviso().isEmpty());
     QCOMPARE(poi.elenco(0).value_or(QList<Lavoro>{}).size(), 1);
@@ -326,7 +326,7 @@ void TestGiornale::schemaPiuNuovoIntatto()
                  q.value(0).toString() == QLatin1String("wal");
         ok = ok && q.exec(QStringLiteral("CREATE TABLE lavori (id INTEGER PRIMARY KEY, futuro TEXT)")) &&
              q.exec(QStringLiteral("INSERT INTO lavori (futuro) VALUES ('x')")) &&
-             q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1));
+             q.exec(QStringLiteral("PRAGMA user_version = %1").arg(GiornaleSqlite::VERSIONE_SCHEMA + 1));
         return ok;
     };
     if (wal) {
@@ -348,7 +348,7 @@ void TestGiornale::schemaPiuNuovoIntatto()
     QVERIFY(!prima.isEmpty());
 
     {
-        Giornale g(file());
+        GiornaleSqlite g(file());
         QVERIFY(!g.apri());
         QVERIFY2(g.errore().contains(QStringLiteral("newer")), qPrintable(g.errore()));
         QVERIFY(!g.registra(esempio(0)));
@@ -360,7 +360,7 @@ void TestGiornale::schemaPiuNuovoIntatto()
 
 void TestGiornale::occupatoDaUnAltro()
 {
-    Giornale g(file());
+    GiornaleSqlite g(file());
     // SQLite's own wait is much shorter than the other writer's hold: the
     // journal's retries carry the write through.
     g.impostaAttese(50, 30000);
@@ -375,7 +375,7 @@ void TestGiornale::occupatoDaUnAltro()
 
 void TestGiornale::occupatoTroppoALungo()
 {
-    Giornale g(file());
+    GiornaleSqlite g(file());
     g.impostaAttese(20, 200);
     QVERIFY(g.apri());
     {
@@ -411,7 +411,7 @@ void TestGiornale::processiConcorrenti()
     }
     QCOMPARE(idStampati.size(), PROCESSI * RECORD);
 
-    Giornale g(file());
+    GiornaleSqlite g(file());
     QVERIFY(g.apri());
     const QList<Lavoro> tutti = g.elenco(0).value_or(QList<Lavoro>{});
     QCOMPARE(tutti.size(), PROCESSI * RECORD);
@@ -451,7 +451,7 @@ void TestGiornale::scrittoreUcciso()
             return resto;
         }();
 
-        Giornale g(file());
+        GiornaleSqlite g(file());
         QVERIFY2(g.apri(), qPrintable(g.errore()));
         QVERIFY(g.avviso().isEmpty());
         for (qint64 id : confermati) {

@@ -1,7 +1,7 @@
 // What the history window asks of the journal: pages narrowed by a typed
 // text and a span of days inside the query, and a look at the file that
 // never changes it, whatever the file holds.
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -63,7 +63,7 @@ private slots:
     void initTestCase()
     {
         percorso = cartella.filePath(QStringLiteral("giornale.sqlite"));
-        Giornale g(percorso);
+        GiornaleSqlite g(percorso);
         QVERIFY(g.apri());
         const QDate d(2026, 3, 10);
         // Oldest first: ids 1..6.
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QDate, dal);
         QFETCH(QDate, al);
         QFETCH(QStringList, attesi);
-        Giornale g(percorso);
+        GiornaleSqlite g(percorso);
         QCOMPARE(g.apriInLettura(), Giornale::Lettura::Pronto);
         const FiltroLavori f{testo, dal, al};
         const auto tutti = g.elenco(0, 0, f);
@@ -160,7 +160,7 @@ private slots:
             f.write(contenuto);
         }
         const QByteArray prima = impronta(file);
-        Giornale g(file);
+        GiornaleSqlite g(file);
         g.impostaAttese(50, 200);
         QCOMPARE(int(g.apriInLettura()), atteso);
         QVERIFY(g.elenco(10, 0, {}).value_or(QList<Lavoro>()).isEmpty());
@@ -177,7 +177,7 @@ private slots:
         QTemporaryDir d;
         const QString file = d.filePath(QStringLiteral("g.sqlite"));
         {
-            Giornale g(file);
+            GiornaleSqlite g(file);
             QVERIFY(g.apri());
             QVERIFY(g.registra(lavoro("A", "B", "C", QDate(2026, 1, 1))));
         }
@@ -186,12 +186,13 @@ private slots:
             db.setDatabaseName(file);
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1)));
+            QVERIFY(
+                q.exec(QStringLiteral("PRAGMA user_version = %1").arg(GiornaleSqlite::VERSIONE_SCHEMA + 1)));
             QVERIFY(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("futuro"));
         const QByteArray prima = impronta(file);
-        Giornale g(file);
+        GiornaleSqlite g(file);
         QCOMPARE(g.apriInLettura(), Giornale::Lettura::PiuNuovo);
         QVERIFY(g.errore().contains(QStringLiteral("newer")));
         QVERIFY(!g.elenco(10, 0, {}));
@@ -204,7 +205,7 @@ private slots:
         QTemporaryDir d;
         const QString file = d.filePath(QStringLiteral("g.sqlite"));
         {
-            Giornale g(file);
+            GiornaleSqlite g(file);
             QVERIFY(g.apri());
             QVERIFY(g.registra(lavoro("A", "B", "C", QDate(2026, 1, 1))));
         }
@@ -216,7 +217,7 @@ private slots:
             QVERIFY(q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
             QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
             QVERIFY(q.exec(QStringLiteral("DELETE FROM lavori")));
-            Giornale g(file);
+            GiornaleSqlite g(file);
             g.impostaAttese(50, 200);
             QCOMPARE(g.apriInLettura(), Giornale::Lettura::Occupato);
             QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
@@ -224,7 +225,7 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("altro"));
-        Giornale g(file);
+        GiornaleSqlite g(file);
         QCOMPARE(g.apriInLettura(), Giornale::Lettura::Pronto);
         QCOMPARE(g.elenco(10, 0, {})->size(), 1);
     }

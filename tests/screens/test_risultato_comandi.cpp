@@ -3,7 +3,7 @@
 #include "app/Avvio.h"
 #include "controls/ComboSemplice.h"
 #include "controls/progressBar.h"
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 #include "programmer/Simulatore.h"
 #include "screens/Indice.h"
 #include "screens/ModelloStorico.h"
@@ -668,7 +668,7 @@ private slots:
         QCOMPARE(w.rigaStato()->text(), SUCCESSO + "\r\n" + riga);
         QCOMPARE(f.b.messaggi, persa >= 0 ? QStringList{riga} : QStringList{});
 
-        vardo::Giornale giornale(f.b.contesto().percorsoGiornale);
+        vardo::GiornaleSqlite giornale(f.b.contesto().giornale.percorso());
         QVERIFY(giornale.apri());
         const std::optional<QList<vardo::Lavoro>> lavori = giornale.elenco(10);
         QVERIFY(lavori && lavori->size() == 1);

@@ -35,7 +35,8 @@ public:
     {
         b.crea();
         b.contesto().impostazioni.verifica = false;
-        b.contesto().percorsoGiornale = QDir(datiUtente.path()).filePath(QStringLiteral("giornale.sqlite"));
+        b.contesto().giornale =
+            vardo::FonteGiornale(QDir(datiUtente.path()).filePath(QStringLiteral("giornale.sqlite")));
     }
 
     FinestraRisultato &finestra(Famiglia quale) { return b.registro().risultato(quale); }

@@ -5,7 +5,7 @@
 #include "controls/SegnoFuoco.h"
 
 #include "catalogue/Risoluzione.h"
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/ModelloStorico.h"
 #include "screens/Storico.h"
@@ -59,7 +59,7 @@ Lavoro generato(int n)
 
 bool scriviGiornale(const QString &percorso, int quanti)
 {
-    Giornale g(percorso);
+    GiornaleSqlite g(percorso);
     if (!g.apri())
         return false;
     for (int n = 1; n <= quanti; ++n)
@@ -132,7 +132,7 @@ private slots:
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
-        b.contesto().percorsoGiornale = giornale;
+        b.contesto().giornale = vardo::FonteGiornale(giornale);
         F_Index &indice = b.registro().indice();
         indice.show();
         QVERIFY(QTest::qWaitForWindowExposed(&indice));
@@ -211,7 +211,7 @@ private slots:
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia(Lingua::Inglese);
-        b.contesto().percorsoGiornale = giornale;
+        b.contesto().giornale = vardo::FonteGiornale(giornale);
         F_Storico &storico = apriStorico(b.contesto(), nullptr);
         if (dal >= 0)
             storico.T_Dal->setDate(PRIMO_GIORNO.addDays(dal));
@@ -240,7 +240,7 @@ private slots:
         const QString copia = dati.filePath(QStringLiteral("copia.sqlite"));
         QVERIFY(QFile::copy(giornale, copia));
         {
-            Giornale g(copia);
+            GiornaleSqlite g(copia);
             QVERIFY(g.apri());
             Lavoro l = generato(1);
             l.marca = QStringLiteral("<b>ACME</b>");
@@ -250,7 +250,7 @@ private slots:
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
         b.avvia();
-        b.contesto().percorsoGiornale = copia;
+        b.contesto().giornale = vardo::FonteGiornale(copia);
         for (Famiglia quale : FAMIGLIE) {
             FinestraRisultato &r = b.registro().risultato(quale);
             r.show();
@@ -340,8 +340,8 @@ private slots:
             QVERIFY(detentore->open());
             QSqlQuery q(*detentore);
             if (caso == QLatin1String("nuovo")) {
-                QVERIFY(
-                    q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Giornale::VERSIONE_SCHEMA + 1)));
+                QVERIFY(q.exec(
+                    QStringLiteral("PRAGMA user_version = %1").arg(GiornaleSqlite::VERSIONE_SCHEMA + 1)));
                 QVERIFY(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
             } else if (caso == QLatin1String("bloccato")) {
                 QVERIFY(q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
@@ -354,7 +354,7 @@ private slots:
             ProgrammaDiProva b;
             QVERIFY(b.scriviCatalogo());
             b.avvia(Lingua(lingua));
-            b.contesto().percorsoGiornale = file;
+            b.contesto().giornale = vardo::FonteGiornale(file);
             F_Storico &storico = apriStorico(b.contesto(), nullptr);
             QCOMPARE(storico.Et_Stato->text(), stato);
             QCOMPARE(storico.modello().rowCount(), 0);

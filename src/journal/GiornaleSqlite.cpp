@@ -1,4 +1,4 @@
-#include "journal/Giornale.h"
+#include "journal/GiornaleSqlite.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -152,12 +152,12 @@ QString piuNuovo(const QString &percorso, int versione)
                " was written by a newer version of vardo (journal version %1, this program knows up "
                "to %2); it is left untouched")
                .arg(versione)
-               .arg(Giornale::VERSIONE_SCHEMA);
+               .arg(GiornaleSqlite::VERSIONE_SCHEMA);
 }
 
 } // namespace
 
-struct Giornale::Connessione {
+struct GiornaleSqlite::Connessione {
     QString nome;
     QSqlDatabase db;
 
@@ -169,23 +169,23 @@ struct Giornale::Connessione {
     }
 };
 
-Giornale::Giornale(QString percorso) : m_percorso(std::move(percorso)) {}
+GiornaleSqlite::GiornaleSqlite(QString percorso) : m_percorso(std::move(percorso)) {}
 
-Giornale::~Giornale() = default;
+GiornaleSqlite::~GiornaleSqlite() = default;
 
-void Giornale::impostaAttese(int occupatoMs, int totaleMs)
+void GiornaleSqlite::impostaAttese(int occupatoMs, int totaleMs)
 {
     m_occupatoMs = occupatoMs;
     m_totaleMs = totaleMs;
 }
 
-QString Giornale::percorsoPredefinito()
+QString GiornaleSqlite::percorsoPredefinito()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("giornale.sqlite"));
 }
 
-void Giornale::chiudi()
+void GiornaleSqlite::chiudi()
 {
     c.reset();
 }
@@ -226,7 +226,7 @@ QSqlError chiudiTransazione(QSqlDatabase &db, QSqlError err)
 
 } // namespace
 
-bool Giornale::apri()
+bool GiornaleSqlite::apri()
 {
     m_errore.clear();
     m_avviso.clear();
@@ -259,7 +259,7 @@ bool Giornale::apri()
 }
 
 // Opens the connection and brings the schema to this program's version.
-bool Giornale::aprendo()
+bool GiornaleSqlite::aprendo()
 {
     for (int tentativo = 0; tentativo < 2; ++tentativo) {
         // A writing connection that finds a damaged file deletes the
@@ -390,7 +390,7 @@ bool Giornale::aprendo()
     return false;
 }
 
-Giornale::Sonda Giornale::sonda() const
+GiornaleSqlite::Sonda GiornaleSqlite::sonda() const
 {
     Sonda trovato;
     QFile file(m_percorso);
@@ -426,7 +426,7 @@ Giornale::Sonda Giornale::sonda() const
 
 // Moves the damaged file (and SQLite's files beside it) to a name of its own;
 // nothing is deleted, so that whoever wants can still look into it.
-bool Giornale::mettiDaParte(const QString &motivo)
+bool GiornaleSqlite::mettiDaParte(const QString &motivo)
 {
     chiudi();
     const QString suffisso = QStringLiteral(".damaged-") +
@@ -449,7 +449,7 @@ bool Giornale::mettiDaParte(const QString &motivo)
     return true;
 }
 
-std::optional<qint64> Giornale::registra(const Lavoro &lavoro)
+std::optional<qint64> GiornaleSqlite::registra(const Lavoro &lavoro)
 {
     m_errore.clear();
     if (!c) {
@@ -505,7 +505,7 @@ std::optional<qint64> Giornale::registra(const Lavoro &lavoro)
     return std::nullopt;
 }
 
-bool Giornale::provaScrittura()
+bool GiornaleSqlite::provaScrittura()
 {
     m_errore.clear();
     if (!c) {
@@ -560,11 +560,6 @@ Lavoro daRiga(const QSqlQuery &q)
 
 } // namespace
 
-std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi)
-{
-    return elenco(limite, primaDi, FiltroLavori{});
-}
-
 namespace
 {
 
@@ -592,7 +587,7 @@ QString inizioGiorno(const QDate &giorno)
 
 } // namespace
 
-std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi, const FiltroLavori &filtro)
+std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, const FiltroLavori &filtro)
 {
     m_errore.clear();
     if (m_senzaTabella)
@@ -659,7 +654,7 @@ std::optional<QList<Lavoro>> Giornale::elenco(int limite, qint64 primaDi, const 
     return lavori;
 }
 
-Giornale::Lettura Giornale::apriInLettura()
+Giornale::Lettura GiornaleSqlite::apriInLettura()
 {
     m_errore.clear();
     m_avviso.clear();
@@ -754,7 +749,7 @@ Giornale::Lettura Giornale::apriInLettura()
     return Lettura::Pronto;
 }
 
-bool Giornale::cerca(qint64 id, std::optional<Lavoro> &trovato)
+bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
 {
     m_errore.clear();
     trovato.reset();
@@ -784,6 +779,32 @@ bool Giornale::cerca(qint64 id, std::optional<Lavoro> &trovato)
         return false;
     }
     return true;
+}
+
+} // namespace vardo
+
+namespace vardo
+{
+
+FonteGiornale::FonteGiornale() : FonteGiornale(GiornaleSqlite::percorsoPredefinito()) {}
+
+FonteGiornale::FonteGiornale(QString percorso) : m_percorso(std::move(percorso)), m_descrizione(m_percorso) {}
+
+FonteGiornale::FonteGiornale(std::function<std::unique_ptr<Giornale>()> crea, QString descrizione)
+    : m_crea(std::move(crea)), m_descrizione(std::move(descrizione))
+{
+}
+
+std::unique_ptr<Giornale> FonteGiornale::apri() const
+{
+    if (m_crea)
+        return m_crea();
+    return std::make_unique<GiornaleSqlite>(m_percorso);
+}
+
+QString FonteGiornale::descrizione() const
+{
+    return m_descrizione;
 }
 
 } // namespace vardo

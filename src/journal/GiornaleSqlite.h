@@ -1,0 +1,88 @@
+#pragma once
+
+#include "journal/Giornale.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vardo
+{
+
+// The job journal: one record per program, read or restore run, kept in an
+// SQLite file through Qt SQL so that the window and any number of vardo-cli
+// processes can write to one file at the same time.
+//
+// - The file is in WAL mode; each record is one write transaction, taken up
+//   front (BEGIN IMMEDIATE), so two writers queue instead of failing half way.
+//   A writer that finds the file busy waits and retries for a while; it never
+//   reports a lock as an error unless the wait runs out.
+// - The schema carries its version in PRAGMA user_version; an older journal is
+//   migrated in place, a journal written by a newer program is never written.
+// - A file that is damaged or not a database is set aside under a new name
+//   (never deleted), a fresh journal is started in its place and avviso()
+//   says so once.
+//
+// The SQLite-only statements (pragmas, BEGIN IMMEDIATE, the id column) are
+// named at the top of GiornaleSqlite.cpp.
+class GiornaleSqlite : public Giornale
+{
+public:
+    // The schema this program writes.
+    static constexpr int VERSIONE_SCHEMA = 1;
+
+    explicit GiornaleSqlite(QString percorso);
+    ~GiornaleSqlite() override;
+    GiornaleSqlite(const GiornaleSqlite &) = delete;
+    GiornaleSqlite &operator=(const GiornaleSqlite &) = delete;
+
+    QString descrizione() const override { return m_percorso; }
+
+    // Opens the journal, creating it (and its folder) or migrating it. False
+    // with errore() set when it cannot be used: an empty path, a folder or a
+    // special file, a folder that cannot be written, a newer schema.
+    [[nodiscard]] bool apri() override;
+    [[nodiscard]] Lettura apriInLettura() override;
+
+    QString errore() const override { return m_errore; }
+    QString avviso() const override { return m_avviso; }
+    QString percorso() const { return m_percorso; }
+
+    [[nodiscard]] std::optional<qint64> registra(const Lavoro &lavoro) override;
+    using Giornale::elenco;
+    [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi,
+                                                      const FiltroLavori &filtro) override;
+    [[nodiscard]] bool cerca(qint64 id, std::optional<Lavoro> &trovato) override;
+    // A write transaction is taken and undone.
+    [[nodiscard]] bool provaScrittura() override;
+    // How long one statement lets SQLite wait for a busy file, and how long a
+    // writer keeps retrying in all before it gives up.
+    void impostaAttese(int occupatoMs, int totaleMs) override;
+
+    // The journal in the user's data folder.
+    static QString percorsoPredefinito();
+
+private:
+    struct Connessione;
+    bool aprendo();
+    // What a read-only look at the file finds before a writing connection
+    // opens it.
+    struct Sonda {
+        bool danneggiato = false;
+        int versione = -1; // -1: not read
+    };
+    Sonda sonda() const;
+    bool mettiDaParte(const QString &motivo);
+    void chiudi();
+
+    QString m_percorso;
+    bool m_senzaTabella = false; // opened for reading a file with no journal yet
+    QString m_errore;
+    QString m_avviso;
+    int m_occupatoMs = 2000;
+    int m_totaleMs = 60000;
+    std::unique_ptr<Connessione> c;
+};
+
+} // namespace vardo
