@@ -43,8 +43,9 @@ void BM_Programmazione(benchmark::State &state)
         } else {
             ImpostazioniIncarico impostazioni;
             impostazioni.verifica = lavoro == 2;
+            impostazioni.cartellaProgramma = QStringLiteral(VARDO_PROGRAM_DIR);
             Incarico incarico(sim, ui, annulla, impostazioni);
-            esito = incarico.programma(selezione, FILES).esitoFinale();
+            esito = incarico.programma(selezione).esitoFinale();
         }
         if (esito != Esito::Successo) {
             state.SkipWithError("the run failed");

@@ -506,6 +506,10 @@ You must go back</translation>
         <translation>This is not the remote of the job to restore</translation>
     </message>
     <message>
+        <source>Rimettere il telecomando davanti al programmatore e premere di nuovo PROGRAMMA, oppure ripristinare il lavoro dallo storico</source>
+        <translation>Put the remote back in front of the programmer and press PROGRAM again, or restore the job from the history</translation>
+    </message>
+    <message>
         <source>Niente da ripristinare: il telecomando non è stato toccato</source>
         <translation>Nothing to restore: the remote was not touched</translation>
     </message>
@@ -516,6 +520,10 @@ You must go back</translation>
     <message>
         <source>Programmazione interrotta: il telecomando può essere scritto solo in parte</source>
         <translation>Programming interrupted: the remote may be only partly written</translation>
+    </message>
+    <message>
+        <source>Memoria del telecomando simulato non salvata: il telecomando è rimasto com'era</source>
+        <translation>The simulated remote's memory was not kept: the remote is as it was</translation>
     </message>
     <message>
         <source>Verifica riuscita: il telecomando contiene quanto scritto</source>

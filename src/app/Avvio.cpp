@@ -2,6 +2,7 @@
 
 #include "app/Cursore.h"
 #include "app/Scrivania.h"
+#include "common/CartellaProgramma.h"
 #include "controls/Etichetta.h"
 #include "controls/Twips.h"
 #include "screens/Indice.h"
@@ -71,7 +72,7 @@ void F_Main::attivazione()
 
 bool F_Main::Carica()
 {
-    const QString percorso = m_contesto.percorso(QStringLiteral("rudarivu.dat"));
+    const QString percorso = fileCatalogo(m_contesto.cartellaProgramma);
     const LetturaCatalogo esito = Leggi_Rudarivu(percorso, m_contesto.catalogo);
     if (!esito.ok) {
         // Nothing can be looked up without the catalogue: say why, then stop.

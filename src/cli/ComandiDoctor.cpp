@@ -2,6 +2,7 @@
 #include "cli/Csv.h"
 #include "cli/Lavori.h"
 #include "cli/Uscita.h"
+#include "common/CartellaProgramma.h"
 
 #include "catalogue/Rudarivu.h"
 #include "catalogue/Testo.h"
@@ -139,7 +140,7 @@ void controllaGiornale(Visita &v, const FonteGiornale &fonte)
 
 void controllaCatalogo(Visita &v, const QString &cartella)
 {
-    const QString percorso = QDir(cartella).filePath(QStringLiteral("rudarivu.dat"));
+    const QString percorso = fileCatalogo(cartella);
     Rudarivu catalogo;
     const LetturaCatalogo letto = Leggi_Rudarivu(percorso, catalogo, InsiemeCampi{});
     if (letto.ok)

@@ -1,3 +1,4 @@
+#include "cli/Arresto.h"
 #include "cli/Comandi.h"
 #include "cli/Lavori.h"
 #include "cli/Uscita.h"
@@ -46,9 +47,9 @@ bool opzioni(const QStringList &args, const QStringList &ammesse, QMap<QString, 
     return true;
 }
 
-// The device the options describe, ready for one command; nullptr (with the
-// message printed and `uscita` set) when the options or a file are wrong.
-std::unique_ptr<DispositivoPronto> dispositivo(const QMap<QString, QString> &o, int &uscita)
+// How the job gets the device the options describe: nullopt (with the
+// message printed and `uscita` set) when the options are wrong.
+std::optional<PreparaDispositivo> dispositivo(const QMap<QString, QString> &o, int &uscita)
 {
     uscita = USCITA_USO;
     DescrizioneDispositivo descrizione;
@@ -57,48 +58,27 @@ std::unique_ptr<DispositivoPronto> dispositivo(const QMap<QString, QString> &o, 
             descrizioneDaOpzione(o.value(QStringLiteral("--simulate")));
         if (!simulato) {
             err() << "vardo-cli: --simulate takes 1, 2, 3, none or unplugged\n";
-            return nullptr;
+            return std::nullopt;
         }
         descrizione = *simulato;
     } else if (o.contains(QStringLiteral("--state"))) {
         err() << "vardo-cli: --state needs --simulate\n";
-        return nullptr;
+        return std::nullopt;
     }
     if (o.contains(QStringLiteral("--pace"))) {
         const QString passo = o.value(QStringLiteral("--pace"));
         if (!o.contains(QStringLiteral("--simulate")) ||
             (passo != QLatin1String("real") && passo != QLatin1String("immediate"))) {
             err() << "vardo-cli: --pace takes immediate or real, with --simulate\n";
-            return nullptr;
+            return std::nullopt;
         }
         descrizione.passo = passo == QLatin1String("real") ? Passo::Reale : Passo::Immediato;
     }
     descrizione.fileStato = o.value(QStringLiteral("--state"));
     descrizione.fileTraccia = sceltaTraccia(o.value(QStringLiteral("--trace")), QString());
     if (!applicaGuasti(o, descrizione))
-        return nullptr;
-    Preparazione p = preparaDispositivo(descrizione);
-    if (!p.pronto) {
-        err() << "vardo-cli: " << testoStampabile(p.errore) << '\n';
-        uscita = p.erroreDiFile ? USCITA_IO : USCITA_USO;
-    }
-    return std::move(p.pronto);
-}
-
-// The data files of a program folder: QDir joins without doubling a separator
-// that shell completion left at the end of the folder.
-QString cartellaFile(const QMap<QString, QString> &o)
-{
-    return QDir(o.value(QStringLiteral("--folder"))).filePath(QStringLiteral("Files"));
-}
-
-// Keeps the simulated remote's memory for the next command.
-bool salva(DispositivoPronto &pronto, const QMap<QString, QString> &o)
-{
-    if (pronto.salva())
-        return true;
-    err() << "vardo-cli: cannot write " << testoStampabile(o.value(QStringLiteral("--state"))) << '\n';
-    return false;
+        return std::nullopt;
+    return PreparaDispositivo([descrizione] { return preparaDispositivo(descrizione); });
 }
 
 // Every status line change on its own lines, as the window would show it: the
@@ -121,25 +101,31 @@ bool senzaVerifica(QStringList &args)
     return quante > 0;
 }
 
-// The job's settings from the command line: the journal, the trace, the
-// verification.
-ImpostazioniIncarico impostazioni(const QMap<QString, QString> &o, bool verifica)
+// The job's settings from the command line: the device, the program folder,
+// the journal, the verification.
+ImpostazioniIncarico impostazioni(const QMap<QString, QString> &o, bool verifica, PreparaDispositivo prepara)
 {
     ImpostazioniIncarico i;
     i.verifica = verifica;
+    i.prepara = std::move(prepara);
+    i.cartellaProgramma = o.value(QStringLiteral("--folder"));
     i.giornale = fonteGiornale(o);
-    i.fileTraccia = sceltaTraccia(o.value(QStringLiteral("--trace")), QString());
     return i;
 }
 
-// The end of every job: the final message and the verification's line, the
-// cause of a programmer that is there but cannot be opened, the journal's
-// notes, the simulated remote kept. The exit status is the job's final
-// result unless a file failed.
-int concludi(const Resoconto &r, DispositivoPronto &pronto, const QMap<QString, QString> &o)
+// What the terminal says after every job: the outcome's lines (the same as
+// the window's), the cause of a programmer that is there but cannot be
+// opened, the journal's and the device's notes. The exit status is the job's
+// outcome; 128 + the signal when a signal stopped it before anything was
+// written; 74 when the simulated remote's state or the trace could not be
+// written.
+int concludi(const Resoconto &r)
 {
-    out() << testoStampabile(messaggiEsito(r.esito)) << '\n';
-    if (const QString riga = rigaVerifica(r); !riga.isEmpty())
+    if (!r.eseguito()) {
+        err() << "vardo-cli: " << testoStampabile(r.erroreDispositivo) << '\n';
+        return r.erroreDiFile ? USCITA_IO : USCITA_USO;
+    }
+    for (const QString &riga : righeEsito(r))
         out() << testoStampabile(riga) << '\n';
     if (r.esito == Esito::ProgrammatoreNonCollegato && !r.causa.isEmpty())
         err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission "
@@ -147,16 +133,20 @@ int concludi(const Resoconto &r, DispositivoPronto &pronto, const QMap<QString, 
               << REGOLA_UDEV << ")\n";
     if (!r.avvisoGiornale.isEmpty())
         err() << "vardo-cli: " << testoStampabile(r.avvisoGiornale) << '\n';
-    if (!r.idRegistrato)
+    if (!r.idRegistrato && !r.erroreGiornale.isEmpty())
         err() << "vardo-cli: the job was not recorded: " << testoStampabile(r.erroreGiornale) << '\n';
-    if (!salva(pronto, o))
-        return USCITA_IO;
-    if (!pronto.tracciaIntegra()) {
-        err() << "vardo-cli: cannot write the trace file "
-              << sceltaTraccia(o.value(QStringLiteral("--trace")), QString()) << '\n';
+    if (r.memoriaNonSalvata) {
+        err() << "vardo-cli: cannot write the simulated remote's state: it holds what it held before\n";
         return USCITA_IO;
     }
-    return codice(r.esitoFinale());
+    if (r.tracciaPersa) {
+        err() << "vardo-cli: cannot write the trace file " << testoStampabile(r.fileTraccia) << '\n';
+        return USCITA_IO;
+    }
+    const Esito esito = r.esitoFinale();
+    if (esito == Esito::Annullata && InterfacciaTerminale::segnale() != 0)
+        return 128 + InterfacciaTerminale::segnale();
+    return codice(esito);
 }
 
 // One job on the device the options describe: the status lines printed as
@@ -167,17 +157,17 @@ int eseguiLavoro(const QMap<QString, QString> &o, bool verifica,
                  const std::function<void(const Resoconto &)> &dopo = {})
 {
     int uscita = 0;
-    const std::unique_ptr<DispositivoPronto> pronto = dispositivo(o, uscita);
-    if (!pronto)
+    std::optional<PreparaDispositivo> prepara = dispositivo(o, uscita);
+    if (!prepara)
         return uscita;
-    InterfacciaTesto ui;
+    InterfacciaTerminale ui;
     stampaStato(ui);
     bool annullaRichiesto = false;
-    Incarico incarico(pronto->dispositivo(), ui, annullaRichiesto, impostazioni(o, verifica));
+    Incarico incarico(ui, annullaRichiesto, impostazioni(o, verifica, std::move(*prepara)));
     const Resoconto r = lavoro(incarico);
-    if (dopo)
+    if (dopo && r.eseguito())
         dopo(r);
-    return concludi(r, *pronto, o);
+    return concludi(r);
 }
 
 } // namespace
@@ -207,8 +197,15 @@ int comandoProgram(const QStringList &argomenti)
         err() << "vardo-cli: choose at least one section (--tv, --sat, --tv2, --ddt)\n";
         return USCITA_USO;
     }
-    return eseguiLavoro(o, verifica,
-                        [&](Incarico &incarico) { return incarico.programma(selezione, cartellaFile(o)); });
+    for (const SezioneProgramma &s : selezione)
+        if (s.scelta && !Incarico::codiceAmmesso(s.codice)) {
+            err() << "vardo-cli: \"" << testoStampabile(s.codice.left(80))
+                  << (s.codice.size() > 80 ? QStringLiteral("...") : QString())
+                  << "\" is not a code: a code is 1 to " << Incarico::LUNGHEZZA_MASSIMA_CODICE
+                  << " letters, digits, '-', '_' or '.'\n";
+            return USCITA_USO;
+        }
+    return eseguiLavoro(o, verifica, [&](Incarico &incarico) { return incarico.programma(selezione); });
 }
 
 int comandoRead(const QStringList &args)
@@ -248,22 +245,21 @@ int comandoRestore(const QStringList &argomenti)
 
     Lavoro lavoro;
     if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != USCITA_OK)
-        return trovato;
-    if (!haIstantanea(lavoro)) {
-        err() << "vardo-cli: job " << id << " holds no snapshot to restore (only a program or restore "
-              << "that read the remote before writing does)\n";
-        return USCITA_RIFIUTO;
-    }
-    const PianoRipristino piano = pianoRipristino(lavoro, cartellaFile(o));
+        return trovato == USCITA_RIFIUTO ? USCITA_NESSUN_LAVORO : trovato;
+    const PianoRipristino piano = Incarico::pianoRipristino(lavoro, o.value(QStringLiteral("--folder")));
     if (!piano.nonRipristinabili.isEmpty())
-        err() << "vardo-cli: not restored: "
+        err() << "vardo-cli: not written back: "
               << testoStampabile(piano.nonRipristinabili.join(QStringLiteral(", "))) << '\n';
-    if (piano.dascrivere.isEmpty()) {
-        err() << "vardo-cli: job " << id << " has nothing to restore\n";
-        return USCITA_RIFIUTO;
+    if (!piano.possibile()) {
+        err() << "vardo-cli: job " << id
+              << (haIstantanea(lavoro) ? " has nothing that can be written back"
+                                       : " holds no snapshot to restore (only a program or restore that read "
+                                         "the remote before writing does)")
+              << ": the remote is not touched\n";
+        return codice(piano.rifiuto);
     }
     return eseguiLavoro(
-        o, verifica, [&](Incarico &incarico) { return incarico.ripristina(lavoro, cartellaFile(o)); },
+        o, verifica, [&](Incarico &incarico) { return incarico.ripristina(piano); },
         [&](const Resoconto &r) {
             if (r.esito == Esito::TelecomandoDiverso)
                 err() << "vardo-cli: job " << id << " saved a kind " << lavoro.tipo << " remote \""

@@ -6,6 +6,7 @@
 #include "cli/FileUscita.h"
 #include "cli/Lavori.h"
 #include "cli/Uscita.h"
+#include "common/CartellaProgramma.h"
 
 #include "catalogue/Rudarivu.h"
 #include "common/FileImpostazioni.h"
@@ -89,7 +90,7 @@ int comandoSheet(const QStringList &args)
     intestazione.lingua = lingua;
     if (lavoro.voce) {
         Rudarivu catalogo;
-        const QString file = QDir(cartella).filePath(QStringLiteral("rudarivu.dat"));
+        const QString file = fileCatalogo(cartella);
         if (QFile::exists(file) &&
             Leggi_Rudarivu(file, catalogo,
                            bitCampo(Campo::Marca) | bitCampo(Campo::Modello) | bitCampo(Campo::Tipo))

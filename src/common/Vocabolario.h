@@ -33,6 +33,24 @@ inline QString nomeSezione(Sezione s)
     return QString::fromLatin1(NOMI[indice(s)]);
 }
 
+// A code's data file is named "ZV" and the code; a name read back from a
+// remote begins with that base name, some kinds keep a description after it
+// ("ZV1002 BEKO").
+inline const QString PREFISSO_FILE_DATI = QStringLiteral("ZV");
+
+// The code a name read back stands for: "ZV123 TV PROVA" is "123", an empty
+// name an empty section; any other name "?" (a code this program cannot
+// tell).
+inline QString codiceDaNomeLetto(const QString &nome)
+{
+    const QString base = nome.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (base.isEmpty())
+        return nome.trimmed().isEmpty() ? QString(QStringLiteral("")) : QStringLiteral("?");
+    if (!base.startsWith(PREFISSO_FILE_DATI) || base.size() == PREFISSO_FILE_DATI.size())
+        return QStringLiteral("?");
+    return base.mid(PREFISSO_FILE_DATI.size());
+}
+
 // One value per section, indexed by the section itself.
 template <typename T> struct PerSezione {
     std::array<T, NUMERO_SEZIONI> valori{};

@@ -1,11 +1,13 @@
 #include "jobs/Incarico.h"
 
+#include "common/CartellaProgramma.h"
 #include "journal/Giornale.h"
 #include "programmer/Dialetto.h"
 #include "programmer/FileDati.h"
 #include "programmer/Programmatore.h"
 
 #include <QDateTime>
+#include <QUuid>
 
 namespace vardo
 {
@@ -13,13 +15,9 @@ namespace vardo
 namespace
 {
 
-// The data file of a code is "ZV" and the code; a name read back is the
-// file's base name.
-const QString PREFISSO_FILE = QStringLiteral("ZV");
-
 QString nomeAtteso(const QString &codice)
 {
-    return PREFISSO_FILE + codice;
+    return PREFISSO_FILE_DATI + codice;
 }
 
 // The read-back runs under the job's status line: the synchronisation and
@@ -41,6 +39,7 @@ public:
     void mostraBarra(bool visibile) override { m_ui.mostraBarra(visibile); }
     void cedi() override { m_ui.cedi(); }
     bool chiusuraRichiesta() const override { return m_ui.chiusuraRichiesta(); }
+    bool arrestoImmediato() const override { return m_ui.arrestoImmediato(); }
 
 private:
     Interfaccia &m_ui;
@@ -60,18 +59,59 @@ QString nomeFile(const QString &letto)
 
 } // namespace
 
+// What the front end's interface says, as the job lets it through: a close
+// request stops the job only while nothing has been written.
+class Incarico::InterfacciaIncarico : public InterfacciaMuta
+{
+public:
+    InterfacciaIncarico(Interfaccia &ui, const bool &scritturaIniziata)
+        : InterfacciaMuta(ui), m_ui(ui), m_scritturaIniziata(scritturaIniziata)
+    {
+    }
+    void impostaStato(const QString &testo) override { m_ui.impostaStato(testo); }
+    bool chiusuraRichiesta() const override
+    {
+        return m_ui.arrestoImmediato() || (m_ui.chiusuraRichiesta() && !m_scritturaIniziata);
+    }
+
+private:
+    Interfaccia &m_ui;
+    const bool &m_scritturaIniziata;
+};
+
 Esito Resoconto::esitoFinale() const
 {
+    if (fermato)
+        return scritturaIniziata ? Esito::Interrotta : Esito::Annullata;
+    if (memoriaNonSalvata && scritturaIniziata)
+        return Esito::MemoriaNonSalvata;
     switch (verifica) {
     case Verifica::NonVerificata:
-        return Esito::VerificaNonRiuscita;
+        return operazione == Operazione::Ripristina ? Esito::RipristinoIncompleto
+                                                    : Esito::VerificaNonRiuscita;
     case Verifica::NonVerificabile:
         return Esito::VerificaImpossibile;
     case Verifica::Nessuna:
     case Verifica::Verificata:
         break;
     }
+    if (operazione == Operazione::Ripristina && esito == Esito::Successo && !nonRipristinabili.isEmpty())
+        return Esito::RipristinoIncompleto;
     return esito;
+}
+
+QStringList Resoconto::sezioniInCausa() const
+{
+    QStringList sezioni;
+    if (verifica == Verifica::NonVerificata)
+        sezioni = diverse;
+    if (operazione == Operazione::Ripristina && esito == Esito::Successo)
+        for (const QString &s : nonRipristinabili) {
+            const QString nome = s.section(QStringLiteral(" ("), 0, 0);
+            if (!sezioni.contains(nome))
+                sezioni << nome;
+        }
+    return sezioni;
 }
 
 SezioniLavoro sezioniLette(const Selezione &lette)
@@ -82,33 +122,63 @@ SezioniLavoro sezioniLette(const Selezione &lette)
     return sezioni;
 }
 
+SezioniLavoro codiciLetti(const Selezione &lette)
+{
+    SezioniLavoro sezioni;
+    for (Sezione s : SEZIONI) {
+        const SezioneProgramma &letta = lette[indice(s)];
+        sezioni.insert(nomeSezione(s), letta.illeggibile ? CODICE_IGNOTO : codiceDaNomeLetto(letta.codice));
+    }
+    return sezioni;
+}
+
 bool haIstantanea(const Lavoro &lavoro)
 {
     return lavoro.operazione != Operazione::Leggi && lavoro.tipo != 0 && !lavoro.prima.isEmpty();
 }
 
-PianoRipristino pianoRipristino(const Lavoro &lavoro, const QString &cartellaFile, Lingua lingua)
+bool Incarico::codiceAmmesso(const QString &codice)
+{
+    if (codice.isEmpty() || codice.size() > LUNGHEZZA_MASSIMA_CODICE)
+        return false;
+    // What a file name holds on every system the program runs on.
+    for (QChar c : codice)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'-' && c != u'_' && c != u'.')
+            return false;
+    return codice != QLatin1String(".") && codice != QLatin1String("..");
+}
+
+PianoRipristino Incarico::pianoRipristino(const Lavoro &lavoro, const QString &cartellaProgramma,
+                                          Lingua lingua)
 {
     const bool it = lingua == Lingua::Italiano;
     PianoRipristino piano;
+    piano.lavoro = lavoro;
+    if (!haIstantanea(lavoro)) {
+        piano.rifiuto = Esito::NienteDaRipristinare;
+        return piano;
+    }
     const Dialetto *d = dialetto(lavoro.tipo);
+    const QString cartellaFile = cartellaFileDati(cartellaProgramma);
     for (Sezione s : SEZIONI) {
-        const QString nome = nomeFile(lavoro.prima.value(nomeSezione(s)));
+        const QString codice = lavoro.prima.value(nomeSezione(s));
         QString perche;
-        if (nome.isEmpty())
+        if (codice.isEmpty())
             perche = it ? QStringLiteral("vuota prima") : QStringLiteral("empty before");
-        else if (nome == NOME_ILLEGGIBILE)
+        else if (codice == CODICE_IGNOTO)
             perche = it ? QStringLiteral("nome non letto") : QStringLiteral("its name was not read");
-        else if (!d || !nome.startsWith(PREFISSO_FILE) || nome.size() == PREFISSO_FILE.size() ||
-                 !leggiFileCodice(cartellaFile, nome, QString::fromLatin1(d->estensione)))
+        else if (!d || !codiceAmmesso(codice) ||
+                 !leggiFileCodice(cartellaFile, nomeAtteso(codice), QString::fromLatin1(d->estensione)))
             perche = it ? QStringLiteral("nessun file dati") : QStringLiteral("no data file");
         if (!perche.isEmpty()) {
             piano.nonRipristinabili << nomeSezione(s) + QStringLiteral(" (") + perche + u')';
             continue;
         }
-        piano.selezione[indice(s)] = SezioneProgramma{nome.mid(PREFISSO_FILE.size()), true};
-        piano.dascrivere.insert(nomeSezione(s), nome);
+        piano.selezione[indice(s)] = SezioneProgramma{codice, true};
+        piano.dascrivere.insert(nomeSezione(s), codice);
     }
+    if (piano.dascrivere.isEmpty())
+        piano.rifiuto = Esito::NienteDaRipristinare;
     return piano;
 }
 
@@ -136,55 +206,173 @@ QString rigaVerifica(const Resoconto &r, const std::function<QString(const QStri
     return {};
 }
 
+QStringList righeEsito(const Resoconto &r, const std::function<QString(const QString &)> &traduci)
+{
+    const auto t = [&](const QString &testo) { return traduci ? traduci(testo) : testo; };
+    const Esito esito = r.esitoFinale();
+    QStringList righe;
+    const QStringList sezioni = r.sezioniInCausa();
+    switch (esito) {
+    case Esito::VerificaNonRiuscita:
+    case Esito::VerificaImpossibile:
+        // The verification's line is the outcome's.
+        righe << rigaVerifica(r, traduci);
+        break;
+    case Esito::RipristinoIncompleto:
+        righe << t(messaggiEsito(esito)) + QStringLiteral(" (") + sezioni.join(QStringLiteral(", ")) + u')';
+        break;
+    default:
+        righe << t(messaggiEsito(esito));
+        break;
+    }
+    if (!r.causa.isEmpty())
+        righe << r.causa;
+    if (esito == Esito::Successo ||
+        (esito == Esito::RipristinoIncompleto && r.verifica == Verifica::Verificata))
+        if (const QString verifica = rigaVerifica(r, traduci); !verifica.isEmpty())
+            righe << verifica;
+    switch (esito) {
+    case Esito::VerificaNonRiuscita:
+    case Esito::VerificaImpossibile:
+    case Esito::Interrotta:
+    case Esito::RipristinoIncompleto:
+        righe << t(QStringLiteral("Rimettere il telecomando davanti al programmatore e premere di nuovo "
+                                  "PROGRAMMA, oppure ripristinare il lavoro dallo storico"));
+        break;
+    default:
+        break;
+    }
+    return righe;
+}
+
+Incarico::Incarico(Interfaccia &ui, bool &annullaRichiesto, ImpostazioniIncarico impostazioni)
+    : m_interfaccia(std::make_unique<InterfacciaIncarico>(ui, m_scritturaIniziata)), m_ui(*m_interfaccia),
+      m_annullaRichiesto(annullaRichiesto), m_impostazioni(std::move(impostazioni))
+{
+}
+
 Incarico::Incarico(DispositivoHid &dispositivo, Interfaccia &ui, bool &annullaRichiesto,
                    ImpostazioniIncarico impostazioni)
-    : m_dispositivo(dispositivo), m_ui(ui), m_annullaRichiesto(annullaRichiesto),
-      m_impostazioni(std::move(impostazioni))
+    : Incarico(ui, annullaRichiesto, std::move(impostazioni))
 {
+    m_impostazioni.prepara = [&dispositivo] { return prestaDispositivo(dispositivo); };
 }
 
-Resoconto Incarico::programma(const Selezione &selezione, const QString &cartellaFile)
-{
-    return scrivi(Operazione::Programma, selezione, cartellaFile, 0, QString(), Resoconto{});
-}
+Incarico::~Incarico() = default;
 
-Resoconto Incarico::ripristina(const Lavoro &lavoro, const QString &cartellaFile)
-{
-    Resoconto r;
-    const PianoRipristino piano = pianoRipristino(lavoro, cartellaFile);
-    r.nonRipristinabili = piano.nonRipristinabili;
-    if (!haIstantanea(lavoro) || piano.dascrivere.isEmpty()) {
-        // Nothing to write back: the remote is not touched.
-        m_inizio = QDateTime::currentDateTimeUtc();
-        m_tempo.start();
-        r.operazione = Operazione::Ripristina;
-        r.esito = Esito::FileNonTrovato;
-        registra(Selezione{}, r);
-        return r;
-    }
-    return scrivi(Operazione::Ripristina, piano.selezione, cartellaFile, lavoro.tipo, lavoro.identificativo,
-                  std::move(r));
-}
-
-Resoconto Incarico::scrivi(Operazione operazione, const Selezione &selezione, const QString &cartellaFile,
-                           int tipoAtteso, const QString &identificativoAtteso, Resoconto r)
+bool Incarico::prepara(Resoconto &r)
 {
     m_inizio = QDateTime::currentDateTimeUtc();
     m_tempo.start();
+    m_scritturaIniziata = false;
+    r.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Preparazione p =
+        m_impostazioni.prepara ? m_impostazioni.prepara() : preparaDispositivo(DescrizioneDispositivo{});
+    if (!p.pronto) {
+        r.erroreDispositivo = p.errore.isEmpty() ? QStringLiteral("no programmer to talk to") : p.errore;
+        r.erroreDiFile = p.erroreDiFile;
+        return false;
+    }
+    m_pronto = std::move(p.pronto);
+    m_dispositivo = &m_pronto->dispositivo();
+    r.fileTraccia = p.fileTraccia;
+    return true;
+}
+
+void Incarico::concludi(Resoconto &r)
+{
+    if (!m_pronto)
+        return;
+    // The remote's memory is kept before the record is written, so that the
+    // record says what the remote holds.
+    r.memoriaNonSalvata = !m_pronto->salva();
+    r.tracciaPersa = !m_pronto->tracciaIntegra();
+    m_pronto.reset();
+    m_dispositivo = nullptr;
+}
+
+Resoconto Incarico::programma(const Selezione &selezione)
+{
+    Resoconto r;
+    r.operazione = Operazione::Programma;
+    for (const SezioneProgramma &s : selezione)
+        if (s.scelta && !codiceAmmesso(s.codice)) {
+            // Nothing on the wire: a code no data file can be named after.
+            r.erroreDispositivo =
+                QStringLiteral("the code \"%1\" cannot name a data file").arg(s.codice.left(80));
+            return r;
+        }
+    return scrivi(Operazione::Programma, selezione, 0, QString(), std::move(r));
+}
+
+Resoconto Incarico::ripristina(const PianoRipristino &piano)
+{
+    Resoconto r;
+    r.operazione = Operazione::Ripristina;
+    r.nonRipristinabili = piano.nonRipristinabili;
+    if (!piano.possibile()) {
+        // Nothing to write back: the remote is not touched, nothing is recorded.
+        r.esito = piano.rifiuto;
+        return r;
+    }
+    r = scrivi(Operazione::Ripristina, piano.selezione, piano.lavoro.tipo, piano.lavoro.identificativo,
+               std::move(r));
+    if (r.esito != Esito::Successo)
+        return r;
+    // Restored is what holds the snapshot again: the sections written, and
+    // those the restore left as they were before it (its own snapshot).
+    QStringList mancanti;
+    for (Sezione s : SEZIONI) {
+        const QString nome = nomeSezione(s);
+        const QString atteso = piano.lavoro.prima.value(nome);
+        const SezioneProgramma &scritta = piano.selezione[indice(s)];
+        const QString ora = scritta.scelta ? scritta.codice
+                            : r.istantanea ? codiciLetti(r.prima).value(nome)
+                                           : CODICE_IGNOTO;
+        if (atteso != CODICE_IGNOTO && ora == atteso)
+            continue;
+        QString voce = nome + QStringLiteral(" (");
+        for (const QString &perche : piano.nonRipristinabili)
+            if (perche.startsWith(voce))
+                voce = perche;
+        mancanti << (voce.endsWith(u'(') ? nome : voce);
+    }
+    r.nonRipristinabili = mancanti;
+    return r;
+}
+
+Resoconto Incarico::scrivi(Operazione operazione, const Selezione &selezione, int tipoAtteso,
+                           const QString &identificativoAtteso, Resoconto r)
+{
     r.operazione = operazione;
+    if (!prepara(r))
+        return r;
     std::optional<Selezione> istantanea;
     PrimaDiScrivere prima;
     prima.istantanea = &istantanea;
     prima.tipoAtteso = tipoAtteso;
     prima.identificativoAtteso = identificativoAtteso;
-    r.esito = programmaTelecomando(m_dispositivo, m_ui, m_annullaRichiesto, selezione, cartellaFile,
-                                   m_impostazioni.lingua, &r.rilevato, &prima);
+    prima.scritturaIniziata = &m_scritturaIniziata;
+    r.esito = programmaTelecomando(*m_dispositivo, m_ui, m_annullaRichiesto, selezione,
+                                   cartellaFileDati(m_impostazioni.cartellaProgramma), m_impostazioni.lingua,
+                                   &r.rilevato, &prima);
     r.istantanea = istantanea.has_value();
     r.prima = istantanea.value_or(Selezione{});
+    r.scritturaIniziata = m_scritturaIniziata;
+    // A run that ended well wrote the remote whole, whatever was asked meanwhile.
+    r.fermato = m_ui.chiusuraRichiesta() && r.esito != Esito::Successo;
     if (r.esito == Esito::ProgrammatoreNonCollegato)
-        r.causa = causaAssenza(m_dispositivo, m_impostazioni.lingua);
-    if (r.esito == Esito::Successo && m_impostazioni.verifica && !m_ui.chiusuraRichiesta())
-        verifica(selezione, r);
+        r.causa = causaAssenza(*m_dispositivo, m_impostazioni.lingua);
+    if (r.esito == Esito::Successo && m_impostazioni.verifica) {
+        if (m_ui.chiusuraRichiesta()) {
+            // Stopped before the read-back could start.
+            r.verifica = Verifica::NonVerificabile;
+            r.esitoVerifica = Esito::Annullata;
+        } else {
+            verifica(selezione, r);
+        }
+    }
+    concludi(r);
     registra(selezione, r);
     return r;
 }
@@ -195,7 +383,7 @@ void Incarico::verifica(const Selezione &selezione, Resoconto &r)
     InterfacciaMuta muta(m_ui);
     Rilevamento dopo;
     const Esito letto =
-        leggiTelecomando(m_dispositivo, muta, m_annullaRichiesto, r.letti, m_impostazioni.lingua, &dopo);
+        leggiTelecomando(*m_dispositivo, muta, m_annullaRichiesto, r.letti, m_impostazioni.lingua, &dopo);
     m_ui.abilitaAnnulla(false);
     if (letto != Esito::LetturaEseguita) {
         r.verifica = Verifica::NonVerificabile;
@@ -228,14 +416,16 @@ void Incarico::verifica(const Selezione &selezione, Resoconto &r)
 
 Resoconto Incarico::leggi()
 {
-    m_inizio = QDateTime::currentDateTimeUtc();
-    m_tempo.start();
     Resoconto r;
     r.operazione = Operazione::Leggi;
-    r.esito = leggiTelecomando(m_dispositivo, m_ui, m_annullaRichiesto, r.letti, m_impostazioni.lingua,
+    if (!prepara(r))
+        return r;
+    r.esito = leggiTelecomando(*m_dispositivo, m_ui, m_annullaRichiesto, r.letti, m_impostazioni.lingua,
                                &r.rilevato);
+    r.fermato = m_ui.chiusuraRichiesta() && r.esito != Esito::LetturaEseguita;
     if (r.esito == Esito::ProgrammatoreNonCollegato)
-        r.causa = causaAssenza(m_dispositivo, m_impostazioni.lingua);
+        r.causa = causaAssenza(*m_dispositivo, m_impostazioni.lingua);
+    concludi(r);
     registra(Selezione{}, r);
     return r;
 }
@@ -245,32 +435,45 @@ void Incarico::registra(const Selezione &scelte, Resoconto &r)
     if (!m_impostazioni.giornale)
         return;
     Lavoro l;
+    l.uid = r.uid;
     l.ora = m_inizio;
     l.operazione = r.operazione;
-    l.versioneCatalogo = m_impostazioni.versioneCatalogo;
+    l.versioneCatalogo = versioneCatalogo(m_impostazioni.cartellaProgramma);
     l.marca = m_impostazioni.marca;
     l.modello = m_impostazioni.modello;
     l.voce = m_impostazioni.voce;
     l.tipo = r.rilevato.tipoTelecomando;
     l.identificativo = r.rilevato.identificativo.testo;
-    if (r.istantanea)
-        l.prima = sezioniLette(r.prima);
+    if (r.istantanea) {
+        l.prima = codiciLetti(r.prima);
+        l.nomiPrima = sezioniLette(r.prima);
+    }
+    const Esito esito = r.esitoFinale();
+    // A remote whose memory was not kept holds what it held before.
+    const bool rimasto = !(r.memoriaNonSalvata && r.scritturaIniziata);
     for (Sezione s : SEZIONI) {
         const SezioneProgramma &scelta = scelte[indice(s)];
         if (!scelta.scelta)
             continue;
         l.scelte.insert(nomeSezione(s), scelta.codice);
-        // Only a run that ended well is known to have written.
-        if (r.esito == Esito::Successo)
+        // Only a run that ended well, on a remote that kept it, is known to
+        // have written.
+        if (r.esito == Esito::Successo && rimasto)
             l.scritte.insert(nomeSezione(s), scelta.codice);
     }
-    if (r.esito == Esito::LetturaEseguita || r.verifica == Verifica::Verificata ||
-        r.verifica == Verifica::NonVerificata)
-        l.dopo = sezioniLette(r.letti);
-    l.esito = codice(r.esito);
-    l.verifica = r.verifica;
+    if (!rimasto) {
+        l.dopo = l.prima;
+        l.nomiDopo = l.nomiPrima;
+    } else if (r.esito == Esito::LetturaEseguita || r.verifica == Verifica::Verificata ||
+               r.verifica == Verifica::NonVerificata) {
+        l.dopo = codiciLetti(r.letti);
+        l.nomiDopo = sezioniLette(r.letti);
+    }
+    l.esito = codice(esito);
+    l.verifica = rimasto ? r.verifica : Verifica::Nessuna;
+    l.diverse = r.sezioniInCausa();
     l.durataMs = m_tempo.elapsed();
-    l.fileTraccia = m_impostazioni.fileTraccia;
+    l.fileTraccia = r.fileTraccia;
 
     const std::unique_ptr<Giornale> giornale = m_impostazioni.giornale->apri();
     const bool aperto = giornale->apri();

@@ -33,6 +33,7 @@ const std::array<const char16_t *, NUMERO_ESITI> TESTI = {
     u"Niente da ripristinare: il telecomando non è stato toccato",
     u"Ripristino incompleto: il telecomando non contiene di nuovo quanto salvato",
     u"Programmazione interrotta: il telecomando può essere scritto solo in parte",
+    u"Memoria del telecomando simulato non salvata: il telecomando è rimasto com'era",
 };
 
 } // namespace

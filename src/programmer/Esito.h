@@ -37,9 +37,10 @@ enum class Esito : quint8 {
         21, // a restore whose record holds nothing that can be written back (remote untouched)
     RipristinoIncompleto = 22, // a restore ran, but the remote does not hold the whole snapshot again
     Interrotta = 23,           // stopped by the user after writing had begun: the remote may be half written
+    MemoriaNonSalvata = 24, // the simulated remote's memory could not be kept: it holds what it held before
 };
 
-inline constexpr int NUMERO_ESITI = 24;
+inline constexpr int NUMERO_ESITI = 25;
 
 [[nodiscard]] constexpr int codice(Esito e)
 {

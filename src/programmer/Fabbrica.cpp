@@ -78,6 +78,15 @@ QString caricaStato(Simulatore &simulatore, const QString &percorso, int tipo)
 
 } // namespace
 
+Preparazione prestaDispositivo(DispositivoHid &dispositivo)
+{
+    auto pronto = std::make_unique<Pronto>();
+    pronto->m_esterno = &dispositivo;
+    Preparazione p;
+    p.pronto = std::move(pronto);
+    return p;
+}
+
 Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione)
 {
     auto pronto = std::make_unique<Pronto>();
@@ -122,6 +131,7 @@ Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione)
     }
     Preparazione p;
     p.pronto = std::move(pronto);
+    p.fileTraccia = descrizione.fileTraccia;
     return p;
 }
 

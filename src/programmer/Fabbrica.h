@@ -59,10 +59,15 @@ struct Preparazione {
     std::unique_ptr<DispositivoPronto> pronto; // nullptr on failure
     QString errore;                            // why, in English, for the terminal or a log
     bool erroreDiFile = false;                 // a state or trace file failed (not the description)
+    QString fileTraccia;                       // where the command's wire trace goes; empty: none
 };
 
 // The one place that builds a device from a description.
 [[nodiscard]] Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione);
+
+// A device that someone else owns and keeps (tests, benchmarks), lent for
+// one command: nothing is saved or traced at its end.
+[[nodiscard]] Preparazione prestaDispositivo(DispositivoHid &dispositivo);
 
 // The `programmatore` setting: "hidapi" or empty for the real programmer;
 // "simulato1", "simulato2", "simulato3" for a simulated remote of that kind,

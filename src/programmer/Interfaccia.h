@@ -34,10 +34,14 @@ public:
     // waiting synchronisation.
     virtual void cedi() = 0;
 
-    // The user closed the window (or the program) while a command runs: the
-    // command stops at its next yield, sends nothing more and returns, and
-    // the window then ends the program.
+    // The user closed the window (or the program), or asked the terminal to
+    // stop, while a command runs: the command stops at its next yield or
+    // exchange, sends nothing more and returns. A job passes this on only
+    // while it has written nothing (see Incarico).
     virtual bool chiusuraRichiesta() const { return false; }
+    // Asked again: stop at the next exchange even after writing has begun,
+    // leaving the remote as it is (the job records it as interrupted).
+    virtual bool arrestoImmediato() const { return false; }
 };
 
 } // namespace vardo

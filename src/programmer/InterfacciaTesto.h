@@ -29,6 +29,7 @@ public:
 
     void cedi() override;
     bool chiusuraRichiesta() const override { return chiusura; }
+    bool arrestoImmediato() const override { return arresto; }
 
     // Every status text set, in order (a text equal to the current one is
     // recorded too: the window repaints it all the same).
@@ -42,8 +43,10 @@ public:
     // Called on every yield, standing for the events a window would process
     // there (a test presses ANNULLA from here).
     std::function<void()> allaCessione;
-    // Stands for a window being closed (a test sets it from allaCessione).
+    // Stands for a window being closed (a test sets it from allaCessione),
+    // and for a second request to stop at once.
     bool chiusura = false;
+    bool arresto = false;
 
 private:
     QString m_stato;

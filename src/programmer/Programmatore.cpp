@@ -59,6 +59,13 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
             istantanea = nullptr;
         }
     }
+    // The last point where stopping leaves the remote untouched.
+    if (ui.chiusuraRichiesta()) {
+        ui.abilitaAnnulla(false);
+        return Esito::Annullata;
+    }
+    if (prima && prima->scritturaIniziata)
+        *prima->scritturaIniziata = true;
     Esito esito = d.programma(c, d, attesa, trovato.valore, selezione, cartellaFile, istantanea);
     // A failed update ends the command at once, cancel button as it was.
     if (esito == Esito::ErroreAggiornamento)

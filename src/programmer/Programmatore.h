@@ -31,6 +31,10 @@ struct PrimaDiScrivere {
     // nothing written.
     int tipoAtteso = 0;
     QString identificativoAtteso;
+    // Set true just before the run's first write (for a kind that reads its
+    // state inside the programming, just before that run starts). A close
+    // request seen before then stops the run with Annullata, nothing written.
+    bool *scritturaIniziata = nullptr;
 };
 
 // PROGRAMMA: checks the programmer, detects the remote and runs the

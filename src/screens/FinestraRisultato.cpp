@@ -365,6 +365,8 @@ void FinestraRisultato::inserimentoManuale(Sezione x)
 
 void FinestraRisultato::reset()
 {
+    if (m_insieme.comandoInCorso())
+        return;
     rispondi(m_selezione.reset());
     if (punto_rosso)
         punto_rosso->hide();
@@ -563,7 +565,7 @@ Etichetta *FinestraRisultato::pulsanteFamiglia(Famiglia bersaglio) const
 
 void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
 {
-    if (bersaglio == m_dati.quale)
+    if (bersaglio == m_dati.quale || m_insieme.comandoInCorso())
         return;
     StatoProgramma &stato = m_contesto.stato;
     if (famigliaVintra(bersaglio) && !stato.Vintra_Supportato) {
@@ -579,12 +581,14 @@ void FinestraRisultato::famiglia_Click(Famiglia bersaglio)
 
 void FinestraRisultato::indietro()
 {
-    // The result's own line comes first; a verification or a cause follows it.
-    const QString stato = Label5->text().section(QStringLiteral("\r\n"), 0, 0);
-    if (stato == testoEsito(Esito::Successo) || stato == testoEsito(Esito::LetturaEseguita)) {
+    if (m_insieme.comandoInCorso())
+        return;
+    // After a job that did what was asked, the next model starts clean.
+    if (m_ultimoEsito == Esito::Successo || m_ultimoEsito == Esito::LetturaEseguita) {
         svuotaSelezione();
         impostaStato(QString());
     }
+    m_ultimoEsito.reset();
     m_contesto.registro->selModelli().show();
     hide();
     if (m_dati.puntoRossoSpentoIndietro && punto_rosso)
@@ -621,6 +625,15 @@ void FinestraRisultato::bloccaComandi(bool bloccati)
     }
     Command1[0]->setEnabled(!bloccati);
     Command1[1]->setEnabled(!bloccati);
+    // Nor does the dealer leave the window or clear the choice while a job
+    // runs: what the window shows is what the job is doing. Closing the
+    // program waits for the job (Contesto::terminaProgramma).
+    for (QWidget *w : std::initializer_list<QWidget *>{p_indietro, p_reset})
+        if (w)
+            w->setEnabled(!bloccati);
+    for (QWidget *w : famiglia)
+        if (w)
+            w->setEnabled(!bloccati);
     if (!bloccati) {
         if (m_fuocoBloccato && focusWidget() == this)
             m_fuocoBloccato->setFocus(Qt::OtherFocusReason);
@@ -641,9 +654,8 @@ void FinestraRisultato::programma()
         return;
     }
     m_lettura = false;
-    const std::optional<Resoconto> r = esegui([&](Incarico &incarico) {
-        return incarico.programma(*sezioni, m_contesto.percorso(QStringLiteral("Files")));
-    });
+    const std::optional<Resoconto> r =
+        esegui([&](Incarico &incarico) { return incarico.programma(*sezioni); });
     if (r)
         concludiComando(*r);
 }
@@ -699,7 +711,16 @@ std::optional<Resoconto> FinestraRisultato::esegui(const std::function<Resoconto
 
 void FinestraRisultato::concludiComando(const Resoconto &r)
 {
-    const Esito esito = r.esito;
+    if (!r.eseguito()) {
+        // No job ran: the choice stays, the reason is told.
+        m_contesto.messaggio(this, testoEsito(Esito::ProgrammatoreNonCollegato) + QStringLiteral("\n\n") +
+                                       r.erroreDispositivo);
+        return;
+    }
+    // The job's one outcome decides, as it does for the history and the
+    // terminal: a run that did not verify keeps the choice for another try.
+    const Esito esito = r.esitoFinale();
+    m_ultimoEsito = esito;
     impostaStato(righeResoconto(r, m_lettura).join(QStringLiteral("\r\n")));
     if (esito == Esito::Successo || esito == Esito::FileNonTrovato || esito == Esito::TelecomandoAssente)
         svuotaSelezione();

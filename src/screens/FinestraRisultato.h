@@ -185,8 +185,9 @@ private:
     // A message of the selection is open: a typed-code box it takes the
     // focus from hides, but comes back when it closes.
     bool m_avvisoAperto = false;
-    bool m_lettura = false;            // the last command started was LEGGI
-    QPointer<QWidget> m_fuocoBloccato; // where the focus was when the commands locked
+    bool m_lettura = false;             // the last command started was LEGGI
+    std::optional<Esito> m_ultimoEsito; // the outcome of the last job, until the dealer moves on
+    QPointer<QWidget> m_fuocoBloccato;  // where the focus was when the commands locked
 };
 
 } // namespace vardo

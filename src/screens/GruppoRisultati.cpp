@@ -5,6 +5,9 @@
 #include "screens/FinestraRisultato.h"
 #include "screens/Storico.h"
 
+#include "catalogue/Testo.h"
+
+#include <QDebug>
 #include <QStandardPaths>
 
 namespace vardo
@@ -74,8 +77,8 @@ ImpostazioniIncarico GruppoRisultati::impostazioniIncarico()
     ImpostazioniIncarico i;
     i.lingua = m_contesto.lingua;
     i.verifica = m_contesto.impostazioni.verifica;
+    i.cartellaProgramma = m_contesto.cartellaProgramma;
     i.giornale = m_contesto.giornale;
-    i.fileTraccia = sorgente().fileTraccia();
     return i;
 }
 
@@ -91,14 +94,23 @@ std::optional<Resoconto> GruppoRisultati::esegui(Interfaccia &ui, QWidget *padre
         return std::nullopt;
     }
     impostaComandoInCorso(true);
-    Incarico incarico(sorgente.prepara(), ui, m_contesto.stato.annullaRichiesto, impostazioni);
+    ImpostazioniIncarico conDispositivo = impostazioni;
+    conDispositivo.prepara = [&sorgente] { return sorgente.prepara(); };
+    Incarico incarico(ui, m_contesto.stato.annullaRichiesto, std::move(conDispositivo));
     const Resoconto r = lavoro(incarico);
-    sorgente.concludi();
     impostaComandoInCorso(false);
+    // A demo whose memory or trace cannot be kept still worked for this
+    // job; the outcome says what the remote holds, the log says why.
+    if (r.memoriaNonSalvata)
+        qWarning().noquote() << "vardo: cannot keep the simulated remote's memory";
+    if (r.tracciaPersa)
+        qWarning().noquote() << "vardo: the trace" << testoStampabile(r.fileTraccia)
+                             << "lost lines: cannot write it";
     // Nothing is left to cancel once the job has returned.
     ui.abilitaAnnulla(false);
     m_contesto.stato.annullaRichiesto = false;
-    // Closed during the job: it has stopped and the device is closed.
+    // Closed during the job: it has finished (or stopped before writing)
+    // and the device is closed.
     if (m_contesto.fineRimandata) {
         m_contesto.terminaProgramma(*m_contesto.fineRimandata);
         return std::nullopt;

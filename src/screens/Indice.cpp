@@ -13,32 +13,6 @@
 namespace vardo
 {
 
-QString primoCampo(const QByteArray &testo)
-{
-    qsizetype i = 0;
-    while (i < testo.size() && testo[i] == ' ')
-        ++i;
-    qsizetype fine = 0;
-    if (i < testo.size() && testo[i] == '"') {
-        ++i;
-        fine = testo.indexOf('"', i);
-        if (fine < 0)
-            fine = testo.size();
-    } else {
-        fine = i;
-        while (fine < testo.size() && testo[fine] != ',' && testo[fine] != '\r' && testo[fine] != '\n')
-            ++fine;
-    }
-    // The file is the maker's own, in the Windows character set of its time;
-    // a date is plain ASCII in any case.
-    return QString::fromLatin1(testo.mid(i, fine - i));
-}
-
-QString Data_Aggiornamento(const QByteArray &testoVersione)
-{
-    return primoCampo(testoVersione).mid(10, 10);
-}
-
 QString descrizioneIndice(const QString &nomeAzienda)
 {
     return nomeAzienda.toUpper() + tradotto(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n') +
@@ -101,9 +75,7 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     prendiPosizione();
 
     // Read once, at creation: a version text changed while the program runs is not read again.
-    QFile versione(m_contesto.percorso(QStringLiteral("versione.txt")));
-    if (versione.open(QIODevice::ReadOnly))
-        Ultimo_Aggiornamento->setText(Data_Aggiornamento(versione.read(4096)));
+    Ultimo_Aggiornamento->setText(versioneCatalogo(m_contesto.cartellaProgramma));
 
     connect(p_avanti, &QPushButton::clicked, this, &F_Index::p_avanti_Click);
     connect(p_istruzioni, &QPushButton::clicked, this, &F_Index::p_istruzioni_Click);

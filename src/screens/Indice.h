@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CartellaProgramma.h"
 #include "screens/Finestra.h"
 
 class QPushButton;
@@ -7,13 +8,6 @@ class QPushButton;
 namespace vardo
 {
 
-// The catalogue date shown by the index window: characters 11 to 20 of the
-// first comma-separated field of the version text.
-QString Data_Aggiornamento(const QByteArray &testoVersione);
-// The first field of a comma-separated text: leading spaces skipped; a field
-// that opens with a double quote runs to the next one; otherwise to the first
-// comma or the end of the first line.
-QString primoCampo(const QByteArray &testo);
 // The description paragraph of the index window for the maker's company name.
 QString descrizioneIndice(const QString &nomeAzienda);
 // The tooltip of the update arrow.

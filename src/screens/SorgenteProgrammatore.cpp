@@ -45,9 +45,8 @@ QString SorgenteConfigurata::fileMemoria() const
         .filePath(QStringLiteral("telecomando-simulato%1.mem").arg(m_descrizione.tipoSimulato));
 }
 
-DispositivoHid &SorgenteConfigurata::prepara()
+Preparazione SorgenteConfigurata::prepara()
 {
-    m_pronto.reset();
     DescrizioneDispositivo descrizione = m_descrizione;
     // The lock and the memory file need the data folder; without it the
     // remote lives for this command only.
@@ -62,23 +61,7 @@ DispositivoHid &SorgenteConfigurata::prepara()
         descrizione.fileTraccia.clear();
         p = preparaDispositivo(descrizione);
     }
-    m_pronto = std::move(p.pronto);
-    return m_pronto->dispositivo();
-}
-
-void SorgenteConfigurata::concludi()
-{
-    if (!m_pronto)
-        return;
-    // A demo whose memory cannot be kept still worked for this command; the
-    // next one simply starts from what was kept before.
-    if (!m_pronto->salva())
-        qWarning().noquote() << "vardo: cannot keep the simulated remote in"
-                             << testoStampabile(fileMemoria());
-    if (!m_pronto->tracciaIntegra())
-        qWarning().noquote() << "vardo: the trace" << testoStampabile(m_descrizione.fileTraccia)
-                             << "lost lines: cannot write it";
-    m_pronto.reset();
+    return p;
 }
 
 } // namespace vardo

@@ -9,14 +9,13 @@
 namespace vardo
 {
 
-// What PROGRAMMA and LEGGI talk to. Each command asks for the device before
-// it starts and hands it back when it ends.
+// What PROGRAMMA and LEGGI talk to: each job asks for a device ready for
+// it, and concludes it itself.
 class SorgenteProgrammatore
 {
 public:
     virtual ~SorgenteProgrammatore() = default;
-    virtual DispositivoHid &prepara() = 0;
-    virtual void concludi() = 0;
+    virtual Preparazione prepara() = 0;
     // Why no command can run at all (a setting names no programmer this
     // program knows); empty when commands can run.
     virtual QString errore() const { return {}; }
@@ -29,8 +28,7 @@ class SorgenteFissa : public SorgenteProgrammatore
 {
 public:
     explicit SorgenteFissa(DispositivoHid &dispositivo) : m_dispositivo(dispositivo) {}
-    DispositivoHid &prepara() override { return m_dispositivo; }
-    void concludi() override {}
+    Preparazione prepara() override { return prestaDispositivo(m_dispositivo); }
 
 private:
     DispositivoHid &m_dispositivo;
@@ -49,8 +47,7 @@ public:
                         Passo passo = Passo::Immediato);
     ~SorgenteConfigurata() override;
 
-    DispositivoHid &prepara() override;
-    void concludi() override;
+    Preparazione prepara() override;
 
     // The `sezione_persa` setting: a simulated remote loses this section
     // (TV, SAT, DVD/TV2 or DDT) when the session that programmed it closes,
@@ -68,7 +65,6 @@ private:
     QString m_errore;
     DescrizioneDispositivo m_descrizione;
     QString m_cartellaDati;
-    std::unique_ptr<DispositivoPronto> m_pronto;
 };
 
 } // namespace vardo

@@ -366,7 +366,7 @@ QString F_Storico::domandaRipristino(const Lavoro &lavoro, const PianoRipristino
         // What the job left there, as far as the journal knows.
         QString ora = lavoro.dopo.value(sezione);
         if (ora.isEmpty() && lavoro.scritte.contains(sezione))
-            ora = QStringLiteral("ZV") + lavoro.scritte.value(sezione);
+            ora = lavoro.scritte.value(sezione);
         if (ora.isEmpty())
             ora = u8(p.sconosciuto);
         righe << u8(p.confermaSezione).arg(sezione, piano.dascrivere.value(sezione), ora);
@@ -386,9 +386,9 @@ void F_Storico::ripristina()
         return;
     const Parole &p = parole(m_contesto.lingua);
     const Lavoro lavoro = *m_mostrato;
-    const QString cartellaFile = m_contesto.percorso(QStringLiteral("Files"));
-    const PianoRipristino piano = pianoRipristino(lavoro, cartellaFile, m_contesto.lingua);
-    if (piano.dascrivere.isEmpty()) {
+    const PianoRipristino piano =
+        Incarico::pianoRipristino(lavoro, m_contesto.cartellaProgramma, m_contesto.lingua);
+    if (!piano.possibile()) {
         m_contesto.messaggio(this, u8(p.nienteDaRipristinare)
                                        .arg(lavoro.id)
                                        .arg(piano.nonRipristinabili.join(QStringLiteral(", "))));
@@ -402,7 +402,7 @@ void F_Storico::ripristina()
     p_ripristina->setEnabled(false);
     const std::optional<Resoconto> r =
         gruppo.esegui(*this, this, gruppo.impostazioniIncarico(),
-                      [&](Incarico &incarico) { return incarico.ripristina(lavoro, cartellaFile); });
+                      [&](Incarico &incarico) { return incarico.ripristina(piano); });
     m_inCorso = false;
     if (!r)
         return;

@@ -8,13 +8,9 @@ namespace vardo
 
 QStringList righeResoconto(const Resoconto &r, bool lettura)
 {
-    QStringList righe{r.esito == Esito::Annullata ? testoAnnullato(lettura) : testoEsito(r.esito)};
-    if (!r.causa.isEmpty())
-        righe << r.causa;
-    // The run's own text stays; the verification adds its line.
-    const QString verifica = rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); });
-    if (!verifica.isEmpty())
-        righe << verifica;
+    QStringList righe = righeEsito(r, [](const QString &testo) { return tradottoTesto(testo); });
+    if (r.esitoFinale() == Esito::Annullata && !righe.isEmpty())
+        righe.first() = testoAnnullato(lettura);
     return righe;
 }
 
@@ -22,8 +18,12 @@ void avvisiResoconto(Contesto &contesto, QWidget *padre, const Resoconto &r)
 {
     // A remote that does not hold what was written is not to leave the
     // counter unnoticed.
-    if (r.verifica == Verifica::NonVerificata)
-        contesto.messaggio(padre, rigaVerifica(r, [](const QString &testo) { return tradottoTesto(testo); }),
+    const Esito esito = r.esitoFinale();
+    if (esito == Esito::VerificaNonRiuscita || esito == Esito::RipristinoIncompleto ||
+        esito == Esito::Interrotta)
+        contesto.messaggio(padre,
+                           righeEsito(r, [](const QString &testo) { return tradottoTesto(testo); })
+                               .join(QStringLiteral("\n\n")),
                            TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
     // The details come from the journal in the terminal's words: shown as
     // they are, after the interface's own sentence.
@@ -32,7 +32,7 @@ void avvisiResoconto(Contesto &contesto, QWidget *padre, const Resoconto &r)
             padre, tradotto("Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è "
                             "stato iniziato uno nuovo.") +
                        QStringLiteral("\n\n") + r.avvisoGiornale);
-    if (!r.idRegistrato)
+    if (!r.idRegistrato && !r.erroreGiornale.isEmpty())
         contesto.messaggio(padre,
                            tradotto("Il lavoro non è stato registrato nel giornale dei lavori.") +
                                QStringLiteral("\n\n") + r.erroreGiornale,

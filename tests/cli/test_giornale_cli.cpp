@@ -118,14 +118,15 @@ void TestGiornaleCli::programmaELeggiRegistrano()
 
     QCOMPARE(programma["command"].toString(), "program");
     QCOMPARE(programma["kind"].toInt(), 2);
-    QCOMPARE(programma["result"].toInt(), 0);
+    // The job's one outcome: written, but not verified.
+    QCOMPARE(programma["result"].toInt(), 18);
     QVERIFY(!programma["verified"].isNull() && !programma["verified"].toBool());
     QVERIFY(!programma["identification"].toString().isEmpty());
     QCOMPARE(mappa(programma["before"]),
              (QVariantMap{{"TV", ""}, {"SAT", ""}, {"DVD/TV2", ""}, {"DDT", ""}}));
     QCOMPARE(mappa(programma["written"]), (QVariantMap{{"TV", "1234"}, {"DDT", "77"}}));
-    QCOMPARE(mappa(programma["after"]).value("TV").toString(), "ZV1234 TV PROVA");
-    QVERIFY(mappa(programma["after"]).value("DDT").toString() != "ZV77 TV PROVA");
+    QCOMPARE(mappa(programma["after"]).value("TV").toString(), "1234");
+    QVERIFY(mappa(programma["after"]).value("DDT").toString() != "77");
     const QDateTime ora = QDateTime::fromString(programma["time"].toString(), Qt::ISODateWithMs);
     QVERIFY(ora.isValid() && qAbs(ora.secsTo(QDateTime::currentDateTimeUtc())) < 600);
 
@@ -134,7 +135,7 @@ void TestGiornaleCli::programmaELeggiRegistrano()
     QCOMPARE(lettura["identification"], programma["identification"]);
     const QVariantMap dopo = mappa(lettura["after"]);
     QCOMPARE(dopo.keys(), (QStringList{"DDT", "DVD/TV2", "SAT", "TV"}));
-    QCOMPARE(dopo["TV"].toString(), "ZV1234 TV PROVA");
+    QCOMPARE(dopo["TV"].toString(), "1234");
     QVERIFY(dopo["DDT"].toString() != "ZV77 TV PROVA");
     QVERIFY(mappa(lettura["written"]).isEmpty());
 
@@ -150,7 +151,7 @@ void TestGiornaleCli::programmaELeggiRegistrano()
     QCOMPARE(primo[2], "read");
     QCOMPARE(secondo[2], "program");
     QCOMPARE(secondo[3], "2");
-    QCOMPARE(secondo[5], "0");
+    QCOMPARE(secondo[5], "18");
     QCOMPARE(secondo[7], "TV=1234;DDT=77");
 }
 
@@ -170,7 +171,7 @@ void TestGiornaleCli::ripristino()
 
     const Uscita r = esegui(QStringList{"restore", id} + comune);
     QCOMPARE(r.codice, 0);
-    QVERIFY2(r.errore.contains("not restored: DVD/TV2 (empty before), DDT (empty before)"),
+    QVERIFY2(r.errore.contains("not written back: DVD/TV2 (empty before), DDT (empty before)"),
              qPrintable(r.errore));
     QVERIFY(r.testo.endsWith("Verifica riuscita: il telecomando contiene quanto scritto\n"));
     const Uscita letto = esegui({"read", "--simulate", "2", "--state", stato, "--journal", giornale()});
@@ -182,7 +183,7 @@ void TestGiornaleCli::ripristino()
     QCOMPARE(l[1]["command"].toString(), "restore");
     QCOMPARE(l[1]["verified"].toBool(), true);
     QCOMPARE(mappa(l[1]["written"]), (QVariantMap{{"TV", "1234"}, {"SAT", "77"}}));
-    QCOMPARE(mappa(l[1]["before"]).value("TV").toString(), "ZV77 TV PROVA");
+    QCOMPARE(mappa(l[1]["before"]).value("TV").toString(), "77");
 }
 
 // A program killed by its process id half way through its wire exchange (a
@@ -219,11 +220,11 @@ void TestGiornaleCli::ripristinoRifiutato_data()
     QTest::addColumn<QString>("errore");
     QTest::newRow("another kind of remote")
         << QStringList{"@programma", "--simulate", "1"} << 20 << "the remote in front is kind 1";
-    QTest::newRow("no such job") << QStringList{"999", "--simulate", "2"} << 1 << "no job 999";
-    QTest::newRow("a read: no snapshot") << QStringList{"@lettura", "--simulate", "2"} << 1 << "no snapshot";
+    QTest::newRow("no such job") << QStringList{"999", "--simulate", "2"} << 66 << "no job 999";
+    QTest::newRow("a read: no snapshot") << QStringList{"@lettura", "--simulate", "2"} << 21 << "no snapshot";
     QTest::newRow("no journal") << QStringList{"@programma", "--simulate", "2", "--journal",
                                                "@nessuno.sqlite"}
-                                << 1 << "no job";
+                                << 66 << "no job";
     QTest::newRow("journal that is a folder")
         << QStringList{"@programma", "--simulate", "2", "--journal", "@"} << 74 << "";
     QTest::newRow("no job number") << QStringList{"--simulate", "2"} << 64 << "usage";

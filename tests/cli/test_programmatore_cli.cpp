@@ -163,8 +163,11 @@ void TestProgrammatoreCli::esiti_data()
         << QStringList{"program", "--folder", "@/", "--tv", "1234", "--simulate", "2"} << 0
         << "Verifica riuscita: il telecomando contiene quanto scritto";
     QTest::newRow("code that is a path")
-        << QStringList{"program", "--folder", "@", "--tv", "x/../../1234", "--simulate", "2"} << 1
-        << "File telecomando non trovato";
+        << QStringList{"program", "--folder", "@", "--tv", "x/../../1234", "--simulate", "2"} << 64 << "";
+    // No data file can be named after it: refused before anything is sent.
+    QTest::newRow("code too long")
+        << QStringList{"program", "--folder", "@", "--tv", QString(131000, u'7'), "--simulate", "2"} << 64
+        << "";
 }
 
 void TestProgrammatoreCli::esiti()

@@ -61,17 +61,18 @@ public:
     {
         ImpostazioniIncarico i;
         i.giornale = FonteGiornale(giornale());
+        i.cartellaProgramma = dir.path();
         return i;
     }
     Resoconto programma(const QStringList &codici)
     {
         Incarico incarico(sim, ui, annulla, impostazioni());
-        return incarico.programma(scelta(codici), files());
+        return incarico.programma(scelta(codici));
     }
     Resoconto ripristina(const Lavoro &lavoro)
     {
         Incarico incarico(sim, ui, annulla, impostazioni());
-        return incarico.ripristina(lavoro, files());
+        return incarico.ripristina(Incarico::pianoRipristino(lavoro, dir.path()));
     }
     Lavoro registrato(const Resoconto &r)
     {
@@ -146,11 +147,10 @@ void TestIncarico::programmaVerificaERegistra()
     QCOMPARE(l.operazione, Operazione::Programma);
     QCOMPARE(l.tipo, tipo);
     QCOMPARE(l.identificativo, b.sim.identificativo());
-    QCOMPARE(l.prima,
-             (SezioniLavoro{{"TV", ""}, {"SAT", nomeAtteso(tipo, "55")}, {"DVD/TV2", ""}, {"DDT", ""}}));
+    // Every stage in codes; the names read are kept apart.
+    QCOMPARE(l.prima, (SezioniLavoro{{"TV", ""}, {"SAT", "55"}, {"DVD/TV2", ""}, {"DDT", ""}}));
     QCOMPARE(l.scritte, (SezioniLavoro{{"TV", "1234"}, {"DDT", "77"}}));
-    QCOMPARE(l.dopo.value("TV"), nomeAtteso(tipo, "1234"));
-    QCOMPARE(l.dopo.value("SAT"), nomeAtteso(tipo, "55"));
+    QCOMPARE(l.dopo, (SezioniLavoro{{"TV", "1234"}, {"SAT", "55"}, {"DVD/TV2", ""}, {"DDT", "77"}}));
     QCOMPARE(l.esito, 0);
     QCOMPARE(l.verifica, Verifica::Verificata);
     QVERIFY(haIstantanea(l));
@@ -244,7 +244,7 @@ void TestIncarico::senzaVerifica()
         i.verifica = false;
         return i;
     }());
-    const Resoconto r = incarico.programma(scelta({"1234"}), b.files());
+    const Resoconto r = incarico.programma(scelta({"1234"}));
     QCOMPARE(r.esitoFinale(), Esito::Successo);
     QCOMPARE(r.verifica, Verifica::Nessuna);
     QVERIFY(r.istantanea);
@@ -266,18 +266,22 @@ void TestIncarico::ripristino()
 
     const Lavoro lavoro = b.registrato(sovrascritto);
     QVERIFY(haIstantanea(lavoro));
-    const PianoRipristino piano = pianoRipristino(lavoro, b.files());
-    QCOMPARE(piano.dascrivere, (SezioniLavoro{{"TV", "ZV1234"}, {"SAT", "ZV55"}}));
+    const PianoRipristino piano = Incarico::pianoRipristino(lavoro, b.dir.path());
+    QVERIFY(piano.possibile());
+    QCOMPARE(piano.dascrivere, (SezioniLavoro{{"TV", "1234"}, {"SAT", "55"}}));
     QCOMPARE(piano.nonRipristinabili, (QStringList{"DVD/TV2 (empty before)", "DDT (empty before)"}));
 
     const Resoconto r = b.ripristina(lavoro);
     QCOMPARE(r.esito, Esito::Successo);
     QCOMPARE(r.verifica, Verifica::Verificata);
+    // The sections empty before are empty still: the snapshot holds again.
+    QVERIFY(r.nonRipristinabili.isEmpty());
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
     QCOMPARE(b.nomi(), primaDelLavoro);
     const Lavoro ripristino = b.registrato(r);
     QCOMPARE(ripristino.operazione, Operazione::Ripristina);
     QCOMPARE(ripristino.scritte, (SezioniLavoro{{"TV", "1234"}, {"SAT", "55"}}));
-    QCOMPARE(ripristino.prima.value("TV"), nomeAtteso(tipo, "77"));
+    QCOMPARE(ripristino.prima.value("TV"), QString("77"));
 }
 
 // Another remote in front (another identification, or another kind): nothing
@@ -299,7 +303,8 @@ void TestIncarico::ripristinoRifiutaAltroTelecomando()
     Banco altro(2);
     const QByteArray memoriaAltro = altro.sim.memoria();
     Incarico incarico(altro.sim, altro.ui, altro.annulla, altro.impostazioni());
-    QCOMPARE(incarico.ripristina(lavoro, b.files()).esito, Esito::TelecomandoDiverso);
+    QCOMPARE(incarico.ripristina(Incarico::pianoRipristino(lavoro, b.dir.path())).esito,
+             Esito::TelecomandoDiverso);
     QVERIFY(altro.sim.memoria() == memoriaAltro);
 }
 
@@ -312,9 +317,11 @@ void TestIncarico::ripristinoSenzaFile()
     const Lavoro lavoro = b.registrato(b.programma({"77", "77"}));
     QVERIFY(QFile::remove(b.files() + "/ZV55.dat"));
     const Resoconto r = b.ripristina(lavoro);
-    QCOMPARE(r.nonRipristinabili,
-             (QStringList{"SAT (no data file)", "DVD/TV2 (empty before)", "DDT (empty before)"}));
-    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    // SAT keeps the job's code: the restore did not restore, and says where.
+    QCOMPARE(r.nonRipristinabili, (QStringList{"SAT (no data file)"}));
+    QCOMPARE(r.esitoFinale(), Esito::RipristinoIncompleto);
+    QCOMPARE(b.registrato(r).esito, codice(Esito::RipristinoIncompleto));
+    QCOMPARE(r.sezioniInCausa(), QStringList{"SAT"});
     QCOMPARE(b.nomi().mid(0, 2), (QStringList{nomeAtteso(2, "1234"), nomeAtteso(2, "77")}));
 
     // A record with no snapshot (a read) has nothing to write back: the
@@ -322,7 +329,9 @@ void TestIncarico::ripristinoSenzaFile()
     Lavoro lettura = lavoro;
     lettura.operazione = Operazione::Leggi;
     const QByteArray memoria = b.sim.memoria();
-    QCOMPARE(b.ripristina(lettura).esito, Esito::FileNonTrovato);
+    const Resoconto rifiutato = b.ripristina(lettura);
+    QCOMPARE(rifiutato.esitoFinale(), Esito::NienteDaRipristinare);
+    QVERIFY(!rifiutato.idRegistrato);
     QVERIFY(b.sim.memoria() == memoria);
 }
 
@@ -350,8 +359,7 @@ void TestIncarico::letturaRegistrata()
     QCOMPARE(r.esito, Esito::LetturaEseguita);
     const Lavoro l = b.registrato(r);
     QCOMPARE(l.operazione, Operazione::Leggi);
-    QCOMPARE(l.dopo,
-             (SezioniLavoro{{"TV", nomeAtteso(1, "1234")}, {"SAT", ""}, {"DVD/TV2", ""}, {"DDT", ""}}));
+    QCOMPARE(l.dopo, (SezioniLavoro{{"TV", "1234"}, {"SAT", ""}, {"DVD/TV2", ""}, {"DDT", ""}}));
     QVERIFY(l.prima.isEmpty());
     QVERIFY(!haIstantanea(l));
 }

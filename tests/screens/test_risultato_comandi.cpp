@@ -649,9 +649,12 @@ private slots:
     {
         QTest::addColumn<int>("persa");
         QTest::addColumn<QString>("riga");
-        QTest::newRow("verified") << -1 << VERIFICATA;
+        QTest::newRow("verified") << -1 << SUCCESSO + "\r\n" + VERIFICATA;
         QTest::newRow("a section lost")
-            << 0 << "Verifica non riuscita: il telecomando non contiene quanto scritto (TV)";
+            << 0
+            << "Verifica non riuscita: il telecomando non contiene quanto scritto (TV)\r\nRimettere il "
+               "telecomando davanti al programmatore e premere di nuovo PROGRAMMA, oppure ripristinare il "
+               "lavoro dallo storico";
     }
     void verificaDopoProgramma()
     {
@@ -665,8 +668,11 @@ private slots:
         w.mostraNomi("AKAI", "AK-100");
         Finestre::spunta(w, Sezione::TV);
         premi(w, 0);
-        QCOMPARE(w.rigaStato()->text(), SUCCESSO + "\r\n" + riga);
-        QCOMPARE(f.b.messaggi, persa >= 0 ? QStringList{riga} : QStringList{});
+        // Not verified is no success: the choice stays for another try.
+        QCOMPARE(w.rigaStato()->text(), riga);
+        QCOMPARE(w.casella(vardo::Sezione::TV)->isChecked(), persa >= 0);
+        QCOMPARE(f.b.messaggi,
+                 persa >= 0 ? QStringList{QString(riga).replace("\r\n", "\n\n")} : QStringList{});
 
         vardo::GiornaleSqlite giornale(f.b.contesto().giornale.percorso());
         QVERIFY(giornale.apri());
@@ -678,9 +684,13 @@ private slots:
         QCOMPARE(l.scritte.value("TV"), QString("123"));
         QVERIFY(vardo::haIstantanea(l));
         QCOMPARE(l.verifica, persa >= 0 ? vardo::Verifica::NonVerificata : vardo::Verifica::Verificata);
+        QCOMPARE(l.esito, persa >= 0 ? 18 : 0);
 
+        // INDIETRO starts the next model clean only after a job that did
+        // what was asked.
         QTest::mouseClick(w.pulsanteComando(FinestraRisultato::Comando::Indietro), Qt::LeftButton);
-        QCOMPARE(w.rigaStato()->text(), QString());
+        QCOMPARE(w.rigaStato()->text(), persa >= 0 ? riga : QString());
+        QCOMPARE(w.casella(vardo::Sezione::TV)->isChecked(), persa >= 0);
     }
 
     // RIPRISTINA in the history window: after the user confirmed what goes
@@ -708,7 +718,7 @@ private slots:
         };
         QTest::mouseClick(storico.p_ripristina, Qt::LeftButton);
         QCOMPARE(domande.size(), 1);
-        QVERIFY2(domande[0].contains("TV: ZV123 al posto di ZV456"), qPrintable(domande[0]));
+        QVERIFY2(domande[0].contains("TV: 123 al posto di 456"), qPrintable(domande[0]));
         QVERIFY2(domande[0].contains("DDT (vuota prima)"), qPrintable(domande[0]));
         QVERIFY(f.sim.nomeSezione(0).startsWith("ZV123"));
         QVERIFY2(storico.Et_Stato->text().contains(VERIFICATA), qPrintable(storico.Et_Stato->text()));

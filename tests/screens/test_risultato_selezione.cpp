@@ -415,8 +415,10 @@ private slots:
         QTest::addColumn<bool>("svuota");
         QTest::newRow("empty status line") << "" << false;
         QTest::newRow("after a failure") << "Programmatore non collegato" << false;
-        QTest::newRow("after programming") << "Programmazione eseguita con successo" << true;
-        QTest::newRow("after reading") << "Lettura effettuata con successo" << true;
+        // Only a job's outcome clears the choice (see the commands' tests): a
+        // status text that reads like one is not taken for it.
+        QTest::newRow("a success text, no job") << "Programmazione eseguita con successo" << false;
+        QTest::newRow("a read text, no job") << "Lettura effettuata con successo" << false;
     }
     void indietro()
     {
