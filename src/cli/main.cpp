@@ -52,6 +52,12 @@ int main(int argc, char *argv[])
     // error, the run goes on to its end and the command then exits 74.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+#ifdef SIGXFSZ
+    // Nor must a file-size limit (ulimit -f) kill it after the remote was
+    // written and before its state and record are kept: the write fails and
+    // the command says so.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The window's name: both find the one job journal in the user's data folder.
     QCoreApplication::setApplicationName(QStringLiteral("vardo"));
     using namespace vardo::cli;

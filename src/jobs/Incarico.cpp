@@ -83,7 +83,9 @@ Esito Resoconto::esitoFinale() const
 {
     if (fermato)
         return scritturaIniziata ? Esito::Interrotta : Esito::Annullata;
-    if (memoriaNonSalvata && scritturaIniziata)
+    // A run that failed says why, whatever became of the memory (it holds
+    // what it held before either way).
+    if (memoriaNonSalvata && scritturaIniziata && esito == Esito::Successo)
         return Esito::MemoriaNonSalvata;
     switch (verifica) {
     case Verifica::NonVerificata:
