@@ -108,13 +108,20 @@ bool scriviGiornaleDimostrativo(const QString &percorso)
         l.tipo = n == 2 ? 0 : 2;
         l.identificativo = n == 2 ? QString() : QStringLiteral("VNT01B03");
         l.scelte.insert(QStringLiteral("TV"), QStringLiteral("123"));
+        l.uid = QStringLiteral("00000000-0000-4000-8000-00000000000%1").arg(n);
         if (n < 2) {
-            l.prima.insert(QStringLiteral("TV"), QStringLiteral("ZV0099"));
+            // A job that wrote 123 over 0099; the second one's remote lost it.
+            l.prima.insert(QStringLiteral("TV"), QStringLiteral("0099"));
+            l.nomiPrima.insert(QStringLiteral("TV"), QStringLiteral("ZV0099 TV"));
             l.scritte = l.scelte;
-            l.dopo.insert(QStringLiteral("TV"), n == 0 ? QStringLiteral("123") : QStringLiteral("ZV0099"));
+            l.dopo.insert(QStringLiteral("TV"), n == 0 ? QStringLiteral("123") : QStringLiteral("0099"));
+            l.nomiDopo.insert(QStringLiteral("TV"),
+                              n == 0 ? QStringLiteral("ZV123 TV") : QStringLiteral("ZV0099 TV"));
         }
-        l.esito = n == 2 ? 2 : 0;
+        l.esito = n == 2 ? 2 : n == 1 ? 18 : 0;
         l.verifica = n == 0 ? Verifica::Verificata : n == 1 ? Verifica::NonVerificata : Verifica::Nessuna;
+        if (n == 1)
+            l.diverse = QStringList{QStringLiteral("TV")};
         if (!giornale.registra(l))
             return false;
     }

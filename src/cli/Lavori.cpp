@@ -17,12 +17,12 @@ bool applicaGuasti(const QMap<QString, QString> &opzioni, DescrizioneDispositivo
 {
     if (!opzioni.contains(QStringLiteral("--drop-section")))
         return true;
-    const qsizetype sezione = nomiSezioniLavoro().indexOf(opzioni.value(QStringLiteral("--drop-section")));
-    if (sezione < 0 || !opzioni.contains(QStringLiteral("--simulate"))) {
+    const std::optional<Sezione> sezione = sezioneDaNome(opzioni.value(QStringLiteral("--drop-section")));
+    if (!sezione || !opzioni.contains(QStringLiteral("--simulate"))) {
         err() << "vardo-cli: --drop-section takes TV, SAT, DVD/TV2 or DDT, with --simulate\n";
         return false;
     }
-    descrizione.sezionePersa = int(sezione);
+    descrizione.sezionePersa = int(indice(*sezione));
     return true;
 }
 

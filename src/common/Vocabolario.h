@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace vardo
 {
@@ -31,6 +32,16 @@ inline QString nomeSezione(Sezione s)
 {
     static constexpr const char *NOMI[NUMERO_SEZIONI] = {"TV", "SAT", "DVD/TV2", "DDT"};
     return QString::fromLatin1(NOMI[indice(s)]);
+}
+
+// The section a name stands for ("TV", "SAT", "DVD/TV2", "DDT", spaces
+// around it aside), nullopt for any other text.
+inline std::optional<Sezione> sezioneDaNome(const QString &nome)
+{
+    for (Sezione s : SEZIONI)
+        if (nomeSezione(s) == nome.trimmed())
+            return s;
+    return std::nullopt;
 }
 
 // A code's data file is named "ZV" and the code; a name read back from a

@@ -19,7 +19,10 @@ struct Rilevamento;
 // Everything that differs between the kinds of remote lives in one table of
 // these: the values the commands need (byte order, count rule), the data files,
 // how detection recognises the kind, and the programming and reading of the
-// kind. Nothing outside the table tests the kind; a new kind is a new row.
+// kind. A new kind is a new row here, plus what the table does not hold yet:
+// its identification command and the number of detection attempts
+// (Protocollo.cpp, Rilevamento.cpp), its runs, its result codes and the
+// simulator's model of it (see docs/architecture.md).
 
 enum class OrdineByte { BigEndian, LittleEndian };
 

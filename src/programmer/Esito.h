@@ -22,7 +22,7 @@ enum class Esito : quint8 {
     ErroreAggiornamento = 8,       // the kind 1 update failed
     Annullata = 9,                 // the user cancelled a synchronisation
     ErroreVersione = 10,           // identification failed; kind 1 configuration block unreadable
-    ErroreDati = 11,               // produced by no operation
+    ErroreDati = 11,               // a section's data could not be read (kind 1 names, kind 3 state)
     ErroreConfigurazione = 12,     // kind 3 configuration unreadable
     ErroreOrigine = 13,            // kind 3 origin unreadable
     ErroreDelta = 14,              // kind 3 sizes unreadable; a failed kind 1 update step
@@ -57,8 +57,8 @@ inline constexpr int NUMERO_ESITI = 25;
 QString testoSincronizzazione(Lingua lingua);
 // The status line while a kind 1 or 2 section is written or erased
 // (`sezione` 0 to 3, shown from 1), while the remote's firmware is updated,
-// and while a kind 3 image is written. Italian unless a language is given, as
-// the remote's own texts are.
+// and while a kind 3 image is written: in Italian, the language of the
+// remote's own texts; only testoProgrammazioneInCorso takes a language.
 [[nodiscard]] QString testoProgrammazioneBlocco(int sezione);
 [[nodiscard]] QString testoCancellazioneBlocco(int sezione);
 [[nodiscard]] QString testoAggiornamento();

@@ -6,10 +6,10 @@
 namespace vardo
 {
 
-// What a programming or reading run needs from the window that started it:
+// What a programming or reading run needs from the front end that started it:
 // the status line, the cancel button, the progress bar and a yield. The result
-// window implements it over its controls; InterfacciaTesto serves the terminal
-// and the tests.
+// windows and the history window (a restore) implement it over their
+// controls; InterfacciaTesto serves the terminal and the tests.
 class Interfaccia
 {
 public:

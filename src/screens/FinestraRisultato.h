@@ -136,9 +136,8 @@ private:
     void indietro();
     void mostraPuntoRosso();
     // Runs one programmer command with the others locked out.
-    // nullopt when the window was closed during the command (the program is
-    // then ending), or when no command can run (the message was shown).
-    // `causa` tells why the programmer is missing, when known.
+    // nullopt when the program was closed during the command (it ends once
+    // the job has), or when no command can run (the message was shown).
     std::optional<Resoconto> esegui(const std::function<Resoconto(Incarico &)> &lavoro);
     // The tail every command shares: the status line (the result, the
     // programmer's cause, the verification), a cleared selection after the

@@ -32,9 +32,8 @@ void SorgenteConfigurata::perdiSezione(const QString &sezione)
     m_descrizione.sezionePersa.reset();
     if (m_descrizione.genere == GenereDispositivo::Reale)
         return;
-    for (Sezione s : SEZIONI)
-        if (nomeSezione(s) == sezione.trimmed())
-            m_descrizione.sezionePersa = int(indice(s));
+    if (const std::optional<Sezione> s = sezioneDaNome(sezione))
+        m_descrizione.sezionePersa = int(indice(*s));
 }
 
 QString SorgenteConfigurata::fileMemoria() const

@@ -24,9 +24,10 @@ class progressBar;
 
 // F_Storico: the job history. Lists the journal newest first, narrowed by a
 // typed text (brand, model, code) and by days, shows one job in full, and
-// prints or saves its sheet for the customer. It only reads the journal: a
-// journal that is missing, empty, locked, damaged or of a newer program is
-// told in the window and left as it is.
+// prints or saves its sheet for the customer. Listing only reads the
+// journal: a journal that is missing, empty, locked, damaged or of a newer
+// program is told in the window and left as it is. RIPRISTINA runs a restore
+// job, which records itself like any job.
 //
 // Opened over the window that asked for it (a result window or the index
 // window, by F9 or their STORICO button), as its child, centred over it.

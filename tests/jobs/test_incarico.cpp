@@ -49,6 +49,9 @@ public:
     explicit Banco(int tipo) : tipo(tipo), sim(tipo)
     {
         QDir().mkpath(files());
+        QFile versione(dir.path() + QStringLiteral("/versione.txt"));
+        if (versione.open(QIODevice::WriteOnly))
+            versione.write("Rudarivu: 15/12/2024,demo\n");
         for (const char *codice : {"1234", "55", "77"}) {
             QFile f(files() + "/ZV" + codice + (tipo == 1 ? ".new" : tipo == 2 ? ".dat" : ".mic"));
             if (f.open(QIODevice::WriteOnly))
@@ -97,6 +100,59 @@ public:
     bool annulla = false;
 };
 
+// A journal kept in memory: what the job hands to the interface, and a
+// store that can refuse.
+class GiornaleFinto : public Giornale
+{
+public:
+    struct Archivio {
+        QList<Lavoro> lavori;
+        bool rifiuta = false;
+        int aperture = 0;
+    };
+    explicit GiornaleFinto(Archivio &a) : m_a(a) {}
+    QString descrizione() const override { return QStringLiteral("memory"); }
+    bool apri() override
+    {
+        ++m_a.aperture;
+        m_errore = m_a.rifiuta ? QStringLiteral("refused") : QString();
+        return !m_a.rifiuta;
+    }
+    Lettura apriInLettura() override { return Lettura::Pronto; }
+    QString errore() const override { return m_errore; }
+    QString avviso() const override { return {}; }
+    std::optional<qint64> registra(const Lavoro &lavoro) override
+    {
+        for (const Lavoro &l : m_a.lavori)
+            if (l.uid == lavoro.uid)
+                return l.id;
+        Lavoro l = lavoro;
+        l.id = m_a.lavori.size() + 1;
+        m_a.lavori << l;
+        return l.id;
+    }
+    std::optional<QList<Lavoro>> elenco(int, qint64, const FiltroLavori &) override { return m_a.lavori; }
+    bool cerca(qint64 id, std::optional<Lavoro> &trovato) override
+    {
+        trovato.reset();
+        for (const Lavoro &l : m_a.lavori)
+            if (l.id == id)
+                trovato = l;
+        return true;
+    }
+    bool provaScrittura() override { return !m_a.rifiuta; }
+    void impostaAttese(int, int) override {}
+
+private:
+    Archivio &m_a;
+    QString m_errore;
+};
+
+FonteGiornale fonteFinta(GiornaleFinto::Archivio &a)
+{
+    return FonteGiornale([&a] { return std::make_unique<GiornaleFinto>(a); }, QStringLiteral("memory"));
+}
+
 } // namespace
 
 class TestIncarico : public QObject
@@ -117,6 +173,9 @@ private slots:
     void ripristinoSenzaFile();
     void giornaleNonScrivibile();
     void letturaRegistrata();
+    void esitoUnico_data();
+    void esitoUnico();
+    void giornaleFintoRifiuta();
 };
 
 void TestIncarico::perTipo_data()
@@ -362,6 +421,97 @@ void TestIncarico::letturaRegistrata()
     QCOMPARE(l.dopo, (SezioniLavoro{{"TV", "1234"}, {"SAT", ""}, {"DVD/TV2", ""}, {"DDT", ""}}));
     QVERIFY(l.prima.isEmpty());
     QVERIFY(!haIstantanea(l));
+}
+
+// Every way a program ends, each with one outcome: the one the front ends
+// show and act on (Resoconto::esitoFinale), the one the record keeps, and the
+// first line every front end prints; what the remote holds afterwards
+// agrees with it.
+void TestIncarico::esitoUnico_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<Esito>("esito");
+    QTest::addColumn<Verifica>("verifica");
+    QTest::addColumn<bool>("scritto"); // TV holds the code afterwards
+    QTest::newRow("verified") << "pulito" << Esito::Successo << Verifica::Verificata << true;
+    QTest::newRow("not verified") << "persa" << Esito::VerificaNonRiuscita << Verifica::NonVerificata
+                                  << false;
+    QTest::newRow("could not verify")
+        << "staccato" << Esito::VerificaImpossibile << Verifica::NonVerificabile << true;
+    QTest::newRow("cancelled before writing")
+        << "annullato" << Esito::Annullata << Verifica::Nessuna << false;
+    QTest::newRow("interrupted") << "interrotto" << Esito::Interrotta << Verifica::Nessuna << false;
+    // A close request once writing has begun waits for the job.
+    QTest::newRow("closed while writing") << "chiuso" << Esito::Successo << Verifica::Verificata << true;
+}
+
+void TestIncarico::esitoUnico()
+{
+    QFETCH(QString, caso);
+    QFETCH(Esito, esito);
+    QFETCH(Verifica, verifica);
+    QFETCH(bool, scritto);
+    Banco b(2);
+    GiornaleFinto::Archivio archivio;
+    ImpostazioniIncarico i = b.impostazioni();
+    i.giornale = fonteFinta(archivio);
+    if (caso == "persa")
+        b.sim.guasti().sezionePersaAllaChiusura = 0;
+    b.ui.allCambioStato = [&](const QString &testo) {
+        if (caso == "staccato" && testo == testoVerificaInCorso(Lingua::Italiano))
+            b.sim.guasti().scollegato = true;
+        if (caso == "annullato" && testo.startsWith("Sincronizzazione"))
+            b.ui.chiusura = true;
+        // Once the section is erased and its writes start.
+        if ((caso == "interrotto" || caso == "chiuso") && testo.startsWith("Programmazione del blocco")) {
+            b.ui.chiusura = true;
+            b.ui.arresto = caso == "interrotto";
+        }
+    };
+    QVERIFY(b.sim.caricaSezione(0, contenutoFile(2, "55")));
+    const QByteArray prima = b.sim.memoria();
+    Incarico incarico(b.sim, b.ui, b.annulla, i);
+    const Resoconto r = incarico.programma(scelta({"1234"}));
+    QCOMPARE(r.esitoFinale(), esito);
+    QCOMPARE(r.verifica, verifica);
+    QCOMPARE(righeEsito(r).first().section(" (", 0, 0).section(": ", 0, 0),
+             messaggiEsito(esito).section(": ", 0, 0));
+    QCOMPARE(b.sim.nomeSezione(0) == nomeAtteso(2, "1234"), scritto);
+    if (caso == "annullato")
+        QVERIFY(b.sim.memoria() == prima);
+    if (caso == "interrotto")
+        QVERIFY(b.sim.memoria() != prima);
+
+    QCOMPARE(archivio.lavori.size(), 1);
+    const Lavoro &l = archivio.lavori.first();
+    QCOMPARE(l.esito, codice(esito));
+    QCOMPARE(l.verifica, verifica);
+    QVERIFY(!l.uid.isEmpty());
+    QCOMPARE(l.uid, r.uid);
+    QCOMPARE(l.versioneCatalogo, QStringLiteral("15/12/2024"));
+    QCOMPARE(l.diverse, r.sezioniInCausa());
+    // What the remote held before is kept whenever writing began, so that a
+    // restore can undo it.
+    QCOMPARE(haIstantanea(l), caso != "annullato");
+    QCOMPARE(l.scritte.contains("TV"), r.esito == Esito::Successo);
+}
+
+// A journal that refuses the record: the job ends as it would, says why it
+// was not recorded, and each job opens the journal once.
+void TestIncarico::giornaleFintoRifiuta()
+{
+    Banco b(1);
+    GiornaleFinto::Archivio archivio;
+    archivio.rifiuta = true;
+    ImpostazioniIncarico i = b.impostazioni();
+    i.giornale = fonteFinta(archivio);
+    Incarico incarico(b.sim, b.ui, b.annulla, i);
+    const Resoconto r = incarico.programma(scelta({"1234"}));
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    QVERIFY(!r.idRegistrato);
+    QCOMPARE(r.erroreGiornale, QStringLiteral("refused"));
+    QCOMPARE(archivio.aperture, 1);
+    QVERIFY(archivio.lavori.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestIncarico)

@@ -277,6 +277,31 @@ private slots:
         QVERIFY(!f.b.contesto().comandoInCorso);
     }
 
+    // While a job runs the dealer cannot move away from what it is doing:
+    // INDIETRO, RESET SELEZIONE and the family buttons wait for its end.
+    void navigazioneDuranteIlComando()
+    {
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        Finestre::spunta(w, Sezione::TV);
+        bool visto = false;
+        QTimer::singleShot(0, &w, [&] {
+            visto = true;
+            QVERIFY(f.b.contesto().comandoInCorso);
+            QVERIFY(!w.pulsanteComando(Comando::Indietro)->isEnabled());
+            QVERIFY(!w.pulsanteComando(Comando::ResetSelezione)->isEnabled());
+            QVERIFY(!w.pulsanteFamiglia(Famiglia::BestQuarn)->isEnabled());
+            QTest::mouseClick(w.pulsanteComando(Comando::Indietro), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+        });
+        premi(w, 0);
+        QVERIFY(visto);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO);
+        QVERIFY(w.pulsanteComando(Comando::Indietro)->isEnabled());
+        QVERIFY(w.pulsanteComando(Comando::ResetSelezione)->isEnabled());
+        QVERIFY(w.pulsanteFamiglia(Famiglia::BestQuarn)->isEnabled());
+    }
+
     // A double-click on PROGRAMMA is one command: its second press does not
     // start another on the selection the first one just reset.
     void doppioClicSuProgramma()
