@@ -140,13 +140,20 @@ standard error:
   64  a wrong command line (every command)
   74  standard output or OUT could not be written (full disk, /dev/full, an
       OUT that exists and is not a regular file)
-program, read and restore exit with the job's result code (0 programmed, 6
-read, 1..17 a failure of the run; 18 the verification found the remote
-otherwise than written, 19 the verification could not read the remote, 20
-restore found another remote than the job's), 64 for a wrong command line and
-74 when the state or trace file cannot be used or standard output cannot be
-written. restore exits 1 when JOB is not in the journal or has nothing to
-write back.
+program, read and restore exit with the job's outcome, the same the window
+shows and the journal records (0 programmed, 6 read, 1..17 a failure of the
+run; 18 the verification found the remote otherwise than written, 19 the
+verification could not read the remote, 20 restore found another remote than
+the job's, 21 restore had nothing it could write back (the remote is not
+touched), 22 restore ran but the remote does not hold the snapshot again, 23
+stopped by a second signal after writing had begun, 24 the simulated remote's
+state could not be kept); 128 + the signal (130 SIGINT, 143 SIGTERM, 129
+SIGHUP) when a signal stopped the job before it wrote anything; 64 for a wrong
+command line or a code no data file can be named after; 66 when restore's JOB
+is not in the journal; 74 when the state or trace file cannot be used or
+standard output cannot be written. A first SIGINT, SIGTERM or SIGHUP stops a
+job that has written nothing yet, and otherwise lets it finish and verify; a
+second stops it at the next exchange. Every job is recorded.
 sheet writes one job of the journal as an A4 PDF page in Italian or English
 (--lang, else the system's language), with the company name and support
 number of the settings (azienda, assistenza in vardo.ini of --folder, else of
