@@ -352,7 +352,9 @@ void F_Storico::mostraLavoro(int riga)
     for (QPushButton *b : {p_stampa, p_salva})
         if (b)
             b->setEnabled(true);
-    p_ripristina->setEnabled(haIstantanea(*m_mostrato));
+    // Offered only where the job's own rule says a restore can write something back.
+    p_ripristina->setEnabled(
+        Incarico::pianoRipristino(*m_mostrato, m_contesto.cartellaProgramma, m_contesto.lingua).possibile());
 }
 
 QString F_Storico::domandaRipristino(const Lavoro &lavoro, const PianoRipristino &piano) const

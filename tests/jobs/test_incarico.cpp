@@ -176,6 +176,8 @@ private slots:
     void esitoUnico_data();
     void esitoUnico();
     void giornaleFintoRifiuta();
+    void scrittureRifiutate_data() { perTipo_data(); }
+    void scrittureRifiutate();
 };
 
 void TestIncarico::perTipo_data()
@@ -512,6 +514,27 @@ void TestIncarico::giornaleFintoRifiuta()
     QCOMPARE(r.erroreGiornale, QStringLiteral("refused"));
     QCOMPARE(archivio.aperture, 1);
     QVERIFY(archivio.lavori.isEmpty());
+}
+
+// A remote that refuses every write: the job fails with the run's code and
+// its record says nothing was written, only what was asked.
+void TestIncarico::scrittureRifiutate()
+{
+    QFETCH(int, tipo);
+    Banco b(tipo);
+    GiornaleFinto::Archivio archivio;
+    ImpostazioniIncarico i = b.impostazioni();
+    i.giornale = fonteFinta(archivio);
+    b.sim.guasti().scritturaRifiutataBlocco = 0;
+    b.sim.guasti().scritturaRifiutataSempre = true;
+    Incarico incarico(b.sim, b.ui, b.annulla, i);
+    const Resoconto r = incarico.programma(scelta({"1234"}));
+    QVERIFY(r.esito != Esito::Successo);
+    QCOMPARE(r.esitoFinale(), r.esito);
+    QCOMPARE(archivio.lavori.size(), 1);
+    QVERIFY(archivio.lavori.first().scritte.isEmpty());
+    QCOMPARE(archivio.lavori.first().scelte, (SezioniLavoro{{"TV", "1234"}}));
+    QCOMPARE(archivio.lavori.first().esito, codice(r.esito));
 }
 
 QTEST_GUILESS_MAIN(TestIncarico)

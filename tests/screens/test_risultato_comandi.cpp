@@ -758,6 +758,41 @@ private slots:
         QVERIFY(f.sim.memoria() == memoria);
         storico.close();
     }
+
+    // RIPRISTINA is offered only for a job whose snapshot can be written
+    // back; a close of the history window asked during a restore waits for
+    // the job, which ends and is recorded.
+    void ripristinoOffertoEChiusura()
+    {
+        FinestreConSimulatore f(2);
+        f.b.contesto().impostazioni.verifica = true;
+        FinestraRisultato &w = f.apri(Famiglia::Modello, "123");
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 0); // over an empty remote: nothing to write back
+        f.apri(Famiglia::Modello, "456");
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 0); // over 123
+        premi(w, 1); // LEGGI: a read has no snapshot
+        vardo::F_Storico *storico = &vardo::apriStorico(f.b.contesto(), &w);
+        QPointer<vardo::F_Storico> viva(storico);
+        QCOMPARE(storico->modello().lavoro(0).operazione, vardo::Operazione::Leggi);
+        for (int riga : {0, 2}) {
+            storico->mostraLavoro(riga);
+            QVERIFY(!storico->p_ripristina->isEnabled());
+        }
+        storico->mostraLavoro(1);
+        QVERIFY(storico->p_ripristina->isEnabled());
+
+        f.b.contesto().rispondiDomanda = [](const QString &) { return true; };
+        bool chiusa = true;
+        QTimer::singleShot(0, storico, [&] { chiusa = viva && viva->close(); });
+        QTest::mouseClick(storico->p_ripristina, Qt::LeftButton);
+        QVERIFY(viva);
+        QVERIFY(!chiusa);
+        QCOMPARE(storico->modello().lavoro(0).operazione, vardo::Operazione::Ripristina);
+        QVERIFY(!f.b.contesto().comandoInCorso);
+        storico->close();
+    }
 };
 
 QTEST_MAIN(TestRisultatoComandi)
