@@ -130,14 +130,14 @@ bool scriviGiornaleDimostrativo(const QString &percorso)
 
 } // namespace
 
-bool Salva_Schermate(Applicazione &programma, const QString &cartella)
+namespace
 {
-    Contesto &contesto = programma.contesto();
-    RegistroFinestre &registro = programma.registro();
-    contesto.osservaMessaggi = [](const QString &, const QString &) {};
-    contesto.osservaApertura = [](const QUrl &) {};
-    QDir().mkpath(cartella);
 
+// The windows that need nothing but the program: the start window, the
+// index, the range view and its five technical sheets.
+bool salvaIngresso(Applicazione &programma, const QString &cartella)
+{
+    RegistroFinestre &registro = programma.registro();
     bool ok = salva(programma.principale(), cartella, QStringLiteral("F_Main"));
     ok &= salva(registro.indice(), cartella, QStringLiteral("F_Index"));
     ok &= salva(registro.vistaTelecomandi(), cartella, QStringLiteral("F_Vista_Telecomandi"));
@@ -152,24 +152,21 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         ok &= salva(scheda, cartella, QString::fromLatin1(nome));
         scheda.hide();
     }
+    return ok;
+}
 
-    F_Sel_Marche &marche = registro.selMarche();
-    ok &= salva(marche, cartella, QStringLiteral("F_Sel_Marche"));
-    // A search in the first brand fills the model window.
-    marche.Lista_Marche->setListIndex(marche.Lista_Marche->conteggio() > 1 ? 1 : 0);
-    marche.Avvia_Ricerca();
-    ok &= salva(registro.selModelli(), cartella, QStringLiteral("F_Sel_Modelli"));
-
-    // The first model fills the five result windows; each is saved as filled,
-    // then after code 123 of the demo data was programmed into its TV section
-    // of a simulated remote that lives only for these pictures.
-    F_Sel_Modelli &modelli = registro.selModelli();
-    modelli.Apri_Risultato(true);
+// The first model fills the five result windows; each is saved as filled,
+// then after code 123 of the demo data was programmed into its TV section
+// of a simulated remote that lives only for these pictures.
+bool salvaRisultati(Contesto &contesto, RegistroFinestre &registro, const QString &cartella)
+{
+    registro.selModelli().Apri_Risultato(true);
     // Its jobs go into a journal of the same folder, never the user's.
     QTemporaryDir memoria;
     contesto.giornale = FonteGiornale(QDir(memoria.path()).filePath(QStringLiteral("giornale.sqlite")));
     registro.gruppoRisultati().impostaSorgente(
         std::make_unique<SorgenteConfigurata>(QStringLiteral("simulato2"), QString(), memoria.path()));
+    bool ok = true;
     for (Famiglia quale : FAMIGLIE) {
         FinestraRisultato &finestra = registro.risultato(quale);
         ok &= salva(finestra, cartella, finestra.objectName());
@@ -184,38 +181,43 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
     // The longest texts a result window must hold: a brand and a model as
     // wide as the catalogue allows (25 and 40 characters) and the status
     // line's longest message, the synchronisation's; then the window as it was.
-    {
-        FinestraRisultato &finestra = registro.risultato(Famiglia::Modello);
-        const QString marca = finestra.marca();
-        const QString modello = finestra.modello();
-        finestra.mostraNomi(QStringLiteral("VIDEOSTAR ELETTRONICA SRL"),
-                            QStringLiteral("VS-4020 / VS-4021 / VS-4022 / VS-4023TVX"));
-        finestra.impostaStato(testoSincronizzazione(contesto.lingua));
-        ok &= salva(finestra, cartella, QStringLiteral("F_Modello_testi_lunghi"));
-        finestra.impostaStato(QString());
-        finestra.mostraNomi(marca, modello);
-        finestra.hide();
-    }
+    FinestraRisultato &finestra = registro.risultato(Famiglia::Modello);
+    const QString marca = finestra.marca();
+    const QString modello = finestra.modello();
+    finestra.mostraNomi(QStringLiteral("VIDEOSTAR ELETTRONICA SRL"),
+                        QStringLiteral("VS-4020 / VS-4021 / VS-4022 / VS-4023TVX"));
+    finestra.impostaStato(testoSincronizzazione(contesto.lingua));
+    ok &= salva(finestra, cartella, QStringLiteral("F_Modello_testi_lunghi"));
+    finestra.impostaStato(QString());
+    finestra.mostraNomi(marca, modello);
+    finestra.hide();
+    return ok;
+}
 
-    // The job history over a result window, on a journal of three sample
-    // jobs that lives only for this picture, with the newest job shown.
-    {
-        QTemporaryDir cartellaGiornale;
-        contesto.giornale =
-            FonteGiornale(QDir(cartellaGiornale.path()).filePath(QStringLiteral("giornale.sqlite")));
-        ok &= scriviGiornaleDimostrativo(contesto.giornale.percorso());
-        FinestraRisultato &finestra = registro.risultato(Famiglia::BestQuarn);
-        finestra.show();
-        F_Storico &storico = apriStorico(contesto, &finestra);
-        storico.mostraLavoro(0);
-        ok &= salva(storico, cartella, QStringLiteral("F_Storico"));
-        storico.close();
-        finestra.hide();
-        contesto.giornale = FonteGiornale();
-    }
+// The job history over a result window, on a journal of three sample jobs
+// that lives only for this picture, with the newest job shown.
+bool salvaStorico(Contesto &contesto, RegistroFinestre &registro, const QString &cartella)
+{
+    QTemporaryDir cartellaGiornale;
+    contesto.giornale =
+        FonteGiornale(QDir(cartellaGiornale.path()).filePath(QStringLiteral("giornale.sqlite")));
+    bool ok = scriviGiornaleDimostrativo(contesto.giornale.percorso());
+    FinestraRisultato &finestra = registro.risultato(Famiglia::BestQuarn);
+    finestra.show();
+    F_Storico &storico = apriStorico(contesto, &finestra);
+    storico.mostraLavoro(0);
+    ok &= salva(storico, cartella, QStringLiteral("F_Storico"));
+    storico.close();
+    finestra.hide();
+    contesto.giornale = FonteGiornale();
+    return ok;
+}
 
-    // The picture browser of the brand with the most pictures: its first two
-    // pages, then the first picture's detail.
+// The picture browser of the brand with the most pictures: its first two
+// pages, then the first picture's detail.
+bool salvaImmagini(Contesto &contesto, RegistroFinestre &registro, const QString &cartella)
+{
+    F_Sel_Marche &marche = registro.selMarche();
     int scelta = -1;
     qint16 piuImmagini = -1;
     for (int riga = 0; riga < marche.Lista_Marche->conteggio(); ++riga) {
@@ -226,26 +228,49 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
             scelta = riga;
         }
     }
-    if (piuImmagini >= 0) {
-        marche.Lista_Marche->setListIndex(scelta);
-        marche.Avvia_Ricerca();
-        registro.immagini().apri(marche.Lista_Marche->numero(scelta));
-        F_Sfoglia_Img *sfoglia = registro.immagini().sfoglia();
-        ok &= sfoglia && salva(*sfoglia, cartella, QStringLiteral("F_Sfoglia_Img"));
-        if (sfoglia && sfoglia->cmd_Avanti->isEnabled()) {
-            sfoglia->cmd_Avanti->click();
-            ok &= salva(*sfoglia, cartella, QStringLiteral("F_Sfoglia_Img_2"));
-            sfoglia->Cmd_Indietro->click();
-        }
-        if (sfoglia) {
-            emit sfoglia->dettaglioRichiesto(0);
-            F_Img *dettaglio = registro.immagini().dettaglio();
-            ok &= dettaglio && salva(*dettaglio, cartella, QStringLiteral("F_Img"));
-            if (dettaglio)
-                dettaglio->hide();
-            sfoglia->close();
-        }
+    if (piuImmagini < 0)
+        return true;
+    marche.Lista_Marche->setListIndex(scelta);
+    marche.Avvia_Ricerca();
+    registro.immagini().apri(marche.Lista_Marche->numero(scelta));
+    F_Sfoglia_Img *sfoglia = registro.immagini().sfoglia();
+    if (!sfoglia)
+        return false;
+    bool ok = salva(*sfoglia, cartella, QStringLiteral("F_Sfoglia_Img"));
+    if (sfoglia->cmd_Avanti->isEnabled()) {
+        sfoglia->cmd_Avanti->click();
+        ok &= salva(*sfoglia, cartella, QStringLiteral("F_Sfoglia_Img_2"));
+        sfoglia->Cmd_Indietro->click();
     }
+    emit sfoglia->dettaglioRichiesto(0);
+    F_Img *dettaglio = registro.immagini().dettaglio();
+    ok &= dettaglio && salva(*dettaglio, cartella, QStringLiteral("F_Img"));
+    if (dettaglio)
+        dettaglio->hide();
+    sfoglia->close();
+    return ok;
+}
+
+} // namespace
+
+bool Salva_Schermate(Applicazione &programma, const QString &cartella)
+{
+    Contesto &contesto = programma.contesto();
+    RegistroFinestre &registro = programma.registro();
+    contesto.osservaMessaggi = [](const QString &, const QString &) {};
+    contesto.osservaApertura = [](const QUrl &) {};
+    QDir().mkpath(cartella);
+
+    bool ok = salvaIngresso(programma, cartella);
+    F_Sel_Marche &marche = registro.selMarche();
+    ok &= salva(marche, cartella, QStringLiteral("F_Sel_Marche"));
+    // A search in the first brand fills the model window.
+    marche.Lista_Marche->setListIndex(marche.Lista_Marche->conteggio() > 1 ? 1 : 0);
+    marche.Avvia_Ricerca();
+    ok &= salva(registro.selModelli(), cartella, QStringLiteral("F_Sel_Modelli"));
+    ok &= salvaRisultati(contesto, registro, cartella);
+    ok &= salvaStorico(contesto, registro, cartella);
+    ok &= salvaImmagini(contesto, registro, cartella);
 
     // An all-brands search that lists nothing opens the model window on its
     // suggestions.

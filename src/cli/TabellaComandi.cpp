@@ -52,7 +52,8 @@ const Comando COMANDI[] = {
     {.nome = "program",
      .uso = "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
             "                 [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace "
-            "immediate|real] [--no-verify]",
+            "immediate|real]\n"
+            "                 [--journal FILE] [--drop-section SECTION] [--no-verify]",
      .aiuto = R"(  vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
                     [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
                     [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
@@ -60,7 +61,8 @@ const Comando COMANDI[] = {
 )",
      .esegui = comandoProgram},
     {.nome = "read",
-     .uso = "read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace immediate|real]",
+     .uso = "read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace immediate|real]\n"
+            "                 [--journal FILE] [--drop-section SECTION]",
      .aiuto = R"(  vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
                  [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
 )",
