@@ -423,6 +423,13 @@ CodiciFinestra FinestraRisultato::codiciMostrati() const
 
 void FinestraRisultato::applica(const ModelloRisolto &risultato)
 {
+    // A new model starts clean: nothing of the last job's outcome stays, and
+    // the dealer's next key goes to PROGRAMMA.
+    impostaStato(QString());
+    m_ultimoEsito.reset();
+    if (punto_rosso)
+        punto_rosso->hide();
+    Command1[0]->setFocus(Qt::OtherFocusReason);
     for (const TestoRisoluzione &t : testiRisoluzione(risultato)) {
         if (t.finestra != m_dati.quale)
             continue;

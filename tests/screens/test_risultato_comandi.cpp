@@ -302,6 +302,23 @@ private slots:
         QVERIFY(w.pulsanteFamiglia(Famiglia::BestQuarn)->isEnabled());
     }
 
+    // A new model starts clean: the last job's outcome and its red dot go,
+    // and the next key goes to PROGRAMMA.
+    void nuovoModelloPulito()
+    {
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(Famiglia::BestQuarn);
+        Finestre::spunta(w, Sezione::SAT);
+        premi(w, 0);
+        QCOMPARE(w.rigaStato()->text(), SUCCESSO);
+        QVERIFY(!w.puntoRosso()->isHidden());
+        w.pulsanteComando(Comando::Indietro)->setFocus();
+        f.b.registro().gruppoRisultati().applica(vardo::ModelloRisolto{});
+        QCOMPARE(w.focusWidget(), w.pulsanteComando(Comando::Programma));
+        QCOMPARE(w.rigaStato()->text(), QString());
+        QVERIFY(w.puntoRosso()->isHidden());
+    }
+
     // A double-click on PROGRAMMA is one command: its second press does not
     // start another on the selection the first one just reset.
     void doppioClicSuProgramma()
