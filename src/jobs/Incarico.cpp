@@ -317,6 +317,12 @@ Resoconto Incarico::ripristina(const PianoRipristino &piano)
         r.esito = piano.rifiuto;
         return r;
     }
+    // The restore is about the same catalogue entry as the job it undoes.
+    if (m_impostazioni.marca.isEmpty() && m_impostazioni.modello.isEmpty()) {
+        m_impostazioni.marca = piano.lavoro.marca;
+        m_impostazioni.modello = piano.lavoro.modello;
+        m_impostazioni.voce = piano.lavoro.voce;
+    }
     r = scrivi(Operazione::Ripristina, piano.selezione, piano.lavoro.tipo, piano.lavoro.identificativo,
                std::move(r));
     if (r.esito != Esito::Successo)

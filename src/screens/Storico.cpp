@@ -409,8 +409,11 @@ void F_Storico::ripristina()
     if (!r)
         return;
     p_ripristina->setText(u8(p.ripristina));
-    // The new record is listed first; the outcome stays in the status line.
+    // The new record is listed first, and shown: printing and saving act on
+    // it; the outcome stays in the status line.
     ricarica();
+    if (m_modello->rowCount() > 0)
+        mostraLavoro(0);
     Et_Stato->setText(righeResoconto(*r, false).join(QStringLiteral(" - ")));
     avvisiResoconto(m_contesto, this, *r);
 }

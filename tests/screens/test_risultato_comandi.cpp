@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -766,6 +767,10 @@ private slots:
         QVERIFY2(storico.Et_Stato->text().contains(VERIFICATA), qPrintable(storico.Et_Stato->text()));
         QCOMPARE(storico.modello().lavoro(0).operazione, vardo::Operazione::Ripristina);
         QVERIFY(storico.p_ripristina->text() == "RIPRISTINA");
+        // The restore's record is the one shown, and names the job's model.
+        QVERIFY2(storico.Dettaglio->toPlainText().contains(QString::number(storico.modello().lavoro(0).id)),
+                 qPrintable(storico.Dettaglio->toPlainText()));
+        QCOMPARE(storico.modello().lavoro(0).modello, storico.modello().lavoro(1).modello);
 
         // Answered No: nothing is written.
         f.b.contesto().rispondiDomanda = [](const QString &) { return false; };
