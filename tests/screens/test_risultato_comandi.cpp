@@ -768,7 +768,8 @@ private slots:
         QCOMPARE(storico.modello().lavoro(0).operazione, vardo::Operazione::Ripristina);
         QVERIFY(storico.p_ripristina->text() == "RIPRISTINA");
         // The restore's record is the one shown, and names the job's model.
-        QVERIFY2(storico.Dettaglio->toPlainText().contains(QString::number(storico.modello().lavoro(0).id)),
+        QVERIFY2(storico.Dettaglio->toPlainText().startsWith(
+                     "Scheda del lavoro n. " + QString::number(storico.modello().lavoro(0).id) + "\n"),
                  qPrintable(storico.Dettaglio->toPlainText()));
         QCOMPARE(storico.modello().lavoro(0).modello, storico.modello().lavoro(1).modello);
 
