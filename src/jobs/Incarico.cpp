@@ -202,6 +202,10 @@ QString rigaVerifica(const Resoconto &r, const std::function<QString(const QStri
         return t(messaggiEsito(Esito::VerificaNonRiuscita)) + QStringLiteral(" (") +
                r.diverse.join(QStringLiteral(", ")) + u')';
     case Verifica::NonVerificabile:
+        if (!r.nonLeggibili.isEmpty())
+            return t(messaggiEsito(Esito::VerificaImpossibile)) + QStringLiteral(": ") +
+                   t(QStringLiteral("nomi verificati, byte non leggibili")) + QStringLiteral(" (") +
+                   r.nonLeggibili.join(QStringLiteral(", ")) + u')';
         return t(messaggiEsito(Esito::VerificaImpossibile)) + QStringLiteral(": ") +
                t(messaggiEsito(r.esitoVerifica));
     }
@@ -358,6 +362,7 @@ Resoconto Incarico::scrivi(Operazione operazione, const Selezione &selezione, in
     std::optional<Selezione> istantanea;
     PrimaDiScrivere prima;
     prima.istantanea = &istantanea;
+    prima.scritto = &r.scritto;
     prima.tipoAtteso = tipoAtteso;
     prima.identificativoAtteso = identificativoAtteso;
     prima.scritturaIniziata = &m_scritturaIniziata;
@@ -389,37 +394,61 @@ void Incarico::verifica(const Selezione &selezione, Resoconto &r)
 {
     m_ui.impostaStato(testoVerificaInCorso(m_impostazioni.lingua));
     InterfacciaMuta muta(m_ui);
-    Rilevamento dopo;
-    const Esito letto =
-        leggiTelecomando(*m_dispositivo, muta, m_annullaRichiesto, r.letti, m_impostazioni.lingua, &dopo);
+    const Rilettura letta =
+        rileggiScritto(*m_dispositivo, muta, m_annullaRichiesto, r.rilevato, r.scritto, m_impostazioni.lingua);
     m_ui.abilitaAnnulla(false);
-    if (letto != Esito::LetturaEseguita) {
+    r.letti = letta.nomi;
+    // Another remote in front now (20) says nothing of the one that was
+    // written, and a read-back that did not end cannot vouch for it.
+    if (letta.esito != Esito::LetturaEseguita) {
         r.verifica = Verifica::NonVerificabile;
-        r.esitoVerifica = letto;
+        r.esitoVerifica = letta.esito;
         return;
     }
-    // Another remote in front now: what it holds says nothing of the one
-    // that was written.
-    if (dopo.tipoTelecomando != r.rilevato.tipoTelecomando ||
-        dopo.identificativo.testo != r.rilevato.identificativo.testo) {
-        r.verifica = Verifica::NonVerificabile;
-        r.esitoVerifica = Esito::TelecomandoDiverso;
-        return;
+    const auto aggiungi = [](QStringList &lista, const QString &nome) {
+        if (!lista.contains(nome))
+            lista << nome;
+    };
+    // Bytes first: every stretch the run wrote must hold what it sent.
+    QStringList diverse;
+    for (const ZonaRiletta &z : letta.zone) {
+        if (z.confronto == Riscontrato::Diverso)
+            aggiungi(diverse, z.nome);
+        else if (z.confronto == Riscontrato::NonLeggibile)
+            aggiungi(r.nonLeggibili, z.nome);
     }
+    // Then the names: a written section holds the file's name; another
+    // holds what it held before, when that is known.
     for (Sezione s : SEZIONI) {
         const SezioneProgramma &scritta = selezione[indice(s)];
         const SezioneProgramma &letta = r.letti[indice(s)];
-        // A written section holds the file's name; another holds what it
-        // held before, when that is known.
         bool uguale = true;
         if (scritta.scelta)
             uguale = !letta.illeggibile && nomeFile(letta.codice) == nomeAtteso(scritta.codice);
         else if (r.istantanea && !r.prima[indice(s)].illeggibile)
             uguale = nomeLetto(letta) == nomeLetto(r.prima[indice(s)]);
         if (!uguale)
-            r.diverse << nomeSezione(s);
+            aggiungi(diverse, nomeSezione(s));
     }
-    r.verifica = r.diverse.isEmpty() ? Verifica::Verificata : Verifica::NonVerificata;
+    // In the order of the sections, the areas after them.
+    for (Sezione s : SEZIONI)
+        if (diverse.contains(nomeSezione(s)))
+            r.diverse << nomeSezione(s);
+    for (const QString &nome : diverse)
+        if (!r.diverse.contains(nome))
+            r.diverse << nome;
+    if (!r.diverse.isEmpty()) {
+        r.verifica = Verifica::NonVerificata;
+        return;
+    }
+    // Names that match say nothing of the bytes behind them: a job whose
+    // bytes could not be read back is not verified.
+    if (!r.nonLeggibili.isEmpty()) {
+        r.verifica = Verifica::NonVerificabile;
+        r.esitoVerifica = Esito::ErroreDati;
+        return;
+    }
+    r.verifica = Verifica::Verificata;
 }
 
 Resoconto Incarico::leggi()

@@ -5,6 +5,7 @@
 #include "programmer/Esito.h"
 #include "programmer/Fabbrica.h"
 #include "programmer/Interfaccia.h"
+#include "programmer/Rilettura.h"
 #include "programmer/Rilevamento.h"
 #include "programmer/SezioneProgramma.h"
 
@@ -81,8 +82,15 @@ struct Resoconto {
     // verification.
     Selezione letti;
     Verifica verifica = Verifica::Nessuna;
-    // Not verified: the sections that read back otherwise than expected.
+    // Not verified: the sections (or areas: "configurazione",
+    // "aggiornamento") that read back otherwise than written or expected.
     QStringList diverse;
+    // Could not verify the bytes: the sections and areas whose bytes the
+    // remote would not give back with confidence (their names were checked).
+    QStringList nonLeggibili;
+    // What the run wrote, as it sent it, and the waiting it left to the
+    // read-back.
+    Scritto scritto;
     // Could not verify: the read-back's result code.
     Esito esitoVerifica = Esito::LetturaEseguita;
     // Restore: the sections the snapshot held that were not written back,

@@ -1,6 +1,7 @@
 #include "programmer/Dialetto.h"
 
 #include "programmer/Esecuzioni.h"
+#include "programmer/Protocollo.h"
 #include "programmer/Rilevamento.h"
 
 namespace vardo
@@ -12,25 +13,28 @@ namespace
 // A kind 1 remote of major version 0 is updated before it is programmed; a
 // failed update ends the command with 8 before anything else is written.
 Esito programma1(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, const Rilevamento &rilevato,
-                 const Selezione &selezione, const QString &cartellaFile, std::optional<Selezione> *)
+                 const Selezione &selezione, const QString &cartellaFile, std::optional<Selezione> *,
+                 Scritto *scritto)
 {
     if (rilevato.identificativo.major == 0 &&
-        aggiornaTelecomando(s, d, attesa.interfaccia, bloccoAggiornamento(cartellaFile)) != Esito::Successo)
+        aggiornaTelecomando(s, d, attesa.interfaccia, bloccoAggiornamento(cartellaFile), scritto) !=
+            Esito::Successo)
         return Esito::ErroreAggiornamento;
-    return programmaTipo1(s, d, attesa.interfaccia, selezione, cartellaFile);
+    return programmaTipo1(s, d, attesa.interfaccia, selezione, cartellaFile, scritto);
 }
 
 Esito programma2(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, const Rilevamento &,
-                 const Selezione &selezione, const QString &cartellaFile, std::optional<Selezione> *)
+                 const Selezione &selezione, const QString &cartellaFile, std::optional<Selezione> *,
+                 Scritto *scritto)
 {
-    return programmaTipo2(s, d, attesa.interfaccia, selezione, cartellaFile);
+    return programmaTipo2(s, d, attesa.interfaccia, selezione, cartellaFile, scritto);
 }
 
 Esito programma3(const SessioneHid &s, const Dialetto &d, const Attesa &attesa, const Rilevamento &,
                  const Selezione &selezione, const QString &cartellaFile,
-                 std::optional<Selezione> *istantanea)
+                 std::optional<Selezione> *istantanea, Scritto *scritto)
 {
-    return programmaTipo3(s, d, attesa, selezione, cartellaFile, istantanea);
+    return programmaTipo3(s, d, attesa, selezione, cartellaFile, istantanea, scritto);
 }
 
 constexpr Dialetto DIALETTI[] = {
@@ -43,7 +47,8 @@ constexpr Dialetto DIALETTI[] = {
      .marcatore = 0,
      .programma = programma1,
      .leggi = leggiTipo1,
-     .letturaNellaProgrammazione = false},
+     .letturaNellaProgrammazione = false,
+     .memoria = leggiMemoria},
     {.tipo = 2,
      .ordine = OrdineByte::BigEndian,
      .scritture = RegolaConteggio::MenoQuattro,
@@ -53,7 +58,8 @@ constexpr Dialetto DIALETTI[] = {
      .marcatore = 0,
      .programma = programma2,
      .leggi = leggiTipo2,
-     .letturaNellaProgrammazione = false},
+     .letturaNellaProgrammazione = false,
+     .memoria = leggiMemoria},
     {.tipo = 3,
      .ordine = OrdineByte::LittleEndian,
      .scritture = RegolaConteggio::MenoCinque,
@@ -63,7 +69,8 @@ constexpr Dialetto DIALETTI[] = {
      .marcatore = u'3',
      .programma = programma3,
      .leggi = leggiTipo3,
-     .letturaNellaProgrammazione = true},
+     .letturaNellaProgrammazione = true,
+     .memoria = leggiMemoriaTipo3},
 };
 
 } // namespace

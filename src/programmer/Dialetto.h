@@ -14,6 +14,8 @@ namespace vardo
 struct SessioneHid;
 struct Attesa;
 struct Rilevamento;
+struct Scritto;
+template <typename T> struct Letto;
 
 // ---- the three dialects ----------------------------------------------------
 // Everything that differs between the kinds of remote lives in one table of
@@ -35,10 +37,15 @@ struct Dialetto;
 // The programming of a detected remote (its part of PROGRAMMA between the
 // detection and the end-of-messages frame): a result code of the table. A
 // kind whose programming reads the remote's state before writing fills
-// `istantanea` (when given) with the names that reading found.
+// `istantanea` (when given) with the names that reading found, and stops
+// before writing when that reading is not whole. `scritto`, when given,
+// receives every stretch the run writes, as it sent it.
 using Programmazione = Esito (*)(const SessioneHid &s, const Dialetto &d, const Attesa &attesa,
                                  const Rilevamento &rilevato, const Selezione &selezione,
-                                 const QString &cartellaFile, std::optional<Selezione> *istantanea);
+                                 const QString &cartellaFile, std::optional<Selezione> *istantanea,
+                                 Scritto *scritto);
+// k bytes of the remote's memory at an address (k up to LETTURA_MASSIMA).
+using LetturaMemoria = Letto<QByteArray> (*)(const SessioneHid &s, quint16 indirizzo, quint8 k);
 // The reading of a detected remote's section names into `sezioni`: 6 on
 // success, or the code of the failed step.
 using Lettura = Esito (*)(const SessioneHid &s, const Dialetto &d, Selezione &sezioni);
@@ -59,6 +66,8 @@ struct Dialetto {
     // The programming reads the section names before it writes, so a job's
     // snapshot comes from that reading instead of a reading of its own.
     bool letturaNellaProgrammazione;
+    // How the read-back reads what the run wrote.
+    LetturaMemoria memoria;
 };
 
 // Every kind of remote, in the order of its number.

@@ -82,38 +82,114 @@ bool nomeStampabile(const QString &testo)
     return true;
 }
 
-QString estensione(const Dialetto &d)
+// The bytes of the sections the user did not choose, read from the remote:
+// each asked twice (the answer carries no check) and starting with the name
+// read for it. 15 when a section's bytes cannot be had so; the sizes are
+// those of the header (the fourth, which the size answer leaves out, read
+// from the header itself).
+ConEsito<std::array<QByteArray, NUMERO_SEZIONI>> sezioniTenute(const SessioneHid &c, const StatoTipo3 &stato,
+                                                               const Selezione &selezione)
 {
-    return QString::fromLatin1(d.estensione);
-}
-
-// Every section the user did not choose is rewritten from what the remote
-// holds in it: its name must have been read, and the file that name finds
-// must be the one the remote holds (its own name at its head and, where the
-// header tells, the size the remote keeps for it). Any doubt is 15, before
-// anything is written; a missing file is left to the image (1).
-Esito nomiConfermati(const StatoTipo3 &stato, const Selezione &selezione, const QString &cartellaFile,
-                     const QString &estensione)
-{
+    ConEsito<std::array<QByteArray, NUMERO_SEZIONI>> r;
+    const quint8 maschere = quint8(stato.configurazione.at(0));
+    std::array<quint16, NUMERO_SEZIONI> dimensioni = stato.dimensioni;
+    const auto leggiDue = [&](quint16 indirizzo, int quanti) -> std::optional<QByteArray> {
+        QByteArray byte;
+        for (int da = 0; da < quanti; da += LETTURA_MASSIMA) {
+            const quint8 k = quint8(std::min(LETTURA_MASSIMA, quanti - da));
+            const Letto<QByteArray> primo = leggiMemoriaTipo3(c, quint16(indirizzo + da), k);
+            if (!primo.ok())
+                return std::nullopt;
+            const Letto<QByteArray> secondo = leggiMemoriaTipo3(c, quint16(indirizzo + da), k);
+            if (!secondo.ok() || secondo.valore != primo.valore)
+                return std::nullopt;
+            byte.append(primo.valore);
+        }
+        return byte;
+    };
+    const bool quartaTenuta = !selezione[3].scelta && !(maschere & mascheraSezione(3));
+    if (quartaTenuta) {
+        const std::optional<QByteArray> quarta = leggiDue(quint16(stato.origine + 6), 2);
+        if (!quarta)
+            return {Esito::ErroreModelli, {}};
+        dimensioni[3] = quint16(quint8(quarta->at(0)) | quint8(quarta->at(1)) << 8);
+        int totale = 8;
+        for (int i = 0; i < NUMERO_SEZIONI; ++i)
+            if (!(maschere & mascheraSezione(i)))
+                totale += dimensioni[std::size_t(i)];
+        if (dimensioni[3] < LUNGHEZZA_NOME_TIPO3 || stato.origine % PAGINA_TIPO3 + totale > PAGINA_TIPO3)
+            return {Esito::ErroreDelta, {}};
+    }
+    quint16 indirizzo = quint16(stato.origine + 8);
     for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         const auto s = std::size_t(i);
-        if (selezione[s].scelta)
+        if (maschere & mascheraSezione(i))
             continue;
-        const SezioneProgramma &nome = stato.nomi[s];
-        if (nome.illeggibile)
-            return Esito::ErroreModelli;
-        if (nome.codice.isEmpty())
-            continue;
-        const std::optional<QByteArray> file = leggiFileCodice(cartellaFile, nome.codice, estensione);
-        if (!file)
-            continue;
-        const bool stessoNome =
-            rifilaSpazi(QString::fromLatin1(file->left(LUNGHEZZA_NOME_TIPO3))) == nome.codice;
-        const bool stessaDimensione = i == 3 || file->size() == stato.dimensioni[s];
-        if (!stessoNome || !stessaDimensione)
-            return Esito::ErroreModelli;
+        if (!selezione[s].scelta) {
+            const std::optional<QByteArray> byte = leggiDue(indirizzo, dimensioni[s]);
+            if (!byte || stato.nomi[s].illeggibile ||
+                rifilaSpazi(QString::fromLatin1(byte->left(LUNGHEZZA_NOME_TIPO3))) != stato.nomi[s].codice)
+                return {Esito::ErroreModelli, {}};
+            r.valore[s] = *byte;
+        }
+        indirizzo = quint16(indirizzo + dimensioni[s]);
     }
-    return Esito::Successo;
+    return r;
+}
+
+// The kind 3 image of the chosen files and the kept bytes: 8 bytes of sizes,
+// then the sections in order; 1 when a chosen file is missing, 16 when the
+// image does not fit its page.
+ImmagineTipo3 componiImmagine(const QString &cartellaFile, const Dialetto &d, const Selezione &selezione,
+                              const std::array<QByteArray, NUMERO_SEZIONI> &tenute, quint16 origine,
+                              std::array<QByteArray, NUMERO_SEZIONI> &sezioni)
+{
+    ImmagineTipo3 r;
+    r.immagine = QByteArray(8, '\0');
+    bool mancante = false;
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
+        const auto s = std::size_t(i);
+        if (selezione[s].scelta) {
+            const std::optional<QByteArray> file = fileScelto(cartellaFile, selezione[s], d);
+            if (!file) {
+                mancante = true;
+                break;
+            }
+            sezioni[s] = *file;
+        } else {
+            sezioni[s] = tenute[s];
+        }
+        if (sezioni[s].isEmpty()) {
+            r.configurazione0 = quint8(r.configurazione0 + mascheraSezione(i));
+            continue;
+        }
+        r.immagine.append(sezioni[s]);
+        r.immagine[2 * i] = char(sezioni[s].size() & 0xFF);
+        r.immagine[2 * i + 1] = char((sezioni[s].size() >> 8) & 0xFF);
+    }
+    if (r.immagine.size() + origine % PAGINA_TIPO3 > PAGINA_TIPO3)
+        r.esito = Esito::TroppiDati;
+    else if (mancante)
+        r.esito = Esito::FileNonTrovato;
+    return r;
+}
+
+QString nomeDi(int sezione)
+{
+    return nomeSezione(SEZIONI[std::size_t(sezione)]);
+}
+
+// The kind 1 configuration block as written: bytes 2i + 2 and 2i + 3 are
+// section i's marks, the rest is the block's own.
+void aggiungiConfigurazioneTipo1(Scritto *scritto, quint16 indirizzo, const QByteArray &byte)
+{
+    if (!scritto)
+        return;
+    scritto->aggiungi(-1, ZONA_CONFIGURAZIONE, indirizzo, byte.left(2));
+    for (int i = 0; i < NUMERO_SEZIONI; ++i)
+        scritto->aggiungi(i, nomeDi(i), quint16(indirizzo + 2 + 2 * i), byte.mid(2 + 2 * i, 2));
+    const int resto = 2 + 2 * NUMERO_SEZIONI;
+    scritto->aggiungi(-1, ZONA_CONFIGURAZIONE, quint16(indirizzo + resto), byte.mid(resto));
 }
 
 } // namespace
@@ -166,6 +242,9 @@ ConEsito<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, c
     const int fine = indirizzo.valore + DIMENSIONE_CONFIGURAZIONE_TIPO1;
     if (fine > 0x10000)
         return {codice, {}};
+    if (indirizzo.valore < INDIRIZZO_AGGIORNAMENTO + DIMENSIONE_AGGIORNAMENTO &&
+        fine > INDIRIZZO_AGGIORNAMENTO)
+        return {codice, {}};
     if (sezioni && fine > *std::min_element(sezioni->begin(), sezioni->end()))
         return {codice, {}};
     ConEsito<BloccoConfigurazione> r;
@@ -180,7 +259,7 @@ ConEsito<BloccoConfigurazione> leggiBloccoConfigurazione(const SessioneHid &c, c
 }
 
 Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, const Selezione &selezione,
-                     const QString &cartellaFile)
+                     const QString &cartellaFile, Scritto *scritto)
 {
     BarraNascosta barra(ui);
     // A read that fails is a read error, not a missing file: the window keeps
@@ -188,6 +267,12 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
     const Letto<std::array<quint16, NUMERO_SEZIONI>> indirizzi = leggiIndirizziSezioni(c, d);
     if (!indirizzi.ok())
         return Esito::ErroreDati;
+    // Where the configuration lies is known before any section is written: a
+    // block that cannot lie there stops the run with nothing written.
+    const ConEsito<BloccoConfigurazione> configurazione =
+        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione, &indirizzi.valore);
+    if (!configurazione.ok())
+        return configurazione.esito;
 
     quint8 dimensione = 0;
     for (int i = 0; i < NUMERO_SEZIONI; ++i) {
@@ -211,15 +296,14 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
             return Esito::TroppiDati;
         preparaBarra(ui, file->size(), dimensione);
         quint16 punti = 0;
-        if (scriviBlocchi(c, d, ui, indirizzo, dimensione, qint32(file->size()), *file, &punti) !=
-            Esito::Successo)
+        const Esito esito =
+            scriviBlocchi(c, d, ui, indirizzo, dimensione, qint32(file->size()), *file, &punti);
+        if (scritto)
+            scritto->aggiungi(i, nomeDi(i), indirizzo, inBlocchi(*file, file->size(), dimensione));
+        if (esito != Esito::Successo)
             return Esito::ErroreProgrammazione;
     }
 
-    const ConEsito<BloccoConfigurazione> configurazione =
-        leggiBloccoConfigurazione(c, d, Esito::ErroreVersione, &indirizzi.valore);
-    if (!configurazione.ok())
-        return configurazione.esito;
     QByteArray blocco = configurazione.valore.byte;
     for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         if (!selezione[std::size_t(i)].scelta)
@@ -228,14 +312,17 @@ Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
         blocco[2 * i + 3] = char(i);
     }
     // A configuration block that was not written back is a failed write.
-    if (scriviBlocchi(c, d, ui, configurazione.valore.indirizzo, dimensione, qint32(blocco.size()), blocco) !=
-        Esito::Successo)
+    const Esito esito =
+        scriviBlocchi(c, d, ui, configurazione.valore.indirizzo, dimensione, qint32(blocco.size()), blocco);
+    aggiungiConfigurazioneTipo1(scritto, configurazione.valore.indirizzo,
+                                inBlocchi(blocco, blocco.size(), dimensione));
+    if (esito != Esito::Successo)
         return Esito::ErroreProgrammazione;
     return Esito::Successo;
 }
 
 Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
-                          const QByteArray &bloccoAggiornamento)
+                          const QByteArray &bloccoAggiornamento, Scritto *scritto)
 {
     const QString didascalia = testoAggiornamento();
     auto passo = [&](int punti) {
@@ -258,13 +345,9 @@ Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &
     // rather than write a short or empty block.
     if (bloccoAggiornamento.size() != DIMENSIONE_AGGIORNAMENTO)
         return Esito::ErroreDelta;
-    const Esito scrittura = scriviBlocchi(c, d, ui, INDIRIZZO_AGGIORNAMENTO, dimensione.valore,
-                                          DIMENSIONE_AGGIORNAMENTO, bloccoAggiornamento);
-    if (scrittura != Esito::Successo)
-        return comeAggiornamento(scrittura);
-    passo(4);
     // The configuration address answer carries no check: the section
-    // addresses (which do) tell where the block can lie, as in the run.
+    // addresses (which do) tell where the block can lie, as in the run, and
+    // both are known before the update block is written.
     const Letto<std::array<quint16, NUMERO_SEZIONI>> sezioni = leggiIndirizziSezioni(c, d);
     if (!sezioni.ok())
         return Esito::ErroreDelta;
@@ -272,16 +355,26 @@ Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &
         leggiBloccoConfigurazione(c, d, Esito::ErroreVersione, &sezioni.valore);
     if (!configurazione.ok())
         return comeAggiornamento(configurazione.esito);
+    const Esito scrittura = scriviBlocchi(c, d, ui, INDIRIZZO_AGGIORNAMENTO, dimensione.valore,
+                                          DIMENSIONE_AGGIORNAMENTO, bloccoAggiornamento);
+    if (scritto)
+        scritto->aggiungi(-1, ZONA_AGGIORNAMENTO, INDIRIZZO_AGGIORNAMENTO,
+                          inBlocchi(bloccoAggiornamento, DIMENSIONE_AGGIORNAMENTO, dimensione.valore));
+    if (scrittura != Esito::Successo)
+        return comeAggiornamento(scrittura);
+    passo(4);
     passo(5);
     QByteArray blocco = configurazione.valore.byte;
     blocco[52] = char(0x31);
     const Esito riscrittura = scriviBlocchi(c, d, ui, configurazione.valore.indirizzo, dimensione.valore,
                                             qint32(blocco.size()), blocco);
+    aggiungiConfigurazioneTipo1(scritto, configurazione.valore.indirizzo,
+                                inBlocchi(blocco, blocco.size(), dimensione.valore));
     return riscrittura == Esito::Successo ? Esito::Successo : comeAggiornamento(riscrittura);
 }
 
 Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, const Selezione &selezione,
-                     const QString &cartellaFile)
+                     const QString &cartellaFile, Scritto *scritto)
 {
     for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         const SezioneProgramma &s = selezione[std::size_t(i)];
@@ -292,6 +385,9 @@ Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
         if (!file)
             return Esito::FileNonTrovato;
         const QByteArray immagine = sezioneTipo2(*file);
+        // From its first erase on, the section holds what this run makes of it.
+        if (scritto)
+            scritto->aggiungi(i, nomeDi(i), base, immagine);
 
         // Caption and yield before each half, so the window is serviced
         // between the two erases too.
@@ -332,7 +428,7 @@ Esito scriviImmagine(const SessioneHid &c, const Dialetto &d, Interfaccia &ui, c
 
 Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &attesa,
                      const Selezione &selezione, const QString &cartellaFile,
-                     std::optional<Selezione> *istantanea)
+                     std::optional<Selezione> *istantanea, Scritto *scritto)
 {
     Interfaccia &ui = attesa.interfaccia;
     BarraNascosta barra(ui);
@@ -344,13 +440,20 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     esito = leggiStatoTipo3(c, d, stato);
     if (esito != Esito::Successo)
         return esito;
-    if (istantanea)
+    if (istantanea) {
+        // A snapshot with a name missing would let the job write over a code
+        // nobody saved.
+        for (const SezioneProgramma &nome : stato.nomi)
+            if (nome.illeggibile)
+                return Esito::ErroreModelli;
         *istantanea = stato.nomi;
-    esito = nomiConfermati(stato, selezione, cartellaFile, estensione(d));
-    if (esito != Esito::Successo)
-        return esito;
+    }
+    const ConEsito<std::array<QByteArray, NUMERO_SEZIONI>> tenute = sezioniTenute(c, stato, selezione);
+    if (!tenute.ok())
+        return tenute.esito;
+    std::array<QByteArray, NUMERO_SEZIONI> sezioni;
     const ImmagineTipo3 immagine =
-        immagineTipo3(cartellaFile, estensione(d), stato.nomi, selezione, stato.origine);
+        componiImmagine(cartellaFile, d, selezione, tenute.valore, stato.origine, sezioni);
     if (immagine.esito != Esito::Successo)
         return immagine.esito;
     esito = sincronizza(c, attesa);
@@ -360,11 +463,34 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     ui.impostaStato(testoProgrammazioneInCorso(attesa.lingua));
     ui.abilitaAnnulla(false);
 
-    if (scriviImmagine(c, d, ui, immagine.immagine, stato.origine) != Esito::Successo)
+    const Esito scrittura = scriviImmagine(c, d, ui, immagine.immagine, stato.origine);
+    if (scritto) {
+        // The image as the blocks carry it: each section's size in the
+        // header, each section, and the zeros of the last block (with the
+        // last stretch).
+        const QByteArray inviata = inBlocchi(immagine.immagine, immagine.immagine.size(), BLOCCO_TIPO3);
+        std::vector<std::pair<int, qsizetype>> pezzi;
+        for (int i = 0; i < NUMERO_SEZIONI; ++i)
+            pezzi.emplace_back(i, 2);
+        for (int i = 0; i < NUMERO_SEZIONI; ++i)
+            if (!sezioni[std::size_t(i)].isEmpty())
+                pezzi.emplace_back(i, sezioni[std::size_t(i)].size());
+        qsizetype da = 0;
+        for (std::size_t k = 0; k < pezzi.size(); ++k) {
+            const qsizetype quanti = k + 1 == pezzi.size() ? inviata.size() - da : pezzi[k].second;
+            scritto->aggiungi(pezzi[k].first, nomeDi(pezzi[k].first), quint16(stato.origine + da),
+                              inviata.mid(da, quanti));
+            da += quanti;
+        }
+    }
+    if (scrittura != Esito::Successo)
         return Esito::ErroreProgrammazione;
     QByteArray configurazione = stato.configurazione;
     configurazione[0] = char(immagine.configurazione0);
-    if (scriviConfigurazione(c, d, configurazione) != Riscontro::Risposto)
+    const Riscontro configurata = scriviConfigurazione(c, d, configurazione);
+    if (scritto)
+        scritto->aggiungi(-1, ZONA_CONFIGURAZIONE, INDIRIZZO_CONFIGURAZIONE_TIPO3, configurazione);
+    if (configurata != Riscontro::Risposto)
         return Esito::ErroreProgrammazione;
     return chiudiTipo3(c) == Riscontro::Risposto ? Esito::Successo : Esito::ErroreProgrammazione;
 }

@@ -4,6 +4,7 @@
 #include "programmer/Dialetto.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
+#include "programmer/Rilettura.h"
 #include "programmer/Rilevamento.h"
 #include "programmer/SezioneProgramma.h"
 #include "programmer/Trasporto.h"
@@ -32,9 +33,10 @@ struct BloccoConfigurazione {
 };
 
 // The 64-byte configuration block of a kind 1 remote, or `codice` on failure.
-// Its address answer carries no check: one where the block cannot lie (past
-// the top of memory or, when the section addresses are known, not below the
-// lowest of them, where the remote keeps it) fails like a lost answer.
+// Its address answer carries no check: it is asked twice, and one where the
+// block cannot lie (past the top of memory, over the update block or, when
+// the section addresses are known, not below the lowest of them, where the
+// remote keeps it) fails like a lost answer.
 [[nodiscard]] ConEsito<BloccoConfigurazione>
 leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d, Esito codice,
                           const std::array<quint16, NUMERO_SEZIONI> *sezioni = nullptr);
@@ -42,10 +44,14 @@ leggiBloccoConfigurazione(const SessioneHid &c, const Dialetto &d, Esito codice,
 // 0, 1 (a file missing), 3 (a block or the configuration block not written),
 // 4 (block size), 10 (configuration block), 11 (section addresses), or 16
 // when a section's file would run past address 0xFFFF or into another
-// section (refused before that section's first block). Hides the progress
-// bar before it returns.
+// section (refused before that section's first block). The configuration
+// block is read before the first section is written, so that a block that
+// cannot lie where the remote says stops the run before anything is
+// written. Hides the progress bar before it returns. `scritto`: every
+// stretch written, as sent.
 [[nodiscard]] Esito programmaTipo1(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
-                                   const Selezione &selezione, const QString &cartellaFile);
+                                   const Selezione &selezione, const QString &cartellaFile,
+                                   Scritto *scritto = nullptr);
 
 inline constexpr int DIMENSIONE_AGGIORNAMENTO = 64;
 inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
@@ -55,7 +61,7 @@ inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
 // section addresses are read before the configuration block, to check where
 // the block lies.
 [[nodiscard]] Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
-                                        const QByteArray &blocco);
+                                        const QByteArray &blocco, Scritto *scritto = nullptr);
 
 // The update block in the data folder, or nothing when the file is missing,
 // empty or not exactly one block long (the update then fails before it writes).
@@ -70,7 +76,8 @@ inline constexpr quint16 INDIRIZZO_AGGIORNAMENTO = 0x0580;
 
 // 0, 1, 3 or 4.
 [[nodiscard]] Esito programmaTipo2(const SessioneHid &c, const Dialetto &d, Interfaccia &ui,
-                                   const Selezione &selezione, const QString &cartellaFile);
+                                   const Selezione &selezione, const QString &cartellaFile,
+                                   Scritto *scritto = nullptr);
 
 // ---- kind 3 ------------------------------------------------------------------
 
@@ -81,12 +88,17 @@ inline constexpr int BLOCCO_TIPO3 = 32;
                                    const QByteArray &immagine, quint16 origine);
 
 // Reads the remote's state, rebuilds the whole image and writes it with the
-// configuration: 0, 1, 2, 3, 9, 12, 13, 14 or 16. Nothing is written unless
-// every file was found and the image fits. Hides the progress bar at the end.
-// `istantanea`, when given, receives the section names read from the state.
+// configuration: 0, 1, 2, 3, 9, 12, 13, 14, 15 or 16. A section the user did
+// not choose is rewritten with the bytes read from the remote (asked twice,
+// and starting with the name read for it), never from a data file: 15 when
+// they cannot be read. Nothing is written unless every chosen file was found
+// and the image fits. Hides the progress bar at the end. `istantanea`, when
+// given, receives the section names read from the state, and a name that
+// could not be read then stops the run (15) before anything is written.
 [[nodiscard]] Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &attesa,
                                    const Selezione &selezione, const QString &cartellaFile,
-                                   std::optional<Selezione> *istantanea = nullptr);
+                                   std::optional<Selezione> *istantanea = nullptr,
+                                   Scritto *scritto = nullptr);
 
 // ---- reading ------------------------------------------------------------------
 

@@ -28,14 +28,18 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
 {
     if (rilevato)
         *rilevato = Rilevamento{};
-    const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui};
+    Scritto *scritto = prima ? prima->scritto : nullptr;
+    if (scritto)
+        scritto->zone.clear();
+    const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui,
+                        scritto ? scritto->sessione : std::make_shared<StatoSessione>()};
     if (!programmatorePresente(c))
         return Esito::ProgrammatoreNonCollegato;
     const Attesa attesa{ui, annullaRichiesto, Esito::TelecomandoAssente, Esito::Annullata, lingua};
     const ConEsito<Rilevamento> trovato = rilevaTipo(c, attesa);
     if (!trovato.ok()) {
         ui.abilitaAnnulla(false);
-        return trovato.esito;
+        return esitoFinale(c, trovato.esito);
     }
     if (rilevato)
         *rilevato = trovato.valore;
@@ -50,7 +54,12 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
         istantanea = prima->istantanea;
         if (istantanea && !d.letturaNellaProgrammazione) {
             Selezione letti;
-            const Esito letto = d.leggi(c, d, letti);
+            Esito letto = d.leggi(c, d, letti);
+            // A snapshot is whole or it is none: a section whose name was
+            // lost, garbled or refused would be written over unsaved.
+            for (const SezioneProgramma &s : letti)
+                if (letto == Esito::LetturaEseguita && s.illeggibile)
+                    letto = Esito::ErroreModelli;
             if (letto != Esito::LetturaEseguita) {
                 ui.abilitaAnnulla(false);
                 return esitoFinale(c, letto);
@@ -66,7 +75,7 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
     }
     if (prima && prima->scritturaIniziata)
         *prima->scritturaIniziata = true;
-    Esito esito = d.programma(c, d, attesa, trovato.valore, selezione, cartellaFile, istantanea);
+    Esito esito = d.programma(c, d, attesa, trovato.valore, selezione, cartellaFile, istantanea, scritto);
     // A failed update ends the command at once, cancel button as it was.
     if (esito == Esito::ErroreAggiornamento)
         return esitoFinale(c, esito);
@@ -88,7 +97,7 @@ Esito leggiTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &annul
     const Attesa attesa{ui, annullaRichiesto, Esito::TelecomandoAssente, Esito::Annullata, lingua};
     const ConEsito<Rilevamento> trovato = rilevaTipo(c, attesa);
     if (!trovato.ok())
-        return trovato.esito;
+        return esitoFinale(c, trovato.esito);
     if (rilevato)
         *rilevato = trovato.valore;
 

@@ -4,6 +4,7 @@
 #include "programmer/DispositivoHid.h"
 #include "programmer/Esito.h"
 #include "programmer/Interfaccia.h"
+#include "programmer/Rilettura.h"
 #include "programmer/SezioneProgramma.h"
 
 #include <QString>
@@ -23,9 +24,13 @@ inline constexpr char FILE_AGGIORNAMENTO[] = "aggiornamento.bin";
 struct PrimaDiScrivere {
     // Receives what the remote holds before anything is written: the reading
     // LEGGI does for its kind, or, for a kind whose programming reads the
-    // remote's state first, that reading. A failed reading stops the run with
-    // its code, nothing written.
+    // remote's state first, that reading. A failed reading, or one with a
+    // section whose name could not be read (15), stops the run with its
+    // code, nothing written.
     std::optional<Selezione> *istantanea = nullptr;
+    // Receives every stretch the run writes, as it sent it, for the
+    // read-back (rileggiScritto); the run waits within its bound.
+    Scritto *scritto = nullptr;
     // When set, the run writes only to a remote of this kind and
     // identification text: any other stops it with TelecomandoDiverso,
     // nothing written.

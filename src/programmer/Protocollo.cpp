@@ -47,6 +47,23 @@ Letto<QByteArray> bloccoSommato(const SessioneHid &s, const QByteArray &comando,
     return r;
 }
 
+// An answer that carries no check of its own is asked for twice and taken
+// only when both agree: a garbled or half-lost answer does not come back the
+// same, memory read twice does.
+Letto<QByteArray> concorde(const SessioneHid &s, const QByteArray &comando, quint16 wa)
+{
+    const Letto<QByteArray> primo = invia(s, comando, wa);
+    if (!primo.ok())
+        return primo;
+    Letto<QByteArray> secondo = invia(s, comando, wa);
+    if (!secondo.ok())
+        return secondo;
+    const int t = quint8(comando.back());
+    if (primo.valore.left(t) != secondo.valore.left(t))
+        return {Riscontro::Rifiutato, {}};
+    return secondo;
+}
+
 // The outcome of a command without values, from its answer and judgement.
 Riscontro giudica(const Letto<QByteArray> &r, bool passa)
 {
@@ -110,12 +127,12 @@ QByteArray frameAnnuncio(quint16 wa, quint8 conteggio)
     return componiFrame(wa, conteggio, 1, 1, false);
 }
 
-Letto<QByteArray> inviaComando(const SessioneHid &sessione, QByteArray comando, quint16 wa,
-                               RegolaConteggio regola)
+namespace
 {
-    const int sottrai = regola == RegolaConteggio::MenoQuattro ? 4 : 5;
-    const quint8 conteggio = quint8(comando.size() - sottrai);
-    comando[3] = char(conteggio);
+
+Letto<QByteArray> transazione(const SessioneHid &sessione, const QByteArray &comando, quint16 wa,
+                              quint8 conteggio)
+{
     const std::optional<QByteArray> eco = scambia(sessione, frameAnnuncio(wa, conteggio));
     if (!eco)
         return {Riscontro::Muto, {}};
@@ -125,6 +142,30 @@ Letto<QByteArray> inviaComando(const SessioneHid &sessione, QByteArray comando, 
     if (!risposta)
         return {Riscontro::Muto, {}};
     return {Riscontro::Risposto, std::move(*risposta)};
+}
+
+// An answer that did not come in time was lost on the way (the programmer
+// answers every frame): the whole transaction is made once more. Every
+// command of the table may be: a read reads again, a write writes the same
+// bytes at the same place.
+bool daRipetere(const SessioneHid &sessione, const Letto<QByteArray> &r)
+{
+    return r.riscontro == Riscontro::Muto && sessione.stato->timeoutConsecutivi > 0 &&
+           !sessione.scomparso() && !sessione.interrotta();
+}
+
+} // namespace
+
+Letto<QByteArray> inviaComando(const SessioneHid &sessione, QByteArray comando, quint16 wa,
+                               RegolaConteggio regola)
+{
+    const int sottrai = regola == RegolaConteggio::MenoQuattro ? 4 : 5;
+    const quint8 conteggio = quint8(comando.size() - sottrai);
+    comando[3] = char(conteggio);
+    Letto<QByteArray> r = transazione(sessione, comando, wa, conteggio);
+    if (daRipetere(sessione, r))
+        r = transazione(sessione, comando, wa, conteggio);
+    return r;
 }
 
 bool conferma(const QByteArray &r)
@@ -174,7 +215,9 @@ bool verificaTesto(const QByteArray &r, int ultimo, quint8 limite, QString *test
 
 Riscontro fineMessaggi(const SessioneHid &s)
 {
-    const std::optional<QByteArray> r = scambia(s, frameFineMessaggi());
+    std::optional<QByteArray> r = scambia(s, frameFineMessaggi());
+    if (!r && s.stato->timeoutConsecutivi > 0 && !s.scomparso() && !s.interrotta())
+        r = scambia(s, frameFineMessaggi());
     if (!r)
         return Riscontro::Muto;
     return confermaFine(*r) ? Riscontro::Risposto : Riscontro::Rifiutato;
@@ -204,7 +247,7 @@ Letto<std::array<quint16, NUMERO_SEZIONI>> leggiIndirizziSezioni(const SessioneH
 
 Letto<quint8> leggiDimensioneBlocco(const SessioneHid &s)
 {
-    const auto r = invia(s, componiFrame(W_COMANDO, 9, 1, 1, false), ANNUNCIO_BREVE);
+    const auto r = concorde(s, componiFrame(W_COMANDO, 9, 1, 1, false), ANNUNCIO_BREVE);
     if (!r.ok())
         return {r.riscontro, 0};
     // The answer carries no check, so only a size a remote can have is taken:
@@ -234,7 +277,7 @@ Riscontro scriviBlocco(const SessioneHid &s, const Dialetto &d, quint16 indirizz
 
 Letto<quint16> leggiIndirizzoConfigurazione(const SessioneHid &s, const Dialetto &d)
 {
-    const auto r = invia(s, componiFrame(W_COMANDO, 10, 1, 2, false), ANNUNCIO_LUNGO);
+    const auto r = concorde(s, componiFrame(W_COMANDO, 10, 1, 2, false), ANNUNCIO_LUNGO);
     if (!r.ok())
         return {r.riscontro, 0};
     const quint16 indirizzo = valore16(d, r.valore, 0);
@@ -255,7 +298,7 @@ Letto<QByteArray> leggiMemoria(const SessioneHid &s, quint16 indirizzo, quint8 k
 Letto<std::array<QString, NUMERO_SEZIONI>> leggiNomiTipo1(const SessioneHid &s)
 {
     const char tre = 3;
-    const auto r = invia(
+    const auto r = concorde(
         s, componiFrame(W_COMANDO, 13, 1, 33, false, std::nullopt, DatiFrame{QByteArrayView(&tre, 1), 0}),
         ANNUNCIO_LUNGO);
     if (!r.ok())
@@ -314,7 +357,7 @@ Riscontro scriviPezzo(const SessioneHid &s, const Dialetto &d, quint16 indirizzo
 Letto<QByteArray> leggiConfigurazione(const SessioneHid &s)
 {
     const auto r =
-        invia(s, componiFrame(W_COMANDO, 2, 1, 9, false, INDIRIZZO_CONFIGURAZIONE_TIPO3), ANNUNCIO_BREVE);
+        concorde(s, componiFrame(W_COMANDO, 2, 1, 9, false, INDIRIZZO_CONFIGURAZIONE_TIPO3), ANNUNCIO_BREVE);
     if (!r.ok())
         return {r.riscontro, {}};
     return {Riscontro::Risposto, r.valore.left(8)};
@@ -322,7 +365,7 @@ Letto<QByteArray> leggiConfigurazione(const SessioneHid &s)
 
 Letto<quint16> leggiOrigineDati(const SessioneHid &s, const Dialetto &d)
 {
-    const auto r = invia(s, componiFrame(W_COMANDO, 4, 1, 2, false), ANNUNCIO_LUNGO);
+    const auto r = concorde(s, componiFrame(W_COMANDO, 4, 1, 2, false), ANNUNCIO_LUNGO);
     if (!r.ok())
         return {r.riscontro, 0};
     return {Riscontro::Risposto, valore16(d, r.valore, 0)};
@@ -331,7 +374,7 @@ Letto<quint16> leggiOrigineDati(const SessioneHid &s, const Dialetto &d)
 Letto<std::array<quint16, NUMERO_SEZIONI>> leggiDeltaDati(const SessioneHid &s, const Dialetto &d,
                                                           quint16 origine)
 {
-    const auto r = invia(s, componiFrame(W_COMANDO, 2, 1, 6, false, origine), ANNUNCIO_BREVE);
+    const auto r = concorde(s, componiFrame(W_COMANDO, 2, 1, 6, false, origine), ANNUNCIO_BREVE);
     if (!r.ok())
         return {r.riscontro, {}};
     return {Riscontro::Risposto,
@@ -340,10 +383,18 @@ Letto<std::array<quint16, NUMERO_SEZIONI>> leggiDeltaDati(const SessioneHid &s, 
 
 Letto<QByteArray> leggiModello(const SessioneHid &s, quint16 indirizzo)
 {
-    const auto r = invia(s, componiFrame(W_COMANDO, 2, 1, 9, false, indirizzo), ANNUNCIO_BREVE);
+    const auto r = concorde(s, componiFrame(W_COMANDO, 2, 1, 9, false, indirizzo), ANNUNCIO_BREVE);
     if (!r.ok())
         return {r.riscontro, {}};
     return {Riscontro::Risposto, r.valore.left(8)};
+}
+
+Letto<QByteArray> leggiMemoriaTipo3(const SessioneHid &s, quint16 indirizzo, quint8 k)
+{
+    const auto r = invia(s, componiFrame(W_COMANDO, 2, 1, quint8(k + 1), false, indirizzo), ANNUNCIO_BREVE);
+    if (!r.ok())
+        return {r.riscontro, {}};
+    return {Riscontro::Risposto, r.valore.left(k)};
 }
 
 Riscontro scriviBloccoTipo3(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,

@@ -95,7 +95,10 @@ inline constexpr int DIMENSIONE_CONFIGURAZIONE_TIPO1 = 64;
                                      quint8 dimensione, const QByteArray &dati, qint32 inizio);
 // An address of 0 is refused.
 [[nodiscard]] Letto<quint16> leggiIndirizzoConfigurazione(const SessioneHid &s, const Dialetto &d);
+// k bytes of memory, summed (kinds 1 and 2 answer command 1 so; k up to
+// LETTURA_MASSIMA).
 [[nodiscard]] Letto<QByteArray> leggiMemoria(const SessioneHid &s, quint16 indirizzo, quint8 k);
+inline constexpr int LETTURA_MASSIMA = 254;
 [[nodiscard]] Letto<std::array<QString, NUMERO_SEZIONI>> leggiNomiTipo1(const SessioneHid &s);
 [[nodiscard]] Letto<quint16> interroga4(const SessioneHid &s, const Dialetto &d);
 [[nodiscard]] Letto<quint16> interroga7(const SessioneHid &s, const Dialetto &d);
@@ -113,6 +116,9 @@ inline constexpr quint16 INDIRIZZO_CONFIGURAZIONE_TIPO3 = 0x6000;
 [[nodiscard]] Letto<std::array<quint16, NUMERO_SEZIONI>> leggiDeltaDati(const SessioneHid &s,
                                                                         const Dialetto &d, quint16 origine);
 [[nodiscard]] Letto<QByteArray> leggiModello(const SessioneHid &s, quint16 indirizzo);
+// k bytes of memory (k up to LETTURA_MASSIMA) with the command the state is
+// read with; its answer carries no check.
+[[nodiscard]] Letto<QByteArray> leggiMemoriaTipo3(const SessioneHid &s, quint16 indirizzo, quint8 k);
 [[nodiscard]] Riscontro scriviBloccoTipo3(const SessioneHid &s, const Dialetto &d, quint16 indirizzo,
                                           const QByteArray &immagine, qint32 inizio);
 [[nodiscard]] Riscontro scriviConfigurazione(const SessioneHid &s, const Dialetto &d,

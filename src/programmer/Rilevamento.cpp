@@ -74,7 +74,7 @@ Esito sincronizza(const SessioneHid &c, const Attesa &attesa)
         // A programmer that has stopped answering, or was unplugged, is not
         // waited for: the remaining budget would cost hours of host
         // time-outs, and the user is told it is gone.
-        if (c.perduto())
+        if (c.scomparso())
             return fineAttesa(attesa, Esito::ProgrammatoreNonCollegato);
         ui.cedi();
         if (attesa.annullaRichiesto || c.interrotta())
@@ -106,10 +106,11 @@ ConEsito<Identificativo> leggiIdentificativo(const SessioneHid &c, int tentativo
     return {Esito::Successo, id};
 }
 
-ConEsito<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa)
+ConEsito<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa, int primoTentativo)
 {
     Esito ultimo = Esito::ErroreVersione;
-    for (int tentativo = 0; tentativo <= 1; ++tentativo) {
+    for (int volta = 0; volta <= 1; ++volta) {
+        const int tentativo = primoTentativo == 1 ? 1 - volta : volta;
         const Esito sync = sincronizza(c, attesa);
         if (sync != Esito::Successo)
             return {sync, {}};

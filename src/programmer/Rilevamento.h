@@ -53,8 +53,11 @@ struct Rilevamento {
 };
 
 // Synchronises and identifies the remote (two attempts, each with its own
-// synchronisation): 0 with the kind, or the code of the failed step.
-[[nodiscard]] ConEsito<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa);
+// synchronisation): 0 with the kind, or the code of the failed step. The
+// attempts go 0 then 1, or 1 then 0 when `primoTentativo` is 1 (a read-back
+// that knows the kind in front asks its way first).
+[[nodiscard]] ConEsito<Rilevamento> rilevaTipo(const SessioneHid &c, const Attesa &attesa,
+                                               int primoTentativo = 0);
 
 struct StatoTipo3 {
     QByteArray configurazione; // 8 bytes from 0x6000; bits 3..6 of byte 0 set = section empty

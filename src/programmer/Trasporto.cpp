@@ -15,19 +15,21 @@ bool fermare(const SessioneHid &s)
     return s.interrotta() || (s.stato->annulla && *s.stato->annulla);
 }
 
-// One input report: 8 when it came, 0 when the time ran out, -1 on an error
-// or when the wait was abandoned.
-int leggiReport(CanaleHid &canale, ReportIngresso &report, const SessioneHid *s)
+constexpr int ABBANDONATA = -2;
+
+// One input report: 8 when it came, 0 when the time ran out, -1 on an error,
+// ABBANDONATA when the wait was abandoned.
+int leggiReport(CanaleHid &canale, ReportIngresso &report, const SessioneHid *s, int attesaMs)
 {
     if (!s || !s->interfaccia)
-        return canale.leggi(report, TIMEOUT_LETTURA_MS);
-    for (int atteso = 0; atteso < TIMEOUT_LETTURA_MS; atteso += FETTA_LETTURA_MS) {
-        const int n = canale.leggi(report, std::min(FETTA_LETTURA_MS, TIMEOUT_LETTURA_MS - atteso));
+        return canale.leggi(report, attesaMs);
+    for (int atteso = 0; atteso < attesaMs; atteso += FETTA_LETTURA_MS) {
+        const int n = canale.leggi(report, std::min(FETTA_LETTURA_MS, attesaMs - atteso));
         if (n != 0)
             return n;
         s->interfaccia->cedi();
         if (fermare(*s))
-            return -1;
+            return ABBANDONATA;
     }
     return 0;
 }
@@ -37,12 +39,24 @@ int leggiReport(CanaleHid &canale, ReportIngresso &report, const SessioneHid *s)
 bool SessioneHid::muta() const
 {
     return stato->timeoutConsecutivi >= TIMEOUT_CONSECUTIVI_MASSIMI ||
-           stato->attesaMs >= ATTESA_MASSIMA_COMANDO_MS;
+           stato->attesaMs >= ATTESA_MASSIMA_LAVORO_MS;
+}
+
+bool SessioneHid::scomparso() const
+{
+    return stato->scomparso || muta();
 }
 
 bool SessioneHid::perduto() const
 {
-    return stato->scomparso || muta();
+    return scomparso() || stato->timeoutConsecutivi > 0;
+}
+
+int attesaRisposta(const QByteArray &frame, const StatoSessione &stato)
+{
+    const int w = frame.size() >= 3 ? quint8(frame[1]) << 8 | quint8(frame[2]) : TIMEOUT_LETTURA_MS;
+    const qint64 resta = std::max<qint64>(0, ATTESA_MASSIMA_LAVORO_MS - stato.attesaMs);
+    return int(std::min<qint64>({qint64(w) + MARGINE_RISPOSTA_MS, TIMEOUT_LETTURA_MS, resta}));
 }
 
 bool SessioneHid::interrotta() const
@@ -68,16 +82,18 @@ bool scriviFrame(CanaleHid &canale, const QByteArray &frame)
     return true;
 }
 
-RispostaLetta leggiRisposta(CanaleHid &canale, std::uint8_t lunghezzaRisposta, const SessioneHid *sessione)
+RispostaLetta leggiRisposta(CanaleHid &canale, std::uint8_t lunghezzaRisposta, const SessioneHid *sessione,
+                            int attesaMs)
 {
     const int t = lunghezzaRisposta;
     RispostaLetta risposta;
     risposta.byte = QByteArray(t + 9, '\0');
     for (int i = 0; i <= t; i += 8) {
         ReportIngresso report{};
-        const int n = leggiReport(canale, report, sessione);
+        const int n = leggiReport(canale, report, sessione, attesaMs);
         if (n != 8) {
             risposta.scaduta = n == 0;
+            risposta.errore = n == -1;
             return risposta;
         }
         std::copy(report.begin(), report.end(), risposta.byte.begin() + i);
@@ -94,14 +110,21 @@ std::optional<QByteArray> scambia(const SessioneHid &sessione, const QByteArray 
     sessione.stato->scomparso = !canale;
     if (!canale)
         return std::nullopt;
-    if (!scriviFrame(*canale, frame))
+    // A write or a read the device layer fails is a programmer pulled out
+    // half way: the next exchange will not find it either.
+    if (!scriviFrame(*canale, frame)) {
+        sessione.stato->scomparso = true;
         return std::nullopt;
-    RispostaLetta risposta = leggiRisposta(*canale, static_cast<std::uint8_t>(frame.back()), &sessione);
+    }
+    const int attesa = attesaRisposta(frame, *sessione.stato);
+    RispostaLetta risposta =
+        leggiRisposta(*canale, static_cast<std::uint8_t>(frame.back()), &sessione, attesa);
     if (!risposta.completa) {
         if (risposta.scaduta) {
             ++sessione.stato->timeoutConsecutivi;
-            sessione.stato->attesaMs += TIMEOUT_LETTURA_MS;
+            sessione.stato->attesaMs += attesa;
         }
+        sessione.stato->scomparso = risposta.errore;
         return std::nullopt;
     }
     sessione.stato->timeoutConsecutivi = 0;

@@ -222,10 +222,15 @@ void TestIncarico::sezionePersaNonVerificata_data()
     QTest::addColumn<int>("tipo");
     QTest::addColumn<int>("persa");
     QTest::addColumn<QString>("nome");
+    QTest::addColumn<QStringList>("diverse");
+    // Kind 3 keeps its sections packed: a section lost moves the ones after
+    // it and changes the mask, and the bytes there differ too.
     for (int tipo = 1; tipo <= 3; ++tipo) {
         QTest::newRow(qPrintable(QStringLiteral("kind %1, a written section").arg(tipo)))
-            << tipo << 0 << "TV";
-        QTest::newRow(qPrintable(QStringLiteral("kind %1, a kept section").arg(tipo))) << tipo << 1 << "SAT";
+            << tipo << 0 << "TV"
+            << (tipo == 3 ? QStringList{"TV", "SAT", "configurazione"} : QStringList{"TV"});
+        QTest::newRow(qPrintable(QStringLiteral("kind %1, a kept section").arg(tipo)))
+            << tipo << 1 << "SAT" << (tipo == 3 ? QStringList{"SAT", "configurazione"} : QStringList{"SAT"});
     }
 }
 
@@ -236,13 +241,14 @@ void TestIncarico::sezionePersaNonVerificata()
     QFETCH(int, tipo);
     QFETCH(int, persa);
     QFETCH(QString, nome);
+    QFETCH(QStringList, diverse);
     Banco b(tipo);
     QVERIFY(b.sim.caricaSezione(1, contenutoFile(tipo, "55")));
     b.sim.guasti().sezionePersaAllaChiusura = persa;
     const Resoconto r = b.programma({"1234", "", "", "77"});
     QCOMPARE(r.esito, Esito::Successo);
     QCOMPARE(r.verifica, Verifica::NonVerificata);
-    QCOMPARE(r.diverse, QStringList{nome});
+    QCOMPARE(r.diverse, diverse);
     QCOMPARE(r.esitoFinale(), Esito::VerificaNonRiuscita);
     QVERIFY(rigaVerifica(r).contains(nome));
     QCOMPARE(b.registrato(r).verifica, Verifica::NonVerificata);

@@ -94,7 +94,9 @@ void TestClientBordi::initTestCase()
 void TestClientBordi::annullaDuranteLettura_data()
 {
     QTest::addColumn<int>("cessione"); // ANNULLA is pressed during this yield
-    for (int k : {1, 2, 7, 49, 50, 51, 120})
+    // A silent programmer is waited for a frame's time-out and the margin,
+    // in slices, three times in a row: the yields fall within those waits.
+    for (int k : {1, 2, 7, 11, 12, 13, 30})
         QTest::newRow(QByteArray::number(k)) << k;
 }
 

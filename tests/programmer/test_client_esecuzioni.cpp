@@ -354,7 +354,6 @@ void TestClientEsecuzioni::tipo3NienteScritto_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<int>("esito");
-    QTest::newRow("a section read back has no file") << "letto" << 1;
     QTest::newRow("image past its page") << "grande" << 16;
     QTest::newRow("cancel during the second synchronisation") << "annulla" << 9;
 }
@@ -365,7 +364,7 @@ void TestClientEsecuzioni::tipo3NienteScritto()
     QFETCH(int, esito);
     Laboratorio b(3);
     b.file(3, "50", 50);
-    QVERIFY(b.sim.caricaSezione(2, contenutoFile(3, caso == "letto" ? "66" : "50", 50)));
+    QVERIFY(b.sim.caricaSezione(2, contenutoFile(3, "50", 50)));
     QStringList codici{"50", "", "", ""};
     if (caso == "grande") {
         for (const char *c : {"1001", "1002", "1003"})
@@ -411,20 +410,25 @@ void TestClientEsecuzioni::ingressi_data()
     QTest::newRow("cancel pending") << 2 << "annulla" << 9 << 9;
     QTest::newRow("identification never valid") << 1 << "versione" << 10 << 10;
     // Kind 1 announces 4 for the identification, the name request and the
-    // memory reads; 2 for the section addresses and the block size.
+    // memory reads; 2 for the section addresses, the configuration address
+    // and the block size (the last two asked twice).
     // A step that fails reports its own code: reading the names or the
     // section addresses is 11, writing the configuration block back is 3.
     QTest::newRow("kind 1 names not echoed; memory read refused") << 1 << "eco 4 salta 1" << 10 << 11;
-    QTest::newRow("kind 1 block size not echoed") << 1 << "eco 2 salta 1" << 4 << 6;
+    QTest::newRow("kind 1 block size not echoed") << 1 << "eco 2 salta 3" << 4 << 6;
     QTest::newRow("kind 1 section addresses not echoed") << 1 << "eco 2 salta 0" << 11 << 6;
     QTest::newRow("kind 1 configuration block unreadable") << 1 << "configurazione 1" << 10 << 6;
     QTest::newRow("kind 1 configuration not written back") << 1 << "riscrittura" << 3 << 6;
     QTest::newRow("kind 1 data file missing") << 1 << "file" << 1 << 6;
-    QTest::newRow("kind 1 end of messages") << 1 << "fine" << 5 << 6;
+    // Kind 1 reads end with the names, asked twice: zeros from a silent
+    // remote against the first answer are no names.
+    QTest::newRow("kind 1 end of messages") << 1 << "fine" << 5 << 11;
     QTest::newRow("kind 2 end of messages") << 2 << "fine" << 5 << 5;
     QTest::newRow("kind 3 configuration") << 3 << "eco 4 salta 1" << 12 << 12;
     QTest::newRow("kind 3 origin") << 3 << "eco 2 salta 0" << 13 << 13;
-    QTest::newRow("kind 3 sizes") << 3 << "eco 4 salta 2" << 14 << 14;
+    // Kind 3 announces 4 for the identification, the configuration and the
+    // sizes, the last two asked twice.
+    QTest::newRow("kind 3 sizes") << 3 << "eco 4 salta 3" << 14 << 14;
 }
 
 void TestClientEsecuzioni::ingressi()
@@ -481,9 +485,11 @@ void TestClientEsecuzioni::letturaParziale_data()
 {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("guasto");
-    // Kind 1 answers all four names at once: a garbled answer spoils them all.
+    // Kind 1 answers all four names at once, asked twice: one garbled
+    // answer against a good one is no reading (11), not four empty names.
     QTest::newRow("kind 1, names of NUL bytes") << 1 << "nul";
     QTest::newRow("kind 2, wrong check") << 2 << "checksum";
+    // A lost answer is asked again: the name is read after all.
     QTest::newRow("kind 2, lost answer") << 2 << "persa";
     QTest::newRow("kind 3, lost answer") << 3 << "silenzio";
     QTest::newRow("kind 3, refused") << 3 << "rifiuto";
@@ -545,11 +551,15 @@ void TestClientEsecuzioni::letturaParziale()
         g.rifiutoAlFrame = {frame};
     else
         g.rispostaAlFrame[frame] = QByteArray::fromHex("5A56FF0102033132");
+    if (guasto == "nul") {
+        QCOMPARE(b.leggi(letti), Esito::ErroreDati);
+        return;
+    }
     QCOMPARE(b.leggi(letti), Esito::LetturaEseguita);
     for (int i = 0; i < 4; ++i) {
         const SezioneProgramma &s = letti[std::size_t(i)];
         const bool vuota = tipo != 1 && i == 2;
-        const bool persa = tipo == 1 || i == 1;
+        const bool persa = guasto != "persa" && (tipo == 1 || i == 1);
         QCOMPARE(s.illeggibile, persa && !vuota);
         QCOMPARE(s.codice, persa || vuota ? QString() : nomeAtteso(tipo, QString::number(10 + i)));
         if (tipo != 1)
@@ -574,8 +584,9 @@ void TestClientEsecuzioni::risposteDubbie_data()
     QTest::newRow("kind 3, sizes answered as zeros") << 3 << false << 2 << 0x6100 << "000000000000" << 14;
     QTest::newRow("kind 3, sizes past the page") << 3 << false << 2 << 0x6100 << "0000000F0000" << 14;
     QTest::newRow("kind 3, a size for an empty section") << 3 << false << 2 << 0x6100 << "320032000000" << 14;
+    // Asked twice, it disagrees with itself: the configuration is unreadable.
     QTest::newRow("kind 3, configuration calls the kept section empty")
-        << 3 << false << 2 << 0x6000 << "780000000000000000" << 14;
+        << 3 << false << 2 << 0x6000 << "780000000000000000" << 12;
     QTest::newRow("kind 3, origin 00 00") << 3 << false << 4 << -1 << "0000" << 13;
     QTest::newRow("kind 3, origin on the configuration") << 3 << false << 4 << -1 << "0460" << 13;
     QTest::newRow("kind 3, origin at the end of its page") << 3 << false << 4 << -1 << "FC6F" << 13;
@@ -636,8 +647,8 @@ void TestClientEsecuzioni::risposteDubbie()
     const QByteArray prima = b.sim.memoria();
     QCOMPARE(esegui(b), esito);
     QVERIFY(!b.ui.barraVisibile());
-    // Kind 1 writes its chosen section before it reads the configuration
-    // address; nothing else may change. Kind 3 writes nothing at all.
+    // Kind 1 writes its chosen section before it writes the configuration
+    // block; nothing else may change. Kind 3 writes nothing at all.
     QByteArray atteso = prima;
     if (tipo == 1 && !lettura && frame > frameDelComando(pulito.registro, 3))
         atteso.replace(0x1000, 60, contenutoFile(1, "42", 60));

@@ -108,8 +108,10 @@ void TestClientProtocollo::frameSulFilo_data()
     QTest::newRow("erase at E000") << Azione([](const SessioneHid &c) {
         (void)cancella(c, *dialetto(2), 0xE000);
     }) << QByteArrayList{hex("060BB8010501"), hex("0907D00502E000E201")};
+    // Answers without a check of their own are asked for twice.
     QTest::newRow("kind 1 names") << Azione([](const SessioneHid &c) { (void)leggiNomiTipo1(c); })
-                                  << QByteArrayList{hex("060BB8010401"), hex("0807D0040D010321")};
+                                  << QByteArrayList{hex("060BB8010401"), hex("0807D0040D010321"),
+                                                    hex("060BB8010401"), hex("0807D0040D010321")};
     QTest::newRow("memory of 17 bytes at 1234")
         << Azione([](const SessioneHid &c) { (void)leggiMemoria(c, 0x1234, 17); })
         << QByteArrayList{hex("060BB8010401"), hex("0807D00401123412")};
@@ -130,8 +132,10 @@ void TestClientProtocollo::frameSulFilo_data()
         (void)leggiDeltaDati(c, *dialetto(3), 0x6F00);
         (void)leggiModello(c, 0x6F08);
         (void)chiudiTipo3(c);
-    }) << QByteArrayList{hex("060BB8010201"),     hex("0607D0020402"), hex("0607D0010401"),
-                         hex("0807D004026F0006"), hex("0607D0010401"), hex("0807D004026F0809"),
+    }) << QByteArrayList{hex("060BB8010201"),     hex("0607D0020402"),     hex("060BB8010201"),
+                         hex("0607D0020402"),     hex("0607D0010401"),     hex("0807D004026F0006"),
+                         hex("0607D0010401"),     hex("0807D004026F0006"), hex("0607D0010401"),
+                         hex("0807D004026F0809"), hex("0607D0010401"),     hex("0807D004026F0809"),
                          hex("060BB8010201"),     hex("0607D0020001")};
 }
 

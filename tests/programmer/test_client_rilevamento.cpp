@@ -251,7 +251,12 @@ void TestClientRilevamento::statoTipo3()
         if (!prova::eAnnuncio(f) && quint8(f[4]) == 2 && f.size() == 8 && quint8(f[7]) == 9 &&
             parametro(f) != 0x6000)
             letti.append(parametro(f));
-    QCOMPARE(letti, indirizziNomi);
+    // Each name is asked for twice: its answer carries no check, and an
+    // answer lost on the way is asked for again.
+    QList<int> attesi;
+    for (int indirizzo : indirizziNomi)
+        attesi << indirizzo << indirizzo;
+    QCOMPARE(letti, attesi);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(stato.nomi[std::size_t(i)].codice, nomi[i]);
         QCOMPARE(stato.nomi[std::size_t(i)].scelta, scelte[i]);
