@@ -417,14 +417,32 @@ void Incarico::verifica(const Selezione &selezione, Resoconto &r)
         else if (z.confronto == Riscontrato::NonLeggibile)
             aggiungi(r.nonLeggibili, z.nome);
     }
+    // Bytes read twice the same and otherwise than sent differ, whatever
+    // became of the names after them.
+    if (!diverse.isEmpty() && letta.esitoNomi != Esito::LetturaEseguita) {
+        r.diverse = diverse;
+        r.verifica = Verifica::NonVerificata;
+        return;
+    }
+    if (letta.esitoNomi != Esito::LetturaEseguita) {
+        r.verifica = Verifica::NonVerificabile;
+        r.esitoVerifica = letta.esitoNomi;
+        return;
+    }
     // Then the names: a written section holds the file's name; another
-    // holds what it held before, when that is known.
+    // holds what it held before, when that is known. A name that could not
+    // be read back says nothing either way.
+    bool nomiIlleggibili = false;
     for (Sezione s : SEZIONI) {
         const SezioneProgramma &scritta = selezione[indice(s)];
         const SezioneProgramma &letta = r.letti[indice(s)];
+        if (letta.illeggibile) {
+            nomiIlleggibili = true;
+            continue;
+        }
         bool uguale = true;
         if (scritta.scelta)
-            uguale = !letta.illeggibile && nomeFile(letta.codice) == nomeAtteso(scritta.codice);
+            uguale = nomeFile(letta.codice) == nomeAtteso(scritta.codice);
         else if (r.istantanea && !r.prima[indice(s)].illeggibile)
             uguale = nomeLetto(letta) == nomeLetto(r.prima[indice(s)]);
         if (!uguale)
@@ -439,6 +457,11 @@ void Incarico::verifica(const Selezione &selezione, Resoconto &r)
             r.diverse << nome;
     if (!r.diverse.isEmpty()) {
         r.verifica = Verifica::NonVerificata;
+        return;
+    }
+    if (nomiIlleggibili) {
+        r.verifica = Verifica::NonVerificabile;
+        r.esitoVerifica = Esito::ErroreModelli;
         return;
     }
     // Names that match say nothing of the bytes behind them: a job whose

@@ -370,6 +370,8 @@ Esito aggiornaTelecomando(const SessioneHid &c, const Dialetto &d, Interfaccia &
                                             qint32(blocco.size()), blocco);
     aggiungiConfigurazioneTipo1(scritto, configurazione.valore.indirizzo,
                                 inBlocchi(blocco, blocco.size(), dimensione.valore));
+    if (scritto)
+        scritto->aggiornato = true;
     return riscrittura == Esito::Successo ? Esito::Successo : comeAggiornamento(riscrittura);
 }
 

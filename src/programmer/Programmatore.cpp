@@ -29,8 +29,10 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
     if (rilevato)
         *rilevato = Rilevamento{};
     Scritto *scritto = prima ? prima->scritto : nullptr;
-    if (scritto)
+    if (scritto) {
         scritto->zone.clear();
+        scritto->aggiornato = false;
+    }
     const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui,
                         scritto ? scritto->sessione : std::make_shared<StatoSessione>()};
     if (!programmatorePresente(c))

@@ -152,8 +152,13 @@ Rilettura rileggiScritto(DispositivoHid &dispositivo, Interfaccia &ui, bool &ann
         return r;
     }
     r.rilevato = trovato.valore;
-    if (trovato.valore.tipoTelecomando != programmato.tipoTelecomando ||
-        trovato.valore.identificativo.testo != programmato.identificativo.testo) {
+    QString ora = trovato.valore.identificativo.testo;
+    QString allora = programmato.identificativo.testo;
+    if (scritto.aggiornato && ora.size() == allora.size() && ora.size() >= 5) {
+        ora.replace(3, 2, QStringLiteral("__"));
+        allora.replace(3, 2, QStringLiteral("__"));
+    }
+    if (trovato.valore.tipoTelecomando != programmato.tipoTelecomando || ora != allora) {
         r.esito = Esito::TelecomandoDiverso;
         return r;
     }
@@ -166,7 +171,11 @@ Rilettura rileggiScritto(DispositivoHid &dispositivo, Interfaccia &ui, bool &ann
     for (std::size_t i = 0; i < scritto.zone.size(); ++i)
         r.zone.push_back(ZonaRiletta{scritto.zone[i].sezione, scritto.zone[i].nome, esiti[i]});
     // The names last: reading them ends the kind's session where LEGGI does.
-    r.esito = comePerduto(c, d.leggi(c, d, r.nomi));
+    r.esitoNomi = comePerduto(c, d.leggi(c, d, r.nomi));
+    // A name the programmer's loss left unread is the programmer lost, not
+    // a name the remote does not hold.
+    if (r.esitoNomi == Esito::LetturaEseguita && c.perduto())
+        r.esitoNomi = Esito::ProgrammatoreNonCollegato;
     return r;
 }
 

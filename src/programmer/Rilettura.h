@@ -35,6 +35,9 @@ inline const QString ZONA_AGGIORNAMENTO = QStringLiteral("aggiornamento");
 struct Scritto {
     std::vector<ZonaScritta> zone;
     std::shared_ptr<StatoSessione> sessione = std::make_shared<StatoSessione>();
+    // The run updated the remote's firmware: it may now report another
+    // major version (characters 4-5 of its identification), nothing else.
+    bool aggiornato = false;
 
     // A stretch written again at the same place (the kind 1 configuration
     // block, by the update and then by the run) holds the later bytes.
@@ -65,8 +68,10 @@ struct Rilettura {
     // remote in front, or the code of the failed reading step).
     Esito esito = Esito::LetturaEseguita;
     Rilevamento rilevato;
-    // The section names the remote holds now, read as LEGGI reads them.
+    // The section names the remote holds now, read as LEGGI reads them
+    // after the bytes: 6, or why they could not be read.
     Selezione nomi;
+    Esito esitoNomi = Esito::LetturaEseguita;
     // Every stretch of `Scritto`, in its order.
     std::vector<ZonaRiletta> zone;
 };

@@ -71,6 +71,8 @@ struct Simulatore::Stato {
     int rifiutiFatti = 0;
     bool scrittoNellaSessione = false;
     bool sezioneGiaPersa = false;
+    bool byteGiaAlterati = false;
+    bool semeImpostato = false;
     std::map<std::uint8_t, int> annunciPerValore;
     std::uint32_t seme = 0x2545F491;
 
@@ -139,8 +141,10 @@ struct Simulatore::Stato {
         int report = t / 8 + 1;
         if (superato(guasti.rispostaCortaDopo, precedenti))
             --report;
+        const bool persaOgni = guasti.rispostaPersaOgni && *guasti.rispostaPersaOgni > 0 &&
+                               (precedenti + 1) % *guasti.rispostaPersaOgni == 0;
         if (superato(guasti.programmatoreMutoDopo, precedenti) ||
-            guasti.rispostaPersaAlFrame.count(precedenti))
+            guasti.rispostaPersaAlFrame.count(precedenti) || persaOgni)
             report = 0;
         risposta.append(QByteArray(report * 8 - risposta.size(), 0));
         for (int i = 0; i < report; ++i) {
@@ -236,6 +240,15 @@ struct Simulatore::Stato {
             sezioneGiaPersa = true;
             remoto.caricaSezione(*persa, QByteArray());
         }
+        if (scrittoNellaSessione && !byteGiaAlterati) {
+            const auto &azzerati = guasti.azzeratiAllaChiusura;
+            byteGiaAlterati = !guasti.byteAlteratiAllaChiusura.empty() || azzerati.has_value();
+            for (const auto &[indirizzo, maschera] : guasti.byteAlteratiAllaChiusura)
+                remoto.memoria[indirizzo] = static_cast<char>(u8(remoto.memoria, indirizzo) ^ maschera);
+            if (azzerati)
+                for (int i = 0; i < azzerati->second && azzerati->first + i < sim::DIMENSIONE_MEMORIA; ++i)
+                    remoto.memoria[azzerati->first + i] = '\0';
+        }
         scrittoNellaSessione = false;
     }
 
@@ -262,6 +275,10 @@ struct Simulatore::Stato {
 
     QByteArray spazzatura(const QByteArray &buona)
     {
+        if (guasti.semeSpazzatura && !semeImpostato) {
+            semeImpostato = true;
+            seme = *guasti.semeSpazzatura;
+        }
         QByteArray r(buona.size(), 0);
         for (auto &b : r) {
             seme = seme * 1664525u + 1013904223u;

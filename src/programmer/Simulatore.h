@@ -88,6 +88,17 @@ public:
         // this section (0..3), once: a write that went well and does not
         // stay, which only a read-back afterwards can see.
         std::optional<int> sezionePersaAllaChiusura;
+        // The same, for bytes: at these addresses the byte is XORed with the
+        // value, and from this address this many bytes become 0 (a tail
+        // zeroed, half a section erased), once.
+        std::map<std::uint16_t, std::uint8_t> byteAlteratiAllaChiusura;
+        std::optional<std::pair<std::uint16_t, int>> azzeratiAllaChiusura;
+        // Garbage answers follow this pattern (a seed of their bytes);
+        // nothing: the simulator's own.
+        std::optional<std::uint32_t> semeSpazzatura;
+        // Every Nth frame (the Nth, 2Nth, ...) loses its answer: the remote
+        // acts on it, no report comes back.
+        std::optional<int> rispostaPersaOgni;
     };
     Guasti &guasti();
 
