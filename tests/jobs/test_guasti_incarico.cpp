@@ -160,9 +160,11 @@ void TestGuastiIncarico::aOgniFrame()
         // taken for verified.
         if (r.esito == Esito::Successo && !comePulita)
             QVERIFY2(r.verifica != Verifica::Verificata, qPrintable(dove));
-        // No snapshot, nothing written.
+        // No snapshot, nothing written; a snapshot is whole.
         if (!r.istantanea)
             QVERIFY2(c.memoria == c.prima, qPrintable(dove));
+        for (const SezioneProgramma &s : r.prima)
+            QVERIFY2(!s.illeggibile, qPrintable(dove));
         // A programmer lost is reported as such, whatever the step, and the
         // whole job waits within its bound.
         if ((guasto == "scollega" || guasto == "muto") && n < pulita.frame)

@@ -164,6 +164,8 @@ private slots:
     void programmaVerificaERegistra();
     void sezionePersaNonVerificata_data();
     void sezionePersaNonVerificata();
+    void tenutaDalTelecomando_data();
+    void tenutaDalTelecomando();
     void verificaImpossibile();
     void istantaneaFallita();
     void senzaVerifica();
@@ -252,6 +254,45 @@ void TestIncarico::sezionePersaNonVerificata()
     QCOMPARE(r.esitoFinale(), Esito::VerificaNonRiuscita);
     QVERIFY(rigaVerifica(r).contains(nome));
     QCOMPARE(b.registrato(r).verifica, Verifica::NonVerificata);
+}
+
+void TestIncarico::tenutaDalTelecomando_data()
+{
+    QTest::addColumn<int>("differenza"); // bytes added to (or taken from) the data file
+    QTest::addColumn<bool>("unByte");    // one byte of the data file changed
+    QTest::newRow("data file 64 bytes longer") << 64 << false;
+    QTest::newRow("data file 64 bytes shorter") << -64 << false;
+    QTest::newRow("data file of the same size, one byte changed") << 0 << true;
+    QTest::newRow("data file as the remote holds it") << 0 << false;
+}
+
+// Kind 3 rewrites the whole image: a section the user did not choose goes
+// back with the bytes the remote held, whatever the data file named like it
+// holds now.
+void TestIncarico::tenutaDalTelecomando()
+{
+    QFETCH(int, differenza);
+    QFETCH(bool, unByte);
+    Banco b(3);
+    const QByteArray tenuta = contenutoFile(3, "55");
+    QVERIFY(b.sim.caricaSezione(1, tenuta));
+    QByteArray file = contenutoFile(3, "55", int(tenuta.size()) + differenza);
+    if (unByte)
+        file[100] = char(file[100] ^ 0x40);
+    QFile f(b.files() + "/ZV55.mic");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    const Resoconto r = b.programma({"1234"});
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::Verificata);
+    // The image at the remote's origin: sizes, then TV's file, then SAT.
+    const QByteArray m = b.sim.memoria();
+    const auto dimensione = [&](int i) {
+        return quint8(m[0x6100 + 2 * i]) | quint8(m[0x6100 + 2 * i + 1]) << 8;
+    };
+    QCOMPARE(dimensione(1), int(tenuta.size()));
+    QCOMPARE(m.mid(0x6100 + 8 + dimensione(0), dimensione(1)), tenuta);
 }
 
 // The remote taken away before the read-back: the job says it could not

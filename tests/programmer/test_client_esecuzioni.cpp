@@ -602,6 +602,15 @@ void TestClientEsecuzioni::risposteDubbie_data()
     // the user chooses ZV42 for section 0.
     QTest::newRow("kind 1, block size 165") << 1 << false << 9 << -1 << "A5" << 4;
     QTest::newRow("kind 1, configuration address A5 4D") << 1 << false << 10 << -1 << "A54D" << 10;
+    // Answers without a check, garbled into values that would pass every
+    // other test: asked twice, they disagree, before anything is written.
+    QTest::newRow("kind 1, block size garbled into 16") << 1 << false << 9 << -1 << "10" << 4;
+    QTest::newRow("kind 1, configuration address 02 7A, below the sections")
+        << 1 << false << 10 << -1 << "027A" << 10;
+    QTest::newRow("kind 3, origin garbled into 0x4DA5") << 3 << false << 4 << -1 << "A54D" << 13;
+    QTest::newRow("kind 3, configuration bytes 1-7 garbled")
+        << 3 << false << 2 << 0x6000 << "68A1B2C3D4E5F607" << 12;
+    QTest::newRow("kind 3, kept section's size garbled") << 3 << false << 2 << 0x6100 << "000040000000" << 14;
     QTest::newRow("kind 1, unplugged while the addresses are read")
         << 1 << false << 5 << -1 << "scollega" << 7;
     QTest::newRow("kind 1, unplugged before the configuration is written")
