@@ -62,6 +62,37 @@ BENCHMARK(BM_Programmazione)
     ->UseRealTime()
     ->Iterations(2);
 
+// A programmer that stops answering (pattern 0), or loses every second or
+// third answer (2, 3), at the wire's pace: the whole job, read-back included,
+// waits within its bound and ends with the programmer reported lost.
+void BM_RispostePerse(benchmark::State &state)
+{
+    const int tipo = int(state.range(0));
+    const int ogni = int(state.range(1));
+    const Selezione selezione = scelta();
+    for (auto _ : state) {
+        Simulatore sim(tipo);
+        sim.impostaPasso(Passo::Reale);
+        if (ogni == 0)
+            sim.guasti().programmatoreMutoDopo = 40;
+        else
+            sim.guasti().rispostaPersaOgni = ogni;
+        InterfacciaTesto ui;
+        bool annulla = false;
+        Incarico incarico(sim, ui, annulla);
+        const Resoconto r = incarico.programma(selezione, FILES);
+        state.counters["result"] = codice(r.esitoFinale());
+        state.counters["verification"] = codice(r.esitoVerifica);
+        state.counters["waited_ms"] = double(r.scritto.sessione->attesaMs);
+    }
+}
+BENCHMARK(BM_RispostePerse)
+    ->ArgsProduct({{1, 2, 3}, {0, 2, 3}})
+    ->ArgNames({"kind", "every"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -48,7 +48,8 @@ constexpr Dialetto DIALETTI[] = {
      .programma = programma1,
      .leggi = leggiTipo1,
      .letturaNellaProgrammazione = false,
-     .memoria = leggiMemoria},
+     .memoria = leggiMemoria,
+     .nomiScritti = nullptr},
     {.tipo = 2,
      .ordine = OrdineByte::BigEndian,
      .scritture = RegolaConteggio::MenoQuattro,
@@ -59,7 +60,8 @@ constexpr Dialetto DIALETTI[] = {
      .programma = programma2,
      .leggi = leggiTipo2,
      .letturaNellaProgrammazione = false,
-     .memoria = leggiMemoria},
+     .memoria = leggiMemoria,
+     .nomiScritti = nullptr},
     {.tipo = 3,
      .ordine = OrdineByte::LittleEndian,
      .scritture = RegolaConteggio::MenoCinque,
@@ -70,7 +72,8 @@ constexpr Dialetto DIALETTI[] = {
      .programma = programma3,
      .leggi = leggiTipo3,
      .letturaNellaProgrammazione = true,
-     .memoria = leggiMemoriaTipo3},
+     .memoria = leggiMemoriaTipo3,
+     .nomiScritti = nomiScrittiTipo3},
 };
 
 } // namespace

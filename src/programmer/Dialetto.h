@@ -46,6 +46,10 @@ using Programmazione = Esito (*)(const SessioneHid &s, const Dialetto &d, const 
                                  Scritto *scritto);
 // k bytes of the remote's memory at an address (k up to LETTURA_MASSIMA).
 using LetturaMemoria = Letto<QByteArray> (*)(const SessioneHid &s, quint16 indirizzo, quint8 k);
+// The section names a read-back can take from the bytes it found as written,
+// without reading them again: false when it cannot (then they are read).
+using NomiScritti = bool (*)(const SessioneHid &s, const Dialetto &d, const Scritto &scritto,
+                             Selezione &sezioni);
 // The reading of a detected remote's section names into `sezioni`: 6 on
 // success, or the code of the failed step.
 using Lettura = Esito (*)(const SessioneHid &s, const Dialetto &d, Selezione &sezioni);
@@ -66,8 +70,10 @@ struct Dialetto {
     // The programming reads the section names before it writes, so a job's
     // snapshot comes from that reading instead of a reading of its own.
     bool letturaNellaProgrammazione;
-    // How the read-back reads what the run wrote.
+    // How the read-back reads what the run wrote, and whether the names
+    // follow from it (nullptr: they are read as LEGGI reads them).
     LetturaMemoria memoria;
+    NomiScritti nomiScritti;
 };
 
 // Every kind of remote, in the order of its number.

@@ -467,6 +467,7 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
 
     const Esito scrittura = scriviImmagine(c, d, ui, immagine.immagine, stato.origine);
     if (scritto) {
+        scritto->origine = stato.origine;
         // The image as the blocks carry it: each section's size in the
         // header, each section, and the zeros of the last block (with the
         // last stretch).
@@ -495,6 +496,25 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     if (configurata != Riscontro::Risposto)
         return Esito::ErroreProgrammazione;
     return chiudiTipo3(c) == Riscontro::Risposto ? Esito::Successo : Esito::ErroreProgrammazione;
+}
+
+bool nomiScrittiTipo3(const SessioneHid &c, const Dialetto &d, const Scritto &scritto, Selezione &sezioni)
+{
+    if (!scritto.origine)
+        return false;
+    const Letto<quint16> origine = leggiOrigineDati(c, d);
+    if (!origine.ok() || origine.valore != *scritto.origine)
+        return false;
+    sezioni = Selezione{};
+    for (const ZonaScritta &z : scritto.zone) {
+        // Each section's stretch of code follows the 8 bytes of sizes.
+        if (z.sezione < 0 || z.indirizzo < *scritto.origine + 8)
+            continue;
+        SezioneProgramma &s = sezioni[std::size_t(z.sezione)];
+        s.codice = rifilaSpazi(QString::fromLatin1(z.byte.left(LUNGHEZZA_NOME_TIPO3))).toString();
+        s.scelta = true;
+    }
+    return true;
 }
 
 QByteArray bloccoAggiornamento(const QString &cartellaFile)

@@ -100,6 +100,13 @@ inline constexpr int BLOCCO_TIPO3 = 32;
                                    std::optional<Selezione> *istantanea = nullptr,
                                    Scritto *scritto = nullptr);
 
+// A kind 3 image read back as written holds its names at the head of each
+// section: they are taken from what was written once the remote's origin is
+// still the one the image was written at (the stretches themselves, the
+// configuration and the sizes among them, are compared by the read-back).
+[[nodiscard]] bool nomiScrittiTipo3(const SessioneHid &c, const Dialetto &d, const Scritto &scritto,
+                                    Selezione &sezioni);
+
 // ---- reading ------------------------------------------------------------------
 
 // The section names of a detected remote, by kind: 6, or the code of the

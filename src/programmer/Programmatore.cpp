@@ -32,6 +32,7 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
     if (scritto) {
         scritto->zone.clear();
         scritto->aggiornato = false;
+        scritto->origine.reset();
     }
     const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui,
                         scritto ? scritto->sessione : std::make_shared<StatoSessione>()};

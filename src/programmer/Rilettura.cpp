@@ -168,8 +168,21 @@ Rilettura rileggiScritto(DispositivoHid &dispositivo, Interfaccia &ui, bool &ann
         r.esito = comePerduto(c, Esito::ErroreDati);
         return r;
     }
-    for (std::size_t i = 0; i < scritto.zone.size(); ++i)
+    bool comeScritto = true;
+    for (std::size_t i = 0; i < scritto.zone.size(); ++i) {
         r.zone.push_back(ZonaRiletta{scritto.zone[i].sezione, scritto.zone[i].nome, esiti[i]});
+        comeScritto = comeScritto && esiti[i] == Riscontrato::Uguale;
+    }
+    // Every stretch as written: where the kind can tell the names from them,
+    // they are not read again.
+    if (comeScritto && d.nomiScritti && d.nomiScritti(c, d, scritto, r.nomi)) {
+        r.esitoNomi = Esito::LetturaEseguita;
+        return r;
+    }
+    if (c.perduto()) {
+        r.esitoNomi = Esito::ProgrammatoreNonCollegato;
+        return r;
+    }
     // The names last: reading them ends the kind's session where LEGGI does.
     r.esitoNomi = comePerduto(c, d.leggi(c, d, r.nomi));
     // A name the programmer's loss left unread is the programmer lost, not

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vardo
@@ -38,6 +39,9 @@ struct Scritto {
     // The run updated the remote's firmware: it may now report another
     // major version (characters 4-5 of its identification), nothing else.
     bool aggiornato = false;
+    // Where the run wrote a code image that the remote finds through its
+    // origin (kind 3); nothing for the other kinds.
+    std::optional<quint16> origine;
 
     // A stretch written again at the same place (the kind 1 configuration
     // block, by the update and then by the run) holds the later bytes.
