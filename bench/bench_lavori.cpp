@@ -79,8 +79,10 @@ void BM_RispostePerse(benchmark::State &state)
             sim.guasti().rispostaPersaOgni = ogni;
         InterfacciaTesto ui;
         bool annulla = false;
-        Incarico incarico(sim, ui, annulla);
-        const Resoconto r = incarico.programma(selezione, FILES);
+        ImpostazioniIncarico impostazioni;
+        impostazioni.cartellaProgramma = QStringLiteral(VARDO_PROGRAM_DIR);
+        Incarico incarico(sim, ui, annulla, impostazioni);
+        const Resoconto r = incarico.programma(selezione);
         state.counters["result"] = codice(r.esitoFinale());
         state.counters["verification"] = codice(r.esitoVerifica);
         state.counters["waited_ms"] = double(r.scritto.sessione->attesaMs);

@@ -394,8 +394,8 @@ void Incarico::verifica(const Selezione &selezione, Resoconto &r)
 {
     m_ui.impostaStato(testoVerificaInCorso(m_impostazioni.lingua));
     InterfacciaMuta muta(m_ui);
-    const Rilettura letta =
-        rileggiScritto(*m_dispositivo, muta, m_annullaRichiesto, r.rilevato, r.scritto, m_impostazioni.lingua);
+    const Rilettura letta = rileggiScritto(*m_dispositivo, muta, m_annullaRichiesto, r.rilevato, r.scritto,
+                                           m_impostazioni.lingua);
     m_ui.abilitaAnnulla(false);
     r.letti = letta.nomi;
     // Another remote in front now (20) says nothing of the one that was

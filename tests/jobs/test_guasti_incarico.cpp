@@ -65,8 +65,10 @@ public:
         Selezione s;
         s[0] = SezioneProgramma{QStringLiteral("1234"), true};
         s[3] = SezioneProgramma{QStringLiteral("77"), true};
-        Incarico incarico(sim, ui, annulla);
-        c.r = incarico.programma(s, files());
+        ImpostazioniIncarico impostazioni;
+        impostazioni.cartellaProgramma = dir.path();
+        Incarico incarico(sim, ui, annulla, impostazioni);
+        c.r = incarico.programma(s);
         sim.chiudiSessione();
         c.memoria = sim.memoria();
         c.frame = sim.frameRicevuti();
