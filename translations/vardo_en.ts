@@ -530,6 +530,10 @@ You must go back</translation>
         <translation>Verified: the remote holds what was written</translation>
     </message>
     <message>
+        <source>nomi verificati, byte non leggibili</source>
+        <translation>names checked, bytes not readable</translation>
+    </message>
+    <message>
         <source>Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è stato iniziato uno nuovo.</source>
         <translation>The job journal could not be used: it was set aside and a new one started.</translation>
     </message>

@@ -164,6 +164,7 @@ private slots:
     void programmaVerificaERegistra();
     void sezionePersaNonVerificata_data();
     void sezionePersaNonVerificata();
+    void byteNonLeggibili();
     void tenutaDalTelecomando_data();
     void tenutaDalTelecomando();
     void verificaImpossibile();
@@ -254,6 +255,28 @@ void TestIncarico::sezionePersaNonVerificata()
     QCOMPARE(r.esitoFinale(), Esito::VerificaNonRiuscita);
     QVERIFY(rigaVerifica(r).contains(nome));
     QCOMPARE(b.registrato(r).verifica, Verifica::NonVerificata);
+}
+
+// A remote that answers every read of its memory with a failed check once
+// the job reads it back: the names match, the bytes are not known, and the
+// job says so instead of "contiene quanto scritto".
+void TestIncarico::byteNonLeggibili()
+{
+    Banco b(1);
+    b.ui.allCambioStato = [&](const QString &testo) {
+        if (testo == testoVerificaInCorso(Lingua::Italiano))
+            b.sim.guasti().checksumErrataComando = 1;
+    };
+    const Resoconto r = b.programma({"1234"});
+    QCOMPARE(r.esito, Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::NonVerificabile);
+    QCOMPARE(r.nonLeggibili, (QStringList{"TV", "configurazione", "SAT", "DVD/TV2", "DDT"}));
+    QVERIFY(r.diverse.isEmpty());
+    QCOMPARE(r.letti[0].codice, QStringLiteral("ZV1234"));
+    QCOMPARE(r.esitoFinale(), Esito::VerificaImpossibile);
+    QCOMPARE(rigaVerifica(r),
+             QStringLiteral("Impossibile verificare la programmazione: nomi verificati, byte "
+                            "non leggibili (TV, configurazione, SAT, DVD/TV2, DDT)"));
 }
 
 void TestIncarico::tenutaDalTelecomando_data()
