@@ -22,11 +22,11 @@ enum class Esito : quint8 {
     ErroreAggiornamento = 8,       // the kind 1 update failed
     Annullata = 9,                 // the user cancelled a synchronisation
     ErroreVersione = 10,           // identification failed; kind 1 configuration block unreadable
-    ErroreDati = 11,               // a section's data could not be read (kind 1 names, kind 3 state)
+    ErroreDati = 11,               // data could not be read (kind 1 names and addresses, bytes read back)
     ErroreConfigurazione = 12,     // kind 3 configuration unreadable
     ErroreOrigine = 13,            // kind 3 origin unreadable
     ErroreDelta = 14,              // kind 3 sizes unreadable; a failed kind 1 update step
-    ErroreModelli = 15,            // a kind 3 section name unreadable (never reaches the user)
+    ErroreModelli = 15,            // a name unreadable: a snapshot not whole, a kept section
     TroppiDati = 16,               // the kind 3 image does not fit its page
     ErroreFirmware = 17,           // produced by no operation
     // A job's own results, after or instead of a run:
