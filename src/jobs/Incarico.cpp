@@ -436,13 +436,13 @@ void Incarico::verifica(const Selezione &selezione, Resoconto &r)
     for (Sezione s : SEZIONI) {
         const SezioneProgramma &scritta = selezione[indice(s)];
         const SezioneProgramma &letta = r.letti[indice(s)];
-        if (letta.illeggibile) {
+        if (letta.nonRisposto) {
             nomiIlleggibili = true;
             continue;
         }
         bool uguale = true;
         if (scritta.scelta)
-            uguale = nomeFile(letta.codice) == nomeAtteso(scritta.codice);
+            uguale = !letta.illeggibile && nomeFile(letta.codice) == nomeAtteso(scritta.codice);
         else if (r.istantanea && !r.prima[indice(s)].illeggibile)
             uguale = nomeLetto(letta) == nomeLetto(r.prima[indice(s)]);
         if (!uguale)

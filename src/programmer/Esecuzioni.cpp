@@ -446,7 +446,7 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
         // A snapshot with a name missing would let the job write over a code
         // nobody saved.
         for (const SezioneProgramma &nome : stato.nomi)
-            if (nome.illeggibile)
+            if (nome.nonRisposto)
                 return Esito::ErroreModelli;
         *istantanea = stato.nomi;
     }
@@ -549,6 +549,7 @@ Esito leggiTipo2(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
         const Letto<QString> nome = leggiSezioneTipo2(c, baseSezioneTipo2(i));
         if (!nome.ok()) {
             sezione.illeggibile = true;
+            sezione.nonRisposto = true;
             continue;
         }
         // An erased section reads as 0xFF throughout: it holds nothing.

@@ -61,7 +61,7 @@ Esito programmaTelecomando(DispositivoHid &dispositivo, Interfaccia &ui, bool &a
             // A snapshot is whole or it is none: a section whose name was
             // lost, garbled or refused would be written over unsaved.
             for (const SezioneProgramma &s : letti)
-                if (letto == Esito::LetturaEseguita && s.illeggibile)
+                if (letto == Esito::LetturaEseguita && s.nonRisposto)
                     letto = Esito::ErroreModelli;
             if (letto != Esito::LetturaEseguita) {
                 ui.abilitaAnnulla(false);

@@ -155,6 +155,7 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
         SezioneProgramma &nome = stato.nomi[std::size_t(i)];
         nome.codice.clear();
         nome.illeggibile = false;
+        nome.nonRisposto = false;
         if (maschere & mascheraSezione(i))
             continue;
         const Letto<QByteArray> modello = leggiModello(c, indirizzo);
@@ -167,6 +168,7 @@ Esito leggiStatoTipo3(const SessioneHid &c, const Dialetto &d, StatoTipo3 &stato
             nome.scelta = true;
         } else {
             nome.illeggibile = true;
+            nome.nonRisposto = !modello.ok();
         }
         indirizzo = quint16(indirizzo + stato.dimensioni[std::size_t(i)]);
     }

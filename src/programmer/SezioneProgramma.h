@@ -16,6 +16,11 @@ struct SezioneProgramma {
     // could not be read (no answer, a refusal, a garbled name). Not the same
     // as an empty section.
     bool illeggibile = false;
+    // As read back: the remote's answer for this section was lost, refused
+    // or garbled (illeggibile too), as opposed to an answer that came whole
+    // and holds bytes no name is made of. A snapshot with such a section is
+    // not whole.
+    bool nonRisposto = false;
 };
 
 // Index 0 TV, 1 SAT, 2 DVD/TV2, 3 DDT.

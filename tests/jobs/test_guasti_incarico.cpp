@@ -166,7 +166,7 @@ void TestGuastiIncarico::aOgniFrame()
         if (!r.istantanea)
             QVERIFY2(c.memoria == c.prima, qPrintable(dove));
         for (const SezioneProgramma &s : r.prima)
-            QVERIFY2(!s.illeggibile, qPrintable(dove));
+            QVERIFY2(!s.nonRisposto, qPrintable(dove));
         // A programmer lost is reported as such, whatever the step, and the
         // whole job waits within its bound.
         if ((guasto == "scollega" || guasto == "muto") && n < pulita.frame)

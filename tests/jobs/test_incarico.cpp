@@ -165,6 +165,7 @@ private slots:
     void sezionePersaNonVerificata_data();
     void sezionePersaNonVerificata();
     void byteNonLeggibili();
+    void sezioneSenzaNome();
     void tenutaDalTelecomando_data();
     void tenutaDalTelecomando();
     void verificaImpossibile();
@@ -277,6 +278,21 @@ void TestIncarico::byteNonLeggibili()
     QCOMPARE(rigaVerifica(r),
              QStringLiteral("Impossibile verificare la programmazione: nomi verificati, byte "
                             "non leggibili (TV, configurazione, SAT, DVD/TV2, DDT)"));
+}
+
+// A section that answers whole, with bytes no name is made of, is read:
+// the snapshot records it as a name not read and the job goes on, unlike a
+// section whose answer was lost.
+void TestIncarico::sezioneSenzaNome()
+{
+    Banco b(2);
+    QVERIFY(b.sim.caricaSezione(1, QByteArray("ZV\x01\x02\x03") + QByteArray(200, '\x10')));
+    const Resoconto r = b.programma({"1234"});
+    QCOMPARE(r.esitoFinale(), Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::Verificata);
+    QVERIFY(r.istantanea);
+    QVERIFY(r.prima[1].illeggibile && !r.prima[1].nonRisposto);
+    QCOMPARE(b.registrato(r).prima.value("SAT"), NOME_ILLEGGIBILE);
 }
 
 void TestIncarico::tenutaDalTelecomando_data()
