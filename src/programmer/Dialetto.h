@@ -47,9 +47,10 @@ using Programmazione = Esito (*)(const SessioneHid &s, const Dialetto &d, const 
 // k bytes of the remote's memory at an address (k up to LETTURA_MASSIMA).
 using LetturaMemoria = Letto<QByteArray> (*)(const SessioneHid &s, quint16 indirizzo, quint8 k);
 // The section names a read-back can take from the bytes it found as written,
-// without reading them again: false when it cannot (then they are read).
-using NomiScritti = bool (*)(const SessioneHid &s, const Dialetto &d, const Scritto &scritto,
-                             Selezione &sezioni);
+// reading only the others: the reading's result, or nothing when it cannot
+// (then they are all read as LEGGI reads them).
+using NomiScritti = std::optional<Esito> (*)(const SessioneHid &s, const Dialetto &d, const Scritto &scritto,
+                                             Selezione &sezioni);
 // The reading of a detected remote's section names into `sezioni`: 6 on
 // success, or the code of the failed step.
 using Lettura = Esito (*)(const SessioneHid &s, const Dialetto &d, Selezione &sezioni);

@@ -498,13 +498,14 @@ Esito programmaTipo3(const SessioneHid &c, const Dialetto &d, const Attesa &atte
     return chiudiTipo3(c) == Riscontro::Risposto ? Esito::Successo : Esito::ErroreProgrammazione;
 }
 
-bool nomiScrittiTipo3(const SessioneHid &c, const Dialetto &d, const Scritto &scritto, Selezione &sezioni)
+std::optional<Esito> nomiScrittiTipo3(const SessioneHid &c, const Dialetto &d, const Scritto &scritto,
+                                      Selezione &sezioni)
 {
     if (!scritto.origine)
-        return false;
+        return std::nullopt;
     const Letto<quint16> origine = leggiOrigineDati(c, d);
     if (!origine.ok() || origine.valore != *scritto.origine)
-        return false;
+        return std::nullopt;
     sezioni = Selezione{};
     for (const ZonaScritta &z : scritto.zone) {
         // Each section's stretch of code follows the 8 bytes of sizes.
@@ -514,7 +515,7 @@ bool nomiScrittiTipo3(const SessioneHid &c, const Dialetto &d, const Scritto &sc
         s.codice = rifilaSpazi(QString::fromLatin1(z.byte.left(LUNGHEZZA_NOME_TIPO3))).toString();
         s.scelta = true;
     }
-    return true;
+    return Esito::LetturaEseguita;
 }
 
 QByteArray bloccoAggiornamento(const QString &cartellaFile)
@@ -542,27 +543,63 @@ Esito leggiTipo1(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
     return Esito::LetturaEseguita;
 }
 
-Esito leggiTipo2(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
+namespace
+{
+
+// What a kind 2 section's name bytes say.
+void nomeTipo2(SezioneProgramma &sezione, const QString &nome)
+{
+    // An erased section reads as 0xFF throughout: it holds nothing.
+    if (nome == QString(LUNGHEZZA_NOME_TIPO2, QChar(0xFF)))
+        return;
+    if (!nomeStampabile(nome)) {
+        sezione.illeggibile = true;
+        return;
+    }
+    sezione.codice = nome;
+    sezione.scelta = true;
+}
+
+// The kind 2 names, those of the sections in `scritte` (0..3 -> the image
+// written and found so) taken from there, the others read.
+Esito nomiTipo2(const SessioneHid &c, Selezione &sezioni,
+                const std::array<const QByteArray *, NUMERO_SEZIONI> &scritte)
 {
     for (int i = 0; i < NUMERO_SEZIONI; ++i) {
         SezioneProgramma &sezione = sezioni[std::size_t(i)];
+        if (const QByteArray *immagine = scritte[std::size_t(i)]) {
+            nomeTipo2(sezione,
+                      rifilaSpazi(QString::fromLatin1(immagine->left(LUNGHEZZA_NOME_TIPO2))).toString());
+            continue;
+        }
         const Letto<QString> nome = leggiSezioneTipo2(c, baseSezioneTipo2(i));
         if (!nome.ok()) {
             sezione.illeggibile = true;
             sezione.nonRisposto = true;
             continue;
         }
-        // An erased section reads as 0xFF throughout: it holds nothing.
-        if (nome.valore == QString(25, QChar(0xFF)))
-            continue;
-        if (!nomeStampabile(nome.valore)) {
-            sezione.illeggibile = true;
-            continue;
-        }
-        sezione.codice = nome.valore;
-        sezione.scelta = true;
+        nomeTipo2(sezione, nome.valore);
     }
     return fineMessaggi(c) == Riscontro::Risposto ? Esito::LetturaEseguita : Esito::ErroreFineMessaggi;
+}
+
+} // namespace
+
+Esito leggiTipo2(const SessioneHid &c, const Dialetto &, Selezione &sezioni)
+{
+    return nomiTipo2(c, sezioni, {});
+}
+
+std::optional<Esito> nomiScrittiTipo2(const SessioneHid &c, const Dialetto &, const Scritto &scritto,
+                                      Selezione &sezioni)
+{
+    std::array<const QByteArray *, NUMERO_SEZIONI> scritte{};
+    for (const ZonaScritta &z : scritto.zone)
+        if (z.sezione >= 0 && z.indirizzo == baseSezioneTipo2(z.sezione) &&
+            z.byte.size() >= LUNGHEZZA_NOME_TIPO2)
+            scritte[std::size_t(z.sezione)] = &z.byte;
+    sezioni = Selezione{};
+    return nomiTipo2(c, sezioni, scritte);
 }
 
 Esito leggiTipo3(const SessioneHid &c, const Dialetto &d, Selezione &sezioni)

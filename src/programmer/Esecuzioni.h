@@ -104,8 +104,13 @@ inline constexpr int BLOCCO_TIPO3 = 32;
 // section: they are taken from what was written once the remote's origin is
 // still the one the image was written at (the stretches themselves, the
 // configuration and the sizes among them, are compared by the read-back).
-[[nodiscard]] bool nomiScrittiTipo3(const SessioneHid &c, const Dialetto &d, const Scritto &scritto,
-                                    Selezione &sezioni);
+[[nodiscard]] std::optional<Esito> nomiScrittiTipo3(const SessioneHid &c, const Dialetto &d,
+                                                    const Scritto &scritto, Selezione &sezioni);
+// A kind 2 section written and read back as written holds its name at its
+// head: only the other sections' names are read.
+[[nodiscard]] std::optional<Esito> nomiScrittiTipo2(const SessioneHid &c, const Dialetto &d,
+                                                    const Scritto &scritto, Selezione &sezioni);
+inline constexpr int LUNGHEZZA_NOME_TIPO2 = 25;
 
 // ---- reading ------------------------------------------------------------------
 

@@ -175,16 +175,15 @@ Rilettura rileggiScritto(DispositivoHid &dispositivo, Interfaccia &ui, bool &ann
     }
     // Every stretch as written: where the kind can tell the names from them,
     // they are not read again.
-    if (comeScritto && d.nomiScritti && d.nomiScritti(c, d, scritto, r.nomi)) {
-        r.esitoNomi = Esito::LetturaEseguita;
-        return r;
-    }
-    if (c.perduto()) {
+    std::optional<Esito> nomi;
+    if (comeScritto && d.nomiScritti)
+        nomi = d.nomiScritti(c, d, scritto, r.nomi);
+    if (!nomi && c.perduto()) {
         r.esitoNomi = Esito::ProgrammatoreNonCollegato;
         return r;
     }
     // The names last: reading them ends the kind's session where LEGGI does.
-    r.esitoNomi = comePerduto(c, d.leggi(c, d, r.nomi));
+    r.esitoNomi = comePerduto(c, nomi ? *nomi : d.leggi(c, d, r.nomi));
     // A name the programmer's loss left unread is the programmer lost, not
     // a name the remote does not hold.
     if (r.esitoNomi == Esito::LetturaEseguita && c.perduto())
