@@ -49,7 +49,7 @@ private:
 std::optional<QByteArray> fileScelto(const QString &cartellaFile, const SezioneProgramma &s,
                                      const Dialetto &d)
 {
-    return leggiFileCodice(cartellaFile, QStringLiteral("ZV") + s.codice, QString::fromLatin1(d.estensione));
+    return leggiFileCodice(cartellaFile, PREFISSO_FILE_DATI + s.codice, QString::fromLatin1(d.estensione));
 }
 
 // The blocks of a write reach past the top of the 16-bit address space: the

@@ -101,7 +101,7 @@ ImmagineTipo3 immagineTipo3(const QString &cartellaFile, const QString &estensio
         const auto s = std::size_t(i);
         QString nome = nomi[s].codice;
         if (selezione[s].scelta)
-            nome = QStringLiteral("ZV") + selezione[s].codice;
+            nome = PREFISSO_FILE_DATI + selezione[s].codice;
         nome = nome.trimmed();
         if (nome.isEmpty()) {
             r.configurazione0 = quint8(r.configurazione0 + mascheraSezione(i));
