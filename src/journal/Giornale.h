@@ -22,6 +22,10 @@ struct FiltroLavori {
     bool vuoto() const { return testo.trimmed().isEmpty() && dal.isNull() && al.isNull(); }
 };
 
+// The longest text of a record in a listing, and the mark a cut text ends with.
+inline constexpr int LUNGHEZZA_ELENCO = 1000;
+inline constexpr char16_t SEGNO_TAGLIO = u'\u2026';
+
 // The job journal as the jobs and the readers see it: a store of records,
 // whatever keeps them (a local SQLite file, a shop's database server, a fake
 // in the tests). Nothing here is about files.
@@ -52,8 +56,18 @@ public:
         Illeggibile, // cannot be opened (permissions, a folder, a device)
     };
     // Opens the journal for reading only: nothing is created, migrated, set
-    // aside or written, whatever the store holds. errore() tells the details.
+    // aside or written, whatever the store holds, and a store that cannot be
+    // written (a read-only folder, a full disk) is read all the same.
+    // errore() tells the details; avviso() what was found but did not stop
+    // the reading (damage: the records concerned are listed as unreadable).
     [[nodiscard]] virtual Lettura apriInLettura() = 0;
+
+    // The checks a writer makes at apri(), made without changing anything:
+    // Pronto when a job could be recorded as the store is, Mancante when the
+    // writer would start a new journal, Danneggiato when it would set the
+    // store aside first (errore() says why), Illeggibile when it could not
+    // write there at all. avviso() tells what a writer would tell the user.
+    [[nodiscard]] virtual Lettura esamina() = 0;
 
     // Why the last call failed, in English for the terminal or a log; empty
     // after a success.
@@ -70,7 +84,12 @@ public:
 
     // One page of the jobs the filter lets through, newest first: at most
     // `limite` (all when limite <= 0), older than `primaDi` when it is given
-    // (> 0). The journal is never read whole.
+    // (> 0). The journal is never read whole, and no text of a listed record
+    // is longer than LUNGHEZZA_ELENCO characters (a longer one is cut and
+    // ends with SEGNO_TAGLIO), so that a page's memory does not follow what
+    // its records hold. A record or a stretch of records that cannot be read
+    // is listed as such (Lavoro::illeggibile) among the others; nullopt only
+    // when the store itself cannot be read.
     [[nodiscard]] virtual std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi,
                                                               const FiltroLavori &filtro) = 0;
     [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi = 0)
@@ -78,8 +97,9 @@ public:
         return elenco(limite, primaDi, FiltroLavori{});
     }
 
-    // The job with this number: false on a journal error; `trovato` empty
-    // when there is no such job.
+    // The job with this number, whole: false on a journal error; `trovato`
+    // empty when there is no such job, with `illeggibile` set when the record
+    // is there but cannot be read.
     [[nodiscard]] virtual bool cerca(qint64 id, std::optional<Lavoro> &trovato) = 0;
 
     // True when a job could be written now; nothing changes. errore() says

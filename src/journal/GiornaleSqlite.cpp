@@ -7,13 +7,27 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QThread>
+#include <QTimeZone>
+#include <QUrl>
+#include <QUuid>
 #include <QVariant>
 #include <functional>
+
+#include <QMutex>
+#include <map>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vardo
 {
@@ -25,21 +39,28 @@ namespace
 // The rest of this file is SQL that PostgreSQL takes as it is. A PostgreSQL
 // journal would use "BEGIN" (its writers queue on the row locks), keep the
 // schema version in a one-row table instead of the pragma, and declare the id
-// "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY".
+// "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"; it has no files to check.
 const char DRIVER[] = "QSQLITE";
 const char INIZIO_SCRITTURA[] = "BEGIN IMMEDIATE";
 const char LEGGI_VERSIONE[] = "PRAGMA user_version";
 const char SCRIVI_VERSIONE[] = "PRAGMA user_version = %1";
 // Reads the schema page: a damaged file fails here, before anything is written.
-const char SONDA_SCHEMA[] = "SELECT count(*) FROM sqlite_master";
+const char SONDA_SCHEMA[] = "SELECT count(*), sum(name = 'lavori'), sum(name = 'giornale_info') FROM sqlite_master "
+                            "WHERE type = 'table'";
+const char CONTROLLO_RAPIDO[] = "PRAGMA quick_check(1)";
 const char COLONNA_ID[] = "id INTEGER PRIMARY KEY";
 const char MODO_WAL[] = "PRAGMA journal_mode = WAL";
+// The identity just written goes into the file itself, so that a -wal can
+// be told apart from the start.
+const char TRAVASO[] = "PRAGMA wal_checkpoint(PASSIVE)";
 // A job that was reported done survives a power cut too.
 const char SINCRONIA[] = "PRAGMA synchronous = FULL";
 const char *const FILE_ACCESSORI[] = {"-wal", "-shm"};
+// The file beside the journal with the last number given.
+const char FILE_NUMERO[] = "-numero";
 
 // SQLite's primary result codes that the journal tells apart.
-enum class Guasto { Nessuno, Occupato, Danneggiato, NonApribile, Altro };
+enum class Guasto { Nessuno, Occupato, Danneggiato, NonApribile, Pieno, Altro };
 
 Guasto classifica(const QSqlError &e)
 {
@@ -61,15 +82,38 @@ Guasto classifica(const QSqlError &e)
     case 14: // SQLITE_CANTOPEN
     case 23: // SQLITE_AUTH
         return Guasto::NonApribile;
+    case 13: // SQLITE_FULL
+        return Guasto::Pieno;
     default:
         return Guasto::Altro;
     }
+}
+
+// SQLite reports a disk that filled up while it wrote its -shm or -wal as an
+// I/O error or a file it cannot open: the free room tells.
+bool discoPieno(const QString &percorso, const QSqlError &e)
+{
+    const Guasto g = classifica(e);
+    if (g == Guasto::Pieno)
+        return true;
+    if (g == Guasto::Nessuno || g == Guasto::Occupato || g == Guasto::Danneggiato)
+        return false;
+    const QStorageInfo disco(QFileInfo(percorso).absolutePath());
+    return disco.isValid() && disco.bytesAvailable() < 256 * 1024;
+}
+
+QString discoPienoTesto(const QString &percorso)
+{
+    return QStringLiteral("cannot write the journal ") + percorso +
+           QStringLiteral(": the disk is full (free some room on it)");
 }
 
 // Why a write failed, in the words the user reads; empty when it did not.
 // occupato ends the sentence for a journal that stayed busy.
 QString motivoScrittura(const QSqlError &e, const QString &percorso, const QString &occupato)
 {
+    if (discoPieno(percorso, e))
+        return discoPienoTesto(percorso);
     switch (classifica(e)) {
     case Guasto::Nessuno:
         return {};
@@ -86,46 +130,155 @@ QString motivoScrittura(const QSqlError &e, const QString &percorso, const QStri
 // ---- the schema -------------------------------------------------------------
 
 const char *const FASI[] = {"prima", "scelte", "scritte", "dopo"};
+const char *const FASI_NOMI[] = {"nomi_prima", "nomi_dopo"};
 const char *const SEZIONI_COLONNA[] = {"tv", "sat", "tv2", "ddt"};
 
-QString colonnaSezione(int fase, int sezione)
+QString colonnaSezione(const char *fase, int sezione)
 {
-    return QLatin1String(FASI[fase]) + u'_' + QLatin1String(SEZIONI_COLONNA[sezione]);
+    return QLatin1String(fase) + u'_' + QLatin1String(SEZIONI_COLONNA[sezione]);
 }
 
-// The columns after the id, in the order every query uses.
-const QStringList &colonne()
+enum class Tipo { Testo, Intero };
+struct Colonna {
+    QString nome;
+    Tipo tipo;
+};
+
+// The columns after the id, in the order every query uses, for a schema
+// version (1 or 2).
+const QList<Colonna> &colonne(int versione)
 {
-    static const QStringList c = [] {
-        QStringList l{
-            QStringLiteral("ora"),   QStringLiteral("operazione"),    QStringLiteral("versione_catalogo"),
-            QStringLiteral("marca"), QStringLiteral("modello"),       QStringLiteral("voce"),
-            QStringLiteral("tipo"),  QStringLiteral("identificativo")};
-        for (int fase = 0; fase < 4; ++fase)
+    static const auto fai = [](int v) {
+        QList<Colonna> l{{QStringLiteral("ora"), Tipo::Testo},
+                         {QStringLiteral("operazione"), Tipo::Testo},
+                         {QStringLiteral("versione_catalogo"), Tipo::Testo},
+                         {QStringLiteral("marca"), Tipo::Testo},
+                         {QStringLiteral("modello"), Tipo::Testo},
+                         {QStringLiteral("voce"), Tipo::Intero},
+                         {QStringLiteral("tipo"), Tipo::Intero},
+                         {QStringLiteral("identificativo"), Tipo::Testo}};
+        for (const char *fase : FASI)
             for (int sezione = 0; sezione < NUMERO_SEZIONI; ++sezione)
-                l << colonnaSezione(fase, sezione);
-        l << QStringLiteral("esito") << QStringLiteral("verifica") << QStringLiteral("durata_ms")
-          << QStringLiteral("traccia");
+                l.append({colonnaSezione(fase, sezione), Tipo::Testo});
+        l.append({QStringLiteral("esito"), Tipo::Intero});
+        l.append({QStringLiteral("verifica"), Tipo::Testo});
+        l.append({QStringLiteral("durata_ms"), Tipo::Intero});
+        l.append({QStringLiteral("traccia"), Tipo::Testo});
+        if (v >= 2) {
+            l.append({QStringLiteral("uid"), Tipo::Testo});
+            for (const char *fase : FASI_NOMI)
+                for (int sezione = 0; sezione < NUMERO_SEZIONI; ++sezione)
+                    l.append({colonnaSezione(fase, sezione), Tipo::Testo});
+            l.append({QStringLiteral("diverse"), Tipo::Testo});
+        }
         return l;
-    }();
-    return c;
+    };
+    static const QList<Colonna> v1 = fai(1);
+    static const QList<Colonna> v2 = fai(2);
+    return versione >= 2 ? v2 : v1;
 }
 
-// Steps from version n to n + 1, in order: MIGRAZIONI[n] brings a journal of
-// version n to n + 1. Version 0 is a file with no journal in it yet.
-QStringList migrazione(int daVersione)
+QString nomiColonne(int versione)
+{
+    QStringList n;
+    for (const Colonna &c : colonne(versione))
+        n << c.nome;
+    return n.join(QStringLiteral(", "));
+}
+
+// What a query selects: the id and the columns, each text cut to one more
+// character than a listing keeps, so that a cut can be told.
+QString selezione(int versione, bool taglia)
+{
+    QStringList n{QStringLiteral("id")};
+    for (const Colonna &c : colonne(versione))
+        n << (taglia && c.tipo == Tipo::Testo
+                  ? QStringLiteral("substr(%1, 1, %2)").arg(c.nome).arg(LUNGHEZZA_ELENCO + 1)
+                  : c.nome);
+    return QStringLiteral("SELECT ") + n.join(QStringLiteral(", ")) + QStringLiteral(" FROM lavori");
+}
+
+// Steps from version n to n + 1: migrazioneSql(n) brings a journal of version
+// n to n + 1, with what migraDati does after it. Version 0 is a file with no
+// journal in it yet.
+QStringList migrazioneSql(int daVersione)
 {
     if (daVersione == 0) {
+        // The table of the journal's identity first: it takes the file's
+        // second page, the one that survives best.
         QString tabella = QStringLiteral("CREATE TABLE lavori (") + QLatin1String(COLONNA_ID) +
                           QStringLiteral(", ora VARCHAR(40) NOT NULL, operazione VARCHAR(16) NOT NULL, "
                                          "versione_catalogo TEXT, marca TEXT, modello TEXT, voce BIGINT, "
                                          "tipo INTEGER NOT NULL, identificativo TEXT");
-        for (int fase = 0; fase < 4; ++fase)
+        for (const char *fase : FASI)
             for (int sezione = 0; sezione < 4; ++sezione)
                 tabella += QStringLiteral(", ") + colonnaSezione(fase, sezione) + QStringLiteral(" TEXT");
         tabella += QStringLiteral(", esito INTEGER NOT NULL, verifica VARCHAR(20) NOT NULL, "
                                   "durata_ms BIGINT NOT NULL, traccia TEXT)");
-        return {tabella};
+        return {QStringLiteral("CREATE TABLE giornale_info (chiave VARCHAR(40) PRIMARY KEY, valore TEXT)"),
+                tabella};
+    }
+    if (daVersione == 1) {
+        QStringList sql{
+            QStringLiteral("CREATE TABLE IF NOT EXISTS giornale_info (chiave VARCHAR(40) PRIMARY KEY, "
+                           "valore TEXT)"),
+            QStringLiteral("ALTER TABLE lavori ADD COLUMN uid VARCHAR(64)")};
+        for (const char *fase : FASI_NOMI)
+            for (int sezione = 0; sezione < 4; ++sezione)
+                sql << QStringLiteral("ALTER TABLE lavori ADD COLUMN ") + colonnaSezione(fase, sezione) +
+                           QStringLiteral(" TEXT");
+        sql << QStringLiteral("ALTER TABLE lavori ADD COLUMN diverse TEXT");
+        // A run that ended well but did not verify is the job's own outcome now.
+        sql << QStringLiteral("UPDATE lavori SET esito = 18 WHERE esito = 0 AND verifica = 'not verified'")
+            << QStringLiteral("UPDATE lavori SET esito = 19 WHERE esito = 0 AND verifica = 'could not verify'");
+        return sql;
+    }
+    return {};
+}
+
+QSqlError esegui(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.exec(sql);
+    return q.lastError();
+}
+
+// Version 1 kept the names read back in the stages before and after: they
+// move to the columns of names, and the stages get the codes in them.
+QSqlError migraDati(QSqlDatabase &db, int daVersione)
+{
+    if (daVersione == 1) {
+        QStringList vecchie;
+        for (const char *fase : {"prima", "dopo"})
+            for (int s = 0; s < 4; ++s)
+                vecchie << colonnaSezione(fase, s);
+        QSqlQuery leggi(db);
+        leggi.setForwardOnly(true);
+        if (!leggi.exec(QStringLiteral("SELECT id, ") + vecchie.join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM lavori")))
+            return leggi.lastError();
+        QString sql = QStringLiteral("UPDATE lavori SET uid = ?");
+        for (int i = 0; i < 8; ++i)
+            sql += QStringLiteral(", nomi_") + vecchie[i] + QStringLiteral(" = ?, ") + vecchie[i] +
+                   QStringLiteral(" = ?");
+        sql += QStringLiteral(" WHERE id = ?");
+        QSqlQuery scrivi(db);
+        if (!scrivi.prepare(sql))
+            return scrivi.lastError();
+        while (leggi.next()) {
+            scrivi.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            for (int i = 0; i < 8; ++i) {
+                const QVariant v = leggi.value(i + 1);
+                scrivi.addBindValue(v);
+                scrivi.addBindValue(v.isNull() ? v : QVariant(codiceDaNome(v.toString())));
+            }
+            scrivi.addBindValue(leggi.value(0));
+            if (!scrivi.exec())
+                return scrivi.lastError();
+        }
+        if (leggi.lastError().type() != QSqlError::NoError)
+            return leggi.lastError();
+        return esegui(db, QStringLiteral("CREATE UNIQUE INDEX lavori_uid ON lavori (uid)"));
     }
     return {};
 }
@@ -136,11 +289,6 @@ QVariant testoONull(const QString &s, bool presente)
     if (!presente)
         return QVariant(QMetaType(QMetaType::QString));
     return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
-QString testo(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
 }
 
 QAtomicInteger<quint64> numeroConnessione;
@@ -155,6 +303,22 @@ QString piuNuovo(const QString &percorso, int versione)
                .arg(GiornaleSqlite::VERSIONE_SCHEMA);
 }
 
+// The path as an SQLite URI, so that a connection can be told to read the
+// file alone (immutable) or never to create anything (mode=ro).
+QString uri(const QString &percorso, const char *parametri)
+{
+    return QStringLiteral("file:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(percorso).absoluteFilePath(), "/")) +
+           u'?' + QLatin1String(parametri);
+}
+
+// How a connection reads the file.
+enum class Modo {
+    Scrittura,
+    Lettura,  // read-only, with its write-ahead log
+    SoloFile, // read-only, the file alone: no lock, no -shm, the log left out
+};
+
 } // namespace
 
 struct GiornaleSqlite::Connessione {
@@ -168,6 +332,408 @@ struct GiornaleSqlite::Connessione {
         QSqlDatabase::removeDatabase(nome);
     }
 };
+
+namespace
+{
+
+using Connessione = GiornaleSqlite::Connessione;
+
+// A connection to the file, open or not: db.lastError() says why not.
+std::unique_ptr<Connessione> connetti(const QString &percorso, Modo modo, int occupatoMs)
+{
+    auto c = std::make_unique<Connessione>();
+    c->nome = QStringLiteral("vardo-giornale-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
+    c->db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), c->nome);
+    if (!c->db.isValid())
+        return c;
+    const QString attesa = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(occupatoMs);
+    switch (modo) {
+    case Modo::Scrittura:
+        c->db.setDatabaseName(percorso);
+        c->db.setConnectOptions(attesa);
+        break;
+    case Modo::Lettura:
+        c->db.setDatabaseName(uri(percorso, "mode=ro"));
+        c->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;") + attesa);
+        break;
+    case Modo::SoloFile:
+        c->db.setDatabaseName(uri(percorso, "immutable=1"));
+        c->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;") + attesa);
+        break;
+    }
+    c->db.open();
+    return c;
+}
+
+// What a connection finds in the file's schema.
+struct Schema {
+    QSqlError errore;
+    int versione = 0;
+    qint64 tabelle = 0;
+    bool conLavori = false;
+    QString identita; // empty when the journal has none (yet)
+    QString controllo; // PRAGMA quick_check's first line, when asked
+};
+
+Schema leggiSchema(Connessione &c, bool controlla)
+{
+    Schema s;
+    if (!c.db.isOpen()) {
+        s.errore = c.db.lastError();
+        return s;
+    }
+    QSqlQuery q(c.db);
+    q.setForwardOnly(true);
+    if (!q.exec(QLatin1String(LEGGI_VERSIONE)) || !q.next()) {
+        s.errore = q.lastError();
+        return s;
+    }
+    s.versione = q.value(0).toInt();
+    q.finish();
+    if (!q.exec(QLatin1String(SONDA_SCHEMA)) || !q.next()) {
+        s.errore = q.lastError();
+        return s;
+    }
+    s.tabelle = q.value(0).toLongLong();
+    s.conLavori = q.value(1).toLongLong() > 0;
+    const bool conInfo = q.value(2).toLongLong() > 0;
+    q.finish();
+    if (conInfo) {
+        if (!q.exec(QStringLiteral("SELECT valore FROM giornale_info WHERE chiave = 'identita'"))) {
+            s.errore = q.lastError();
+            return s;
+        }
+        if (q.next())
+            s.identita = q.value(0).toString();
+        q.finish();
+    }
+    if (controlla) {
+        if (!q.exec(QLatin1String(CONTROLLO_RAPIDO))) {
+            s.errore = q.lastError();
+            return s;
+        }
+        if (q.next())
+            s.controllo = q.value(0).toString();
+        q.finish();
+    }
+    return s;
+}
+
+// A descriptor of the file to read its header and query its locks. Closing
+// any descriptor of a file drops every POSIX lock this process holds on it,
+// SQLite's too (another connection of the window, say): one descriptor per
+// file is kept open for the life of the process instead.
+int descrittore(const QString &percorso)
+{
+#ifdef Q_OS_UNIX
+    static QMutex guardia;
+    static std::map<std::pair<dev_t, ino_t>, int> aperti;
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat st = {};
+    if (::stat(nome.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    const QMutexLocker chiave(&guardia);
+    const auto trovato = aperti.find({st.st_dev, st.st_ino});
+    if (trovato != aperti.end())
+        return trovato->second;
+    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat aperto = {};
+    if (::fstat(fd, &aperto) != 0 || aperto.st_dev != st.st_dev || aperto.st_ino != st.st_ino) {
+        // Replaced between the two looks: this descriptor holds no lock yet.
+        ::close(fd);
+        return -1;
+    }
+    aperti.emplace(std::pair{st.st_dev, st.st_ino}, fd);
+    return fd;
+#else
+    Q_UNUSED(percorso);
+    return -1;
+#endif
+}
+
+// The first bytes of the file and its size; false when it cannot be read.
+bool leggiInizio(const QString &percorso, QByteArray &inizio, qint64 &dimensione)
+{
+#ifdef Q_OS_UNIX
+    const int fd = descrittore(percorso);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    dimensione = st.st_size;
+    inizio.resize(100);
+    const ssize_t letti = ::pread(fd, inizio.data(), 100, 0);
+    if (letti < 0)
+        return false;
+    inizio.resize(letti);
+    return true;
+#else
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    dimensione = file.size();
+    inizio = file.read(100);
+    return true;
+#endif
+}
+
+// What the first 100 bytes of an SQLite file say about it.
+struct Intestazione {
+    bool letta = false;
+    bool sqlite = false;
+    QString corta; // why the file is shorter than it says, when it is
+};
+
+Intestazione leggiIntestazione(const QString &percorso)
+{
+    Intestazione t;
+    QByteArray h;
+    qint64 dimensione = 0;
+    if (!leggiInizio(percorso, h, dimensione))
+        return t;
+    t.letta = true;
+    t.sqlite = h.size() >= 16 && h.first(16) == QByteArray("SQLite format 3", 16);
+    if (!t.sqlite || h.size() < 100) {
+        if (t.sqlite)
+            t.corta = QStringLiteral("it is cut short within its header");
+        return t;
+    }
+    const auto be32 = [&](int i) {
+        return (quint32(quint8(h[i])) << 24) | (quint32(quint8(h[i + 1])) << 16) |
+               (quint32(quint8(h[i + 2])) << 8) | quint32(quint8(h[i + 3]));
+    };
+    qint64 pagina = (quint32(quint8(h[16])) << 8) | quint8(h[17]);
+    if (pagina == 1)
+        pagina = 65536;
+    // The page count in the header counts only when the file was last
+    // written by a program that keeps it (the two counters agree).
+    const qint64 pagine = be32(92) == be32(24) ? be32(28) : 0;
+    if (pagina >= 512 && pagine > 0 && dimensione < pagine * pagina)
+        t.corta = QStringLiteral("it is cut short: %1 bytes where its header counts %2")
+                      .arg(dimensione)
+                      .arg(pagine * pagina);
+    else if (pagina >= 512 && dimensione % pagina != 0)
+        t.corta = QStringLiteral("it is cut short: %1 bytes, not a whole number of pages").arg(dimensione);
+    return t;
+}
+
+// True when another process holds the file locked for writing as SQLite
+// locks it (its shared bytes past 2^30), as one in exclusive mode does, with
+// no -shm: a reader of the file alone would read pages half written.
+bool bloccato(const QString &percorso)
+{
+#ifdef Q_OS_UNIX
+    const int fd = descrittore(percorso);
+    if (fd < 0)
+        return false;
+    struct flock blocco = {};
+    blocco.l_type = F_RDLCK;
+    blocco.l_whence = SEEK_SET;
+    blocco.l_start = 0x40000002;
+    blocco.l_len = 510;
+    // An open file description's query sees the locks of this process too.
+#ifdef F_OFD_GETLK
+    const int domanda = F_OFD_GETLK;
+#else
+    const int domanda = F_GETLK;
+#endif
+    return ::fcntl(fd, domanda, &blocco) == 0 && blocco.l_type != F_UNLCK;
+#else
+    Q_UNUSED(percorso);
+    return false;
+#endif
+}
+
+qint64 leggiNumero(const QString &percorso)
+{
+    QFile f(percorso + QLatin1String(FILE_NUMERO));
+    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 n = f.read(32).trimmed().toLongLong(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+// The highest number the file shows, as far as it can be read.
+qint64 ultimoNelFile(const QString &percorso, int occupatoMs)
+{
+    qint64 ultimo = 0;
+    for (Modo modo : {Modo::SoloFile, Modo::Lettura}) {
+        if (modo == Modo::Lettura && !QFileInfo::exists(percorso + QStringLiteral("-shm")))
+            continue;
+        const std::unique_ptr<Connessione> c = connetti(percorso, modo, occupatoMs);
+        if (!c->db.isOpen())
+            continue;
+        QSqlQuery q(c->db);
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT valore FROM giornale_info WHERE chiave = 'ultimo'")) && q.next())
+            ultimo = std::max(ultimo, q.value(0).toLongLong());
+        q.finish();
+        if (q.exec(QStringLiteral("SELECT max(id) FROM lavori")) && q.next()) {
+            ultimo = std::max(ultimo, q.value(0).toLongLong());
+            continue;
+        }
+        // The last page is damaged: the ids in order, as far as they go.
+        q.finish();
+        if (q.exec(QStringLiteral("SELECT id FROM lavori ORDER BY id")))
+            while (q.next())
+                ultimo = std::max(ultimo, q.value(0).toLongLong());
+    }
+    return ultimo;
+}
+
+} // namespace
+
+// What the checks a writer makes find, without changing anything.
+struct GiornaleSqlite::Esame {
+    enum class Stato { Nessuno, Buono, Danneggiato, PiuNuovo, Occupato, NonLeggibile } stato = Stato::Nessuno;
+    int versione = 0;
+    QString perche;        // why the file is damaged or cannot be read
+    QString registroAlieno; // why the -wal beside it is not the journal's; empty when it is
+    bool conRegistro = false; // the journal's state is the file with its -wal
+};
+
+namespace
+{
+
+using Esame = GiornaleSqlite::Esame;
+using Stato = Esame::Stato;
+
+// The checks of a writer (with the integrity check) or of a reader (without),
+// on the file as it is: nothing is created, changed or applied.
+Esame esame(const QString &percorso, bool integrita, int occupatoMs)
+{
+    Esame e;
+    const QFileInfo info(percorso);
+    if (!info.exists())
+        return e;
+    if (!info.isFile()) {
+        e.stato = Stato::NonLeggibile;
+        e.perche = percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
+        return e;
+    }
+    const Intestazione t = leggiIntestazione(percorso);
+    if (!t.letta) {
+        e.stato = Stato::NonLeggibile;
+        e.perche = QStringLiteral("cannot read the journal ") + percorso;
+        return e;
+    }
+    const QFileInfo registro(percorso + QStringLiteral("-wal"));
+    const bool conRegistro = registro.exists() && (!registro.isFile() || registro.size() > 0);
+    if (info.size() == 0 && !conRegistro)
+        return e;
+    if (!t.sqlite) {
+        e.stato = Stato::Danneggiato;
+        e.perche = QStringLiteral("it is not a journal database");
+        return e;
+    }
+
+    if (bloccato(percorso)) {
+        e.stato = Stato::Occupato;
+        e.perche = QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
+        return e;
+    }
+    // The file alone first: what it holds whatever lies beside it.
+    const std::unique_ptr<Connessione> solo = connetti(percorso, Modo::SoloFile, occupatoMs);
+    Schema s = leggiSchema(*solo, integrita && t.corta.isEmpty() && !conRegistro);
+    Schema scelto = s;
+    if (conRegistro) {
+        const QFileInfo indice(percorso + QStringLiteral("-shm"));
+        if (!registro.isFile()) {
+            e.registroAlieno = QStringLiteral("it is not a regular file");
+        } else if (!indice.exists()) {
+            // Every program that writes in WAL mode keeps the -shm while the
+            // log is there, unless it holds the file locked in exclusive mode.
+            e.registroAlieno = QStringLiteral("no program keeps it and it has no index (-shm)");
+        } else {
+            const std::unique_ptr<Connessione> con = connetti(percorso, Modo::Lettura, occupatoMs);
+            const Schema w = leggiSchema(*con, integrita);
+            const Guasto g = classifica(w.errore);
+            if (g == Guasto::Occupato) {
+                e.stato = Stato::Occupato;
+                e.perche = QStringLiteral("the journal ") + percorso +
+                           QStringLiteral(" is locked by another program");
+                return e;
+            }
+            if (w.versione > GiornaleSqlite::VERSIONE_SCHEMA) {
+                e.stato = Stato::PiuNuovo;
+                e.versione = w.versione;
+                return e;
+            }
+            if (g != Guasto::Nessuno) {
+                // The file alone reads: the log is what is damaged or foreign.
+                if (s.errore.type() == QSqlError::NoError && s.conLavori)
+                    e.registroAlieno = QStringLiteral("it cannot be read with the journal (") +
+                                       w.errore.databaseText() + u')';
+                else {
+                    e.stato = g == Guasto::Danneggiato ? Stato::Danneggiato : Stato::NonLeggibile;
+                    e.perche = g == Guasto::Danneggiato ? QStringLiteral("it is damaged")
+                                                        : QStringLiteral("cannot read the journal ") +
+                                                              percorso + QStringLiteral(": ") +
+                                                              w.errore.databaseText();
+                    return e;
+                }
+            } else if (!s.identita.isEmpty() && w.identita != s.identita) {
+                e.registroAlieno = QStringLiteral("it belongs to another database");
+            } else if (s.errore.type() == QSqlError::NoError && s.conLavori && !w.conLavori) {
+                e.registroAlieno = QStringLiteral("it belongs to another database");
+            } else if (integrita && w.controllo != QLatin1String("ok") && s.errore.type() == QSqlError::NoError &&
+                       t.corta.isEmpty() && leggiSchema(*solo, true).controllo == QLatin1String("ok")) {
+                e.registroAlieno = QStringLiteral("the journal read with it is damaged (") + w.controllo + u')';
+            } else {
+                scelto = w;
+                e.conRegistro = true;
+            }
+        }
+    }
+    if (scelto.versione > GiornaleSqlite::VERSIONE_SCHEMA || s.versione > GiornaleSqlite::VERSIONE_SCHEMA) {
+        e.stato = Stato::PiuNuovo;
+        e.versione = std::max(scelto.versione, s.versione);
+        return e;
+    }
+    if (scelto.errore.type() == QSqlError::NoError)
+        e.versione = scelto.versione;
+    if (!e.conRegistro && !t.corta.isEmpty()) {
+        e.stato = Stato::Danneggiato;
+        e.perche = t.corta;
+        return e;
+    }
+    const Guasto g = classifica(scelto.errore);
+    if (g == Guasto::Danneggiato) {
+        e.stato = Stato::Danneggiato;
+        e.perche = QStringLiteral("it is damaged or not a database");
+        return e;
+    }
+    if (g == Guasto::Occupato) {
+        e.stato = Stato::Occupato;
+        e.perche = QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
+        return e;
+    }
+    if (g != Guasto::Nessuno) {
+        e.stato = Stato::NonLeggibile;
+        e.perche = QStringLiteral("cannot read the journal ") + percorso + QStringLiteral(": ") +
+                   scelto.errore.databaseText();
+        return e;
+    }
+    if (integrita && scelto.controllo != QLatin1String("ok")) {
+        e.stato = Stato::Danneggiato;
+        e.perche = QStringLiteral("it is damaged (") + scelto.controllo + u')';
+        return e;
+    }
+    if (scelto.versione < 0 || (scelto.versione == 0 && scelto.tabelle > 0) ||
+        (scelto.versione > 0 && !scelto.conLavori)) {
+        e.stato = Stato::Danneggiato;
+        e.perche = QStringLiteral("it holds another program's database, not a journal");
+        return e;
+    }
+    e.stato = scelto.versione == 0 ? Stato::Nessuno : Stato::Buono;
+    return e;
+}
+
+} // namespace
 
 GiornaleSqlite::GiornaleSqlite(QString percorso) : m_percorso(std::move(percorso)) {}
 
@@ -206,13 +772,6 @@ QSqlError conRiprova(int totaleMs, const std::function<QSqlError()> &passo)
     }
 }
 
-QSqlError esegui(QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery q(db);
-    q.exec(sql);
-    return q.lastError();
-}
-
 // Ends the transaction a step opened: committed when the step went well,
 // rolled back otherwise; the step's error, or the commit's.
 QSqlError chiudiTransazione(QSqlDatabase &db, QSqlError err)
@@ -224,6 +783,17 @@ QSqlError chiudiTransazione(QSqlDatabase &db, QSqlError err)
     return err;
 }
 
+// Whether a folder can take a new file (or a file be written).
+bool scrivibile(const QString &percorso, bool cartella = true)
+{
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(percorso).constData(), cartella ? W_OK | X_OK : W_OK) == 0;
+#else
+    Q_UNUSED(cartella);
+    return QFileInfo(percorso).isWritable();
+#endif
+}
+
 } // namespace
 
 bool GiornaleSqlite::apri()
@@ -232,6 +802,7 @@ bool GiornaleSqlite::apri()
     m_avviso.clear();
     chiudi();
     m_senzaTabella = false;
+    m_ultimoPrecedente = 0;
     if (m_percorso.trimmed().isEmpty()) {
         m_errore = QStringLiteral("no journal file given (the path is empty)");
         return false;
@@ -247,9 +818,16 @@ bool GiornaleSqlite::apri()
         return false;
     }
     const QString cartella = info.absolutePath();
+    const QFileInfo infoCartella(cartella);
+    if (infoCartella.isSymLink() && !infoCartella.exists()) {
+        m_errore = QStringLiteral("cannot create the folder ") + cartella +
+                   QStringLiteral(" for the journal: it is a link to nothing");
+        return false;
+    }
     if (!QDir().mkpath(cartella)) {
-        m_errore =
-            QStringLiteral("cannot create the folder ") + cartella + QStringLiteral(" for the journal");
+        m_errore = QStringLiteral("cannot create the folder ") + cartella + QStringLiteral(" for the journal") +
+                   (infoCartella.exists() && !infoCartella.isDir() ? QStringLiteral(": it is not a folder")
+                                                                   : QString());
         return false;
     }
     if (aprendo())
@@ -258,87 +836,91 @@ bool GiornaleSqlite::apri()
     return false;
 }
 
-// Opens the connection and brings the schema to this program's version.
+// Checks the file, sets aside what cannot be the journal, opens the
+// connection and brings the schema to this program's version.
 bool GiornaleSqlite::aprendo()
 {
-    for (int tentativo = 0; tentativo < 2; ++tentativo) {
+    for (int tentativo = 0; tentativo < 3; ++tentativo) {
         // A writing connection that finds a damaged file deletes the
         // write-ahead log beside it when it closes, and that log may hold
-        // the last jobs: damage is looked for before one is opened.
-        const Sonda trovato = sonda();
-        if (trovato.danneggiato) {
-            if (!mettiDaParte(QStringLiteral("it is damaged or not a database")))
+        // the last jobs; one that finds a foreign log folds it in: the file
+        // is looked at before one is opened.
+        Esame trovato;
+        QDeadlineTimer scadenza(m_totaleMs);
+        for (;;) {
+            trovato = esame(m_percorso, true, m_occupatoMs);
+            if (trovato.stato != Stato::Occupato || scadenza.hasExpired())
+                break;
+            QThread::msleep(20 + QRandomGenerator::global()->bounded(80));
+        }
+        switch (trovato.stato) {
+        case Stato::Danneggiato:
+            if (!mettiDaParte(trovato.perche))
                 return false;
             continue;
-        }
-        // Nor is a journal of a newer program opened for writing: closing a
-        // writing connection may fold the write-ahead log into the file.
-        if (trovato.versione > VERSIONE_SCHEMA) {
+        case Stato::PiuNuovo:
+            // Nor is a journal of a newer program opened for writing: closing
+            // a writing connection may fold the write-ahead log into the file.
             m_errore = piuNuovo(m_percorso, trovato.versione);
             return false;
-        }
-        c = std::make_unique<Connessione>();
-        c->nome = QStringLiteral("vardo-giornale-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
-        c->db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), c->nome);
-        if (!c->db.isValid()) {
-            m_errore = QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed");
+        case Stato::Occupato:
+            m_errore = QStringLiteral("cannot read the journal ") + m_percorso +
+                       QStringLiteral(": another program keeps it busy");
             return false;
+        case Stato::NonLeggibile:
+            m_errore = trovato.perche;
+            return false;
+        case Stato::Nessuno:
+        case Stato::Buono:
+            break;
         }
-        c->db.setDatabaseName(m_percorso);
-        c->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_occupatoMs));
-        const QString cartella = QFileInfo(m_percorso).absolutePath();
-        const QString nonScrivibile = QStringLiteral("cannot write the journal ") + m_percorso +
-                                      QStringLiteral(": the folder ") + cartella +
-                                      QStringLiteral(" is read-only or not accessible");
-        if (!c->db.open()) {
-            if (classifica(c->db.lastError()) != Guasto::Danneggiato) {
-                m_errore = nonScrivibile;
-                return false;
-            }
-            if (!mettiDaParte(QStringLiteral("it is not a journal database")))
+        if (!trovato.registroAlieno.isEmpty()) {
+            if (!mettiDaParteRegistro(trovato.registroAlieno))
                 return false;
             continue;
         }
 
-        // The version is read before anything is written: a newer journal
-        // must stay exactly as it is.
+        const QString cartella = QFileInfo(m_percorso).absolutePath();
+        const QString nonScrivibile = QStringLiteral("cannot write the journal ") + m_percorso +
+                                      QStringLiteral(": the folder ") + cartella +
+                                      QStringLiteral(" is read-only or not accessible");
+        if (!QFileInfo::exists(m_percorso) && !scrivibile(cartella)) {
+            m_errore = nonScrivibile;
+            return false;
+        }
+        c = connetti(m_percorso, Modo::Scrittura, m_occupatoMs);
+        if (!c->db.isValid()) {
+            m_errore = QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed");
+            return false;
+        }
+        if (!c->db.isOpen()) {
+            const QSqlError errore = c->db.lastError();
+            m_errore = discoPieno(m_percorso, errore) ? discoPienoTesto(m_percorso) : nonScrivibile;
+            return false;
+        }
+
+        // The version is read again by the writing connection: another
+        // program may have migrated the file meanwhile.
         int versione = 0;
         QSqlError e = conRiprova(m_totaleMs, [&] {
             QSqlQuery q(c->db);
             if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next())
                 versione = q.value(0).toInt();
-            if (q.lastError().type() == QSqlError::NoError)
-                q.exec(QLatin1String(SONDA_SCHEMA));
             return q.lastError();
         });
-        const Guasto g = classifica(e);
-        if (g == Guasto::Danneggiato) {
-            if (!mettiDaParte(QStringLiteral("it is damaged or not a database")))
-                return false;
-            continue;
-        }
-        if (g == Guasto::NonApribile) {
-            m_errore = nonScrivibile;
-            return false;
-        }
-        if (g != Guasto::Nessuno) {
-            m_errore = QStringLiteral("cannot read the journal ") + m_percorso +
-                       (g == Guasto::Occupato ? QStringLiteral(": another program keeps it busy")
-                                              : QStringLiteral(": ") + e.text());
-            return false;
-        }
-        if (versione > VERSIONE_SCHEMA) {
+        if (e.type() == QSqlError::NoError && versione > VERSIONE_SCHEMA) {
             m_errore = piuNuovo(m_percorso, versione);
             return false;
         }
-
-        e = conRiprova(m_totaleMs, [&] {
-            QSqlQuery q(c->db);
-            if (q.exec(QLatin1String(MODO_WAL)))
-                q.exec(QLatin1String(SINCRONIA));
-            return q.lastError();
-        });
-        if (versione < VERSIONE_SCHEMA && classifica(e) == Guasto::Nessuno) {
+        if (e.type() == QSqlError::NoError)
+            e = conRiprova(m_totaleMs, [&] {
+                QSqlQuery q(c->db);
+                if (q.exec(QLatin1String(MODO_WAL)))
+                    q.exec(QLatin1String(SINCRONIA));
+                return q.lastError();
+            });
+        bool creato = false;
+        if (e.type() == QSqlError::NoError && (versione < VERSIONE_SCHEMA || m_ultimoPrecedente > 0)) {
             // Another process may be migrating the same file: the version is
             // read again under the write lock.
             e = conRiprova(m_totaleMs, [&] {
@@ -349,25 +931,54 @@ bool GiornaleSqlite::aprendo()
                 int attuale = 0;
                 if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next())
                     attuale = q.value(0).toInt();
+                q.finish();
                 versione = attuale;
-                for (int v = attuale; v < VERSIONE_SCHEMA && q.lastError().type() == QSqlError::NoError;
-                     ++v) {
-                    for (const QString &sql : migrazione(v))
+                for (int v = attuale; v < VERSIONE_SCHEMA && q.lastError().type() == QSqlError::NoError; ++v) {
+                    for (const QString &sql : migrazioneSql(v))
                         if (!q.exec(sql))
                             break;
+                    if (q.lastError().type() != QSqlError::NoError)
+                        break;
+                    const QSqlError dati = migraDati(c->db, v);
+                    if (dati.type() != QSqlError::NoError)
+                        return chiudiTransazione(c->db, dati);
                 }
-                if (q.lastError().type() == QSqlError::NoError && attuale < VERSIONE_SCHEMA)
+                if (q.lastError().type() == QSqlError::NoError && attuale < VERSIONE_SCHEMA) {
                     q.exec(QString::fromLatin1(SCRIVI_VERSIONE).arg(VERSIONE_SCHEMA));
+                    if (q.lastError().type() == QSqlError::NoError) {
+                        q.prepare(QStringLiteral(
+                            "INSERT OR IGNORE INTO giornale_info (chiave, valore) VALUES ('identita', ?)"));
+                        q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+                        q.exec();
+                        creato = true;
+                    }
+                }
+                if (q.lastError().type() == QSqlError::NoError && m_ultimoPrecedente > 0 &&
+                    attuale <= VERSIONE_SCHEMA) {
+                    // A fresh journal after one set aside goes on from its numbers.
+                    q.prepare(QStringLiteral("INSERT OR REPLACE INTO giornale_info (chiave, valore) VALUES "
+                                             "('ultimo', max(?, coalesce((SELECT CAST(valore AS INTEGER) FROM "
+                                             "giornale_info WHERE chiave = 'ultimo'), 0)))"));
+                    q.addBindValue(m_ultimoPrecedente);
+                    q.exec();
+                }
                 return chiudiTransazione(c->db, q.lastError());
             });
         }
+        if (creato && e.type() == QSqlError::NoError)
+            esegui(c->db, QLatin1String(TRAVASO));
         // A newer program may have migrated the file while this one waited.
         if (versione > VERSIONE_SCHEMA) {
             m_errore = piuNuovo(m_percorso, versione);
             return false;
         }
+        if (discoPieno(m_percorso, e)) {
+            m_errore = discoPienoTesto(m_percorso);
+            return false;
+        }
         switch (classifica(e)) {
         case Guasto::Nessuno:
+            m_versione = VERSIONE_SCHEMA;
             return true;
         case Guasto::Danneggiato:
             if (!mettiDaParte(QStringLiteral("it is damaged")))
@@ -380,9 +991,10 @@ bool GiornaleSqlite::aprendo()
             m_errore = QStringLiteral("cannot prepare the journal ") + m_percorso +
                        QStringLiteral(": another program keeps it busy");
             return false;
+        case Guasto::Pieno:
         case Guasto::Altro:
-            m_errore =
-                QStringLiteral("cannot prepare the journal ") + m_percorso + QStringLiteral(": ") + e.text();
+            m_errore = QStringLiteral("cannot prepare the journal ") + m_percorso + QStringLiteral(": ") +
+                       e.text();
             return false;
         }
     }
@@ -390,38 +1002,68 @@ bool GiornaleSqlite::aprendo()
     return false;
 }
 
-GiornaleSqlite::Sonda GiornaleSqlite::sonda() const
+Giornale::Lettura GiornaleSqlite::esamina()
 {
-    Sonda trovato;
-    QFile file(m_percorso);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return trovato; // nothing there yet, or an error the writing connection words
-    if (file.read(16) != QByteArray("SQLite format 3", 16)) {
-        trovato.danneggiato = true;
-        return trovato;
+    m_errore.clear();
+    m_avviso.clear();
+    chiudi();
+    if (m_percorso.trimmed().isEmpty()) {
+        m_errore = QStringLiteral("no journal file given (the path is empty)");
+        return Lettura::Illeggibile;
     }
-    file.close();
-    // A read-only connection neither checkpoints nor deletes anything.
-    Connessione lettore;
-    lettore.nome = QStringLiteral("vardo-giornale-sonda-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
-    lettore.db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), lettore.nome);
-    lettore.db.setDatabaseName(m_percorso);
-    lettore.db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_occupatoMs));
-    if (!lettore.db.open()) {
-        trovato.danneggiato = classifica(lettore.db.lastError()) == Guasto::Danneggiato;
-        return trovato;
+    const QFileInfo info(m_percorso);
+    if (info.exists() && info.isDir()) {
+        m_errore = m_percorso + QStringLiteral(" is a folder, not a journal file");
+        return Lettura::Illeggibile;
     }
-    {
-        QSqlQuery q(lettore.db);
-        if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next()) {
-            trovato.versione = q.value(0).toInt();
-            q.finish();
-            q.exec(QLatin1String(SONDA_SCHEMA));
-        }
-        trovato.danneggiato = classifica(q.lastError()) == Guasto::Danneggiato;
+    const Esame e = esame(m_percorso, true, m_occupatoMs);
+    if (!e.registroAlieno.isEmpty())
+        m_avviso = QStringLiteral("the file ") + m_percorso +
+                   QStringLiteral("-wal beside the journal is not its own (") + e.registroAlieno +
+                   QStringLiteral("): the next job sets it aside");
+    // Where the writer would write: the file itself, or the first folder
+    // on the way that is there.
+    QString luogo = info.exists() ? m_percorso : info.absolutePath();
+    while (!QFileInfo::exists(luogo) && QFileInfo(luogo).absolutePath() != luogo)
+        luogo = QFileInfo(luogo).absolutePath();
+    const bool aperto = info.exists() ? (scrivibile(m_percorso, false) &&
+                                             scrivibile(info.absolutePath()))
+                                          : (QFileInfo(luogo).isDir() && scrivibile(luogo));
+    switch (e.stato) {
+    case Stato::PiuNuovo:
+        m_errore = piuNuovo(m_percorso, e.versione);
+        return Lettura::PiuNuovo;
+    case Stato::Occupato:
+        m_errore = e.perche;
+        return Lettura::Occupato;
+    case Stato::NonLeggibile:
+        m_errore = e.perche;
+        return Lettura::Illeggibile;
+    default:
+        break;
     }
-    return trovato;
+    if (!aperto) {
+        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") +
+                   (info.exists() ? QStringLiteral("the file or its folder is read-only")
+                                  : QStringLiteral("the folder ") + luogo +
+                                        QStringLiteral(" is read-only or not accessible"));
+        return Lettura::Illeggibile;
+    }
+    const QStorageInfo disco(luogo);
+    if (disco.isValid() && disco.bytesAvailable() < 256 * 1024) {
+        m_errore = discoPienoTesto(m_percorso);
+        return Lettura::Illeggibile;
+    }
+    switch (e.stato) {
+    case Stato::Danneggiato:
+        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") + e.perche +
+                   QStringLiteral("): the next job sets it aside and starts a new one");
+        return Lettura::Danneggiato;
+    case Stato::Nessuno:
+        return info.exists() ? Lettura::Vuoto : Lettura::Mancante;
+    default:
+        return Lettura::Pronto;
+    }
 }
 
 // Moves the damaged file (and SQLite's files beside it) to a name of its own;
@@ -429,46 +1071,229 @@ GiornaleSqlite::Sonda GiornaleSqlite::sonda() const
 bool GiornaleSqlite::mettiDaParte(const QString &motivo)
 {
     chiudi();
+    // The fresh journal goes on from the last number given, so that no
+    // customer's sheet shares its number with another job.
+    m_ultimoPrecedente =
+        std::max({m_ultimoPrecedente, leggiNumero(m_percorso), ultimoNelFile(m_percorso, m_occupatoMs)});
     const QString suffisso = QStringLiteral(".damaged-") +
                              QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString nuovo = m_percorso + suffisso;
     for (int n = 2; QFileInfo::exists(nuovo); ++n)
         nuovo = m_percorso + suffisso + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(m_percorso, nuovo)) {
-        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") +
-                   motivo + QStringLiteral(") and cannot be set aside");
+        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") + motivo +
+                   QStringLiteral(") and cannot be set aside");
         return false;
     }
     // A write-ahead log left behind would be replayed into the fresh journal.
     for (const char *accessorio : FILE_ACCESSORI)
         if (QFileInfo::exists(m_percorso + QLatin1String(accessorio)))
             QFile::rename(m_percorso + QLatin1String(accessorio), nuovo + QLatin1String(accessorio));
-    m_avviso = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" could not be used (") + motivo +
-               QStringLiteral("); it was set aside as ") + nuovo +
-               QStringLiteral(" and a new journal started");
+    const QString detto = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" could not be used (") +
+                          motivo + QStringLiteral("); it was set aside as ") + nuovo +
+                          QStringLiteral(" and a new journal started");
+    m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
     return true;
 }
 
-std::optional<qint64> GiornaleSqlite::registra(const Lavoro &lavoro)
+// Moves a -wal that is not the journal's (and its -shm) to a name of its
+// own before any connection could fold it in.
+bool GiornaleSqlite::mettiDaParteRegistro(const QString &motivo)
 {
-    m_errore.clear();
-    if (!c) {
-        m_errore = QStringLiteral("the journal is not open");
-        return std::nullopt;
+    chiudi();
+    const QString suffisso = QStringLiteral(".foreign-") +
+                             QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString nuovo = m_percorso + suffisso;
+    for (int n = 2; QFileInfo::exists(nuovo + QStringLiteral("-wal")); ++n)
+        nuovo = m_percorso + suffisso + QStringLiteral("-%1").arg(n);
+    if (!QFile::rename(m_percorso + QStringLiteral("-wal"), nuovo + QStringLiteral("-wal"))) {
+        m_errore = QStringLiteral("the file ") + m_percorso + QStringLiteral("-wal beside the journal is not its own (") +
+                   motivo + QStringLiteral(") and cannot be set aside");
+        return false;
     }
-    QString segnaposti = QStringLiteral("?");
-    for (qsizetype i = 1; i < colonne().size(); ++i)
-        segnaposti += QStringLiteral(", ?");
-    const QString sql = QStringLiteral("INSERT INTO lavori (") + colonne().join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (") + segnaposti + u')';
+    if (QFileInfo::exists(m_percorso + QStringLiteral("-shm")))
+        QFile::rename(m_percorso + QStringLiteral("-shm"), nuovo + QStringLiteral("-shm"));
+    const QString detto = QStringLiteral("the file ") + m_percorso +
+                          QStringLiteral("-wal beside the journal was not its own (") + motivo +
+                          QStringLiteral("); it was set aside as ") + nuovo + QStringLiteral("-wal, unread");
+    m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
+    return true;
+}
 
+namespace
+{
+
+QString taglia(QString s, bool taglia)
+{
+    if (taglia && s.size() > LUNGHEZZA_ELENCO) {
+        s.truncate(LUNGHEZZA_ELENCO - 1);
+        s += QChar(SEGNO_TAGLIO);
+    }
+    return s;
+}
+
+bool intero(const QVariant &v, qint64 &n)
+{
+    const int t = v.typeId();
+    if (t != QMetaType::LongLong && t != QMetaType::Int && t != QMetaType::ULongLong && t != QMetaType::UInt)
+        return false;
+    n = v.toLongLong();
+    return true;
+}
+
+// Shows a stored text in a message without letting it run on.
+QString citato(const QVariant &v)
+{
+    QString s = v.toString();
+    if (s.size() > 40)
+        s = s.left(39) + QChar(SEGNO_TAGLIO);
+    return u'"' + s + u'"';
+}
+
+// One row as a record, checked field by field: a field that holds what no
+// record of this program can hold makes the row unreadable, never shown as
+// something else.
+Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
+{
+    Lavoro l;
+    qint64 n = 0;
+    int i = 0;
+    const QVariant id = q.value(i++);
+    if (!intero(id, n)) {
+        l.illeggibile = QStringLiteral("a record whose number ") + citato(id) + QStringLiteral(" is not a number");
+        return l;
+    }
+    l.id = n;
+    const auto male = [&](const QString &perche) {
+        Lavoro r;
+        r.id = l.id;
+        r.illeggibile = QStringLiteral("record %1: ").arg(l.id) + perche;
+        return r;
+    };
+    if (l.id <= 0)
+        return male(QStringLiteral("a number no job is given"));
+    const auto testo = [&](const QVariant &v) { return v.isNull() ? QString() : taglia(v.toString(), corto); };
+    const QVariant ora = q.value(i++);
+    l.ora = QDateTime::fromString(ora.toString(), Qt::ISODateWithMs);
+    if (!l.ora.isValid())
+        return male(QStringLiteral("its time ") + citato(ora) + QStringLiteral(" cannot be read"));
+    const QVariant operazione = q.value(i++);
+    const std::optional<Operazione> op = operazioneDaNome(operazione.toString());
+    if (!op)
+        return male(QStringLiteral("its command ") + citato(operazione) +
+                    QStringLiteral(" is none this program knows"));
+    l.operazione = *op;
+    l.versioneCatalogo = testo(q.value(i++));
+    l.marca = testo(q.value(i++));
+    l.modello = testo(q.value(i++));
+    const QVariant voce = q.value(i++);
+    if (!voce.isNull()) {
+        if (!intero(voce, n))
+            return male(QStringLiteral("its catalogue entry ") + citato(voce) + QStringLiteral(" is not a number"));
+        l.voce = n;
+    }
+    const QVariant tipo = q.value(i++);
+    if (!intero(tipo, n) || n < 0 || n > 3)
+        return male(QStringLiteral("its kind ") + citato(tipo) + QStringLiteral(" is none this program knows"));
+    l.tipo = int(n);
+    l.identificativo = testo(q.value(i++));
+    for (SezioniLavoro *fase : {&l.prima, &l.scelte, &l.scritte, &l.dopo})
+        for (const QString &nome : nomiSezioniLavoro()) {
+            const QVariant v = q.value(i++);
+            if (!v.isNull())
+                fase->insert(nome, taglia(v.toString(), corto));
+        }
+    const QVariant esito = q.value(i++);
+    if (!intero(esito, n) || n < -1 || n > 255)
+        return male(QStringLiteral("its result ") + citato(esito) + QStringLiteral(" is no result code"));
+    l.esito = int(n);
+    const QVariant verifica = q.value(i++);
+    const std::optional<Verifica> ver = verificaDaNome(verifica.toString());
+    if (!ver)
+        return male(QStringLiteral("its verification ") + citato(verifica) +
+                    QStringLiteral(" is none this program knows"));
+    l.verifica = *ver;
+    const QVariant durata = q.value(i++);
+    if (!intero(durata, n) || n < 0)
+        return male(QStringLiteral("its duration ") + citato(durata) + QStringLiteral(" is not a number"));
+    l.durataMs = n;
+    l.fileTraccia = testo(q.value(i++));
+    if (versione >= 2) {
+        l.uid = testo(q.value(i++));
+        for (SezioniLavoro *fase : {&l.nomiPrima, &l.nomiDopo})
+            for (const QString &nome : nomiSezioniLavoro()) {
+                const QVariant v = q.value(i++);
+                if (!v.isNull())
+                    fase->insert(nome, taglia(v.toString(), corto));
+            }
+        const QString diverse = testo(q.value(i++));
+        for (const QString &s : diverse.split(u';', Qt::SkipEmptyParts))
+            l.diverse << s;
+    } else {
+        // Version 1 kept the names read back where the codes are now.
+        l.nomiPrima = l.prima;
+        l.nomiDopo = l.dopo;
+        for (SezioniLavoro *fase : {&l.prima, &l.dopo})
+            for (auto it = fase->begin(); it != fase->end(); ++it)
+                it.value() = codiceDaNome(it.value());
+        if (l.esito == 0 && l.verifica == Verifica::NonVerificata)
+            l.esito = 18;
+        else if (l.esito == 0 && l.verifica == Verifica::NonVerificabile)
+            l.esito = 19;
+    }
+    return l;
+}
+
+void scriviNumero(const QString &percorso, qint64 id)
+{
+    // Kept for the day the journal is lost or cut short; a failure here
+    // costs no job.
+    QSaveFile f(percorso + QLatin1String(FILE_NUMERO));
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(QByteArray::number(id) + '\n');
+    f.commit();
+}
+
+} // namespace
+
+std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString &diverso)
+{
+    const QString sql = QStringLiteral("INSERT INTO lavori (id, ") + nomiColonne(VERSIONE_SCHEMA) +
+                        QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(colonne(VERSIONE_SCHEMA).size()) +
+                        u')';
     qint64 id = 0;
+    bool sano = false;
     const auto scrivi = [&] {
+        diverso.clear();
+        sano = false;
+        id = 0;
         QSqlError err = esegui(c->db, QLatin1String(INIZIO_SCRITTURA));
         if (err.type() != QSqlError::NoError)
             return err;
         QSqlQuery q(c->db);
+        q.setForwardOnly(true);
+        // The same job sent twice is the one already there.
+        if (q.prepare(QStringLiteral("SELECT id FROM lavori WHERE uid = ?"))) {
+            q.addBindValue(lavoro.uid);
+            if (q.exec() && q.next()) {
+                id = q.value(0).toLongLong();
+                q.finish();
+                return chiudiTransazione(c->db, q.lastError());
+            }
+        }
+        if (q.lastError().type() != QSqlError::NoError)
+            return chiudiTransazione(c->db, q.lastError());
+        q.finish();
+        if (q.exec(QStringLiteral("SELECT max(coalesce((SELECT max(id) FROM lavori), 0), coalesce((SELECT "
+                                  "CAST(valore AS INTEGER) FROM giornale_info WHERE chiave = 'ultimo'), 0))")) &&
+            q.next())
+            id = q.value(0).toLongLong() + 1;
+        if (q.lastError().type() != QSqlError::NoError)
+            return chiudiTransazione(c->db, q.lastError());
+        q.finish();
         if (q.prepare(sql)) {
+            q.addBindValue(id);
             q.addBindValue(lavoro.ora.toUTC().toString(Qt::ISODateWithMs));
             q.addBindValue(nomeOperazione(lavoro.operazione));
             q.addBindValue(lavoro.versioneCatalogo);
@@ -484,25 +1309,116 @@ std::optional<qint64> GiornaleSqlite::registra(const Lavoro &lavoro)
             q.addBindValue(nomeVerifica(lavoro.verifica));
             q.addBindValue(lavoro.durataMs);
             q.addBindValue(lavoro.fileTraccia);
-            if (q.exec())
-                id = q.lastInsertId().toLongLong();
+            q.addBindValue(lavoro.uid);
+            for (const SezioniLavoro *fase : {&lavoro.nomiPrima, &lavoro.nomiDopo})
+                for (const QString &nome : nomiSezioniLavoro())
+                    q.addBindValue(testoONull(fase->value(nome), fase->contains(nome)));
+            q.addBindValue(lavoro.diverse.join(u';'));
+            q.exec();
         }
-        return chiudiTransazione(c->db, q.lastError());
+        if (q.lastError().type() != QSqlError::NoError)
+            return chiudiTransazione(c->db, q.lastError());
+        // Every record rewrites the journal's last number beside its identity,
+        // so that every transaction of the log carries the identity's page.
+        if (q.prepare(QStringLiteral("INSERT OR REPLACE INTO giornale_info (chiave, valore) VALUES ('ultimo', ?)"))) {
+            q.addBindValue(id);
+            q.exec();
+        }
+        if (q.lastError().type() != QSqlError::NoError)
+            return chiudiTransazione(c->db, q.lastError());
+        // What was written is read back before it counts.
+        QSqlQuery letto(c->db);
+        letto.setForwardOnly(true);
+        if (letto.prepare(selezione(VERSIONE_SCHEMA, false) + QStringLiteral(" WHERE id = ?"))) {
+            letto.addBindValue(id);
+            if (letto.exec()) {
+                Lavoro atteso = lavoro;
+                atteso.id = id;
+                atteso.illeggibile.clear();
+                if (!letto.next())
+                    diverso = QStringLiteral("the record is not there when read back");
+                else if (const Lavoro l = daRiga(letto, VERSIONE_SCHEMA, false); !(l == atteso))
+                    diverso = l.illeggibile.isEmpty() ? QStringLiteral("the record read back differs from the one written")
+                                                      : l.illeggibile;
+            }
+        }
+        if (letto.lastError().type() != QSqlError::NoError)
+            return chiudiTransazione(c->db, letto.lastError());
+        letto.finish();
+        if (!diverso.isEmpty()) {
+            // Damage, or a value SQLite could not keep as given: the file's
+            // own check tells them apart.
+            QSqlQuery controllo(c->db);
+            sano = controllo.exec(QLatin1String(CONTROLLO_RAPIDO)) && controllo.next() &&
+                   controllo.value(0).toString() == QLatin1String("ok");
+            controllo.finish();
+            esegui(c->db, QStringLiteral("ROLLBACK"));
+            return QSqlError();
+        }
+        scriviNumero(m_percorso, id);
+        return chiudiTransazione(c->db, QSqlError());
     };
-    QSqlError e = conRiprova(m_totaleMs, scrivi);
+    const QSqlError e = conRiprova(m_totaleMs, scrivi);
+    m_errore = motivoScrittura(
+        e, m_percorso, QStringLiteral(" stayed busy (another program is writing to it); the job was not recorded"));
+    if (classifica(e) == Guasto::Danneggiato)
+        diverso = QStringLiteral("it is damaged");
+    if (!diverso.isEmpty() && sano) {
+        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso +
+                   QStringLiteral("; the job was not recorded");
+        diverso.clear();
+    }
+    if (!diverso.isEmpty() || !m_errore.isEmpty())
+        return std::nullopt;
+    return id;
+}
+
+std::optional<qint64> GiornaleSqlite::registra(const Lavoro &dato)
+{
+    m_errore.clear();
+    if (!c) {
+        m_errore = QStringLiteral("the journal is not open");
+        return std::nullopt;
+    }
+    Lavoro lavoro = dato;
+    // What the file keeps is UTF-8: a text is stored as it will read back,
+    // so that the check of the row compares like with like.
+    const auto comeSalvato = [](QString &s) {
+        if (!s.isNull())
+            s = QString::fromUtf8(s.toUtf8());
+    };
+    for (QString *t : {&lavoro.uid, &lavoro.versioneCatalogo, &lavoro.marca, &lavoro.modello,
+                       &lavoro.identificativo, &lavoro.fileTraccia})
+        comeSalvato(*t);
+    for (SezioniLavoro *fase :
+         {&lavoro.prima, &lavoro.scelte, &lavoro.scritte, &lavoro.dopo, &lavoro.nomiPrima, &lavoro.nomiDopo})
+        for (auto it = fase->begin(); it != fase->end(); ++it)
+            comeSalvato(it.value());
+    QStringList diverse;
+    for (QString d : std::as_const(lavoro.diverse)) {
+        comeSalvato(d);
+        d.remove(u';');
+        if (!d.isEmpty())
+            diverse << d;
+    }
+    lavoro.diverse = diverse;
+    if (lavoro.uid.isEmpty())
+        lavoro.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!lavoro.ora.isValid())
+        lavoro.ora = QDateTime::currentDateTimeUtc();
+    lavoro.ora = QDateTime::fromMSecsSinceEpoch(lavoro.ora.toMSecsSinceEpoch(), Qt::UTC);
+    QString diverso;
+    std::optional<qint64> id = scriviRecord(lavoro, diverso);
     // A journal damaged since it was opened is set aside like one found
     // damaged at the start, and the job goes into the fresh one.
-    if (classifica(e) == Guasto::Danneggiato) {
-        if (!mettiDaParte(QStringLiteral("it is damaged")) || !aprendo())
+    if (!id && !diverso.isEmpty()) {
+        if (!mettiDaParte(diverso) || !aprendo())
             return std::nullopt;
-        e = conRiprova(m_totaleMs, scrivi);
+        id = scriviRecord(lavoro, diverso);
+        if (!id && !diverso.isEmpty())
+            m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso;
     }
-    m_errore = motivoScrittura(
-        e, m_percorso,
-        QStringLiteral(" stayed busy (another program is writing to it); the job was not recorded"));
-    if (m_errore.isEmpty())
-        return id;
-    return std::nullopt;
+    return id;
 }
 
 bool GiornaleSqlite::provaScrittura()
@@ -522,43 +1438,9 @@ bool GiornaleSqlite::provaScrittura()
         esegui(c->db, QStringLiteral("ROLLBACK"));
         return err;
     });
-    m_errore =
-        motivoScrittura(e, m_percorso, QStringLiteral(" stays busy (another program is writing to it)"));
+    m_errore = motivoScrittura(e, m_percorso, QStringLiteral(" stays busy (another program is writing to it)"));
     return m_errore.isEmpty();
 }
-
-namespace
-{
-
-Lavoro daRiga(const QSqlQuery &q)
-{
-    Lavoro l;
-    int i = 0;
-    l.id = q.value(i++).toLongLong();
-    l.ora = QDateTime::fromString(q.value(i++).toString(), Qt::ISODateWithMs);
-    l.operazione = operazioneDaNome(q.value(i++).toString()).value_or(Operazione::Programma);
-    l.versioneCatalogo = testo(q.value(i++));
-    l.marca = testo(q.value(i++));
-    l.modello = testo(q.value(i++));
-    const QVariant voce = q.value(i++);
-    if (!voce.isNull())
-        l.voce = voce.toLongLong();
-    l.tipo = q.value(i++).toInt();
-    l.identificativo = testo(q.value(i++));
-    for (SezioniLavoro *fase : {&l.prima, &l.scelte, &l.scritte, &l.dopo})
-        for (const QString &nome : nomiSezioniLavoro()) {
-            const QVariant v = q.value(i++);
-            if (!v.isNull())
-                fase->insert(nome, v.toString());
-        }
-    l.esito = q.value(i++).toInt();
-    l.verifica = verificaDaNome(q.value(i++).toString()).value_or(Verifica::Nessuna);
-    l.durataMs = q.value(i++).toLongLong();
-    l.fileTraccia = testo(q.value(i++));
-    return l;
-}
-
-} // namespace
 
 namespace
 {
@@ -585,6 +1467,14 @@ QString inizioGiorno(const QDate &giorno)
     return QDateTime(giorno, QTime(0, 0)).toUTC().toString(Qt::ISODateWithMs);
 }
 
+QString letturaFallita(const QString &percorso, const QSqlError &e)
+{
+    return QStringLiteral("cannot read the journal ") + percorso + QStringLiteral(": ") +
+           (classifica(e) == Guasto::Occupato ? QStringLiteral("another program keeps it busy")
+            : classifica(e) == Guasto::Danneggiato ? QStringLiteral("it is damaged")
+                                                   : e.text());
+}
+
 } // namespace
 
 std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, const FiltroLavori &filtro)
@@ -596,14 +1486,8 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
         m_errore = QStringLiteral("the journal is not open");
         return std::nullopt;
     }
-    QString sql =
-        QStringLiteral("SELECT id, ") + colonne().join(QStringLiteral(", ")) + QStringLiteral(" FROM lavori");
     QStringList condizioni;
     QVariantList valori;
-    if (primaDi > 0) {
-        condizioni << QStringLiteral("id < ?");
-        valori << primaDi;
-    }
     if (!filtro.dal.isNull()) {
         condizioni << QStringLiteral("ora >= ?");
         valori << inizioGiorno(filtro.dal);
@@ -613,11 +1497,14 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
         valori << inizioGiorno(filtro.al.addDays(1));
     }
     if (!filtro.testo.trimmed().isEmpty()) {
-        QStringList campi{QStringLiteral("marca"), QStringLiteral("modello"),
-                          QStringLiteral("identificativo")};
-        for (int fase = 0; fase < 4; ++fase)
+        QStringList campi{QStringLiteral("marca"), QStringLiteral("modello"), QStringLiteral("identificativo")};
+        for (const char *fase : FASI)
             for (int sezione = 0; sezione < 4; ++sezione)
                 campi << colonnaSezione(fase, sezione);
+        if (m_versione >= 2)
+            for (const char *fase : FASI_NOMI)
+                for (int sezione = 0; sezione < 4; ++sezione)
+                    campi << colonnaSezione(fase, sezione);
         QStringList alternative;
         const QString modello = modelloLike(filtro.testo);
         for (const QString &campo : campi) {
@@ -626,30 +1513,87 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
         }
         condizioni << u'(' + alternative.join(QStringLiteral(" OR ")) + u')';
     }
-    if (!condizioni.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY id DESC");
-    if (limite > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(limite);
+    const QString base = selezione(m_versione, true);
     QList<Lavoro> lavori;
-    const QSqlError e = conRiprova(m_totaleMs, [&] {
-        lavori.clear();
-        QSqlQuery q(c->db);
-        q.setForwardOnly(true);
-        if (q.prepare(sql)) {
-            for (const QVariant &v : valori)
-                q.addBindValue(v);
-            if (q.exec())
-                while (q.next())
-                    lavori.append(daRiga(q));
+    // From the top down; a stretch that cannot be read (a damaged page of
+    // the file) is listed as one entry and the reading goes on below it.
+    qint64 cima = primaDi > 0 ? primaDi : 0;
+    const auto resta = [&] { return limite > 0 ? limite - int(lavori.size()) : 0; };
+    for (;;) {
+        if (limite > 0 && resta() <= 0)
+            break;
+        QStringList dove = condizioni;
+        QVariantList legati = valori;
+        if (cima > 0) {
+            dove.prepend(QStringLiteral("id < ?"));
+            legati.prepend(cima);
         }
-        return q.lastError();
-    });
-    if (e.type() != QSqlError::NoError) {
-        m_errore =
-            QStringLiteral("cannot read the journal ") + m_percorso + QStringLiteral(": ") +
-            (classifica(e) == Guasto::Occupato ? QStringLiteral("another program keeps it busy") : e.text());
-        return std::nullopt;
+        QString sql = base;
+        if (!dove.isEmpty())
+            sql += QStringLiteral(" WHERE ") + dove.join(QStringLiteral(" AND "));
+        sql += QStringLiteral(" ORDER BY id DESC");
+        if (limite > 0)
+            sql += QStringLiteral(" LIMIT %1").arg(resta());
+        const qsizetype inizio = lavori.size();
+        const QSqlError e = conRiprova(m_totaleMs, [&] {
+            lavori.resize(inizio);
+            QSqlQuery q(c->db);
+            q.setForwardOnly(true);
+            if (q.prepare(sql)) {
+                for (const QVariant &v : legati)
+                    q.addBindValue(v);
+                if (q.exec())
+                    while (q.next())
+                        lavori.append(daRiga(q, m_versione, true));
+            }
+            return q.lastError();
+        });
+        if (e.type() == QSqlError::NoError)
+            break;
+        if (classifica(e) != Guasto::Danneggiato) {
+            m_errore = letturaFallita(m_percorso, e);
+            return std::nullopt;
+        }
+        // The rows read before the damage stay; the probe looks for the
+        // highest number below which the file reads again.
+        if (lavori.size() > inizio)
+            cima = lavori.last().id;
+        const auto leggibile = [&](qint64 sotto) {
+            QSqlQuery q(c->db);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT id FROM lavori WHERE id < ? ORDER BY id DESC LIMIT 1"));
+            q.addBindValue(sotto);
+            q.exec() && q.next();
+            return q.lastError().type() == QSqlError::NoError;
+        };
+        const qint64 tetto = cima > 0 ? cima : (qint64(1) << 53);
+        qint64 fallito = tetto; // the stretch below this cannot be read
+        qint64 buono = 0;       // below this it reads (0: nothing found)
+        for (qint64 passo = 1; passo < tetto; passo *= 2) {
+            const qint64 prova = tetto - passo;
+            if (prova <= 1)
+                break;
+            if (leggibile(prova)) {
+                buono = prova;
+                break;
+            }
+            fallito = prova;
+        }
+        while (buono > 0 && fallito - buono > 1) {
+            const qint64 mezzo = buono + (fallito - buono) / 2;
+            (leggibile(mezzo) ? buono : fallito) = mezzo;
+        }
+        Lavoro guasto;
+        guasto.id = buono > 0 ? buono : 1;
+        guasto.illeggibile = cima > 0 ? QStringLiteral("records %1 to %2 cannot be read: the journal is damaged there")
+                                            .arg(guasto.id)
+                                            .arg(cima - 1)
+                                      : QStringLiteral("the records from %1 up cannot be read: the journal is damaged there")
+                                            .arg(guasto.id);
+        lavori.append(guasto);
+        if (buono <= 1)
+            break;
+        cima = buono;
     }
     return lavori;
 }
@@ -669,83 +1613,74 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
         m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
         return Lettura::Illeggibile;
     }
-    if (info.size() == 0) {
-        m_senzaTabella = true;
-        return Lettura::Vuoto;
-    }
-    {
-        QFile file(m_percorso);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_errore = QStringLiteral("cannot read the journal ") + m_percorso;
-            return Lettura::Illeggibile;
+    const Esame e = esame(m_percorso, false, m_occupatoMs);
+    switch (e.stato) {
+    case Stato::Nessuno:
+        if (info.size() == 0 || e.registroAlieno.isEmpty()) {
+            m_senzaTabella = true;
+            return Lettura::Vuoto;
         }
-        if (file.read(16) != QByteArray("SQLite format 3", 16)) {
-            m_errore =
-                QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is not a journal database");
+        break;
+    case Stato::Occupato:
+        m_errore = e.perche;
+        return Lettura::Occupato;
+    case Stato::PiuNuovo:
+        m_errore = piuNuovo(m_percorso, e.versione);
+        return Lettura::PiuNuovo;
+    case Stato::NonLeggibile:
+        m_errore = e.perche;
+        return Lettura::Illeggibile;
+    case Stato::Danneggiato:
+        // A journal cut short or damaged further in still shows what it
+        // holds, each record that cannot be read as such; one that is no
+        // journal at all is not read.
+        if (e.versione <= 0 || e.perche.startsWith(QLatin1String("it holds"))) {
+            m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be read: ") + e.perche;
             return Lettura::Danneggiato;
         }
+        m_avviso = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is damaged (") + e.perche +
+                   QStringLiteral("): the records that cannot be read are listed as such");
+        break;
+    case Stato::Buono:
+        break;
     }
-    c = std::make_unique<Connessione>();
-    c->nome = QStringLiteral("vardo-giornale-lettore-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
-    c->db = QSqlDatabase::addDatabase(QLatin1String(DRIVER), c->nome);
+    if (!e.registroAlieno.isEmpty()) {
+        const QString detto = QStringLiteral("the file ") + m_percorso +
+                              QStringLiteral("-wal beside the journal is not its own (") + e.registroAlieno +
+                              QStringLiteral("): it was not read");
+        m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
+    }
+    c = connetti(m_percorso, e.conRegistro ? Modo::Lettura : Modo::SoloFile, m_occupatoMs);
     if (!c->db.isValid()) {
         chiudi();
         m_errore = QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed");
         return Lettura::Illeggibile;
     }
-    c->db.setDatabaseName(m_percorso);
-    // A read-only connection neither checkpoints, migrates nor deletes.
-    c->db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_occupatoMs));
-    const auto guasto = [&](const QSqlError &e) {
+    const Schema s = leggiSchema(*c, false);
+    if (s.errore.type() != QSqlError::NoError) {
+        const Guasto g = classifica(s.errore);
         chiudi();
-        switch (classifica(e)) {
-        case Guasto::Occupato:
-            m_errore =
-                QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is locked by another program");
-            return Lettura::Occupato;
-        case Guasto::Danneggiato:
-            m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is damaged");
-            return Lettura::Danneggiato;
-        default:
-            m_errore =
-                QStringLiteral("cannot read the journal ") + m_percorso + QStringLiteral(": ") + e.text();
-            return Lettura::Illeggibile;
-        }
-    };
-    if (!c->db.open())
-        return guasto(c->db.lastError());
-    int versione = 0;
-    qint64 tabelle = 0;
-    const QSqlError e = conRiprova(m_totaleMs, [&] {
-        QSqlQuery q(c->db);
-        if (q.exec(QLatin1String(LEGGI_VERSIONE)) && q.next())
-            versione = q.value(0).toInt();
-        if (q.lastError().type() == QSqlError::NoError) {
-            q.finish();
-            if (q.exec(QLatin1String(SONDA_SCHEMA)) && q.next())
-                tabelle = q.value(0).toLongLong();
-        }
-        return q.lastError();
-    });
-    if (e.type() != QSqlError::NoError)
-        return guasto(e);
-    if (versione > VERSIONE_SCHEMA) {
+        m_errore = letturaFallita(m_percorso, s.errore);
+        return g == Guasto::Occupato ? Lettura::Occupato
+               : g == Guasto::Danneggiato ? Lettura::Danneggiato
+                                          : Lettura::Illeggibile;
+    }
+    if (s.versione > VERSIONE_SCHEMA) {
         chiudi();
-        m_errore = piuNuovo(m_percorso, versione);
+        m_errore = piuNuovo(m_percorso, s.versione);
         return Lettura::PiuNuovo;
     }
-    if (versione == 0) {
-        // A file no journal was ever written into (version 0 is "nothing yet").
-        m_senzaTabella = true;
-        if (tabelle > 0) {
-            chiudi();
+    if (s.versione == 0 || !s.conLavori) {
+        chiudi();
+        if (s.tabelle > 0) {
             m_errore = QStringLiteral("the file ") + m_percorso +
-                       QStringLiteral(" holds something else than a journal");
+                       QStringLiteral(" holds another program's database, not a journal");
             return Lettura::Danneggiato;
         }
+        m_senzaTabella = true;
         return Lettura::Vuoto;
     }
+    m_versione = s.versione;
     return Lettura::Pronto;
 }
 
@@ -759,8 +1694,7 @@ bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
         m_errore = QStringLiteral("the journal is not open");
         return false;
     }
-    const QString sql = QStringLiteral("SELECT id, ") + colonne().join(QStringLiteral(", ")) +
-                        QStringLiteral(" FROM lavori WHERE id = ?");
+    const QString sql = selezione(m_versione, false) + QStringLiteral(" WHERE id = ?");
     const QSqlError e = conRiprova(m_totaleMs, [&] {
         trovato.reset();
         QSqlQuery q(c->db);
@@ -768,14 +1702,19 @@ bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
         if (q.prepare(sql)) {
             q.addBindValue(id);
             if (q.exec() && q.next())
-                trovato = daRiga(q);
+                trovato = daRiga(q, m_versione, false);
         }
         return q.lastError();
     });
+    if (classifica(e) == Guasto::Danneggiato) {
+        Lavoro guasto;
+        guasto.id = id;
+        guasto.illeggibile = QStringLiteral("record %1 cannot be read: the journal is damaged there").arg(id);
+        trovato = guasto;
+        return true;
+    }
     if (e.type() != QSqlError::NoError) {
-        m_errore =
-            QStringLiteral("cannot read the journal ") + m_percorso + QStringLiteral(": ") +
-            (classifica(e) == Guasto::Occupato ? QStringLiteral("another program keeps it busy") : e.text());
+        m_errore = letturaFallita(m_percorso, e);
         return false;
     }
     return true;

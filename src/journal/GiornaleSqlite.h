@@ -20,9 +20,23 @@ namespace vardo
 //   reports a lock as an error unless the wait runs out.
 // - The schema carries its version in PRAGMA user_version; an older journal is
 //   migrated in place, a journal written by a newer program is never written.
-// - A file that is damaged or not a database is set aside under a new name
-//   (never deleted), a fresh journal is started in its place and avviso()
+// - Each journal has an identity of its own (a random text in the table
+//   giornale_info, rewritten with the last number by every record, so that
+//   every transaction in the write-ahead log carries it): a -wal beside the
+//   file that shows another identity, or cannot be read, is not the
+//   journal's and is never applied. A writer sets it aside, a reader reads
+//   the file without it.
+// - A writer checks the file before it writes (its header against its size,
+//   PRAGMA quick_check, the write-ahead log) and the row it wrote (read back
+//   in the same transaction). A file that is damaged, cut short or not a
+//   journal is set aside with its -wal and -shm under a new name (never
+//   deleted), a fresh journal is started in its place, numbered on from the
+//   highest number known (the file FILE-numero keeps the last one given, so
+//   that a journal cut short does not give its numbers again), and avviso()
 //   says so once.
+// - A reader opens the file read-only; with no write-ahead log beside it, as
+//   an immutable file, so that it needs no -shm and reads a journal in a
+//   read-only folder or on a full disk.
 //
 // The SQLite-only statements (pragmas, BEGIN IMMEDIATE, the id column) are
 // named at the top of GiornaleSqlite.cpp.
@@ -30,7 +44,7 @@ class GiornaleSqlite : public Giornale
 {
 public:
     // The schema this program writes.
-    static constexpr int VERSIONE_SCHEMA = 1;
+    static constexpr int VERSIONE_SCHEMA = 2;
 
     explicit GiornaleSqlite(QString percorso);
     ~GiornaleSqlite() override;
@@ -44,6 +58,7 @@ public:
     // special file, a folder that cannot be written, a newer schema.
     [[nodiscard]] bool apri() override;
     [[nodiscard]] Lettura apriInLettura() override;
+    [[nodiscard]] Lettura esamina() override;
 
     QString errore() const override { return m_errore; }
     QString avviso() const override { return m_avviso; }
@@ -63,21 +78,20 @@ public:
     // The journal in the user's data folder.
     static QString percorsoPredefinito();
 
-private:
     struct Connessione;
+    struct Esame;
+
+private:
     bool aprendo();
-    // What a read-only look at the file finds before a writing connection
-    // opens it.
-    struct Sonda {
-        bool danneggiato = false;
-        int versione = -1; // -1: not read
-    };
-    Sonda sonda() const;
     bool mettiDaParte(const QString &motivo);
+    bool mettiDaParteRegistro(const QString &motivo);
+    std::optional<qint64> scriviRecord(const Lavoro &lavoro, QString &diverso);
     void chiudi();
 
     QString m_percorso;
     bool m_senzaTabella = false; // opened for reading a file with no journal yet
+    int m_versione = VERSIONE_SCHEMA; // of the journal open
+    qint64 m_ultimoPrecedente = 0; // the last number of a journal set aside
     QString m_errore;
     QString m_avviso;
     int m_occupatoMs = 2000;

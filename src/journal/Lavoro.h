@@ -79,6 +79,13 @@ struct Lavoro {
     QStringList diverse; // not verified, or not restored: the sections concerned
     qint64 durataMs = 0;
     QString fileTraccia; // the wire trace of the job, when one was written
+    // Set by a reader for a record it could not read back whole, in English:
+    // why ("record 12: its kind 99999999999 is none this program knows"), or
+    // for a stretch of the file that cannot be read at all, which numbers it
+    // covers. Only `id` means something then: the record's number, or the
+    // lowest of the stretch, so that paging goes on below it. Empty for a
+    // sound record; never stored.
+    QString illeggibile;
 
     bool operator==(const Lavoro &) const = default;
 };

@@ -31,6 +31,7 @@ namespace
 Lavoro esempio(int n)
 {
     Lavoro l;
+    l.uid = QStringLiteral("esempio-%1").arg(n);
     l.ora = QDateTime(QDate(2026, 12, 15), QTime(18, 30, 0, 250), QTimeZone::utc()).addSecs(n);
     l.operazione = Operazione::Programma;
     l.versioneCatalogo = QStringLiteral("2026-12-01");
@@ -139,6 +140,7 @@ void TestGiornale::andataRitorno()
     QVERIFY(g.avviso().isEmpty());
     Lavoro pieno = esempio(1);
     Lavoro vuoto; // a job that never reached the remote: nothing known
+    vuoto.uid = QStringLiteral("vuoto");
     vuoto.ora = pieno.ora;
     vuoto.operazione = Operazione::Ripristina;
     vuoto.esito = 7;

@@ -326,6 +326,7 @@ private slots:
         QTemporaryDir d;
         const QString file = d.filePath(QStringLiteral("g.sqlite"));
         std::optional<QSqlDatabase> detentore;
+        QByteArray prima;
         if (caso == QLatin1String("vuoto")) {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -335,6 +336,9 @@ private slots:
             f.write(QByteArray("not a journal\n").repeated(200));
         } else if (caso != QLatin1String("mancante")) {
             QVERIFY(scriviGiornale(file, caso == QLatin1String("senza lavori") ? 0 : 3));
+            // Taken before the lock: closing any descriptor of the file
+            // drops the locks this process holds on it.
+            prima = impronta(file);
             detentore = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("altro"));
             detentore->setDatabaseName(file);
             QVERIFY(detentore->open());
@@ -349,7 +353,8 @@ private slots:
                 QVERIFY(q.exec(QStringLiteral("DELETE FROM lavori")));
             }
         }
-        const QByteArray prima = impronta(file);
+        if (caso != QLatin1String("bloccato"))
+            prima = impronta(file);
         {
             ProgrammaDiProva b;
             QVERIFY(b.scriviCatalogo());
