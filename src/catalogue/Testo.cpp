@@ -91,8 +91,23 @@ QString testoStampabile(QStringView testo)
     static const char CIFRE[] = "0123456789ABCDEF";
     QString uscita;
     uscita.reserve(testo.size());
-    for (const QChar c : testo) {
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
         const char16_t u = c.unicode();
+        // A character past U+FFFF goes through whole, unless it is a format
+        // character (the tags of U+E0000 ...).
+        if (c.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate()) {
+            const char32_t punto = QChar::surrogateToUcs4(c, testo[i + 1]);
+            if (QChar::category(punto) == QChar::Other_Format) {
+                uscita +=
+                    QLatin1String("\\U") + QString::number(uint(punto), 16).rightJustified(8, u'0').toUpper();
+            } else {
+                uscita += c;
+                uscita += testo[i + 1];
+            }
+            ++i;
+            continue;
+        }
         switch (u) {
         case u'\\':
             uscita += QLatin1String("\\\\");
@@ -119,6 +134,12 @@ QString testoStampabile(QStringView testo)
             uscita += QLatin1String("\\x");
             uscita += QLatin1Char(CIFRE[u >> 4]);
             uscita += QLatin1Char(CIFRE[u & 0xF]);
+        } else if (c.category() == QChar::Other_Format || c.isSurrogate()) {
+            // Bidi controls, joiners, a byte-order mark: they would reorder
+            // or hide what the line shows. A lone surrogate is no character.
+            uscita += QLatin1String("\\u");
+            for (int spinta = 12; spinta >= 0; spinta -= 4)
+                uscita += QLatin1Char(CIFRE[(u >> spinta) & 0xF]);
         } else {
             uscita += c;
         }

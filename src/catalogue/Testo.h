@@ -34,8 +34,10 @@ QString Togli_Cifre(const QString &testo);
 // message may carry it: a backslash becomes \\, tab, line feed and carriage
 // return become \t, \n and \r, every other control character (U+0000 to
 // U+001F, U+007F to U+009F) becomes \xHH and the line and paragraph separators
-// become \u2028 and \u2029. Whatever the text holds, it then stays on its one
-// line, in its one column, and sends nothing to the terminal but characters.
+// become \u2028 and \u2029, and so does every format character (bidi controls
+// such as U+202E, zero-width joiners, U+FEFF) and every lone surrogate, as
+// \uXXXX. Whatever the text holds, it then stays on its one line, in its one
+// column, in reading order, and sends nothing to the terminal but characters.
 QString testoStampabile(QStringView testo);
 
 } // namespace vardo

@@ -124,18 +124,38 @@ void controllaProgrammatore(Visita &v, DispositivoPronto &pronto, bool simulato)
                    QStringLiteral("): hold it still in front of the programmer and run again"));
 }
 
+// The checks a writer makes before the next job, made without changing
+// anything: doctor neither creates, migrates nor sets aside the journal.
 void controllaGiornale(Visita &v, const FonteGiornale &fonte)
 {
     const std::unique_ptr<Giornale> giornale = fonte.apri();
     const QString percorso = fonte.descrizione();
-    if (giornale->apri() && giornale->provaScrittura()) {
+    const Giornale::Lettura stato = giornale->esamina();
+    const QString avviso = giornale->avviso();
+    switch (stato) {
+    case Giornale::Lettura::Pronto:
+    case Giornale::Lettura::Vuoto:
+    case Giornale::Lettura::Mancante:
+        if (!avviso.isEmpty()) {
+            v.riga("journal", Verdetto::Fallito, avviso);
+            return;
+        }
         v.riga("journal", Verdetto::Ok,
-               giornale->avviso().isEmpty() ? percorso
-                                            : percorso + QStringLiteral(" (") + giornale->avviso() + u')');
+               stato == Giornale::Lettura::Mancante
+                   ? percorso + QStringLiteral(" (not there yet: the first job creates it)")
+                   : percorso);
+        return;
+    case Giornale::Lettura::Danneggiato:
+        v.riga("journal", Verdetto::Fallito,
+               giornale->errore() +
+                   QStringLiteral(": keep the file for support, or give another with --journal"));
+        return;
+    default:
+        v.riga("journal", Verdetto::Fallito,
+               giornale->errore() +
+                   QStringLiteral(": give a writable file with --journal, or free its folder"));
         return;
     }
-    v.riga("journal", Verdetto::Fallito,
-           giornale->errore() + QStringLiteral(": give a writable file with --journal, or free its folder"));
 }
 
 void controllaCatalogo(Visita &v, const QString &cartella)

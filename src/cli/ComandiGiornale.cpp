@@ -24,26 +24,46 @@ QJsonObject sezioniJson(const SezioniLavoro &sezioni)
     return o;
 }
 
+// The outcome's text, with the sections it concerns: "Verifica non
+// riuscita (TV, DDT)".
+QString testoEsito(const Lavoro &l)
+{
+    if (l.esito < 0)
+        return {};
+    QString t = messaggiEsito(l.esito);
+    if (!l.diverse.isEmpty())
+        t += QStringLiteral(" (") + l.diverse.join(QStringLiteral(", ")) + u')';
+    return t;
+}
+
 // One job as one JSON object; absent values are null, absent sections left out.
 QJsonObject lavoroJson(const Lavoro &l)
 {
-    const auto testoONull = [](const QString &s) { return s.isEmpty() ? QJsonValue() : QJsonValue(s); };
     QJsonObject o;
     o.insert(QStringLiteral("id"), l.id);
+    if (!l.illeggibile.isEmpty()) {
+        o.insert(QStringLiteral("unreadable"), l.illeggibile);
+        return o;
+    }
+    const auto testoONull = [](const QString &s) { return s.isEmpty() ? QJsonValue() : QJsonValue(s); };
+    o.insert(QStringLiteral("uid"), testoONull(l.uid));
     o.insert(QStringLiteral("time"), l.ora.toUTC().toString(Qt::ISODateWithMs));
     o.insert(QStringLiteral("command"), nomeOperazione(l.operazione));
     o.insert(QStringLiteral("kind"), l.tipo == 0 ? QJsonValue() : QJsonValue(l.tipo));
     o.insert(QStringLiteral("identification"), testoONull(l.identificativo));
     o.insert(QStringLiteral("result"), l.esito < 0 ? QJsonValue() : QJsonValue(l.esito));
-    o.insert(QStringLiteral("result_text"), l.esito < 0 ? QJsonValue() : QJsonValue(messaggiEsito(l.esito)));
+    o.insert(QStringLiteral("result_text"), l.esito < 0 ? QJsonValue() : QJsonValue(testoEsito(l)));
     o.insert(QStringLiteral("verified"), l.verifica == Verifica::Verificata      ? QJsonValue(true)
                                          : l.verifica == Verifica::NonVerificata ? QJsonValue(false)
                                                                                  : QJsonValue());
     o.insert(QStringLiteral("verification"), nomeVerifica(l.verifica));
+    o.insert(QStringLiteral("differing"), QJsonValue::fromVariant(l.diverse));
     o.insert(QStringLiteral("before"), sezioniJson(l.prima));
     o.insert(QStringLiteral("chosen"), sezioniJson(l.scelte));
     o.insert(QStringLiteral("written"), sezioniJson(l.scritte));
     o.insert(QStringLiteral("after"), sezioniJson(l.dopo));
+    o.insert(QStringLiteral("names_before"), sezioniJson(l.nomiPrima));
+    o.insert(QStringLiteral("names_after"), sezioniJson(l.nomiDopo));
     o.insert(QStringLiteral("catalogue_version"), testoONull(l.versioneCatalogo));
     o.insert(QStringLiteral("brand"), testoONull(l.marca));
     o.insert(QStringLiteral("model"), testoONull(l.modello));
@@ -58,33 +78,47 @@ void stampaJson(const Lavoro &l)
     out() << QString::fromUtf8(QJsonDocument(lavoroJson(l)).toJson(QJsonDocument::Compact)) << '\n';
 }
 
-// "TV=ZV1234;DDT=ZV77": the sections of one stage in one column.
+// "TV=1234;DDT=77": the sections of one stage in one column. A ";" or "="
+// inside a value is written \x3B or \x3D, so that the column splits one way.
 QString sezioniInRiga(const SezioniLavoro &sezioni)
 {
     QStringList parti;
     for (const QString &nome : nomiSezioniLavoro())
         if (sezioni.contains(nome))
-            parti << nome + u'=' + sezioni.value(nome);
+            parti << nome + u'=' +
+                         testoStampabile(sezioni.value(nome))
+                             .replace(u';', QStringLiteral("\\x3B"))
+                             .replace(u'=', QStringLiteral("\\x3D"));
     return parti.join(u';');
 }
 
-// ID TIME COMMAND KIND IDENTIFICATION RESULT VERIFICATION WRITTEN AFTER
+// ID TIME COMMAND KIND IDENTIFICATION RESULT VERIFICATION WRITTEN AFTER UID
+// BEFORE NAMES_BEFORE NAMES_AFTER DIFFERING; a record that cannot be read has
+// "unreadable" for its command and nothing else.
 void stampaRiga(const Lavoro &l)
 {
+    if (!l.illeggibile.isEmpty()) {
+        out() << l.id << "\t\tunreadable" << QString(11, u'\t') << '\n';
+        return;
+    }
     out() << l.id << '\t' << l.ora.toUTC().toString(Qt::ISODateWithMs) << '\t' << nomeOperazione(l.operazione)
           << '\t' << (l.tipo == 0 ? QString() : QString::number(l.tipo)) << '\t'
           << testoStampabile(l.identificativo) << '\t' << (l.esito < 0 ? QString() : QString::number(l.esito))
-          << '\t' << nomeVerifica(l.verifica) << '\t' << testoStampabile(sezioniInRiga(l.scritte)) << '\t'
-          << testoStampabile(sezioniInRiga(l.dopo)) << '\n';
+          << '\t' << nomeVerifica(l.verifica) << '\t' << sezioniInRiga(l.scritte) << '\t'
+          << sezioniInRiga(l.dopo) << '\t' << testoStampabile(l.uid) << '\t' << sezioniInRiga(l.prima) << '\t'
+          << sezioniInRiga(l.nomiPrima) << '\t' << sezioniInRiga(l.nomiDopo) << '\t'
+          << testoStampabile(l.diverse.join(u',')) << '\n';
 }
 
-// Every field on its own line: NAME<TAB>VALUE, a section as STAGE<TAB>SECTION<TAB>CODE.
+// Every field on its own line: NAME<TAB>VALUE, a section as
+// STAGE<TAB>SECTION<TAB>CODE (or NAME for the names read back).
 void stampaScheda(const Lavoro &l)
 {
     const auto campo = [](const char *nome, const QString &valore) {
         out() << nome << '\t' << testoStampabile(valore) << '\n';
     };
     campo("id", QString::number(l.id));
+    campo("uid", l.uid);
     campo("time", l.ora.toUTC().toString(Qt::ISODateWithMs));
     campo("command", nomeOperazione(l.operazione));
     campo("catalogue_version", l.versioneCatalogo);
@@ -94,31 +128,48 @@ void stampaScheda(const Lavoro &l)
     campo("kind", l.tipo == 0 ? QString() : QString::number(l.tipo));
     campo("identification", l.identificativo);
     const std::pair<const char *, const SezioniLavoro *> fasi[] = {
-        {"before", &l.prima}, {"chosen", &l.scelte}, {"written", &l.scritte}, {"after", &l.dopo}};
+        {"before", &l.prima}, {"chosen", &l.scelte},         {"written", &l.scritte},
+        {"after", &l.dopo},   {"name_before", &l.nomiPrima}, {"name_after", &l.nomiDopo}};
     for (const auto &[fase, sezioni] : fasi)
         for (const QString &nome : nomiSezioniLavoro())
             if (sezioni->contains(nome))
                 out() << fase << '\t' << nome << '\t' << testoStampabile(sezioni->value(nome)) << '\n';
     out() << "result\t" << (l.esito < 0 ? QString() : QString::number(l.esito)) << '\t'
-          << testoStampabile(l.esito < 0 ? QString() : messaggiEsito(l.esito)) << '\n';
+          << testoStampabile(testoEsito(l)) << '\n';
     campo("verification", nomeVerifica(l.verifica));
+    campo("differing", l.diverse.join(QStringLiteral(", ")));
     campo("duration_ms", QString::number(l.durataMs));
     campo("trace", l.fileTraccia);
 }
 
-// The journal for a history command, or nullptr (message printed) when it
-// cannot be used.
-std::unique_ptr<Giornale> apriGiornale(const QMap<QString, QString> &o)
+// The journal for a history command, open for reading only, or nullptr
+// (message printed, `uscita` set) when it cannot be read.
+std::unique_ptr<Giornale> apriGiornale(const QMap<QString, QString> &o, int &uscita)
 {
     std::unique_ptr<Giornale> giornale = fonteGiornale(o).apri();
-    const bool aperto = giornale->apri();
+    const Giornale::Lettura stato = giornale->apriInLettura();
     if (!giornale->avviso().isEmpty())
         err() << "vardo-cli: " << testoStampabile(giornale->avviso()) << '\n';
-    if (!aperto) {
+    switch (stato) {
+    case Giornale::Lettura::Pronto:
+    case Giornale::Lettura::Vuoto:
+        uscita = giornale->avviso().isEmpty() ? USCITA_OK : USCITA_IO;
+        return giornale;
+    case Giornale::Lettura::Mancante:
+        err() << "vardo-cli: " << testoStampabile(giornale->errore()) << " (no job recorded there yet)\n";
+        uscita = USCITA_RIFIUTO;
+        return nullptr;
+    default:
         err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
+        uscita = USCITA_IO;
         return nullptr;
     }
-    return giornale;
+}
+
+// A record listed as unreadable is told on standard error too.
+void diIllegibile(const Lavoro &l)
+{
+    err() << "vardo-cli: " << testoStampabile(l.illeggibile) << '\n';
 }
 
 // --json is a flag; --limit and --journal take a value.
@@ -150,9 +201,10 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
     const qint64 id = posizionali.value(1).toLongLong(&ok);
     if (posizionali.size() != 2 || !ok || id <= 0)
         return uso("history");
-    const std::unique_ptr<Giornale> giornale = apriGiornale(o);
+    int uscita = USCITA_OK;
+    const std::unique_ptr<Giornale> giornale = apriGiornale(o, uscita);
     if (!giornale)
-        return USCITA_IO;
+        return uscita == USCITA_RIFIUTO ? USCITA_RIFIUTO : USCITA_IO;
     std::optional<Lavoro> lavoro;
     if (!giornale->cerca(id, lavoro)) {
         err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
@@ -163,11 +215,15 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
               << '\n';
         return USCITA_RIFIUTO;
     }
+    if (!lavoro->illeggibile.isEmpty()) {
+        diIllegibile(*lavoro);
+        return USCITA_IO;
+    }
     if (o.contains(QStringLiteral("--json")))
         stampaJson(*lavoro);
     else
         stampaScheda(*lavoro);
-    return USCITA_OK;
+    return uscita;
 }
 
 } // namespace
@@ -192,9 +248,10 @@ int comandoHistory(const QStringList &args)
             return USCITA_USO;
         }
     }
-    const std::unique_ptr<Giornale> giornale = apriGiornale(o);
+    int uscita = USCITA_OK;
+    const std::unique_ptr<Giornale> giornale = apriGiornale(o, uscita);
     if (!giornale)
-        return USCITA_IO;
+        return uscita;
     // Page by page, so that a long journal is never held in memory whole.
     constexpr int PAGINA = 500;
     const bool json = o.contains(QStringLiteral("--json"));
@@ -209,14 +266,22 @@ int comandoHistory(const QStringList &args)
             err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
             return USCITA_IO;
         }
-        for (const Lavoro &l : *pagina)
+        for (const Lavoro &l : *pagina) {
             json ? stampaJson(l) : stampaRiga(l);
+            if (!l.illeggibile.isEmpty()) {
+                diIllegibile(l);
+                uscita = USCITA_IO;
+            }
+        }
         scritti += int(pagina->size());
         if (pagina->size() < quanti)
             break;
         primaDi = pagina->last().id;
+        // Below the lowest number there is nothing more to list.
+        if (primaDi <= 1)
+            break;
     }
-    return USCITA_OK;
+    return uscita;
 }
 
 } // namespace vardo::cli

@@ -40,7 +40,10 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &
     const FonteGiornale fonte = fonteGiornale(opzioni);
     const std::unique_ptr<Giornale> g = fonte.apri();
     Giornale &giornale = *g;
-    switch (giornale.apriInLettura()) {
+    const Giornale::Lettura stato = giornale.apriInLettura();
+    if (!giornale.avviso().isEmpty())
+        err() << "vardo-cli: " << testoStampabile(giornale.avviso()) << '\n';
+    switch (stato) {
     case Giornale::Lettura::Pronto:
     case Giornale::Lettura::Vuoto:
         break;
@@ -60,6 +63,10 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &
         err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(fonte.descrizione())
               << '\n';
         return USCITA_RIFIUTO;
+    }
+    if (!trovato->illeggibile.isEmpty()) {
+        err() << "vardo-cli: " << testoStampabile(trovato->illeggibile) << '\n';
+        return USCITA_IO;
     }
     lavoro = *trovato;
     return USCITA_OK;

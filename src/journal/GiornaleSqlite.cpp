@@ -45,8 +45,9 @@ const char INIZIO_SCRITTURA[] = "BEGIN IMMEDIATE";
 const char LEGGI_VERSIONE[] = "PRAGMA user_version";
 const char SCRIVI_VERSIONE[] = "PRAGMA user_version = %1";
 // Reads the schema page: a damaged file fails here, before anything is written.
-const char SONDA_SCHEMA[] = "SELECT count(*), sum(name = 'lavori'), sum(name = 'giornale_info') FROM sqlite_master "
-                            "WHERE type = 'table'";
+const char SONDA_SCHEMA[] =
+    "SELECT count(*), sum(name = 'lavori'), sum(name = 'giornale_info') FROM sqlite_master "
+    "WHERE type = 'table'";
 const char CONTROLLO_RAPIDO[] = "PRAGMA quick_check(1)";
 const char COLONNA_ID[] = "id INTEGER PRIMARY KEY";
 const char MODO_WAL[] = "PRAGMA journal_mode = WAL";
@@ -230,7 +231,8 @@ QStringList migrazioneSql(int daVersione)
         sql << QStringLiteral("ALTER TABLE lavori ADD COLUMN diverse TEXT");
         // A run that ended well but did not verify is the job's own outcome now.
         sql << QStringLiteral("UPDATE lavori SET esito = 18 WHERE esito = 0 AND verifica = 'not verified'")
-            << QStringLiteral("UPDATE lavori SET esito = 19 WHERE esito = 0 AND verifica = 'could not verify'");
+            << QStringLiteral(
+                   "UPDATE lavori SET esito = 19 WHERE esito = 0 AND verifica = 'could not verify'");
         return sql;
     }
     return {};
@@ -308,8 +310,8 @@ QString piuNuovo(const QString &percorso, int versione)
 QString uri(const QString &percorso, const char *parametri)
 {
     return QStringLiteral("file:") +
-           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(percorso).absoluteFilePath(), "/")) +
-           u'?' + QLatin1String(parametri);
+           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(percorso).absoluteFilePath(), "/")) + u'?' +
+           QLatin1String(parametri);
 }
 
 // How a connection reads the file.
@@ -371,7 +373,7 @@ struct Schema {
     int versione = 0;
     qint64 tabelle = 0;
     bool conLavori = false;
-    QString identita; // empty when the journal has none (yet)
+    QString identita;  // empty when the journal has none (yet)
     QString controllo; // PRAGMA quick_check's first line, when asked
 };
 
@@ -591,8 +593,8 @@ qint64 ultimoNelFile(const QString &percorso, int occupatoMs)
 struct GiornaleSqlite::Esame {
     enum class Stato { Nessuno, Buono, Danneggiato, PiuNuovo, Occupato, NonLeggibile } stato = Stato::Nessuno;
     int versione = 0;
-    QString perche;        // why the file is damaged or cannot be read
-    QString registroAlieno; // why the -wal beside it is not the journal's; empty when it is
+    QString perche;           // why the file is damaged or cannot be read
+    QString registroAlieno;   // why the -wal beside it is not the journal's; empty when it is
     bool conRegistro = false; // the journal's state is the file with its -wal
 };
 
@@ -633,7 +635,8 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
 
     if (bloccato(percorso)) {
         e.stato = Stato::Occupato;
-        e.perche = QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
+        e.perche =
+            QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
         return e;
     }
     // The file alone first: what it holds whatever lies beside it.
@@ -670,19 +673,21 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
                                        w.errore.databaseText() + u')';
                 else {
                     e.stato = g == Guasto::Danneggiato ? Stato::Danneggiato : Stato::NonLeggibile;
-                    e.perche = g == Guasto::Danneggiato ? QStringLiteral("it is damaged")
-                                                        : QStringLiteral("cannot read the journal ") +
-                                                              percorso + QStringLiteral(": ") +
-                                                              w.errore.databaseText();
+                    e.perche = g == Guasto::Danneggiato
+                                   ? QStringLiteral("it is damaged")
+                                   : QStringLiteral("cannot read the journal ") + percorso +
+                                         QStringLiteral(": ") + w.errore.databaseText();
                     return e;
                 }
             } else if (!s.identita.isEmpty() && w.identita != s.identita) {
                 e.registroAlieno = QStringLiteral("it belongs to another database");
             } else if (s.errore.type() == QSqlError::NoError && s.conLavori && !w.conLavori) {
                 e.registroAlieno = QStringLiteral("it belongs to another database");
-            } else if (integrita && w.controllo != QLatin1String("ok") && s.errore.type() == QSqlError::NoError &&
-                       t.corta.isEmpty() && leggiSchema(*solo, true).controllo == QLatin1String("ok")) {
-                e.registroAlieno = QStringLiteral("the journal read with it is damaged (") + w.controllo + u')';
+            } else if (integrita && w.controllo != QLatin1String("ok") &&
+                       s.errore.type() == QSqlError::NoError && t.corta.isEmpty() &&
+                       leggiSchema(*solo, true).controllo == QLatin1String("ok")) {
+                e.registroAlieno =
+                    QStringLiteral("the journal read with it is damaged (") + w.controllo + u')';
             } else {
                 scelto = w;
                 e.conRegistro = true;
@@ -709,7 +714,8 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
     }
     if (g == Guasto::Occupato) {
         e.stato = Stato::Occupato;
-        e.perche = QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
+        e.perche =
+            QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
         return e;
     }
     if (g != Guasto::Nessuno) {
@@ -825,7 +831,8 @@ bool GiornaleSqlite::apri()
         return false;
     }
     if (!QDir().mkpath(cartella)) {
-        m_errore = QStringLiteral("cannot create the folder ") + cartella + QStringLiteral(" for the journal") +
+        m_errore = QStringLiteral("cannot create the folder ") + cartella +
+                   QStringLiteral(" for the journal") +
                    (infoCartella.exists() && !infoCartella.isDir() ? QStringLiteral(": it is not a folder")
                                                                    : QString());
         return false;
@@ -933,7 +940,8 @@ bool GiornaleSqlite::aprendo()
                     attuale = q.value(0).toInt();
                 q.finish();
                 versione = attuale;
-                for (int v = attuale; v < VERSIONE_SCHEMA && q.lastError().type() == QSqlError::NoError; ++v) {
+                for (int v = attuale; v < VERSIONE_SCHEMA && q.lastError().type() == QSqlError::NoError;
+                     ++v) {
                     for (const QString &sql : migrazioneSql(v))
                         if (!q.exec(sql))
                             break;
@@ -956,9 +964,10 @@ bool GiornaleSqlite::aprendo()
                 if (q.lastError().type() == QSqlError::NoError && m_ultimoPrecedente > 0 &&
                     attuale <= VERSIONE_SCHEMA) {
                     // A fresh journal after one set aside goes on from its numbers.
-                    q.prepare(QStringLiteral("INSERT OR REPLACE INTO giornale_info (chiave, valore) VALUES "
-                                             "('ultimo', max(?, coalesce((SELECT CAST(valore AS INTEGER) FROM "
-                                             "giornale_info WHERE chiave = 'ultimo'), 0)))"));
+                    q.prepare(
+                        QStringLiteral("INSERT OR REPLACE INTO giornale_info (chiave, valore) VALUES "
+                                       "('ultimo', max(?, coalesce((SELECT CAST(valore AS INTEGER) FROM "
+                                       "giornale_info WHERE chiave = 'ultimo'), 0)))"));
                     q.addBindValue(m_ultimoPrecedente);
                     q.exec();
                 }
@@ -993,8 +1002,8 @@ bool GiornaleSqlite::aprendo()
             return false;
         case Guasto::Pieno:
         case Guasto::Altro:
-            m_errore = QStringLiteral("cannot prepare the journal ") + m_percorso + QStringLiteral(": ") +
-                       e.text();
+            m_errore =
+                QStringLiteral("cannot prepare the journal ") + m_percorso + QStringLiteral(": ") + e.text();
             return false;
         }
     }
@@ -1026,9 +1035,8 @@ Giornale::Lettura GiornaleSqlite::esamina()
     QString luogo = info.exists() ? m_percorso : info.absolutePath();
     while (!QFileInfo::exists(luogo) && QFileInfo(luogo).absolutePath() != luogo)
         luogo = QFileInfo(luogo).absolutePath();
-    const bool aperto = info.exists() ? (scrivibile(m_percorso, false) &&
-                                             scrivibile(info.absolutePath()))
-                                          : (QFileInfo(luogo).isDir() && scrivibile(luogo));
+    const bool aperto = info.exists() ? (scrivibile(m_percorso, false) && scrivibile(info.absolutePath()))
+                                      : (QFileInfo(luogo).isDir() && scrivibile(luogo));
     switch (e.stato) {
     case Stato::PiuNuovo:
         m_errore = piuNuovo(m_percorso, e.versione);
@@ -1056,8 +1064,8 @@ Giornale::Lettura GiornaleSqlite::esamina()
     }
     switch (e.stato) {
     case Stato::Danneggiato:
-        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") + e.perche +
-                   QStringLiteral("): the next job sets it aside and starts a new one");
+        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") +
+                   e.perche + QStringLiteral("): the next job sets it aside and starts a new one");
         return Lettura::Danneggiato;
     case Stato::Nessuno:
         return info.exists() ? Lettura::Vuoto : Lettura::Mancante;
@@ -1081,17 +1089,17 @@ bool GiornaleSqlite::mettiDaParte(const QString &motivo)
     for (int n = 2; QFileInfo::exists(nuovo); ++n)
         nuovo = m_percorso + suffisso + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(m_percorso, nuovo)) {
-        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") + motivo +
-                   QStringLiteral(") and cannot be set aside");
+        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") +
+                   motivo + QStringLiteral(") and cannot be set aside");
         return false;
     }
     // A write-ahead log left behind would be replayed into the fresh journal.
     for (const char *accessorio : FILE_ACCESSORI)
         if (QFileInfo::exists(m_percorso + QLatin1String(accessorio)))
             QFile::rename(m_percorso + QLatin1String(accessorio), nuovo + QLatin1String(accessorio));
-    const QString detto = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" could not be used (") +
-                          motivo + QStringLiteral("); it was set aside as ") + nuovo +
-                          QStringLiteral(" and a new journal started");
+    const QString detto =
+        QStringLiteral("the journal ") + m_percorso + QStringLiteral(" could not be used (") + motivo +
+        QStringLiteral("); it was set aside as ") + nuovo + QStringLiteral(" and a new journal started");
     m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
     return true;
 }
@@ -1107,8 +1115,9 @@ bool GiornaleSqlite::mettiDaParteRegistro(const QString &motivo)
     for (int n = 2; QFileInfo::exists(nuovo + QStringLiteral("-wal")); ++n)
         nuovo = m_percorso + suffisso + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(m_percorso + QStringLiteral("-wal"), nuovo + QStringLiteral("-wal"))) {
-        m_errore = QStringLiteral("the file ") + m_percorso + QStringLiteral("-wal beside the journal is not its own (") +
-                   motivo + QStringLiteral(") and cannot be set aside");
+        m_errore = QStringLiteral("the file ") + m_percorso +
+                   QStringLiteral("-wal beside the journal is not its own (") + motivo +
+                   QStringLiteral(") and cannot be set aside");
         return false;
     }
     if (QFileInfo::exists(m_percorso + QStringLiteral("-shm")))
@@ -1160,7 +1169,8 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
     int i = 0;
     const QVariant id = q.value(i++);
     if (!intero(id, n)) {
-        l.illeggibile = QStringLiteral("a record whose number ") + citato(id) + QStringLiteral(" is not a number");
+        l.illeggibile =
+            QStringLiteral("a record whose number ") + citato(id) + QStringLiteral(" is not a number");
         return l;
     }
     l.id = n;
@@ -1172,7 +1182,9 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
     };
     if (l.id <= 0)
         return male(QStringLiteral("a number no job is given"));
-    const auto testo = [&](const QVariant &v) { return v.isNull() ? QString() : taglia(v.toString(), corto); };
+    const auto testo = [&](const QVariant &v) {
+        return v.isNull() ? QString() : taglia(v.toString(), corto);
+    };
     const QVariant ora = q.value(i++);
     l.ora = QDateTime::fromString(ora.toString(), Qt::ISODateWithMs);
     if (!l.ora.isValid())
@@ -1189,12 +1201,14 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
     const QVariant voce = q.value(i++);
     if (!voce.isNull()) {
         if (!intero(voce, n))
-            return male(QStringLiteral("its catalogue entry ") + citato(voce) + QStringLiteral(" is not a number"));
+            return male(QStringLiteral("its catalogue entry ") + citato(voce) +
+                        QStringLiteral(" is not a number"));
         l.voce = n;
     }
     const QVariant tipo = q.value(i++);
     if (!intero(tipo, n) || n < 0 || n > 3)
-        return male(QStringLiteral("its kind ") + citato(tipo) + QStringLiteral(" is none this program knows"));
+        return male(QStringLiteral("its kind ") + citato(tipo) +
+                    QStringLiteral(" is none this program knows"));
     l.tipo = int(n);
     l.identificativo = testo(q.value(i++));
     for (SezioniLavoro *fase : {&l.prima, &l.scelte, &l.scritte, &l.dopo})
@@ -1260,8 +1274,8 @@ void scriviNumero(const QString &percorso, qint64 id)
 std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString &diverso)
 {
     const QString sql = QStringLiteral("INSERT INTO lavori (id, ") + nomiColonne(VERSIONE_SCHEMA) +
-                        QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(colonne(VERSIONE_SCHEMA).size()) +
-                        u')';
+                        QStringLiteral(") VALUES (?") +
+                        QStringLiteral(", ?").repeated(colonne(VERSIONE_SCHEMA).size()) + u')';
     qint64 id = 0;
     bool sano = false;
     const auto scrivi = [&] {
@@ -1285,8 +1299,9 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
         if (q.lastError().type() != QSqlError::NoError)
             return chiudiTransazione(c->db, q.lastError());
         q.finish();
-        if (q.exec(QStringLiteral("SELECT max(coalesce((SELECT max(id) FROM lavori), 0), coalesce((SELECT "
-                                  "CAST(valore AS INTEGER) FROM giornale_info WHERE chiave = 'ultimo'), 0))")) &&
+        if (q.exec(
+                QStringLiteral("SELECT max(coalesce((SELECT max(id) FROM lavori), 0), coalesce((SELECT "
+                               "CAST(valore AS INTEGER) FROM giornale_info WHERE chiave = 'ultimo'), 0))")) &&
             q.next())
             id = q.value(0).toLongLong() + 1;
         if (q.lastError().type() != QSqlError::NoError)
@@ -1320,7 +1335,8 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
             return chiudiTransazione(c->db, q.lastError());
         // Every record rewrites the journal's last number beside its identity,
         // so that every transaction of the log carries the identity's page.
-        if (q.prepare(QStringLiteral("INSERT OR REPLACE INTO giornale_info (chiave, valore) VALUES ('ultimo', ?)"))) {
+        if (q.prepare(QStringLiteral(
+                "INSERT OR REPLACE INTO giornale_info (chiave, valore) VALUES ('ultimo', ?)"))) {
             q.addBindValue(id);
             q.exec();
         }
@@ -1338,8 +1354,9 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
                 if (!letto.next())
                     diverso = QStringLiteral("the record is not there when read back");
                 else if (const Lavoro l = daRiga(letto, VERSIONE_SCHEMA, false); !(l == atteso))
-                    diverso = l.illeggibile.isEmpty() ? QStringLiteral("the record read back differs from the one written")
-                                                      : l.illeggibile;
+                    diverso = l.illeggibile.isEmpty()
+                                  ? QStringLiteral("the record read back differs from the one written")
+                                  : l.illeggibile;
             }
         }
         if (letto.lastError().type() != QSqlError::NoError)
@@ -1360,7 +1377,8 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
     };
     const QSqlError e = conRiprova(m_totaleMs, scrivi);
     m_errore = motivoScrittura(
-        e, m_percorso, QStringLiteral(" stayed busy (another program is writing to it); the job was not recorded"));
+        e, m_percorso,
+        QStringLiteral(" stayed busy (another program is writing to it); the job was not recorded"));
     if (classifica(e) == Guasto::Danneggiato)
         diverso = QStringLiteral("it is damaged");
     if (!diverso.isEmpty() && sano) {
@@ -1416,7 +1434,8 @@ std::optional<qint64> GiornaleSqlite::registra(const Lavoro &dato)
             return std::nullopt;
         id = scriviRecord(lavoro, diverso);
         if (!id && !diverso.isEmpty())
-            m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso;
+            m_errore =
+                QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso;
     }
     return id;
 }
@@ -1438,7 +1457,8 @@ bool GiornaleSqlite::provaScrittura()
         esegui(c->db, QStringLiteral("ROLLBACK"));
         return err;
     });
-    m_errore = motivoScrittura(e, m_percorso, QStringLiteral(" stays busy (another program is writing to it)"));
+    m_errore =
+        motivoScrittura(e, m_percorso, QStringLiteral(" stays busy (another program is writing to it)"));
     return m_errore.isEmpty();
 }
 
@@ -1470,7 +1490,7 @@ QString inizioGiorno(const QDate &giorno)
 QString letturaFallita(const QString &percorso, const QSqlError &e)
 {
     return QStringLiteral("cannot read the journal ") + percorso + QStringLiteral(": ") +
-           (classifica(e) == Guasto::Occupato ? QStringLiteral("another program keeps it busy")
+           (classifica(e) == Guasto::Occupato      ? QStringLiteral("another program keeps it busy")
             : classifica(e) == Guasto::Danneggiato ? QStringLiteral("it is damaged")
                                                    : e.text());
 }
@@ -1497,7 +1517,8 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
         valori << inizioGiorno(filtro.al.addDays(1));
     }
     if (!filtro.testo.trimmed().isEmpty()) {
-        QStringList campi{QStringLiteral("marca"), QStringLiteral("modello"), QStringLiteral("identificativo")};
+        QStringList campi{QStringLiteral("marca"), QStringLiteral("modello"),
+                          QStringLiteral("identificativo")};
         for (const char *fase : FASI)
             for (int sezione = 0; sezione < 4; ++sezione)
                 campi << colonnaSezione(fase, sezione);
@@ -1585,11 +1606,12 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
         }
         Lavoro guasto;
         guasto.id = buono > 0 ? buono : 1;
-        guasto.illeggibile = cima > 0 ? QStringLiteral("records %1 to %2 cannot be read: the journal is damaged there")
-                                            .arg(guasto.id)
-                                            .arg(cima - 1)
-                                      : QStringLiteral("the records from %1 up cannot be read: the journal is damaged there")
-                                            .arg(guasto.id);
+        guasto.illeggibile =
+            cima > 0 ? QStringLiteral("records %1 to %2 cannot be read: the journal is damaged there")
+                           .arg(guasto.id)
+                           .arg(cima - 1)
+                     : QStringLiteral("the records from %1 up cannot be read: the journal is damaged there")
+                           .arg(guasto.id);
         lavori.append(guasto);
         if (buono <= 1)
             break;
@@ -1605,9 +1627,17 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     chiudi();
     m_senzaTabella = false;
     const QFileInfo info(m_percorso);
-    if (m_percorso.trimmed().isEmpty() || !info.exists()) {
+    if (m_percorso.trimmed().isEmpty()) {
+        m_errore = QStringLiteral("no journal file given (the path is empty)");
+        return Lettura::Illeggibile;
+    }
+    if (!info.exists()) {
         m_errore = QStringLiteral("there is no journal at ") + m_percorso;
         return Lettura::Mancante;
+    }
+    if (info.isDir()) {
+        m_errore = m_percorso + QStringLiteral(" is a folder, not a journal file");
+        return Lettura::Illeggibile;
     }
     if (!info.isFile()) {
         m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
@@ -1635,7 +1665,8 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
         // holds, each record that cannot be read as such; one that is no
         // journal at all is not read.
         if (e.versione <= 0 || e.perche.startsWith(QLatin1String("it holds"))) {
-            m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be read: ") + e.perche;
+            m_errore =
+                QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be read: ") + e.perche;
             return Lettura::Danneggiato;
         }
         m_avviso = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is damaged (") + e.perche +
@@ -1661,7 +1692,7 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
         const Guasto g = classifica(s.errore);
         chiudi();
         m_errore = letturaFallita(m_percorso, s.errore);
-        return g == Guasto::Occupato ? Lettura::Occupato
+        return g == Guasto::Occupato      ? Lettura::Occupato
                : g == Guasto::Danneggiato ? Lettura::Danneggiato
                                           : Lettura::Illeggibile;
     }

@@ -14,16 +14,22 @@ namespace
 struct Testi {
     const char *colonne[ModelloStorico::NUMERO_COLONNE];
     const char *verifiche[4]; // none, verified, not verified, could not verify
+    const char *illeggibile;
 };
 
 constexpr Testi ITALIANO = {
     {"Data e ora", "Marca", "Modello", "Tipo", "Sezioni scritte", "Esito", "Verifica"},
     {"\xE2\x80\x94", "verificato", "NON verificato", "non verificabile"},
+    "lavoro non leggibile (giornale danneggiato)",
 };
 constexpr Testi INGLESE = {
     {"Date and time", "Brand", "Model", "Kind", "Sections written", "Result", "Verification"},
     {"\xE2\x80\x94", "verified", "NOT verified", "could not verify"},
+    "job that cannot be read (damaged journal)",
 };
+
+// The longest a text of the list may be; the tooltip shows the same.
+constexpr qsizetype MASSIMO_CELLA = 200;
 
 const Testi &testi(Lingua lingua)
 {
@@ -37,7 +43,7 @@ QString sezioniScritte(const Lavoro &lavoro)
     QStringList parti;
     for (const QString &nome : nomiSezioniLavoro())
         if (lavoro.scritte.contains(nome))
-            parti << nome + u'=' + lavoro.scritte.value(nome);
+            parti << nome + u'=' + rigaScheda(lavoro.scritte.value(nome), MASSIMO_CELLA);
     return parti.join(QStringLiteral(", "));
 }
 
@@ -76,23 +82,36 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
     if (!indice.isValid() || indice.row() >= m_lavori.size())
         return {};
     const Lavoro &l = m_lavori[indice.row()];
+    if (!l.illeggibile.isEmpty()) {
+        // Listed as what it is, never as a job that never happened.
+        if (ruolo == Qt::DisplayRole)
+            return indice.column() == Marca ? QString::fromUtf8(testi(m_lingua).illeggibile)
+                                            : QStringLiteral("\u2014");
+        if (ruolo == Qt::ToolTipRole && indice.column() == Marca)
+            return suggerimentoSemplice(rigaScheda(l.illeggibile, MASSIMO_CELLA));
+        return {};
+    }
     if (ruolo == Qt::DisplayRole) {
         switch (indice.column()) {
         case Ora:
             return dataOraScheda(l.ora, m_lingua);
         case Marca:
-            return l.marca;
+            return rigaScheda(l.marca, MASSIMO_CELLA);
         case Modello:
-            return l.modello;
+            return rigaScheda(l.modello, MASSIMO_CELLA);
         case Tipo:
             return l.tipo > 0 ? QString::number(l.tipo) : QStringLiteral("\u2014");
         case Sezioni:
             return sezioniScritte(l);
         case Esito:
-            return l.esito < 0 ? QStringLiteral("\u2014")
-                               : QStringLiteral("%1 \u2013 %2")
-                                     .arg(l.esito)
-                                     .arg(tradottoTesto(messaggiEsito(l.esito)));
+            if (l.esito < 0)
+                return QStringLiteral("\u2014");
+            // The final outcome, with the sections it concerns.
+            return QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(tradottoTesto(messaggiEsito(l.esito))) +
+                   (l.diverse.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" (") +
+                              rigaScheda(l.diverse.join(QStringLiteral(", ")), MASSIMO_CELLA) + u')');
         case Verifica:
             return QString::fromUtf8(testi(m_lingua).verifiche[indiceVerifica(l.verifica)]);
         }

@@ -68,6 +68,7 @@ struct Parole {
     const char *confermaCoda;
     const char *nienteDaRipristinare;
     const char *sconosciuto;
+    const char *danneggiatoInParte;
 };
 
 constexpr Parole ITALIANO = {
@@ -102,6 +103,9 @@ constexpr Parole ITALIANO = {
     "Il telecomando davanti al programmatore deve essere lo stesso. Continuare?",
     "Il lavoro %1 non ha nulla da ripristinare: %2",
     "quello che contiene ora",
+    "Il giornale dei lavori \xC3\xA8 danneggiato: i lavori che non si possono leggere sono segnati come "
+    "tali; non "
+    "\xC3\xA8 stato modificato.",
 };
 
 constexpr Parole INGLESE = {
@@ -134,6 +138,7 @@ constexpr Parole INGLESE = {
     "The remote in front of the programmer must be the same one. Go on?",
     "Job %1 has nothing to restore: %2",
     "what it holds now",
+    "The job journal is damaged: the jobs that cannot be read are marked as such; it was not changed.",
 };
 
 const Parole &parole(Lingua lingua)
@@ -300,6 +305,8 @@ void F_Storico::dicaStato()
     case Giornale::Lettura::Pronto:
         if (!m_modello->errore().isEmpty())
             testo = u8(p.occupato);
+        else if (!m_giornale->avviso().isEmpty())
+            testo = u8(p.danneggiatoInParte);
         else if (m_modello->rowCount() == 0) {
             testo = T_Cerca->text().trimmed().isEmpty() && T_Dal->date() == T_Dal->minimumDate() &&
                             T_Al->date() == T_Al->minimumDate()
@@ -328,8 +335,9 @@ void F_Storico::dicaStato()
     }
     Et_Stato->setText(testo);
     // The details name the file, which is data.
-    impostaSuggerimento(Et_Stato,
-                        m_stato == Giornale::Lettura::Pronto ? m_modello->errore() : m_giornale->errore());
+    impostaSuggerimento(Et_Stato, m_stato != Giornale::Lettura::Pronto ? m_giornale->errore()
+                                  : m_modello->errore().isEmpty()      ? m_giornale->avviso()
+                                                                       : m_modello->errore());
 }
 
 IntestazioneScheda F_Storico::intestazione(const Lavoro &lavoro) const
@@ -347,13 +355,17 @@ void F_Storico::mostraLavoro(int riga)
     if (riga < 0 || riga >= m_modello->rowCount())
         return;
     m_mostrato = m_modello->lavoro(riga);
+    // A record that cannot be read has no sheet and nothing to restore.
+    const bool leggibile = m_mostrato->illeggibile.isEmpty();
     // The same words as the sheet, as plain text.
-    Dettaglio->setPlainText(testoScheda(*m_mostrato, intestazione(*m_mostrato)));
+    Dettaglio->setPlainText(leggibile ? testoScheda(*m_mostrato, intestazione(*m_mostrato))
+                                      : rigaScheda(m_mostrato->illeggibile, 400));
     for (QPushButton *b : {p_stampa, p_salva})
         if (b)
-            b->setEnabled(true);
+            b->setEnabled(leggibile);
     // Offered only where the job's own rule says a restore can write something back.
     p_ripristina->setEnabled(
+        leggibile &&
         Incarico::pianoRipristino(*m_mostrato, m_contesto.cartellaProgramma, m_contesto.lingua).possibile());
 }
 

@@ -47,6 +47,7 @@ struct Parole {
     const char *dopo;
     const char *nessunaSezione;
     const char *nonScritto;
+    const char *codiceIgnoto;
     const char *esito;
     const char *esitoMai;
     const char *verifica;
@@ -77,6 +78,7 @@ constexpr Parole ITALIANO = {
     "Codice riletto",
     "Nessuna sezione registrata",
     "non scritto (richiesto %1)",
+    "non riconosciuto",
     "Esito",
     "il comando non \xC3\xA8 partito",
     "Verifica",
@@ -112,6 +114,7 @@ constexpr Parole INGLESE = {
     "Code read back",
     "No section recorded",
     "not written (asked for %1)",
+    "not recognised",
     "Result",
     "the command never started",
     "Verification",
@@ -134,6 +137,58 @@ QString u8(const char *testo)
     return QString::fromUtf8(testo);
 }
 
+// The longest a value may be on the sheet, by what it is: whatever a record
+// or the settings hold, the page is laid out from a bounded text.
+constexpr qsizetype MASSIMO_IMPOSTAZIONE = 200; // company, support number
+constexpr qsizetype MASSIMO_CATALOGO = 400;     // brand, model, device type
+constexpr qsizetype MASSIMO_REMOTO = 200;       // identification
+constexpr qsizetype MASSIMO_CODICE = 80;        // a section's code
+
+} // namespace
+
+// A value as one line of plain text in reading order, at most `massimo`
+// characters: a line break becomes a pilcrow, any other control or format
+// character (bidi overrides, isolates, joiners) a currency sign, so that
+// nothing steers the page; a longer value is cut and ends with an ellipsis.
+// Only what is kept is looked at, so a value of any length costs the same.
+QString rigaScheda(QStringView testo, qsizetype massimo)
+{
+    QString r;
+    r.reserve(std::min(testo.size(), massimo) + 1);
+    qsizetype i = 0;
+    for (; i < testo.size() && r.size() < massimo; ++i) {
+        const QChar c = testo[i];
+        if (c.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate()) {
+            const char32_t punto = QChar::surrogateToUcs4(c, testo[i + 1]);
+            if (QChar::category(punto) == QChar::Other_Format) {
+                r += u'\u00A4';
+            } else {
+                r += c;
+                r += testo[i + 1];
+            }
+            ++i;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029)
+            r += u'\u00B6';
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || c.category() == QChar::Other_Format ||
+                 c.isSurrogate())
+            r += u'\u00A4';
+        else
+            r += c;
+    }
+    if (i < testo.size()) {
+        while (r.size() >= massimo)
+            r.chop(r.size() >= 2 && r.back().isLowSurrogate() ? 2 : 1);
+        r += u'\u2026';
+    }
+    return r;
+}
+
+namespace
+{
+
 // One line of the sheet: a heading, "label: value", or a paragraph.
 struct Riga {
     enum Genere { Titolo, Titoletto, Campo, Paragrafo } genere;
@@ -146,12 +201,14 @@ struct RigaSezione {
     QString sezione, scritto, prima, dopo;
 };
 
-QString trattino(const SezioniLavoro &s, const QString &nome)
+QString trattino(const SezioniLavoro &s, const QString &nome, const Parole &p)
 {
     // An empty section is known to hold nothing; an absent one is not known.
-    if (!s.contains(nome))
+    if (!s.contains(nome) || s.value(nome).isEmpty())
         return QStringLiteral("\u2014");
-    return s.value(nome).isEmpty() ? QStringLiteral("\u2014") : s.value(nome);
+    if (s.value(nome) == CODICE_IGNOTO)
+        return u8(p.codiceIgnoto);
+    return rigaScheda(s.value(nome), MASSIMO_CODICE);
 }
 
 QList<RigaSezione> righeSezioni(const Lavoro &l, const Parole &p)
@@ -163,9 +220,9 @@ QList<RigaSezione> righeSezioni(const Lavoro &l, const Parole &p)
             continue;
         // A job that stopped before writing says so, with the code it was asked for.
         const QString scritto = l.scritte.contains(nome) || !l.scelte.contains(nome)
-                                    ? trattino(l.scritte, nome)
-                                    : u8(p.nonScritto).arg(l.scelte.value(nome));
-        righe.append({nome, scritto, trattino(l.prima, nome), trattino(l.dopo, nome)});
+                                    ? trattino(l.scritte, nome, p)
+                                    : u8(p.nonScritto).arg(rigaScheda(l.scelte.value(nome), MASSIMO_CODICE));
+        righe.append({nome, scritto, trattino(l.prima, nome, p), trattino(l.dopo, nome, p)});
     }
     return righe;
 }
@@ -189,35 +246,45 @@ Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
 {
     const Parole &p = parole(t.lingua);
     Contenuto c;
+    const QString azienda = rigaScheda(t.azienda, MASSIMO_IMPOSTAZIONE);
+    const QString assistenza = rigaScheda(t.assistenza, MASSIMO_IMPOSTAZIONE);
     c.prima.append({Riga::Titolo, QString(), u8(p.titolo).arg(l.id)});
-    if (!t.azienda.isEmpty())
-        c.prima.append({Riga::Paragrafo, QString(), t.azienda});
-    if (!t.assistenza.isEmpty())
-        c.prima.append({Riga::Paragrafo, QString(), u8(p.assistenza).arg(t.assistenza)});
+    if (!azienda.isEmpty())
+        c.prima.append({Riga::Paragrafo, QString(), azienda});
+    if (!assistenza.isEmpty())
+        c.prima.append({Riga::Paragrafo, QString(), u8(p.assistenza).arg(assistenza)});
     c.prima.append({Riga::Campo, u8(p.dataOra), dataOraScheda(l.ora, t.lingua)});
     c.prima.append({Riga::Campo, u8(p.operazione), u8(p.operazioni[int(l.operazione)])});
     if (!l.marca.isEmpty() || !l.modello.isEmpty()) {
         c.prima.append({Riga::Titoletto, QString(), u8(p.originale)});
-        c.prima.append({Riga::Campo, u8(p.marca), l.marca});
-        c.prima.append({Riga::Campo, u8(p.modello), l.modello});
+        c.prima.append({Riga::Campo, u8(p.marca), rigaScheda(l.marca, MASSIMO_CATALOGO)});
+        c.prima.append({Riga::Campo, u8(p.modello), rigaScheda(l.modello, MASSIMO_CATALOGO)});
         if (!t.apparato.isEmpty())
-            c.prima.append({Riga::Campo, u8(p.apparato), tradottoIn(t.apparato, t.lingua)});
+            c.prima.append({Riga::Campo, u8(p.apparato),
+                            rigaScheda(tradottoIn(t.apparato, t.lingua), MASSIMO_CATALOGO)});
     }
     c.prima.append({Riga::Titoletto, QString(), u8(p.vardo)});
     c.prima.append({Riga::Campo, u8(p.tipo), l.tipo > 0 ? u8(p.tipoNumero).arg(l.tipo) : u8(p.tipoIgnoto)});
     if (!l.identificativo.isEmpty())
-        c.prima.append({Riga::Campo, u8(p.identificativo), l.identificativo});
+        c.prima.append({Riga::Campo, u8(p.identificativo), rigaScheda(l.identificativo, MASSIMO_REMOTO)});
     c.prima.append({Riga::Titoletto, QString(), u8(p.sezioni)});
     c.sezioni = righeSezioni(l, p);
     if (c.sezioni.isEmpty())
         c.dopo.append({Riga::Paragrafo, QString(), u8(p.nessunaSezione)});
-    c.dopo.append({Riga::Campo, u8(p.esito),
-                   l.esito < 0
-                       ? u8(p.esitoMai)
-                       : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(testoEsito(l.esito, t.lingua))});
+    // The job's final outcome, with the sections it concerns.
+    QString esito = l.esito < 0
+                        ? u8(p.esitoMai)
+                        : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(testoEsito(l.esito, t.lingua));
+    if (l.esito >= 0 && !l.diverse.isEmpty()) {
+        QStringList sezioni;
+        for (const QString &s : l.diverse)
+            sezioni << rigaScheda(s, MASSIMO_CODICE);
+        esito += QStringLiteral(" (") + sezioni.join(QStringLiteral(", ")) + u')';
+    }
+    c.dopo.append({Riga::Campo, u8(p.esito), esito});
     c.dopo.append({Riga::Campo, u8(p.verifica), u8(p.verifiche[indiceVerifica(l.verifica)])});
     c.dopo.append({Riga::Paragrafo, QString(),
-                   t.assistenza.isEmpty() ? u8(p.ritorno) : u8(p.ritornoNumero).arg(t.assistenza)});
+                   assistenza.isEmpty() ? u8(p.ritorno) : u8(p.ritornoNumero).arg(assistenza)});
     return c;
 }
 
@@ -229,6 +296,8 @@ void componi(QTextDocument &doc, const Contenuto &c, const Parole &p, qreal punt
     QTextOption opzione = doc.defaultTextOption();
     // A value with no blank in it (a long identification) still wraps.
     opzione.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The page reads left to right whatever a value starts with.
+    opzione.setTextDirection(Qt::LeftToRight);
     doc.setDefaultTextOption(opzione);
     QFont base(QStringLiteral("Verdana"));
     base.setStyleHint(QFont::SansSerif);
@@ -359,18 +428,10 @@ void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
         componi(doc, c, p, punti);
     }
 
+    // One page, always: the values are bounded so that the smallest size
+    // holds them all; should it not, the page ends where the paper does.
     QPainter pittore(&dispositivo);
-    // Past the smallest readable size the sheet runs on to more pages rather
-    // than lose a line.
-    const qreal altezza = doc.size().height();
-    for (qreal cima = 0; cima < altezza; cima += area.height()) {
-        if (cima > 0)
-            dispositivo.newPage();
-        pittore.save();
-        pittore.translate(0, -cima);
-        doc.drawContents(&pittore, QRectF(0, cima, area.width(), area.height()));
-        pittore.restore();
-    }
+    doc.drawContents(&pittore, QRectF(0, 0, area.width(), area.height()));
 }
 
 QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione)

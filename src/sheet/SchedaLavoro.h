@@ -30,12 +30,16 @@ struct IntestazioneScheda {
 
 // The job sheet handed to the customer: one A4 page with the maker, the date,
 // the original remote when the job came from a lookup, the Vardo remote, each
-// section with the code written and the code it held before, the verification
-// and how to bring the remote back.
+// section with the code written, the code it held before and the code read
+// back, the job's final outcome naming the sections that differ, the
+// verification and how to bring the remote back.
 //
-// Every value is laid out as plain text (never markup) that wraps, anywhere if
-// it must; the whole sheet shrinks until it fits the page, so nothing is cut.
-// The text is real text in the PDF, not a picture of it.
+// Every value is laid out as one line of plain text (never markup), in
+// reading order: line breaks and control or format characters are shown as
+// marks, and a value longer than its bound is cut and ends with an ellipsis.
+// The text wraps, anywhere if it must; the whole sheet shrinks until it fits,
+// and it is one page always, laid out in a time that does not depend on what
+// the record holds. The text is real text in the PDF, not a picture of it.
 //
 // Draws on any paged device (a QPdfWriter, or a QPrinter from the print
 // dialog); the device's page size and margins are the caller's.
@@ -48,6 +52,12 @@ QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazion
 // The sheet's texts without layout, one line per field, as the page shows
 // them: the window's preview of a job shows the same words.
 QString testoScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione);
+
+// A value as the sheet writes it: one line of plain text in reading order
+// (line breaks shown as a pilcrow, other control and format characters as a
+// currency sign), cut to `massimo` characters with an ellipsis. Only the
+// characters kept are looked at.
+QString rigaScheda(QStringView testo, qsizetype massimo);
 
 // The date and time of the job as the sheet writes it (local time).
 QString dataOraScheda(const QDateTime &ora, Lingua lingua);

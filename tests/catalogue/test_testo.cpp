@@ -230,6 +230,12 @@ private slots:
                                     << QString("\\x7F\\x81\\x9F") + QChar(0xA0);
         QTest::newRow("line and paragraph separators")
             << QString(QChar(0x2028)) + QChar(0x2029) << "\\u2028\\u2029";
+        QTest::newRow("bidi override, isolate, zero-width joiner, byte-order mark")
+            << QStringLiteral("A\u202EB\u2066C\u200DD\uFEFF") << "A\\u202EB\\u2066C\\u200DD\\uFEFF";
+        QTest::newRow("a character past U+FFFF stays whole")
+            << QStringLiteral("TV \U0001F4FA") << QStringLiteral("TV \U0001F4FA");
+        QTest::newRow("a tag character past U+FFFF") << QStringLiteral("x\U000E0041") << "x\\U000E0041";
+        QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + "a" + QChar(0xDC00) << "\\uD800a\\uDC00";
         QTest::newRow("empty") << ""
                                << "";
     }

@@ -146,7 +146,7 @@ void TestGiornaleCli::programmaELeggiRegistrano()
     QCOMPARE(righe.size(), 2);
     const QStringList primo = righe[0].split('\t');
     const QStringList secondo = righe[1].split('\t');
-    QCOMPARE(primo.size(), 9);
+    QCOMPARE(primo.size(), 14);
     QCOMPARE(primo[0], QString::number(lettura["id"].toInteger()));
     QCOMPARE(primo[2], "read");
     QCOMPARE(secondo[2], "program");
