@@ -89,9 +89,9 @@ private:
     void chiudi();
 
     QString m_percorso;
-    bool m_senzaTabella = false; // opened for reading a file with no journal yet
+    bool m_senzaTabella = false;      // opened for reading a file with no journal yet
     int m_versione = VERSIONE_SCHEMA; // of the journal open
-    qint64 m_ultimoPrecedente = 0; // the last number of a journal set aside
+    qint64 m_ultimoPrecedente = 0;    // the last number of a journal set aside
     QString m_errore;
     QString m_avviso;
     int m_occupatoMs = 2000;
