@@ -40,7 +40,7 @@ QString testoEsito(const Lavoro &l)
 QJsonObject lavoroJson(const Lavoro &l)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("id"), l.id);
+    o.insert(QStringLiteral("id"), l.id > 0 ? QJsonValue(l.id) : QJsonValue());
     if (!l.illeggibile.isEmpty()) {
         o.insert(QStringLiteral("unreadable"), l.illeggibile);
         return o;
@@ -98,7 +98,9 @@ QString sezioniInRiga(const SezioniLavoro &sezioni)
 void stampaRiga(const Lavoro &l)
 {
     if (!l.illeggibile.isEmpty()) {
-        out() << l.id << "\t\tunreadable" << QString(11, u'\t') << '\n';
+        // A record without a number a job is given has none in the list.
+        out() << (l.id > 0 ? QString::number(l.id) : QString()) << "\t\tunreadable" << QString(11, u'\t')
+              << '\n';
         return;
     }
     out() << l.id << '\t' << l.ora.toUTC().toString(Qt::ISODateWithMs) << '\t' << nomeOperazione(l.operazione)
@@ -219,11 +221,13 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
         diIllegibile(*lavoro);
         return USCITA_IO;
     }
+    // A job read whole is shown and counts as read, whatever else the
+    // journal holds (what was found is on standard error).
     if (o.contains(QStringLiteral("--json")))
         stampaJson(*lavoro);
     else
         stampaScheda(*lavoro);
-    return uscita;
+    return USCITA_OK;
 }
 
 } // namespace
@@ -276,7 +280,11 @@ int comandoHistory(const QStringList &args)
         scritti += int(pagina->size());
         if (pagina->size() < quanti)
             break;
-        primaDi = pagina->last().id;
+        // The next page starts below the lowest number of this one (a
+        // damaged record may have none).
+        for (const Lavoro &l : *pagina)
+            if (l.id > 0 && (primaDi <= 0 || l.id < primaDi))
+                primaDi = l.id;
         // Below the lowest number there is nothing more to list.
         if (primaDi <= 1)
             break;

@@ -341,7 +341,7 @@ namespace
 using Connessione = GiornaleSqlite::Connessione;
 
 // A connection to the file, open or not: db.lastError() says why not.
-std::unique_ptr<Connessione> connetti(const QString &percorso, Modo modo, int occupatoMs)
+std::unique_ptr<Connessione> connetti(const QString &percorso, Modo modo, int occupatoMs, bool corto = false)
 {
     auto c = std::make_unique<Connessione>();
     c->nome = QStringLiteral("vardo-giornale-%1").arg(numeroConnessione.fetchAndAddRelaxed(1));
@@ -363,7 +363,13 @@ std::unique_ptr<Connessione> connetti(const QString &percorso, Modo modo, int oc
         c->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;") + attesa);
         break;
     }
-    c->db.open();
+    if (c->db.open() && corto && modo != Modo::Scrittura) {
+        // SQLite refuses a file shorter than its header says; a reader that
+        // never writes can be told to read the pages that are there, and
+        // each missing one fails on its own.
+        QSqlQuery q(c->db);
+        q.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+    }
     return c;
 }
 
@@ -400,15 +406,11 @@ Schema leggiSchema(Connessione &c, bool controlla)
     s.conLavori = q.value(1).toLongLong() > 0;
     const bool conInfo = q.value(2).toLongLong() > 0;
     q.finish();
-    if (conInfo) {
-        if (!q.exec(QStringLiteral("SELECT valore FROM giornale_info WHERE chiave = 'identita'"))) {
-            s.errore = q.lastError();
-            return s;
-        }
-        if (q.next())
-            s.identita = q.value(0).toString();
-        q.finish();
-    }
+    // A damaged page of identity leaves the journal readable (without it).
+    if (conInfo && q.exec(QStringLiteral("SELECT valore FROM giornale_info WHERE chiave = 'identita'")) &&
+        q.next())
+        s.identita = q.value(0).toString();
+    q.finish();
     if (controlla) {
         if (!q.exec(QLatin1String(CONTROLLO_RAPIDO))) {
             s.errore = q.lastError();
@@ -566,7 +568,7 @@ qint64 ultimoNelFile(const QString &percorso, int occupatoMs)
     for (Modo modo : {Modo::SoloFile, Modo::Lettura}) {
         if (modo == Modo::Lettura && !QFileInfo::exists(percorso + QStringLiteral("-shm")))
             continue;
-        const std::unique_ptr<Connessione> c = connetti(percorso, modo, occupatoMs);
+        const std::unique_ptr<Connessione> c = connetti(percorso, modo, occupatoMs, true);
         if (!c->db.isOpen())
             continue;
         QSqlQuery q(c->db);
@@ -596,6 +598,7 @@ struct GiornaleSqlite::Esame {
     QString perche;           // why the file is damaged or cannot be read
     QString registroAlieno;   // why the -wal beside it is not the journal's; empty when it is
     bool conRegistro = false; // the journal's state is the file with its -wal
+    bool corto = false;       // shorter than its header says
 };
 
 namespace
@@ -618,6 +621,7 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
         return e;
     }
     const Intestazione t = leggiIntestazione(percorso);
+    e.corto = !t.corta.isEmpty();
     if (!t.letta) {
         e.stato = Stato::NonLeggibile;
         e.perche = QStringLiteral("cannot read the journal ") + percorso;
@@ -640,7 +644,7 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
         return e;
     }
     // The file alone first: what it holds whatever lies beside it.
-    const std::unique_ptr<Connessione> solo = connetti(percorso, Modo::SoloFile, occupatoMs);
+    const std::unique_ptr<Connessione> solo = connetti(percorso, Modo::SoloFile, occupatoMs, e.corto);
     Schema s = leggiSchema(*solo, integrita && t.corta.isEmpty() && !conRegistro);
     Schema scelto = s;
     if (conRegistro) {
@@ -694,6 +698,10 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
             }
         }
     }
+    // A log left out: the file alone is what a writer checks.
+    if (integrita && !e.conRegistro && conRegistro && t.corta.isEmpty() &&
+        s.errore.type() == QSqlError::NoError)
+        scelto = s = leggiSchema(*solo, true);
     if (scelto.versione > GiornaleSqlite::VERSIONE_SCHEMA || s.versione > GiornaleSqlite::VERSIONE_SCHEMA) {
         e.stato = Stato::PiuNuovo;
         e.versione = std::max(scelto.versione, s.versione);
@@ -1538,16 +1546,45 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
     QList<Lavoro> lavori;
     // From the top down; a stretch that cannot be read (a damaged page of
     // the file) is listed as one entry and the reading goes on below it.
-    qint64 cima = primaDi > 0 ? primaDi : 0;
+    // Bounds are "id <= tetto": SQLite seeks to the bound itself, so a
+    // bound that is known to read keeps the seek off the damaged page.
+    qint64 tetto = primaDi > 0 ? primaDi - 1 : -1; // -1: no bound
+    if (tetto == 0)
+        return lavori;
     const auto resta = [&] { return limite > 0 ? limite - int(lavori.size()) : 0; };
+    // Whether the record with this number (there or not) can be looked up.
+    const auto leggibile = [&](qint64 id) {
+        QSqlQuery q(c->db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT id, length(ora) FROM lavori WHERE id = ?"));
+        q.addBindValue(id);
+        if (q.exec())
+            q.next();
+        return q.lastError().type() == QSqlError::NoError;
+    };
+    // The record with this number, when the filter lets it through.
+    const auto uno = [&](qint64 id) {
+        QStringList dove = condizioni;
+        QVariantList legati = valori;
+        dove.prepend(QStringLiteral("id = ?"));
+        legati.prepend(id);
+        QSqlQuery q(c->db);
+        q.setForwardOnly(true);
+        if (q.prepare(base + QStringLiteral(" WHERE ") + dove.join(QStringLiteral(" AND ")))) {
+            for (const QVariant &v : legati)
+                q.addBindValue(v);
+            if (q.exec() && q.next())
+                lavori.append(daRiga(q, m_versione, true));
+        }
+    };
     for (;;) {
         if (limite > 0 && resta() <= 0)
             break;
         QStringList dove = condizioni;
         QVariantList legati = valori;
-        if (cima > 0) {
-            dove.prepend(QStringLiteral("id < ?"));
-            legati.prepend(cima);
+        if (tetto >= 0) {
+            dove.prepend(QStringLiteral("id <= ?"));
+            legati.prepend(tetto);
         }
         QString sql = base;
         if (!dove.isEmpty())
@@ -1575,24 +1612,21 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
             m_errore = letturaFallita(m_percorso, e);
             return std::nullopt;
         }
-        // The rows read before the damage stay; the probe looks for the
-        // highest number below which the file reads again.
-        if (lavori.size() > inizio)
-            cima = lavori.last().id;
-        const auto leggibile = [&](qint64 sotto) {
-            QSqlQuery q(c->db);
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT id FROM lavori WHERE id < ? ORDER BY id DESC LIMIT 1"));
-            q.addBindValue(sotto);
-            q.exec() && q.next();
-            return q.lastError().type() == QSqlError::NoError;
-        };
-        const qint64 tetto = cima > 0 ? cima : (qint64(1) << 53);
-        qint64 fallito = tetto; // the stretch below this cannot be read
-        qint64 buono = 0;       // below this it reads (0: nothing found)
-        for (qint64 passo = 1; passo < tetto; passo *= 2) {
-            const qint64 prova = tetto - passo;
-            if (prova <= 1)
+        // The rows read before the damage stay; below the last of them,
+        // the highest number that reads again is looked for: down in
+        // doubling steps, then halving between the last that failed and
+        // the first that read.
+        const bool noto = lavori.size() > inizio || tetto >= 0;
+        const qint64 cima = lavori.size() > inizio ? lavori.last().id - 1
+                            : tetto >= 0           ? tetto
+                                                   : (qint64(1) << 53);
+        if (cima <= 0)
+            break;
+        qint64 fallito = cima + 1; // the lowest number seen to fail
+        qint64 buono = 0;          // the highest seen to read (0: none)
+        for (qint64 passo = 0;; passo = passo * 2 + 1) {
+            const qint64 prova = cima - passo;
+            if (prova < 1)
                 break;
             if (leggibile(prova)) {
                 buono = prova;
@@ -1604,18 +1638,27 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
             const qint64 mezzo = buono + (fallito - buono) / 2;
             (leggibile(mezzo) ? buono : fallito) = mezzo;
         }
+        if (buono == cima) {
+            // The record itself reads, only the way to it from above does
+            // not: it is taken on its own and the listing goes on below.
+            uno(cima);
+            tetto = cima - 1;
+            if (tetto <= 0)
+                break;
+            continue;
+        }
         Lavoro guasto;
-        guasto.id = buono > 0 ? buono : 1;
+        guasto.id = buono + 1;
         guasto.illeggibile =
-            cima > 0 ? QStringLiteral("records %1 to %2 cannot be read: the journal is damaged there")
-                           .arg(guasto.id)
-                           .arg(cima - 1)
-                     : QStringLiteral("the records from %1 up cannot be read: the journal is damaged there")
-                           .arg(guasto.id);
+            noto ? QStringLiteral("records %1 to %2 cannot be read: the journal is damaged there")
+                       .arg(guasto.id)
+                       .arg(cima)
+                 : QStringLiteral("the records from %1 up cannot be read: the journal is damaged there")
+                       .arg(guasto.id);
         lavori.append(guasto);
-        if (buono <= 1)
+        if (buono <= 0)
             break;
-        cima = buono;
+        tetto = buono;
     }
     return lavori;
 }
@@ -1681,7 +1724,7 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
                               QStringLiteral("): it was not read");
         m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
     }
-    c = connetti(m_percorso, e.conRegistro ? Modo::Lettura : Modo::SoloFile, m_occupatoMs);
+    c = connetti(m_percorso, e.conRegistro ? Modo::Lettura : Modo::SoloFile, m_occupatoMs, e.corto);
     if (!c->db.isValid()) {
         chiudi();
         m_errore = QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed");

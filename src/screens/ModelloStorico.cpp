@@ -140,7 +140,11 @@ void ModelloStorico::fetchMore(const QModelIndex &genitore)
 {
     if (genitore.isValid() || m_finito || !m_giornale)
         return;
-    const qint64 primaDi = m_lavori.isEmpty() ? 0 : m_lavori.last().id;
+    // Below the lowest number fetched (a damaged record may have none).
+    qint64 primaDi = 0;
+    for (qsizetype i = m_lavori.size() - 1; i >= 0 && primaDi == 0; --i)
+        if (m_lavori[i].id > 0)
+            primaDi = m_lavori[i].id;
     const std::optional<QList<Lavoro>> pagina = m_giornale->elenco(PAGINA, primaDi, m_filtro);
     if (!pagina) {
         m_finito = true;
