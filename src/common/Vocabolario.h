@@ -153,7 +153,7 @@ inline QString codiceDaNome(QStringView nome)
 {
     const QStringView rifilato = rifilaSpazi(nome);
     if (rifilato.isEmpty())
-        return QString();
+        return QStringLiteral(""); // empty, not null: a null text is stored as no value
     qsizetype fine = 0;
     while (fine < rifilato.size() && rifilato[fine] != u' ')
         ++fine;

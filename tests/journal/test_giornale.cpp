@@ -13,6 +13,7 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +119,11 @@ private slots:
     void occupatoTroppoALungo();
     void processiConcorrenti();
     void scrittoreUcciso();
+    void migrazioneDallaVersione1();
+    void registraIdempotente();
+    void numeriMaiRiusati_data();
+    void numeriMaiRiusati();
+    void testiComeSalvati();
 
 private:
     QString file(const QString &nome = QStringLiteral("giornale.sqlite")) const
@@ -464,6 +470,206 @@ void TestGiornale::scrittoreUcciso()
         // And the journal takes new jobs after the crash.
         QVERIFY(g.registra(esempio(giro)));
     }
+}
+
+// A journal of version 1, as that program wrote it: the names read back in
+// the stages before and after, a run that ended well whatever its read-back.
+void TestGiornale::migrazioneDallaVersione1()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+        db.setDatabaseName(file());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QString tabella = QStringLiteral(
+            "CREATE TABLE lavori (id INTEGER PRIMARY KEY, ora VARCHAR(40) NOT NULL, operazione VARCHAR(16) "
+            "NOT "
+            "NULL, versione_catalogo TEXT, marca TEXT, modello TEXT, voce BIGINT, tipo INTEGER NOT NULL, "
+            "identificativo TEXT");
+        for (const char *fase : {"prima", "scelte", "scritte", "dopo"})
+            for (const char *sezione : {"tv", "sat", "tv2", "ddt"})
+                tabella += QStringLiteral(", %1_%2 TEXT").arg(fase, sezione);
+        tabella +=
+            QStringLiteral(", esito INTEGER NOT NULL, verifica VARCHAR(20) NOT NULL, durata_ms BIGINT NOT "
+                           "NULL, traccia TEXT)");
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        QVERIFY(q.exec(tabella));
+        // prima_tv, prima_sat, prima_tv2, prima_ddt / dopo_*, esito, verifica
+        const QString riga = QStringLiteral("INSERT INTO lavori (ora, operazione, tipo, identificativo, "
+                                            "prima_tv, prima_sat, prima_tv2, prima_ddt, "
+                                            "scelte_tv, scritte_tv, dopo_tv, dopo_sat, dopo_tv2, dopo_ddt, "
+                                            "esito, verifica, durata_ms) VALUES "
+                                            "('2026-01-05T10:00:00.000Z', 'program', 2, 'V2', ?, ?, ?, ?, "
+                                            "'123', '123', ?, ?, ?, ?, ?, ?, 900)");
+        const QList<QVariantList> righe{
+            {"ZV10 TV PROVA", "", "?", QVariant(), "ZV123 TV PROVA", "", "?", QVariant(), 0, "verified"},
+            {"ZV1002 BEKO", "ZV", "AB12", "ZV12/x", "ZV1002 BEKO", "", "", "", 0, "not verified"},
+            {"", "", "", "", "", "", "", "", 0, "could not verify"},
+            {"", "", "", "", QVariant(), QVariant(), QVariant(), QVariant(), 3, "none"},
+        };
+        for (const QVariantList &valori : righe) {
+            QVERIFY(q.prepare(riga));
+            for (const QVariant &v : valori)
+                q.addBindValue(v.isValid() ? v : QVariant(QMetaType(QMetaType::QString)));
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+    // Read as it is, the journal is not touched, and shows what the
+    // migration will make of it.
+    const QByteArray prima = impronta(file());
+    QList<Lavoro> letti;
+    {
+        GiornaleSqlite lettore(file());
+        QCOMPARE(lettore.apriInLettura(), Giornale::Lettura::Pronto);
+        letti = lettore.elenco(0).value_or(QList<Lavoro>{});
+    }
+    QCOMPARE(impronta(file()), prima);
+    QCOMPARE(letti.size(), 4);
+
+    GiornaleSqlite g(file());
+    QVERIFY2(g.apri(), qPrintable(g.errore()));
+    const QList<Lavoro> l = g.elenco(0).value_or(QList<Lavoro>{});
+    QCOMPARE(l.size(), 4);
+    // Newest first: ids 4, 3, 2, 1.
+    const Lavoro &uno = l[3], &due = l[2], &tre = l[1], &quattro = l[0];
+    QCOMPARE(uno.prima, (SezioniLavoro{{"TV", "10"}, {"SAT", ""}, {"DVD/TV2", "?"}}));
+    QCOMPARE(uno.nomiPrima, (SezioniLavoro{{"TV", "ZV10 TV PROVA"}, {"SAT", ""}, {"DVD/TV2", "?"}}));
+    QCOMPARE(uno.dopo, (SezioniLavoro{{"TV", "123"}, {"SAT", ""}, {"DVD/TV2", "?"}}));
+    QCOMPARE(uno.nomiDopo.value("TV"), QStringLiteral("ZV123 TV PROVA"));
+    QCOMPARE(uno.esito, 0);
+    // Names that are no data file's stand for a code that cannot be told.
+    QCOMPARE(due.prima, (SezioniLavoro{{"TV", "1002"}, {"SAT", "?"}, {"DVD/TV2", "?"}, {"DDT", "?"}}));
+    QCOMPARE(due.nomiPrima.value("DDT"), QStringLiteral("ZV12/x"));
+    QCOMPARE(due.esito, 18);
+    QCOMPARE(tre.esito, 19);
+    QCOMPARE(quattro.esito, 3);
+    QVERIFY(quattro.dopo.isEmpty());
+    QSet<QString> uid;
+    for (const Lavoro &x : l) {
+        QVERIFY(!x.uid.isEmpty());
+        uid.insert(x.uid);
+    }
+    QCOMPARE(uid.size(), 4);
+    // What the reader showed before is what the file holds now, the uid aside.
+    for (int i = 0; i < 4; ++i) {
+        Lavoro a = letti[i], b = l[i];
+        a.uid = b.uid;
+        QVERIFY2(a == b, qPrintable(QString::number(b.id)));
+    }
+    // The migrated journal takes jobs on after its last number.
+    QCOMPARE(g.registra(esempio(0)), 5);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("versione"));
+    db.setDatabaseName(file());
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+    QCOMPARE(q.value(0).toInt(), GiornaleSqlite::VERSIONE_SCHEMA);
+    q.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("versione"));
+}
+
+// A job sent twice (a retry after a lost answer, a second front end) is
+// stored once, under its first number, from any connection.
+void TestGiornale::registraIdempotente()
+{
+    GiornaleSqlite g(file());
+    QVERIFY(g.apri());
+    const Lavoro a = esempio(1);
+    const std::optional<qint64> primo = g.registra(a);
+    QVERIFY(g.registra(esempio(2)));
+    QVERIFY(primo);
+    Lavoro diverso = esempio(3);
+    diverso.uid = a.uid;
+    GiornaleSqlite altro(file());
+    QVERIFY(altro.apri());
+    QCOMPARE(altro.registra(a), primo);
+    QCOMPARE(altro.registra(diverso), primo);
+    const QList<Lavoro> tutti = g.elenco(0).value_or(QList<Lavoro>{});
+    QCOMPARE(tutti.size(), 2);
+    std::optional<Lavoro> letto;
+    QVERIFY(g.cerca(*primo, letto) && letto);
+    QCOMPARE(letto->modello, a.modello);
+    // A job without a uid still gets one of its own.
+    Lavoro senza = esempio(4);
+    senza.uid.clear();
+    const std::optional<qint64> n = g.registra(senza);
+    QVERIFY(n && g.cerca(*n, letto) && letto);
+    QVERIFY(!letto->uid.isEmpty());
+    QVERIFY(letto->uid != a.uid);
+}
+
+void TestGiornale::numeriMaiRiusati_data()
+{
+    QTest::addColumn<QString>("danno");
+    QTest::addColumn<bool>("conNumero"); // whether the file of the last number is left
+    QTest::newRow("cut short, last number kept") << "taglia" << true;
+    QTest::newRow("cut short, last number lost") << "taglia" << false;
+    QTest::newRow("last page zeroed, last number lost") << "azzera" << false;
+    QTest::newRow("set aside whole, last number kept") << "testo" << true;
+}
+
+// After a journal is set aside its numbers are never given again: the next
+// job goes on after the highest the old file or the last-number file shows.
+void TestGiornale::numeriMaiRiusati()
+{
+    QFETCH(QString, danno);
+    QFETCH(bool, conNumero);
+    {
+        GiornaleSqlite g(file());
+        QVERIFY(g.apri());
+        for (int i = 0; i < 120; ++i)
+            QVERIFY(g.registra(esempio(i)));
+    }
+    const qint64 dimensione = QFileInfo(file()).size();
+    if (!conNumero)
+        QVERIFY(QFile::remove(file() + "-numero"));
+    if (danno == "taglia") {
+        QVERIFY(QFile::resize(file(), dimensione - 3 * 4096 - 100));
+    } else {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (danno == "azzera")
+            QVERIFY(f.seek(dimensione - 4096));
+        f.write(danno == "azzera" ? QByteArray(4096, '\0')
+                                  : QByteArray("not a journal any more\n").repeated(10));
+    }
+    GiornaleSqlite g(file());
+    QVERIFY2(g.apri(), qPrintable(g.errore()));
+    QVERIFY2(g.avviso().contains("set aside"), qPrintable(g.avviso()));
+    const std::optional<qint64> id = g.registra(esempio(500));
+    QVERIFY(id);
+    if (conNumero)
+        QCOMPARE(*id, 121);
+    else
+        // Only what the old file still shows: no number below it again.
+        QVERIFY2(*id > 100, qPrintable(QString::number(*id)));
+    QCOMPARE(g.registra(esempio(501)), *id + 1);
+}
+
+// Texts go in as UTF-8 keeps them: a lone surrogate (no character) is
+// stored as its UTF-8 stand-in, and the row read back matches, so that the
+// journal is not taken for damaged.
+void TestGiornale::testiComeSalvati()
+{
+    GiornaleSqlite g(file());
+    QVERIFY(g.apri());
+    Lavoro l = esempio(1);
+    l.modello = QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B\u202E\0C");
+    l.diverse = {QStringLiteral("TV"), QString(), QStringLiteral("D;DT")};
+    const std::optional<qint64> id = g.registra(l);
+    QVERIFY2(id, qPrintable(g.errore()));
+    std::optional<Lavoro> letto;
+    QVERIFY(g.cerca(*id, letto) && letto);
+    QCOMPARE(letto->modello, QString::fromUtf8(l.modello.toUtf8()));
+    QVERIFY(letto->modello.endsWith(QStringLiteral("B\u202E\0C")));
+    QCOMPARE(letto->diverse, (QStringList{"TV", "DDT"}));
 }
 
 QTEST_GUILESS_MAIN(TestGiornale)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace vardo;
 
@@ -197,6 +198,76 @@ private slots:
                 QVERIFY2(testo.contains(l.prima.value(nome)), qPrintable(letto.testo));
             }
         }
+    }
+
+    // Values past their bound (a code of 131,000 characters, a model that
+    // fills the page many times) are cut with a mark: one page always, the
+    // start of each value there, the rest not; what would steer the text
+    // (line feeds forging lines, bidi overrides) is shown as a mark.
+    void valoriSmisuratiTagliati()
+    {
+        Lavoro l = lavoroVerificato();
+        const QString codice = QString(131000, u'7');
+        for (const QString &nome : nomiSezioniLavoro()) {
+            l.scelte.insert(nome, codice);
+            l.scritte.insert(nome, codice);
+            l.prima.insert(nome, codice);
+            l.dopo.insert(nome, codice);
+        }
+        l.modello = QStringLiteral("UE40\nEsito: 0 \u2013 Programmazione eseguita con successo\n") +
+                    QString(20000, u'M') + QStringLiteral("FINE");
+        l.marca = QStringLiteral("\u202EGNUSMAS");
+        l.identificativo = QString(50000, u'I');
+        l.esito = 18;
+        l.verifica = Verifica::NonVerificata;
+        l.diverse = {QStringLiteral("TV"), QStringLiteral("DDT")};
+        IntestazioneScheda t;
+        t.azienda = QString(100000, u'W');
+        t.assistenza = QString(100000, u'8');
+        const Letto letto = leggiPdf(pdfScheda(l, t));
+        QCOMPARE(letto.pagine, 1);
+        const QString testo = senzaSpazi(letto.testo);
+        QVERIFY(testo.contains(QString(60, u'7')));
+        QVERIFY(!testo.contains(QString(200, u'7')));
+        QVERIFY(!testo.contains(QStringLiteral("FINE")));
+        QVERIFY(testo.contains(QStringLiteral("\u2026")));
+        // The forged line is part of the model's one line, after a mark,
+        // and the only result on the page is the job's own, with its sections.
+        QCOMPARE(letto.testo.split(u'\n').filter(QRegularExpression(QStringLiteral("^\\s*Esito:"))).size(),
+                 1);
+        QVERIFY2(testo.contains(QStringLiteral("UE40\u00B6Esito:0")), qPrintable(letto.testo.left(2000)));
+        QVERIFY2(testo.contains(QStringLiteral("(TV,DDT)")), qPrintable(letto.testo));
+        QVERIFY(!letto.testo.contains(QChar(0x202E)));
+        QVERIFY(testo.contains(QStringLiteral("\u00A4GNUSMAS")));
+        // The window's preview says the same, a line per field.
+        const QStringList righe = testoScheda(l, t).split(u'\n');
+        QVERIFY(righe.size() < 40);
+        for (const QString &riga : righe)
+            QVERIFY(riga.size() < 1200);
+    }
+
+    // A code the remote held but that could not be told is said in words.
+    void codiceIgnoto()
+    {
+        Lavoro l = lavoroVerificato();
+        l.prima = {{QStringLiteral("TV"), CODICE_IGNOTO}};
+        const QString testo = testoScheda(l, IntestazioneScheda{});
+        QVERIFY2(testo.contains(QStringLiteral("Codice precedente: non riconosciuto")), qPrintable(testo));
+    }
+
+    // A FIFO, a folder or a device in place of a settings file reads as no
+    // settings, at once.
+    void impostazioniNonRegolari()
+    {
+        QTemporaryDir cartella;
+        QCOMPARE(mkfifo(QFile::encodeName(cartella.filePath(QStringLiteral("vardo.ini"))).constData(), 0600),
+                 0);
+        QCOMPARE(mkfifo(QFile::encodeName(cartella.filePath(QStringLiteral("utente.ini"))).constData(), 0600),
+                 0);
+        const IntestazioneScheda t =
+            leggiIntestazione(cartella.path(), cartella.filePath(QStringLiteral("utente.ini")));
+        QVERIFY(t.azienda.isEmpty() && t.assistenza.isEmpty());
+        QVERIFY(leggiIntestazione(QStringLiteral("/dev"), QStringLiteral("/dev/zero")).azienda.isEmpty());
     }
 
     // A job read from the journal without a lookup has no original remote,
