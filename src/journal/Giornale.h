@@ -22,7 +22,10 @@ struct FiltroLavori {
     bool vuoto() const { return testo.trimmed().isEmpty() && dal.isNull() && al.isNull(); }
 };
 
-// The longest text of a record in a listing, and the mark a cut text ends with.
+// The longest text a record keeps (a longer one is stored cut, ending with
+// SEGNO_TAGLIO: no real brand, model, code, name read back or path is near
+// it), the longest a listing shows, and the mark a cut text ends with.
+inline constexpr int LUNGHEZZA_RECORD = 4096;
 inline constexpr int LUNGHEZZA_ELENCO = 1000;
 inline constexpr char16_t SEGNO_TAGLIO = u'\u2026';
 
@@ -76,7 +79,8 @@ public:
     // empty otherwise.
     [[nodiscard]] virtual QString avviso() const = 0;
 
-    // Appends the job and returns the number the dealer sees. The record's
+    // Appends the job and returns the number the dealer sees; its texts are
+    // kept up to LUNGHEZZA_RECORD characters each. The record's
     // `uid` (unique across journals and machines) makes this idempotent:
     // a job already there under that uid is not added again, and its number
     // is returned. The record's `id` is ignored.

@@ -1407,9 +1407,16 @@ std::optional<qint64> GiornaleSqlite::registra(const Lavoro &dato)
         return std::nullopt;
     }
     Lavoro lavoro = dato;
-    // What the file keeps is UTF-8: a text is stored as it will read back,
-    // so that the check of the row compares like with like.
+    // What the file keeps is UTF-8, each text bounded: a text is stored as
+    // it will read back, so that the check of the row compares like with
+    // like, and no record makes a listing read megabytes.
     const auto comeSalvato = [](QString &s) {
+        if (s.size() > LUNGHEZZA_RECORD) {
+            s.truncate(LUNGHEZZA_RECORD - 1);
+            if (s.back().isHighSurrogate())
+                s.chop(1);
+            s += QChar(SEGNO_TAGLIO);
+        }
         if (!s.isNull())
             s = QString::fromUtf8(s.toUtf8());
     };
