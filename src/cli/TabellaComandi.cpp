@@ -118,17 +118,32 @@ no data file) and writes none of those. --drop-section TV, SAT,
 DVD/TV2 or DDT makes the simulated remote lose that section when the session
 that programmed it closes.
 
-history prints ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT, VERIFICATION,
-WRITTEN and AFTER (SECTION=CODE;...); with --json one object per line with
-id, time (ISO 8601), command (program, read, restore), kind, identification,
-result, result_text, verified (true, false or null), verification, before,
+history prints ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT (the job's
+final outcome), VERIFICATION, WRITTEN, AFTER, UID, BEFORE, NAMES_BEFORE,
+NAMES_AFTER and DIFFERING: codes in WRITTEN, AFTER and BEFORE, the names read
+from the remote in NAMES_BEFORE and NAMES_AFTER (SECTION=VALUE;..., a ";" or
+"=" in a value written \x3B or \x3D, "?" a code that could not be told),
+the sections that did not verify or were not restored in DIFFERING (a,b). A
+record that cannot be read is listed with the command "unreadable" and
+nothing else, the reason on standard error, and the rest is listed. With
+--json one object per line with id, uid, time (ISO 8601), command (program,
+read, restore), kind, identification, result, result_text (with the sections
+concerned), verified (true, false or null), verification, differing, before,
 chosen, written, after (section name to code, absent sections left out),
-catalogue_version, brand, model, entry, duration_ms and trace.
+names_before, names_after (section name to name read), catalogue_version,
+brand, model, entry, duration_ms and trace; an unreadable record is
+{"id":N,"unreadable":REASON}. A text longer than 1000 characters is cut and
+ends with U+2026. history, history show and sheet only read the journal
+(never create, migrate, set aside or change a file) and read it in a
+read-only folder or on a full disk; doctor makes the checks a job makes
+before it records, without changing anything.
 
 Output is tab-separated, one record a line: in every field, and in every value
 a message quotes, a backslash, tab, line feed or carriage return is written as
 \\, \t, \n or \r, any other control character as \xHH (U+0000..U+001F,
-U+007F..U+009F) and a line or paragraph separator as \u2028 or \u2029.
+U+007F..U+009F), a line or paragraph separator, a format character (bidi
+controls such as U+202E, zero-width joiners, U+FEFF) or a lone surrogate as
+\uXXXX, a format character past U+FFFF as \UXXXXXXXX.
 
 Exit statuses of the catalogue commands (brands, search, suggest, resolve,
 code and catalogue build, dump, check, generate), with the message on
@@ -166,8 +181,10 @@ is written as the catalogue commands write theirs. The journal is only read
 there is no journal, 64 for a wrong command line (--lang other than it or en)
 and 74 when the journal cannot be read (locked, damaged, newer) or OUT cannot
 be written.
-history exits 0, 1 when JOB is not in the journal, 64 for a wrong command line
-and 74 when the journal cannot be used. doctor prints NAME<TAB>ok|FAIL|skip<TAB>
+history exits 0, 1 when JOB is not in the journal or there is no journal, 64
+for a wrong command line and 74 when the journal cannot be read or is damaged
+(what can be read is listed first) or has a -wal beside it that is not its
+own; history show exits 74 for a job that cannot be read. doctor prints NAME<TAB>ok|FAIL|skip<TAB>
 what it found or what to do, one check a line, and exits 0 when none failed,
 1 otherwise.
 )";
