@@ -28,12 +28,14 @@ enum class Verdetto { Ok, Fallito, Saltato };
 class Visita
 {
 public:
-    void riga(const char *nome, Verdetto verdetto, const QString &dettaglio)
+    // `stampabile`: the detail is escaped already (a message that quotes a path).
+    void riga(const char *nome, Verdetto verdetto, const QString &dettaglio, bool stampabile = false)
     {
         const char *parola = verdetto == Verdetto::Ok        ? "ok"
                              : verdetto == Verdetto::Fallito ? "FAIL"
                                                              : "skip";
-        out() << nome << '\t' << parola << '\t' << testoStampabile(dettaglio) << '\n';
+        out() << nome << '\t' << parola << '\t' << (stampabile ? dettaglio : testoStampabile(dettaglio))
+              << '\n';
         out().flush();
         if (verdetto == Verdetto::Fallito)
             m_fallita = true;
@@ -168,7 +170,8 @@ void controllaCatalogo(Visita &v, const QString &cartella)
     else
         v.riga("catalogue", Verdetto::Fallito,
                letto.errore +
-                   QStringLiteral(": give the program folder with --folder, or reinstall the catalogue"));
+                   QStringLiteral(": give the program folder with --folder, or reinstall the catalogue"),
+               true);
 }
 
 } // namespace

@@ -170,7 +170,7 @@ int comandoSuggest(const QStringList &args)
         out() << s.riga.voce << '\t' << testoStampabile(s.riga.modello) << '\t' << testoDistanza(s.mezzi)
               << '\n';
     if (suggerimenti.isEmpty()) {
-        err() << messaggioNonTrovato(qEnvironmentVariable("VARDO_SUPPORT_NUMBER")) << '\n';
+        err() << messaggioNonTrovato(testoStampabile(qEnvironmentVariable("VARDO_SUPPORT_NUMBER"))) << '\n';
         return USCITA_RIFIUTO;
     }
     return USCITA_OK;

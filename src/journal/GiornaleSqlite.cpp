@@ -747,6 +747,18 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
     return e;
 }
 
+// A link that leads to nothing, or round in a loop: SQLite would create
+// the file it names, somewhere the user never chose.
+bool collegamentoRotto(const QFileInfo &info)
+{
+    return info.isSymLink() && !info.exists();
+}
+
+QString collegamentoRottoTesto(const QString &percorso)
+{
+    return percorso + QStringLiteral(" is a link that leads to no file (or round in a loop of links)");
+}
+
 } // namespace
 
 GiornaleSqlite::GiornaleSqlite(QString percorso) : m_percorso(std::move(percorso)) {}
@@ -822,6 +834,10 @@ bool GiornaleSqlite::apri()
         return false;
     }
     const QFileInfo info(m_percorso);
+    if (collegamentoRotto(info)) {
+        m_errore = collegamentoRottoTesto(m_percorso);
+        return false;
+    }
     if (info.exists() && info.isDir()) {
         m_errore = m_percorso + QStringLiteral(" is a folder, not a journal file");
         return false;
@@ -1029,6 +1045,10 @@ Giornale::Lettura GiornaleSqlite::esamina()
         return Lettura::Illeggibile;
     }
     const QFileInfo info(m_percorso);
+    if (collegamentoRotto(info)) {
+        m_errore = collegamentoRottoTesto(m_percorso);
+        return Lettura::Illeggibile;
+    }
     if (info.exists() && info.isDir()) {
         m_errore = m_percorso + QStringLiteral(" is a folder, not a journal file");
         return Lettura::Illeggibile;
@@ -1679,6 +1699,10 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     const QFileInfo info(m_percorso);
     if (m_percorso.trimmed().isEmpty()) {
         m_errore = QStringLiteral("no journal file given (the path is empty)");
+        return Lettura::Illeggibile;
+    }
+    if (collegamentoRotto(info)) {
+        m_errore = collegamentoRottoTesto(m_percorso);
         return Lettura::Illeggibile;
     }
     if (!info.exists()) {

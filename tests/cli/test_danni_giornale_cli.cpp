@@ -99,11 +99,6 @@ bool scriviByte(const QString &file, qint64 dove, const QByteArray &byte)
     return f.open(QIODevice::ReadWrite) && f.seek(dove) && f.write(byte) == byte.size();
 }
 
-bool comando(const QString &programma, const QStringList &argomenti)
-{
-    return QProcess::execute(programma, argomenti) == 0;
-}
-
 } // namespace
 
 class TestDanniGiornaleCli : public QObject

@@ -225,6 +225,10 @@ void TestGiornale::percorsiRifiutati_data()
                             << "folder";
     QTest::newRow("FIFO") << "@fifo"
                           << "regular file";
+    QTest::newRow("link to nothing") << "@rotto"
+                                     << "link";
+    QTest::newRow("loop of links") << "@anello"
+                                   << "link";
 }
 
 void TestGiornale::percorsiRifiutati()
@@ -233,6 +237,8 @@ void TestGiornale::percorsiRifiutati()
     QFETCH(QString, parola);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("cartella")));
     QCOMPARE(mkfifo(QFile::encodeName(file(QStringLiteral("fifo"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(file(QStringLiteral("nessuno")), file(QStringLiteral("rotto"))));
+    QVERIFY(QFile::link(file(QStringLiteral("anello")), file(QStringLiteral("anello"))));
     const QString percorso = nome.startsWith('@') ? file(nome.mid(1)) : nome;
 
     GiornaleSqlite g(percorso);
@@ -240,10 +246,16 @@ void TestGiornale::percorsiRifiutati()
     QVERIFY2(g.errore().contains(parola), qPrintable(g.errore()));
     QVERIFY(!g.registra(esempio(0)));
     QVERIFY(!g.elenco(0));
+    // A reader and doctor's checks say the same.
+    GiornaleSqlite lettore(percorso);
+    QVERIFY(lettore.apriInLettura() != Giornale::Lettura::Pronto);
+    QVERIFY2(lettore.errore().contains(parola), qPrintable(lettore.errore()));
+    QVERIFY(lettore.esamina() != Giornale::Lettura::Pronto);
+    QVERIFY2(lettore.errore().contains(parola), qPrintable(lettore.errore()));
     // Refused as they are: nothing created, renamed or written beside them.
     QStringList dopo = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     dopo.sort();
-    QCOMPARE(dopo, (QStringList{"cartella", "fifo"}));
+    QCOMPARE(dopo, (QStringList{"anello", "cartella", "fifo", "rotto"}));
     QVERIFY(QDir(file(QStringLiteral("cartella"))).isEmpty());
 }
 
