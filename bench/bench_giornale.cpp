@@ -178,6 +178,33 @@ void BM_Elenco10000APagine(benchmark::State &state)
 }
 BENCHMARK(BM_Elenco10000APagine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What a writer checks before its first record (the header, the -wal,
+// PRAGMA quick_check, the schema), on the 10,000-job journal, beside a bare
+// connection that reads the version.
+void BM_Apri10000(benchmark::State &state)
+{
+    const QString f = giornaleDiDiecimila();
+    for (auto _ : state) {
+        GiornaleSqlite g(f);
+        if (!g.apri())
+            state.SkipWithError(qPrintable(g.errore()));
+    }
+}
+BENCHMARK(BM_Apri10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Base_ApriGrezzo10000(benchmark::State &state)
+{
+    const QString f = giornaleDiDiecimila();
+    for (auto _ : state) {
+        Grezza grezza(f);
+        QSqlDatabase db = grezza.db();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA user_version"));
+        benchmark::DoNotOptimize(q.next());
+    }
+}
+BENCHMARK(BM_Base_ApriGrezzo10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Base_SelectGrezzo10000(benchmark::State &state)
 {
     Grezza grezza(giornaleDiDiecimila());
