@@ -294,6 +294,52 @@ private slots:
 
     // Journals the window cannot list are told, in the window's language,
     // and stay exactly as they were (a missing one is not created).
+    // A journal with a page zeroed inside: every job of it listed once,
+    // newest first, the records that cannot be read as one row that says
+    // so, never as jobs; the status says the journal is damaged, the row
+    // has no sheet and nothing to restore, and the file stays as it was.
+    void giornaleDanneggiatoInParte()
+    {
+        QTemporaryDir d;
+        const QString file = d.filePath(QStringLiteral("g.sqlite"));
+        QVERIFY(scriviGiornale(file, 400));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(f.size() / 2 / 4096 * 4096));
+            f.write(QByteArray(4096, '\0'));
+        }
+        const QByteArray prima = impronta(file);
+        {
+            GiornaleSqlite g(file);
+            QCOMPARE(g.apriInLettura(), Giornale::Lettura::Pronto);
+            ModelloStorico m(Lingua::Inglese);
+            m.imposta(&g);
+            while (m.canFetchMore(QModelIndex()))
+                m.fetchMore(QModelIndex());
+            QVERIFY(m.errore().isEmpty());
+            int sani = 0, guasti = 0;
+            qint64 ultimo = 401;
+            for (int r = 0; r < m.rowCount(); ++r) {
+                const Lavoro &l = m.lavoro(r);
+                QVERIFY2(l.id < ultimo, qPrintable(QString::number(l.id)));
+                ultimo = l.id;
+                const QString marca = m.data(m.index(r, ModelloStorico::Marca)).toString();
+                if (l.illeggibile.isEmpty()) {
+                    ++sani;
+                    QCOMPARE(l.modello, generato(int(l.id)).modello);
+                } else {
+                    ++guasti;
+                    QCOMPARE(marca, QStringLiteral("job that cannot be read (damaged journal)"));
+                    QCOMPARE(m.data(m.index(r, ModelloStorico::Esito)).toString(), QStringLiteral("\u2014"));
+                }
+            }
+            QVERIFY(guasti >= 1);
+            QVERIFY(sani > 300 && sani < 400);
+        }
+        QCOMPARE(impronta(file), prima);
+    }
+
     void giornaliNonElencabili_data()
     {
         QTest::addColumn<QString>("caso");
