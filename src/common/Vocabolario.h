@@ -51,7 +51,8 @@ inline const QString PREFISSO_FILE_DATI = QStringLiteral("ZV");
 
 // The code a name read back stands for: "ZV123 TV PROVA" is "123", an empty
 // name an empty section; any other name "?" (a code this program cannot
-// tell).
+// tell), and so is one whose code no data file could be named after (a
+// character other than a letter or a digit: "ZV12/x").
 inline QString codiceDaNomeLetto(const QString &nome)
 {
     const QString base = nome.section(u' ', 0, 0, QString::SectionSkipEmpty);
@@ -59,6 +60,9 @@ inline QString codiceDaNomeLetto(const QString &nome)
         return nome.trimmed().isEmpty() ? QString(QStringLiteral("")) : QStringLiteral("?");
     if (!base.startsWith(PREFISSO_FILE_DATI) || base.size() == PREFISSO_FILE_DATI.size())
         return QStringLiteral("?");
+    for (QChar c : QStringView(base).sliced(PREFISSO_FILE_DATI.size()))
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return QStringLiteral("?");
     return base.mid(PREFISSO_FILE_DATI.size());
 }
 
@@ -138,33 +142,6 @@ inline QByteArrayView rifilaSpazi(QByteArrayView byte)
     while (fine > inizio && byte[fine - 1] == ' ')
         --fine;
     return byte.sliced(inizio, fine - inizio);
-}
-
-// A data file is named PREFISSO_FILE_DATI and the code ("ZV1234"); the name
-// of a section read back from a remote is that base name, which some kinds
-// follow with a description ("ZV1234 TV PROVA").
-inline const QString PREFISSO_FILE_DATI = QStringLiteral("ZV");
-
-// The code in a name read back: "ZV1234 TV PROVA" gives "1234"; "" (an
-// empty section) stays "" and "?" (a name that could not be read) stays "?";
-// a name that is no data file's ("ZV", "AB12", "ZV12/..") gives "?" too, as
-// the code it stands for cannot be told.
-inline QString codiceDaNome(QStringView nome)
-{
-    const QStringView rifilato = rifilaSpazi(nome);
-    if (rifilato.isEmpty())
-        return QStringLiteral(""); // empty, not null: a null text is stored as no value
-    qsizetype fine = 0;
-    while (fine < rifilato.size() && rifilato[fine] != u' ')
-        ++fine;
-    const QStringView base = rifilato.first(fine);
-    if (!base.startsWith(PREFISSO_FILE_DATI) || base.size() == PREFISSO_FILE_DATI.size())
-        return QStringLiteral("?");
-    const QStringView codice = base.sliced(PREFISSO_FILE_DATI.size());
-    for (QChar c : codice)
-        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
-            return QStringLiteral("?");
-    return codice.toString();
 }
 
 } // namespace vardo

@@ -70,7 +70,8 @@ public:
     // writer would start a new journal, Danneggiato when it would set the
     // store aside first (errore() says why), Illeggibile when it could not
     // write there at all. avviso() tells what a writer would tell the user.
-    [[nodiscard]] virtual Lettura esamina() = 0;
+    // A store with no files of its own to check answers as its reader does.
+    [[nodiscard]] virtual Lettura esamina() { return apriInLettura(); }
 
     // Why the last call failed, in English for the terminal or a log; empty
     // after a success.

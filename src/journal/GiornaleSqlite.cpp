@@ -272,7 +272,7 @@ QSqlError migraDati(QSqlDatabase &db, int daVersione)
             for (int i = 0; i < 8; ++i) {
                 const QVariant v = leggi.value(i + 1);
                 scrivi.addBindValue(v);
-                scrivi.addBindValue(v.isNull() ? v : QVariant(codiceDaNome(v.toString())));
+                scrivi.addBindValue(v.isNull() ? v : QVariant(codiceDaNomeLetto(v.toString())));
             }
             scrivi.addBindValue(leggi.value(0));
             if (!scrivi.exec())
@@ -1277,7 +1277,7 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
         l.nomiDopo = l.dopo;
         for (SezioniLavoro *fase : {&l.prima, &l.dopo})
             for (auto it = fase->begin(); it != fase->end(); ++it)
-                it.value() = codiceDaNome(it.value());
+                it.value() = codiceDaNomeLetto(it.value());
         if (l.esito == 0 && l.verifica == Verifica::NonVerificata)
             l.esito = 18;
         else if (l.esito == 0 && l.verifica == Verifica::NonVerificabile)
