@@ -828,6 +828,7 @@ bool GiornaleSqlite::apri()
     m_avviso.clear();
     chiudi();
     m_senzaTabella = false;
+    m_impronta.clear();
     m_ultimoPrecedente = 0;
     if (m_percorso.trimmed().isEmpty()) {
         m_errore = QStringLiteral("no journal file given (the path is empty)");
@@ -1535,6 +1536,8 @@ QString letturaFallita(const QString &percorso, const QSqlError &e)
 std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, const FiltroLavori &filtro)
 {
     m_errore.clear();
+    if (!aggiornaLettura())
+        return std::nullopt;
     if (m_senzaTabella)
         return QList<Lavoro>();
     if (!c) {
@@ -1690,11 +1693,42 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
     return lavori;
 }
 
+QByteArray GiornaleSqlite::improntaFile() const
+{
+    const QFileInfo f(m_percorso), registro(m_percorso + QStringLiteral("-wal"));
+    QByteArray i = QByteArray::number(f.size()) + ':' +
+                   QByteArray::number(f.lastModified().toMSecsSinceEpoch()) + ':' +
+                   QByteArray::number(f.metadataChangeTime().toMSecsSinceEpoch()) + ':' +
+                   QByteArray::number(registro.exists() ? registro.size() : -1);
+#ifdef Q_OS_UNIX
+    struct stat st = {};
+    if (::stat(QFile::encodeName(m_percorso).constData(), &st) == 0)
+        i += ':' + QByteArray::number(quint64(st.st_ino)) + ':' +
+             QByteArray::number(qint64(st.st_mtim.tv_nsec));
+#endif
+    return i;
+}
+
+bool GiornaleSqlite::aggiornaLettura()
+{
+    if (m_impronta.isEmpty() || improntaFile() == m_impronta)
+        return true;
+    // Read without locks, the file alone may not change under the reader:
+    // it is looked at again as a new reader would.
+    const Lettura l = apriInLettura();
+    if (l == Lettura::Pronto || l == Lettura::Vuoto)
+        return true;
+    if (m_errore.isEmpty())
+        m_errore = QStringLiteral("cannot read the journal ") + m_percorso;
+    return false;
+}
+
 Giornale::Lettura GiornaleSqlite::apriInLettura()
 {
     m_errore.clear();
     m_avviso.clear();
     chiudi();
+    m_impronta.clear();
     m_senzaTabella = false;
     const QFileInfo info(m_percorso);
     if (m_percorso.trimmed().isEmpty()) {
@@ -1755,6 +1789,8 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
                               QStringLiteral("): it was not read");
         m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
     }
+    if (!e.conRegistro)
+        m_impronta = improntaFile();
     c = connetti(m_percorso, e.conRegistro ? Modo::Lettura : Modo::SoloFile, m_occupatoMs, e.corto);
     if (!c->db.isValid()) {
         chiudi();
@@ -1793,6 +1829,8 @@ bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
 {
     m_errore.clear();
     trovato.reset();
+    if (!aggiornaLettura())
+        return false;
     if (m_senzaTabella)
         return true;
     if (!c) {

@@ -92,6 +92,11 @@ private:
     bool m_senzaTabella = false;      // opened for reading a file with no journal yet
     int m_versione = VERSIONE_SCHEMA; // of the journal open
     qint64 m_ultimoPrecedente = 0;    // the last number of a journal set aside
+    // The file as a reader of the file alone found it: read without locks,
+    // it is opened again once it changes (a job wrote meanwhile).
+    QByteArray m_impronta;
+    QByteArray improntaFile() const;
+    bool aggiornaLettura();
     QString m_errore;
     QString m_avviso;
     int m_occupatoMs = 2000;

@@ -199,6 +199,41 @@ private slots:
         QCOMPARE(impronta(file), prima);
     }
 
+    // A reader of the file alone (no -wal beside it, so no locks) while a
+    // job is recorded and its writer closes (folding the log into the file
+    // under the reader): the next page is read from the file as it is now,
+    // with the new job, never from pages of before and after mixed.
+    void scrittoreDuranteLaLettura()
+    {
+        QTemporaryDir d;
+        const QString file = d.filePath(QStringLiteral("g.sqlite"));
+        {
+            GiornaleSqlite g(file);
+            QVERIFY(g.apri());
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(g.registra(
+                    lavoro("A", QStringLiteral("M%1").arg(i) + QString(300, u'x'), "C", QDate(2026, 1, 1))));
+        }
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral("-wal")));
+        GiornaleSqlite lettore(file);
+        QCOMPARE(lettore.apriInLettura(), Giornale::Lettura::Pronto);
+        const auto prima = lettore.elenco(10, 0, {});
+        QVERIFY(prima && prima->size() == 10);
+        for (int giro = 0; giro < 3; ++giro) {
+            GiornaleSqlite g(file);
+            QVERIFY(g.apri());
+            for (int i = 0; i < 50; ++i)
+                QVERIFY(g.registra(
+                    lavoro("B", QStringLiteral("N%1").arg(i) + QString(300, u'y'), "C", QDate(2026, 1, 2))));
+        }
+        const auto tutti = lettore.elenco(0, 0, {});
+        QVERIFY2(tutti, qPrintable(lettore.errore()));
+        QCOMPARE(tutti->size(), 450);
+        for (const Lavoro &l : *tutti)
+            QVERIFY2(l.illeggibile.isEmpty(), qPrintable(l.illeggibile));
+        QCOMPARE(tutti->first().marca, QStringLiteral("B"));
+    }
+
     // Another program that keeps the file locked is told apart from damage.
     void occupato()
     {
