@@ -390,6 +390,39 @@ void BM_Base_Sqlite3_1000Smisurati(benchmark::State &state)
 }
 BENCHMARK(BM_Base_Sqlite3_1000Smisurati)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// The full history at scale: 1,000,000 ordinary jobs, as text and as JSON,
+// beside sqlite3 listing the same rows in its list and JSON modes.
+constexpr int MILIONE = 1000000;
+
+void BM_History1M(benchmark::State &state)
+{
+    misura(state, CLI, {QStringLiteral("history"), QStringLiteral("--journal"), giornaleDi(MILIONE, 0)});
+}
+BENCHMARK(BM_History1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_HistoryJson1M(benchmark::State &state)
+{
+    misura(state, CLI,
+           {QStringLiteral("history"), QStringLiteral("--json"), QStringLiteral("--journal"),
+            giornaleDi(MILIONE, 0)});
+}
+BENCHMARK(BM_HistoryJson1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Base_Sqlite3_1M(benchmark::State &state)
+{
+    misura(state, QStringLiteral("sqlite3"),
+           {giornaleDi(MILIONE, 0), QStringLiteral("SELECT * FROM lavori ORDER BY id DESC")});
+}
+BENCHMARK(BM_Base_Sqlite3_1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Base_Sqlite3Json_1M(benchmark::State &state)
+{
+    misura(state, QStringLiteral("sqlite3"),
+           {QStringLiteral("-json"), giornaleDi(MILIONE, 0),
+            QStringLiteral("SELECT * FROM lavori ORDER BY id DESC")});
+}
+BENCHMARK(BM_Base_Sqlite3Json_1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // sqlite3 printing the same 1,000 rows, every value whole.
 void BM_Base_Sqlite3_1000Lunghi(benchmark::State &state)
 {
