@@ -551,6 +551,68 @@ bool bloccato(const QString &percorso)
 #endif
 }
 
+// While a connection reads the file alone (no locks of its own), this holds
+// SQLite's shared lock on it: a writer closing meanwhile cannot take the
+// exclusive lock it needs to fold its log into the file, so the file does
+// not change under the reading. Taken as an open file description's lock on
+// the one descriptor kept per file, counted across the journals of the
+// process, so that one letting go does not free another's.
+class BloccoLettura
+{
+public:
+    explicit BloccoLettura(const QString &percorso)
+    {
+#if defined(Q_OS_UNIX) && defined(F_OFD_SETLK)
+        m_fd = descrittore(percorso);
+        if (m_fd < 0)
+            return;
+        const QMutexLocker chiave(&guardia());
+        if (conti()[m_fd]++ == 0)
+            imposta(F_RDLCK);
+#else
+        Q_UNUSED(percorso);
+#endif
+    }
+    ~BloccoLettura()
+    {
+#if defined(Q_OS_UNIX) && defined(F_OFD_SETLK)
+        if (m_fd < 0)
+            return;
+        const QMutexLocker chiave(&guardia());
+        if (--conti()[m_fd] == 0)
+            imposta(F_UNLCK);
+#endif
+    }
+    BloccoLettura(const BloccoLettura &) = delete;
+    BloccoLettura &operator=(const BloccoLettura &) = delete;
+
+private:
+#if defined(Q_OS_UNIX) && defined(F_OFD_SETLK)
+    static QMutex &guardia()
+    {
+        static QMutex m;
+        return m;
+    }
+    static std::map<int, int> &conti()
+    {
+        static std::map<int, int> c;
+        return c;
+    }
+    void imposta(short tipo) const
+    {
+        struct flock blocco = {};
+        blocco.l_type = tipo;
+        blocco.l_whence = SEEK_SET;
+        blocco.l_start = 0x40000002;
+        blocco.l_len = 510;
+        // Not waited for: a writer that holds the file exclusively is seen
+        // by bloccato() and by SQLite itself.
+        ::fcntl(m_fd, F_OFD_SETLK, &blocco);
+    }
+#endif
+    int m_fd = -1;
+};
+
 qint64 leggiNumero(const QString &percorso)
 {
     QFile f(percorso + QLatin1String(FILE_NUMERO));
@@ -643,6 +705,7 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
             QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
         return e;
     }
+    const BloccoLettura blocco(percorso);
     // The file alone first: what it holds whatever lies beside it.
     const std::unique_ptr<Connessione> solo = connetti(percorso, Modo::SoloFile, occupatoMs, e.corto);
     Schema s = leggiSchema(*solo, integrita && t.corta.isEmpty() && !conRegistro);
@@ -1538,6 +1601,9 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
     m_errore.clear();
     if (!aggiornaLettura())
         return std::nullopt;
+    std::optional<BloccoLettura> blocco;
+    if (!m_impronta.isEmpty())
+        blocco.emplace(m_percorso);
     if (m_senzaTabella)
         return QList<Lavoro>();
     if (!c) {
@@ -1831,6 +1897,9 @@ bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
     trovato.reset();
     if (!aggiornaLettura())
         return false;
+    std::optional<BloccoLettura> blocco;
+    if (!m_impronta.isEmpty())
+        blocco.emplace(m_percorso);
     if (m_senzaTabella)
         return true;
     if (!c) {

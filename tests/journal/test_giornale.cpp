@@ -118,6 +118,7 @@ private slots:
     void occupatoDaUnAltro();
     void occupatoTroppoALungo();
     void processiConcorrenti();
+    void apertureConcorrenti();
     void scrittoreUcciso();
     void migrazioneDallaVersione1();
     void registraIdempotente();
@@ -445,6 +446,43 @@ void TestGiornale::processiConcorrenti()
     for (int p = 0; p < PROCESSI; ++p)
         for (int i = 0; i < RECORD; ++i)
             QVERIFY(identificativi.contains(QStringLiteral("p%1-%2").arg(p).arg(i)));
+}
+
+// Jobs of processes of their own, several at once, as dealers' vardo-cli
+// runs are: each writer checks the file (read without locks) while others
+// record and close, folding their log into it. None may take the file for
+// damaged, and every job is there once.
+void TestGiornale::apertureConcorrenti()
+{
+    {
+        GiornaleSqlite g(file());
+        QVERIFY(g.apri());
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(g.registra(esempio(1000 + i)));
+    }
+    constexpr int FILE_PARALLELE = 4;
+    constexpr int GIRI = 15;
+    std::vector<std::thread> fili;
+    QAtomicInt falliti = 0;
+    for (int f = 0; f < FILE_PARALLELE; ++f)
+        fili.emplace_back([&, f] {
+            for (int giro = 0; giro < GIRI; ++giro) {
+                QProcess s;
+                s.start(QStringLiteral(VARDO_SCRITTORE),
+                        {file(), QStringLiteral("1"), QStringLiteral("a%1-%2").arg(f).arg(giro)});
+                if (!s.waitForFinished(60000) || s.exitCode() != 0 || !s.readAllStandardError().isEmpty())
+                    falliti.ref();
+            }
+        });
+    for (std::thread &t : fili)
+        t.join();
+    QCOMPARE(falliti.loadRelaxed(), 0);
+    QVERIFY(
+        QDir(m_dir->path()).entryList({QStringLiteral("*damaged*"), QStringLiteral("*foreign*")}).isEmpty());
+    GiornaleSqlite g(file());
+    QVERIFY(g.apri());
+    QVERIFY(g.avviso().isEmpty());
+    QCOMPARE(g.elenco(0).value_or(QList<Lavoro>{}).size(), 200 + FILE_PARALLELE * GIRI);
 }
 
 void TestGiornale::scrittoreUcciso()
