@@ -36,7 +36,9 @@ namespace vardo
 //   says so once.
 // - A reader opens the file read-only; with no write-ahead log beside it, as
 //   an immutable file, so that it needs no -shm and reads a journal in a
-//   read-only folder or on a full disk.
+//   read-only folder or on a full disk. While it reads it holds SQLite's
+//   shared lock on the file (no writer folds its log in meanwhile), and it
+//   opens the file again once it changed.
 //
 // The SQLite-only statements (pragmas, BEGIN IMMEDIATE, the id column) are
 // named at the top of GiornaleSqlite.cpp.

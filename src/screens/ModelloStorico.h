@@ -51,7 +51,8 @@ private:
     QString m_errore;
 };
 
-// "TV=ZV1234, SAT=ZV77": the sections a job wrote.
+// "TV=1234, SAT=77": the codes a job wrote, each one line of at most 200
+// characters.
 QString sezioniScritte(const Lavoro &lavoro);
 
 } // namespace vardo
