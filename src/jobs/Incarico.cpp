@@ -156,7 +156,8 @@ PianoRipristino Incarico::pianoRipristino(const Lavoro &lavoro, const QString &c
     const bool it = lingua == Lingua::Italiano;
     PianoRipristino piano;
     piano.lavoro = lavoro;
-    if (!haIstantanea(lavoro)) {
+    // A record the journal could not read whole says nothing to trust.
+    if (!lavoro.illeggibile.isEmpty() || !haIstantanea(lavoro)) {
         piano.rifiuto = Esito::NienteDaRipristinare;
         return piano;
     }
@@ -327,10 +328,17 @@ Resoconto Incarico::ripristina(const PianoRipristino &piano)
         m_impostazioni.modello = piano.lavoro.modello;
         m_impostazioni.voce = piano.lavoro.voce;
     }
+    m_piano = &piano;
     r = scrivi(Operazione::Ripristina, piano.selezione, piano.lavoro.tipo, piano.lavoro.identificativo,
                std::move(r));
+    m_piano = nullptr;
+    return r;
+}
+
+void Incarico::valutaRipristino(const PianoRipristino &piano, Resoconto &r) const
+{
     if (r.esito != Esito::Successo)
-        return r;
+        return;
     // Restored is what holds the snapshot again: the sections written, and
     // those the restore left as they were before it (its own snapshot).
     QStringList mancanti;
@@ -350,7 +358,6 @@ Resoconto Incarico::ripristina(const PianoRipristino &piano)
         mancanti << (voce.endsWith(u'(') ? nome : voce);
     }
     r.nonRipristinabili = mancanti;
-    return r;
 }
 
 Resoconto Incarico::scrivi(Operazione operazione, const Selezione &selezione, int tipoAtteso,
@@ -385,6 +392,8 @@ Resoconto Incarico::scrivi(Operazione operazione, const Selezione &selezione, in
             verifica(selezione, r);
         }
     }
+    if (m_piano)
+        valutaRipristino(*m_piano, r);
     concludi(r);
     registra(selezione, r);
     return r;

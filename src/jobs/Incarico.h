@@ -168,6 +168,7 @@ private:
     bool prepara(Resoconto &r);
     void concludi(Resoconto &r);
     void registra(const Selezione &scelte, Resoconto &r);
+    void valutaRipristino(const PianoRipristino &piano, Resoconto &r) const;
 
     class InterfacciaIncarico;
     std::unique_ptr<InterfacciaIncarico> m_interfaccia;
@@ -175,6 +176,7 @@ private:
     bool &m_annullaRichiesto;
     ImpostazioniIncarico m_impostazioni;
     std::unique_ptr<DispositivoPronto> m_pronto;
+    const PianoRipristino *m_piano = nullptr; // the restore that runs, if one does
     DispositivoHid *m_dispositivo = nullptr;
     bool m_scritturaIniziata = false;
     QDateTime m_inizio;

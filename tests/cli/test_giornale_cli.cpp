@@ -120,6 +120,7 @@ void TestGiornaleCli::programmaELeggiRegistrano()
     QCOMPARE(programma["kind"].toInt(), 2);
     // The job's one outcome: written, but not verified.
     QCOMPARE(programma["result"].toInt(), 18);
+    QCOMPARE(programma["differing"].toVariant().toStringList(), QStringList{"DDT"});
     QVERIFY(!programma["verified"].isNull() && !programma["verified"].toBool());
     QVERIFY(!programma["identification"].toString().isEmpty());
     QCOMPARE(mappa(programma["before"]),

@@ -427,6 +427,9 @@ void TestIncarico::ripristino()
     QCOMPARE(b.nomi(), primaDelLavoro);
     const Lavoro ripristino = b.registrato(r);
     QCOMPARE(ripristino.operazione, Operazione::Ripristina);
+    // The record keeps the same outcome the front end was given.
+    QCOMPARE(ripristino.esito, codice(r.esitoFinale()));
+    QVERIFY(ripristino.diverse.isEmpty());
     QCOMPARE(ripristino.scritte, (SezioniLavoro{{"TV", "1234"}, {"SAT", "55"}}));
     QCOMPARE(ripristino.prima.value("TV"), QString("77"));
 }
@@ -469,6 +472,7 @@ void TestIncarico::ripristinoSenzaFile()
     QCOMPARE(r.esitoFinale(), Esito::RipristinoIncompleto);
     QCOMPARE(b.registrato(r).esito, codice(Esito::RipristinoIncompleto));
     QCOMPARE(r.sezioniInCausa(), QStringList{"SAT"});
+    QCOMPARE(b.registrato(r).diverse, QStringList{"SAT"});
     QCOMPARE(b.nomi().mid(0, 2), (QStringList{nomeAtteso(2, "1234"), nomeAtteso(2, "77")}));
 
     // A record with no snapshot (a read) has nothing to write back: the
