@@ -2,12 +2,14 @@
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
+BUILD_WIN   ?= build-windows
 CMAKE_FLAGS ?=
 PROGRAM_DIR  = $(BUILD)/programma
 # ccache keys on paths relative to the checkout, so clones and worktrees share hits.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run package test test-main test-asan test-fuzz bench clean
+.PHONY: all deps configure build run package test test-main test-asan test-fuzz bench clean \
+        windows windows-build windows-test windows-installer
 
 all: build
 
@@ -52,8 +54,30 @@ test-fuzz: deps
 	cmake --build $(BUILD_FUZZ)
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -L fuzz
 
+# Windows, cross-built here: Qt and hidapi from Debian's sources into a cache
+# outside the tree (~/.cache/vardo-windows, built once per version and
+# configuration), the programs, the tests under wine (less the Linux-only
+# ones, label "linux"), and the installer $(BUILD_WIN)/Vardo-<version>-win64.exe.
+WIN_JOBS ?= 8
+windows: windows-installer
+
+windows-build:
+	@scripts/install-deps windows
+	@prefisso=$$(scripts/windows-deps) && \
+	  cmake -S . -B $(BUILD_WIN) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DVARDO_WINDOWS_PREFIX="$$prefisso" \
+	    -DVARDO_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_WIN) --parallel $(WIN_JOBS)
+
+windows-test: windows-build
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -j$(WIN_JOBS) -LE 'linux|installer'
+
+windows-installer: windows-test
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -L installer
+	cd $(BUILD_WIN) && cpack -G NSIS
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_WIN)

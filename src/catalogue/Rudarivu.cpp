@@ -415,7 +415,7 @@ LetturaCatalogo leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCa
         nelBlocco.inizio[k] = totale;
         totale += qint64(s.n) * LARGHEZZE[k];
     }
-    const auto memoria = MemoriaPrivata::alloca(qsizetype(totale));
+    const auto memoria = MemoriaPrivata::riserva(qsizetype(totale));
     if (!memoria)
         return fallito(MotivoLettura::MemoriaInsufficiente, -1, {totale});
     for (int k = 0; k < NUMERO_CAMPI; ++k) {

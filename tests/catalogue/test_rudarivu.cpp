@@ -348,7 +348,7 @@ private slots:
         for (const qsizetype dimensione :
              {soglia, soglia + 1, soglia + 4095, soglia + MemoriaPrivata::PAGINA_GRANDE - 1, 3 * soglia,
               soglia, soglia + 12345}) {
-            const auto blocco = MemoriaPrivata::alloca(dimensione);
+            const auto blocco = MemoriaPrivata::riserva(dimensione);
             QVERIFY(blocco);
             QCOMPARE(blocco->dimensione(), dimensione);
             QCOMPARE(reinterpret_cast<std::uintptr_t>(blocco->dati()) %
@@ -359,7 +359,7 @@ private slots:
             blocchi.push_back(blocco);
         }
         // Below the threshold: a plain block, as large as asked.
-        const auto piccolo = MemoriaPrivata::alloca(soglia - 1);
+        const auto piccolo = MemoriaPrivata::riserva(soglia - 1);
         QVERIFY(piccolo);
         memset(piccolo->dati(), 0x5A, size_t(soglia - 1));
     }
