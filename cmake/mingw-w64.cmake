@@ -24,7 +24,9 @@ if(VARDO_WINDOWS_PREFIX)
   # same Qt version as the cross-built libraries.
   set(QT_HOST_PATH /usr CACHE PATH "")
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
-  set(ENV{PKG_CONFIG_LIBDIR} ${VARDO_WINDOWS_PREFIX}/lib/pkgconfig)
+  list(TRANSFORM VARDO_WINDOWS_PREFIX APPEND /lib/pkgconfig OUTPUT_VARIABLE _vardo_pc)
+  string(REPLACE ";" ":" _vardo_pc "${_vardo_pc}")
+  set(ENV{PKG_CONFIG_LIBDIR} "${_vardo_pc}")
   set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
   # Build steps and CTest run the .exe files through wine, finding the DLLs
   # of these folders.

@@ -46,7 +46,11 @@ bool Copia_Collegamento(const QString &sorgente, const QString &cartellaDesktop)
     if (cartellaDesktop.isEmpty() || !QFileInfo(cartellaDesktop).isDir() || !QFileInfo(sorgente).isFile())
         return false;
     const QString destinazione = QDir(cartellaDesktop).filePath(QFileInfo(sorgente).fileName());
-    if (QFileInfo::exists(destinazione) && !QFile::remove(destinazione))
+    // A link there is replaced, not followed, even when it leads nowhere (a
+    // stale Windows shortcut counts as a link to Qt): the copy must never
+    // write through it into a file the program did not make.
+    const QFileInfo vecchio(destinazione);
+    if ((vecchio.exists() || vecchio.isSymLink()) && !QFile::remove(destinazione))
         return false;
     if (!QFile::copy(sorgente, destinazione))
         return false;

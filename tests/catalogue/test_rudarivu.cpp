@@ -244,10 +244,11 @@ private slots:
                                  << "il file non esiste";
         QTest::newRow("folder") << 1 << int(MotivoLettura::Cartella) << "a folder, not a file"
                                 << "è una cartella, non un file";
+#if defined(__unix__) || defined(__APPLE__)
+        // (QFile::link makes a shell shortcut on Windows, a file of its own.)
         QTest::newRow("link to nothing")
             << 2 << int(MotivoLettura::LinkSimbolicoRotto) << "a link to a file that does not exist"
             << "è un collegamento a un file che non esiste";
-#if defined(__unix__) || defined(__APPLE__)
         QTest::newRow("pipe") << 3 << int(MotivoLettura::NonFileRegolare) << "not a regular file"
                               << "non è un file normale";
 #endif
