@@ -72,9 +72,11 @@ windows-build:
 windows-test: windows-build
 	ctest --test-dir $(BUILD_WIN) --output-on-failure -j$(WIN_JOBS) -LE 'linux|installer'
 
+# The installer's test makes the installer, installs and uninstalls it under
+# wine; the one it tested is kept.
 windows-installer: windows-test
 	ctest --test-dir $(BUILD_WIN) --output-on-failure -L installer
-	cd $(BUILD_WIN) && cpack -G NSIS
+	cp $(BUILD_WIN)/packaging/prova-installatore/pacchetto/Vardo-*-win64.exe $(BUILD_WIN)/
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

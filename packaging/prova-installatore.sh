@@ -84,7 +84,7 @@ estranei=$(grep -v -E '^\./users/[^/]+/(AppData/Roaming/vardo(/.*)?|Desktop/Ruda
 [ ! -e "$P" ] || errore "C:\\rudarivu-vardo is still there"
 registro_dopo=$(registro)
 nuove=$(comm -13 <(echo "$registro_prima") <(echo "$registro_dopo"))
-if grep -qi 'Uninstall\\\\Rudarivu VARDO\|\[Software\\\\Rudarivu VARDO' <<<"$nuove"; then
+if grep -qi 'Uninstall\\\\Rudarivu VARDO\|^\[Software\\\\Vardo' <<<"$nuove"; then
     errore "the uninstaller left registry keys: $nuove"
 fi
 echo "registry lines naming the program after uninstalling:"
@@ -92,5 +92,5 @@ echo "${nuove:-  none}" | sed 's/^/  /'
 grep -q 'AppData/Roaming/vardo/' <<<"$rimasti" || errore "the user's journal did not stay"
 
 [ $errori -eq 0 ] || fine "$errori check(s) failed"
-rm -rf "$VARDO_WINE_PREFIX"
+rm -rf "$VARDO_WINE_PREFIX" "$lavoro/pacchetto/_CPack_Packages"
 echo "installer checked: $installati files installed and removed"

@@ -7,7 +7,9 @@
 # journal live in %APPDATA%\vardo and are never the installer's.
 
 # --- Qt and the compiler's runtime --------------------------------------------
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql DESTINATION .)
+# (the job sheet's printer is PrintSupport's)
+find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport DESTINATION .)
 # The platform (and the headless one, for unattended runs), the native style,
 # the picture formats the windows load, the journal's driver.
 foreach(plugin IN ITEMS QWindowsIntegrationPlugin:platforms QOffscreenIntegrationPlugin:platforms
@@ -49,7 +51,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/copyright)
 # A 64-bit installer: the default 32-bit one would see the 32-bit registry and
 # program folders.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The installer's registry key sits under the vendor's, which the uninstaller
+# removes once it is left empty.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX 'Software\\\\Vardo'
+FunctionEnd")
 set(CPACK_NSIS_INSTALL_ROOT "C:")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rudarivu-vardo)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Rudarivu VARDO")
@@ -59,6 +66,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME vardo.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The Start-menu entry.
 set(CPACK_PACKAGE_EXECUTABLES vardo "Rudarivu VARDO")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN vardo.exe)
 # The shortcut that start-up copies to the user's desktop lives in the program
 # folder; the uninstaller takes back only what the installer put there.
