@@ -1,5 +1,7 @@
 #include "journal/GiornaleSqlite.h"
 
+#include "common/NomeDispositivo.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -242,7 +244,7 @@ bool GiornaleSqlite::apri()
         return false;
     }
     // A FIFO, socket or device would block SQLite or lose what it writes.
-    if (info.exists() && !info.isFile()) {
+    if ((info.exists() && !info.isFile()) || nomeDiDispositivo(m_percorso)) {
         m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
         return false;
     }
@@ -661,6 +663,10 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     chiudi();
     m_senzaTabella = false;
     const QFileInfo info(m_percorso);
+    if (nomeDiDispositivo(m_percorso)) {
+        m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
+        return Lettura::Illeggibile;
+    }
     if (m_percorso.trimmed().isEmpty() || !info.exists()) {
         m_errore = QStringLiteral("there is no journal at ") + m_percorso;
         return Lettura::Mancante;

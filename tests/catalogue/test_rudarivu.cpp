@@ -236,7 +236,7 @@ private slots:
     // Each way a path can fail to be a catalogue file is named, in either language.
     void file_motivi_data()
     {
-        QTest::addColumn<int>("forma"); // 0 none, 1 folder, 2 link to nothing, 3 pipe
+        QTest::addColumn<int>("forma"); // 0 none, 1 folder, 2 link to nothing, 3 pipe, 4 device
         QTest::addColumn<int>("motivo");
         QTest::addColumn<QString>("inglese");
         QTest::addColumn<QString>("italiano");
@@ -252,6 +252,11 @@ private slots:
         QTest::newRow("pipe") << 3 << int(MotivoLettura::NonFileRegolare) << "not a regular file"
                               << "non è un file normale";
 #endif
+#ifdef Q_OS_WIN
+        // A device's name: opening the serial port would wait for ever.
+        QTest::newRow("serial port") << 4 << int(MotivoLettura::NonFileRegolare) << "not a regular file"
+                                     << "non è un file normale";
+#endif
     }
     void file_motivi()
     {
@@ -261,7 +266,7 @@ private slots:
         QFETCH(QString, italiano);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        const QString percorso = dir.filePath(QLatin1String(forma == 4 ? "COM1.dat" : "rudarivu.dat"));
         if (forma == 1)
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rudarivu.dat")));
         if (forma == 2)
