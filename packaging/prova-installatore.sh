@@ -62,9 +62,16 @@ esito=0
 letto=$(wine vardo-cli.exe read --simulate 2 --state "$stato") || esito=$?
 [ $esito -eq 6 ] || errore "vardo-cli.exe read gave $esito"
 grep -q $'^TV\t.*123' <<<"$letto" || errore "the remote does not read back code 123: $letto"
+# Explorer keeps the desktop's path under Shell Folders, where start-up reads
+# it; a fresh wine prefix has not written it yet.
+scrivania='C:\users\'"${USER:-$(id -un)}"'\Desktop'
+"$script" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
+    /v Desktop /t REG_SZ /d "$scrivania" /f >/dev/null 2>&1
 esito=0
 QT_QPA_PLATFORM=offscreen timeout 120 "$script" vardo.exe --esci-dopo-avvio || esito=$?
 [ $esito -eq 0 ] || errore "vardo.exe --esci-dopo-avvio gave $esito"
+cmp -s "$P/Rudarivu VARDO.lnk" "$c/users/${USER:-$(id -un)}/Desktop/Rudarivu VARDO.lnk" ||
+    errore "start-up did not copy C:\\rudarivu-vardo\\Rudarivu VARDO.lnk to the desktop"
 cd "$lavoro" || exit 1
 aspetta
 rm -f "$c/users/Public/telecomando.sim"

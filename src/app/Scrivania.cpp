@@ -46,12 +46,10 @@ bool Copia_Collegamento(const QString &sorgente, const QString &cartellaDesktop)
     if (cartellaDesktop.isEmpty() || !QFileInfo(cartellaDesktop).isDir() || !QFileInfo(sorgente).isFile())
         return false;
     const QString destinazione = QDir(cartellaDesktop).filePath(QFileInfo(sorgente).fileName());
-    // A link there is replaced, not followed, even when it leads nowhere (a
-    // stale Windows shortcut counts as a link to Qt): the copy must never
-    // write through it into a file the program did not make.
-    const QFileInfo vecchio(destinazione);
-    if ((vecchio.exists() || vecchio.isSymLink()) && !QFile::remove(destinazione))
-        return false;
+    // Whatever has the name there goes first, a link too, even one that leads
+    // nowhere (a stale Windows shortcut): the copy replaces it and never
+    // writes through it. What cannot be removed makes the copy fail.
+    QFile::remove(destinazione);
     if (!QFile::copy(sorgente, destinazione))
         return false;
 #ifndef Q_OS_WIN

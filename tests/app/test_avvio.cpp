@@ -287,10 +287,18 @@ private slots:
         QVERIFY(b.principale().Var_Carica);
     }
 
-    // A stale launcher on the desktop (a link, or a Windows shortcut, whose
-    // target is gone) is replaced by the copy, never written through.
-    void collegamentoRottoSostituito()
+    // The launcher reaches a desktop that has none; a stale one there (a link,
+    // or a Windows shortcut, whose target is gone) is replaced by the copy,
+    // never written through.
+    void collegamentoCopiato_data()
     {
+        QTest::addColumn<bool>("rotto");
+        QTest::newRow("desktop without one") << false;
+        QTest::newRow("stale link") << true;
+    }
+    void collegamentoCopiato()
+    {
+        QFETCH(bool, rotto);
         QTemporaryDir cartella;
         const QDir d(cartella.path());
         QVERIFY(d.mkpath("programma") && d.mkpath("scrivania"));
@@ -306,7 +314,8 @@ private slots:
         QVERIFY(launcher.open(QIODevice::WriteOnly) && launcher.write("[Desktop Entry]\n") > 0);
         launcher.close();
 #endif
-        QVERIFY(QFile::link(d.filePath("altrove/sparito"), d.filePath("scrivania/" + nome)));
+        if (rotto)
+            QVERIFY(QFile::link(d.filePath("altrove/sparito"), d.filePath("scrivania/" + nome)));
         QVERIFY(vardo::Copia_Collegamento(d.filePath("programma/" + nome), d.filePath("scrivania")));
         QFile sorgente(d.filePath("programma/" + nome));
         QFile copia(d.filePath("scrivania/" + nome));
