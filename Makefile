@@ -2,12 +2,15 @@
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
+BUILD_WIN   ?= build-windows
+WIN_JOBS    ?= 8
 CMAKE_FLAGS ?=
 PROGRAM_DIR  = $(BUILD)/programma
 # ccache keys on paths relative to the checkout, so clones and worktrees share hits.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run package test test-main test-asan test-fuzz bench clean
+.PHONY: all deps configure build run package test test-main test-asan test-fuzz bench clean \
+        windows windows-build windows-test windows-installer test-windows-pronto
 
 all: build
 
@@ -36,7 +39,7 @@ package: build
 
 # Every test: the main build, the libraries again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz corpora (plus a short fuzzing run).
-test: test-main test-asan test-fuzz
+test: test-main test-asan test-fuzz test-windows-pronto
 
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure
@@ -52,8 +55,47 @@ test-fuzz: deps
 	cmake --build $(BUILD_FUZZ)
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -L fuzz
 
+# The Windows tier inside `make test`, only where it costs minutes: MinGW and
+# wine installed and the Windows Qt already in the cache (a cold Qt build is
+# make windows' job, never the test run's). Otherwise it says so and passes.
+test-windows-pronto:
+	@if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then \
+	  echo "Windows tier skipped: MinGW-w64 or wine not installed (make windows installs them)"; \
+	elif ! prefisso=$$(scripts/windows-deps --pronto 2>/dev/null); then \
+	  echo "Windows tier skipped: no Windows Qt in the cache yet (make windows builds it)"; \
+	else \
+	  cmake -S . -B $(BUILD_WIN) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DVARDO_WINDOWS_PREFIX="$$prefisso" \
+	    -DVARDO_BENCH=OFF $(CMAKE_FLAGS) >/dev/null && \
+	  cmake --build $(BUILD_WIN) --parallel $(WIN_JOBS) && \
+	  ctest --test-dir $(BUILD_WIN) --output-on-failure -j$(WIN_JOBS) -LE 'linux|installer'; \
+	fi
+
+# Windows, cross-built here: Qt and hidapi from Debian's sources into a cache
+# outside the tree (~/.cache/vardo-windows, built once per version and
+# configuration), the programs, the tests under wine (less the Linux-only
+# ones, label "linux"), and the installer $(BUILD_WIN)/Vardo-<version>-win64.exe.
+windows: windows-installer
+
+windows-build:
+	@scripts/install-deps windows
+	@prefisso=$$(scripts/windows-deps) && \
+	  cmake -S . -B $(BUILD_WIN) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DVARDO_WINDOWS_PREFIX="$$prefisso" \
+	    -DVARDO_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_WIN) --parallel $(WIN_JOBS)
+
+windows-test: windows-build
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -j$(WIN_JOBS) -LE 'linux|installer'
+
+# The installer's test makes the installer, installs and uninstalls it under
+# wine; the one it tested is kept.
+windows-installer: windows-test
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -L installer
+	cp $(BUILD_WIN)/packaging/prova-installatore/pacchetto/Vardo-*-win64.exe $(BUILD_WIN)/
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_WIN)

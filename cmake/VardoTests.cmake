@@ -1,6 +1,12 @@
 # vardo_add_tests(DIR LIBS...): every test_*.cpp in DIR becomes one Qt Test
 # executable, registered with CTest under "<folder>/<name>". Window tests run on
 # the offscreen platform so that they need no display.
+#
+# Some test programs are written against POSIX (fork, kill, setrlimit) and are
+# not built for Windows; their names are listed here, and their targets are
+# missing from a Windows build.
+set(VARDO_TEST_SOLO_POSIX journal/test_giornale programmer/test_fabbrica cli/test_programmatore_cli)
+
 function(vardo_add_tests dir)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/test_*.cpp)
@@ -8,6 +14,9 @@ function(vardo_add_tests dir)
   file(GLOB helpers CONFIGURE_DEPENDS ${dir}/support/*.cpp ${dir}/support/*.h)
   foreach(src IN LISTS sources)
     get_filename_component(name ${src} NAME_WE)
+    if(WIN32 AND "${folder}/${name}" IN_LIST VARDO_TEST_SOLO_POSIX)
+      continue()
+    endif()
     set(target ${folder}_${name})
     add_executable(${target} ${src} ${helpers})
     target_link_libraries(${target} PRIVATE Qt6::Test ${ARG_LIBS})

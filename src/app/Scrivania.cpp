@@ -46,8 +46,10 @@ bool Copia_Collegamento(const QString &sorgente, const QString &cartellaDesktop)
     if (cartellaDesktop.isEmpty() || !QFileInfo(cartellaDesktop).isDir() || !QFileInfo(sorgente).isFile())
         return false;
     const QString destinazione = QDir(cartellaDesktop).filePath(QFileInfo(sorgente).fileName());
-    if (QFileInfo::exists(destinazione) && !QFile::remove(destinazione))
-        return false;
+    // Whatever has the name there goes first, a link too, even one that leads
+    // nowhere (a stale Windows shortcut): the copy replaces it and never
+    // writes through it. What cannot be removed makes the copy fail.
+    QFile::remove(destinazione);
     if (!QFile::copy(sorgente, destinazione))
         return false;
 #ifndef Q_OS_WIN

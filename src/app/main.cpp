@@ -3,6 +3,7 @@
 #include "app/Scala.h"
 #include "app/Schermate.h"
 #include "catalogue/Testo.h"
+#include "common/FlussiStandard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -57,6 +58,7 @@ private:
 
 int main(int argc, char *argv[])
 {
+    vardo::flussiStandardBinari();
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vardo"));
     QApplication::setQuitOnLastWindowClosed(false);

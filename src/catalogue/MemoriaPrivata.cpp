@@ -25,7 +25,7 @@ char *allocazioneSemplice(qsizetype dimensione)
 
 } // namespace
 
-std::shared_ptr<MemoriaPrivata> MemoriaPrivata::alloca(qsizetype dimensione)
+std::shared_ptr<MemoriaPrivata> MemoriaPrivata::riserva(qsizetype dimensione)
 {
     if (dimensione < 0)
         return nullptr;

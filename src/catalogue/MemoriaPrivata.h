@@ -19,7 +19,7 @@ class MemoriaPrivata
 {
 public:
     // nullptr when that much memory cannot be had.
-    static std::shared_ptr<MemoriaPrivata> alloca(qsizetype dimensione);
+    static std::shared_ptr<MemoriaPrivata> riserva(qsizetype dimensione);
 
     // The size of a transparent huge page on the machines we build for, and
     // the size from which a block asks for them: where it does (see

@@ -2,6 +2,7 @@
 
 #include "catalogue/Cp1252.h"
 #include "catalogue/Testo.h"
+#include "common/NomeDispositivo.h"
 #include "common/Vocabolario.h"
 
 #include "catalogue/MemoriaPrivata.h"
@@ -381,6 +382,8 @@ LetturaCatalogo leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCa
     const QFileInfo info(percorso);
     if (info.isSymLink() && !info.exists())
         return fallito(MotivoLettura::LinkSimbolicoRotto);
+    if (nomeDiDispositivo(percorso))
+        return fallito(MotivoLettura::NonFileRegolare);
     if (!info.exists())
         return fallito(MotivoLettura::FileMancante);
     if (info.isDir())
@@ -415,7 +418,7 @@ LetturaCatalogo leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCa
         nelBlocco.inizio[k] = totale;
         totale += qint64(s.n) * LARGHEZZE[k];
     }
-    const auto memoria = MemoriaPrivata::alloca(qsizetype(totale));
+    const auto memoria = MemoriaPrivata::riserva(qsizetype(totale));
     if (!memoria)
         return fallito(MotivoLettura::MemoriaInsufficiente, -1, {totale});
     for (int k = 0; k < NUMERO_CAMPI; ++k) {

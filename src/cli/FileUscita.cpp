@@ -1,6 +1,7 @@
 #include "cli/FileUscita.h"
 
 #include "catalogue/Testo.h"
+#include "common/NomeDispositivo.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -31,7 +32,7 @@ QString causaScrittura(const QFileDevice &file, int numeroErrore)
 bool destinazioneAccettabile(const QString &percorso, QString &errore)
 {
     const QFileInfo info(percorso);
-    if ((info.exists() || info.isSymLink()) && !info.isFile()) {
+    if (((info.exists() || info.isSymLink()) && !info.isFile()) || nomeDiDispositivo(percorso)) {
         errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced")
                      .arg(testoStampabile(percorso));
         return false;

@@ -2,6 +2,7 @@
 #include "cli/Uscita.h"
 
 #include "catalogue/Testo.h"
+#include "common/FlussiStandard.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -45,6 +46,7 @@ int termina(int esito)
 
 int main(int argc, char *argv[])
 {
+    vardo::flussiStandardBinari();
     const std::unique_ptr<QCoreApplication> app = vardo::cli::applicazioneCli(argc, argv);
 #ifdef SIGPIPE
     // A reader that goes away (| head) must not kill a run half way through a

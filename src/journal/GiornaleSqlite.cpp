@@ -1,5 +1,7 @@
 #include "journal/GiornaleSqlite.h"
 
+#include "common/NomeDispositivo.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -907,7 +909,7 @@ bool GiornaleSqlite::apri()
         return false;
     }
     // A FIFO, socket or device would block SQLite or lose what it writes.
-    if (info.exists() && !info.isFile()) {
+    if ((info.exists() && !info.isFile()) || nomeDiDispositivo(m_percorso)) {
         m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
         return false;
     }
@@ -1799,6 +1801,10 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     const QFileInfo info(m_percorso);
     if (m_percorso.trimmed().isEmpty()) {
         m_errore = QStringLiteral("no journal file given (the path is empty)");
+        return Lettura::Illeggibile;
+    }
+    if (nomeDiDispositivo(m_percorso)) {
+        m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
         return Lettura::Illeggibile;
     }
     if (collegamentoRotto(info)) {

@@ -1,5 +1,7 @@
 #include "programmer/DispositivoTracciato.h"
 
+#include "common/NomeDispositivo.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -74,7 +76,7 @@ std::shared_ptr<DispositivoTracciato::Traccia> DispositivoTracciato::apriTraccia
     // Like the state file: a regular file or nothing. Opening a named pipe
     // for writing would wait for a reader for ever.
     const QFileInfo info(percorso);
-    if (info.exists() && !info.isFile())
+    if ((info.exists() && !info.isFile()) || nomeDiDispositivo(percorso))
         return traccia;
     (void)traccia->file.open(QIODevice::WriteOnly | QIODevice::Append);
     return traccia;

@@ -2,12 +2,14 @@
 
 #include "app/Cursore.h"
 #include "app/Scrivania.h"
+#include "catalogue/Testo.h"
 #include "controls/Etichetta.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -83,8 +85,12 @@ private slots:
             QVERIFY(b.scriviFile("rudarivu.dat", contenuto));
         if (forma == 2)
             QVERIFY(QDir(b.cartella.path()).mkdir("rudarivu.dat"));
-        if (forma == 3)
+        if (forma == 3) {
+#ifdef Q_OS_WIN
+            QSKIP("QFile::link makes a shell shortcut on Windows, a file of its own");
+#endif
             QVERIFY(QFile::link(b.percorso("altrove.dat"), b.percorso("rudarivu.dat")));
+        }
         b.avvia(vardo::Lingua(lingua));
 
         QCOMPARE(b.messaggi.size(), 1);
@@ -141,8 +147,12 @@ private slots:
         QVERIFY2(finito, "the program is still waiting");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
-        const QString errore = QString::fromLocal8Bit(p.readAllStandardError());
-        QVERIFY2(errore.contains(QDir::toNativeSeparators(dir.filePath("rudarivu.dat"))), qPrintable(errore));
+        // UTF-8 on every system; the path as every text from outside is shown
+        // (a Windows path's backslashes escaped).
+        const QString errore = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(
+            errore.contains(vardo::testoStampabile(QDir::toNativeSeparators(dir.filePath("rudarivu.dat")))),
+            qPrintable(errore));
         QVERIFY(!QFile::exists(dir.filePath("schermate/F_Index.png")));
     }
 
@@ -233,13 +243,34 @@ private slots:
     {
         ProgrammaDiProva b;
         QVERIFY(b.scriviCatalogo());
-        QVERIFY(b.scriviFile("vardo.desktop", "[Desktop Entry]\nName=nuovo\n"));
-        QVERIFY(b.scriviFile("scrivania/vardo.desktop", "vecchio"));
+#ifdef Q_OS_WIN
+        // Windows: the shortcut's place is fixed, outside the program folder.
+        // Windows: the shortcut's place is fixed, outside the program folder,
+        // and it is a real shell shortcut (to the program).
+        const QString sorgente = vardo::sorgenteCollegamento(b.percorso("."));
+        const QString cartellaSorgente = QFileInfo(sorgente).path();
+        if (QFileInfo::exists(cartellaSorgente))
+            QSKIP("an installed program's folder is there; its shortcut is left alone");
+        QVERIFY(QDir().mkpath(cartellaSorgente));
+        const auto pulizia = qScopeGuard([&] { QDir(cartellaSorgente).removeRecursively(); });
+        QVERIFY(b.scriviFile("vardo.exe", "programma"));
+        QVERIFY(QFile::link(b.percorso("vardo.exe"), sorgente));
+        QFile f(sorgente);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray nuovo = f.readAll();
+        f.close();
+        const QString nome = QFileInfo(sorgente).fileName();
+#else
+        const QByteArray nuovo("[Desktop Entry]\nName=nuovo\n");
+        const QString nome = QStringLiteral("vardo.desktop");
+        QVERIFY(b.scriviFile(nome, nuovo));
+#endif
+        QVERIFY(b.scriviFile("scrivania/" + nome, "vecchio"));
         b.desktop = b.percorso("scrivania");
         b.avvia();
-        QFile copia(b.percorso("scrivania/vardo.desktop"));
+        QFile copia(b.percorso("scrivania/" + nome));
         QVERIFY(copia.open(QIODevice::ReadOnly));
-        QCOMPARE(copia.readAll(), QByteArray("[Desktop Entry]\nName=nuovo\n"));
+        QCOMPARE(copia.readAll(), nuovo);
         QVERIFY(b.principale().Var_Carica);
     }
 
@@ -254,6 +285,43 @@ private slots:
         QVERIFY(QDir(b.percorso("scrivania")).isEmpty());
         QVERIFY(b.contesto().stato.Immagini_Presenti);
         QVERIFY(b.principale().Var_Carica);
+    }
+
+    // The launcher reaches a desktop that has none; a stale one there (a link,
+    // or a Windows shortcut, whose target is gone) is replaced by the copy,
+    // never written through.
+    void collegamentoCopiato_data()
+    {
+        QTest::addColumn<bool>("rotto");
+        QTest::newRow("desktop without one") << false;
+        QTest::newRow("stale link") << true;
+    }
+    void collegamentoCopiato()
+    {
+        QFETCH(bool, rotto);
+        QTemporaryDir cartella;
+        const QDir d(cartella.path());
+        QVERIFY(d.mkpath("programma") && d.mkpath("scrivania"));
+#ifdef Q_OS_WIN
+        const QString nome = QStringLiteral("Rudarivu VARDO.lnk");
+        QFile programma(d.filePath("programma/vardo.exe"));
+        QVERIFY(programma.open(QIODevice::WriteOnly));
+        programma.close();
+        QVERIFY(QFile::link(programma.fileName(), d.filePath("programma/" + nome)));
+#else
+        const QString nome = QStringLiteral("vardo.desktop");
+        QFile launcher(d.filePath("programma/" + nome));
+        QVERIFY(launcher.open(QIODevice::WriteOnly) && launcher.write("[Desktop Entry]\n") > 0);
+        launcher.close();
+#endif
+        if (rotto)
+            QVERIFY(QFile::link(d.filePath("altrove/sparito"), d.filePath("scrivania/" + nome)));
+        QVERIFY(vardo::Copia_Collegamento(d.filePath("programma/" + nome), d.filePath("scrivania")));
+        QFile sorgente(d.filePath("programma/" + nome));
+        QFile copia(d.filePath("scrivania/" + nome));
+        QVERIFY(sorgente.open(QIODevice::ReadOnly) && copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), sorgente.readAll());
+        QVERIFY(!QFileInfo::exists(d.filePath("altrove")));
     }
 
     void scrivaniaSconosciutaNonCopia()

@@ -192,7 +192,14 @@ private slots:
             {"..", ""},
             {img + "/PH01.JPG", ""}, // an absolute path is not a file name either
         };
+        // Two spellings of one name are two files only where the file system
+        // tells case apart (not on Windows).
+        const bool dueGrafie = QDir(img).entryList(QDir::Files).contains(QStringLiteral("DOPPIO.JPG"));
         for (const auto &[chiesto, atteso] : casi) {
+            if (!dueGrafie && chiesto.compare(QStringLiteral("doppio.jpg"), Qt::CaseInsensitive) == 0) {
+                QCOMPARE(cartella.percorso(chiesto), QDir(img).filePath(QStringLiteral("Doppio.jpg")));
+                continue;
+            }
             const QString trovato = cartella.percorso(chiesto);
             QCOMPARE(trovato, atteso.isEmpty() ? QString() : QDir(img).filePath(atteso));
         }

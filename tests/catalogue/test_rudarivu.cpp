@@ -236,7 +236,7 @@ private slots:
     // Each way a path can fail to be a catalogue file is named, in either language.
     void file_motivi_data()
     {
-        QTest::addColumn<int>("forma"); // 0 none, 1 folder, 2 link to nothing, 3 pipe
+        QTest::addColumn<int>("forma"); // 0 none, 1 folder, 2 link to nothing, 3 pipe, 4 device
         QTest::addColumn<int>("motivo");
         QTest::addColumn<QString>("inglese");
         QTest::addColumn<QString>("italiano");
@@ -244,12 +244,18 @@ private slots:
                                  << "il file non esiste";
         QTest::newRow("folder") << 1 << int(MotivoLettura::Cartella) << "a folder, not a file"
                                 << "è una cartella, non un file";
+#if defined(__unix__) || defined(__APPLE__)
+        // (QFile::link makes a shell shortcut on Windows, a file of its own.)
         QTest::newRow("link to nothing")
             << 2 << int(MotivoLettura::LinkSimbolicoRotto) << "a link to a file that does not exist"
             << "è un collegamento a un file che non esiste";
-#if defined(__unix__) || defined(__APPLE__)
         QTest::newRow("pipe") << 3 << int(MotivoLettura::NonFileRegolare) << "not a regular file"
                               << "non è un file normale";
+#endif
+#ifdef Q_OS_WIN
+        // A device's name: opening the serial port would wait for ever.
+        QTest::newRow("serial port") << 4 << int(MotivoLettura::NonFileRegolare) << "not a regular file"
+                                     << "non è un file normale";
 #endif
     }
     void file_motivi()
@@ -260,7 +266,7 @@ private slots:
         QFETCH(QString, italiano);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        const QString percorso = dir.filePath(QLatin1String(forma == 4 ? "COM1.dat" : "rudarivu.dat"));
         if (forma == 1)
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rudarivu.dat")));
         if (forma == 2)
@@ -348,7 +354,7 @@ private slots:
         for (const qsizetype dimensione :
              {soglia, soglia + 1, soglia + 4095, soglia + MemoriaPrivata::PAGINA_GRANDE - 1, 3 * soglia,
               soglia, soglia + 12345}) {
-            const auto blocco = MemoriaPrivata::alloca(dimensione);
+            const auto blocco = MemoriaPrivata::riserva(dimensione);
             QVERIFY(blocco);
             QCOMPARE(blocco->dimensione(), dimensione);
             QCOMPARE(reinterpret_cast<std::uintptr_t>(blocco->dati()) %
@@ -359,7 +365,7 @@ private slots:
             blocchi.push_back(blocco);
         }
         // Below the threshold: a plain block, as large as asked.
-        const auto piccolo = MemoriaPrivata::alloca(soglia - 1);
+        const auto piccolo = MemoriaPrivata::riserva(soglia - 1);
         QVERIFY(piccolo);
         memset(piccolo->dati(), 0x5A, size_t(soglia - 1));
     }

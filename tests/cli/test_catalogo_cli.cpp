@@ -340,6 +340,9 @@ private slots:
             QSKIP("needs named pipes");
 #endif
         } else if (forma == 1) {
+#ifdef Q_OS_WIN
+            QSKIP("QFile::link makes a shell shortcut on Windows, a file of its own");
+#endif
             QVERIFY(QFile::link(percorso("nowhere.dat"), out));
         } else {
             QVERIFY(QDir(m_dir.path()).mkdir("out.dat"));

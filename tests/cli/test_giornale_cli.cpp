@@ -307,6 +307,14 @@ void TestGiornaleCli::erroriDiHistory_data()
     QTest::newRow("unknown word") << QStringList{"history", "list"} << 64 << "usage";
     QTest::newRow("journal is a folder") << QStringList{"history", "--journal", "@Files"} << 74 << "folder";
     QTest::newRow("journal path empty") << QStringList{"history", "--journal", ""} << 74 << "empty";
+    // A device in the journal's place: a serial port would never answer.
+#ifdef Q_OS_WIN
+    for (const char *dispositivo : {"@COM1", "@com3.sqlite", "@NUL", "@Aux .db", "\\\\.\\COM1"})
+#else
+    for (const char *dispositivo : {"/dev/null", "/dev/zero"})
+#endif
+        QTest::addRow("journal is the device %s", dispositivo)
+            << QStringList{"history", "--journal", dispositivo} << 74 << "not a regular file";
     QTest::newRow("show, journal is a folder")
         << QStringList{"history", "show", "1", "--journal", "@Files"} << 74 << "folder";
     QTest::newRow("drop-section without --simulate")
@@ -337,6 +345,12 @@ void TestGiornaleCli::lavoroSenzaGiornale_data()
     QTest::newRow("folder") << "@Files";
     QTest::newRow("empty") << "";
     QTest::newRow("newer journal") << "@futuro.sqlite";
+#ifdef Q_OS_WIN
+    QTest::newRow("serial port") << "@COM1.sqlite";
+    QTest::newRow("null device") << "@nul";
+#else
+    QTest::newRow("null device") << "/dev/null";
+#endif
 }
 
 // The job runs and ends as it would; only standard error tells that it was
