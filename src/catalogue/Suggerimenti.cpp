@@ -325,29 +325,57 @@ QString testoDistanza(int mezzi)
     return QString::number(mezzi / 2) + (mezzi % 2 ? QStringLiteral(".5") : QString());
 }
 
-QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
-                                         const QString &testoModello)
-{
-    const QByteArray query = chiaveSuggerimentoTesto(testoModello);
-    if (query.isEmpty())
-        return {};
-    const IntervalloRicerca intervallo = Intervallo_Ricerca(catalogo, marca);
-    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
-    if (intervallo.ultimo < intervallo.primo || modelli.isEmpty())
-        return {};
+struct RicercaSuggerimenti::Stato {
+    IntervalloRicerca intervallo;
+    QByteArray query;
+    int lunghezza = 0;
+    std::unique_ptr<FiltroClassi> filtro;
+    int soglia = -1;
+    bool finito = true;
+    // Found entries by distance, each list in catalogue order, with the row text.
+    std::array<std::vector<RigaModello>, 5> perDistanza;
+};
 
-    const std::string_view q(query.constData(), size_t(query.size()));
-    const int lunghezza = int(std::min<qsizetype>(query.size(), 1 << 16));
-    const FiltroClassi filtro(q);
-    int soglia = distanzaMassima(query.size());
-    // Found entries by distance, each list in catalogue order.
-    std::array<std::vector<qint32>, 5> perDistanza;
-    const auto *colonna = reinterpret_cast<const unsigned char *>(modelli.data());
+RicercaSuggerimenti::RicercaSuggerimenti(const IntervalloRicerca &intervallo, const QString &testoModello)
+    : s(std::make_unique<Stato>())
+{
+    s->intervallo = intervallo;
+    s->query = chiaveSuggerimentoTesto(testoModello);
+    if (s->query.isEmpty() || intervallo.ultimo < intervallo.primo)
+        return;
+    s->lunghezza = int(std::min<qsizetype>(s->query.size(), 1 << 16));
+    s->filtro =
+        std::make_unique<FiltroClassi>(std::string_view(s->query.constData(), size_t(s->query.size())));
+    s->soglia = distanzaMassima(s->query.size());
+    s->finito = false;
+}
+
+RicercaSuggerimenti::~RicercaSuggerimenti() = default;
+
+bool RicercaSuggerimenti::finita() const
+{
+    return s->finito;
+}
+
+void RicercaSuggerimenti::fetta(qint32 primo, qint32 voci, const char *modelli, const char *tipi)
+{
+    if (s->finito || !modelli)
+        return;
+    const qint32 da = std::max(primo, s->intervallo.primo);
+    const qint32 a = qint32(std::min<qint64>(qint64(primo) + voci - 1, s->intervallo.ultimo));
+    if (a < da)
+        return;
+    const std::string_view q(s->query.constData(), size_t(s->query.size()));
+    const int lunghezza = s->lunghezza;
+    const FiltroClassi &filtro = *s->filtro;
+    int &soglia = s->soglia;
+    auto &perDistanza = s->perDistanza;
+    const auto *colonna = reinterpret_cast<const unsigned char *>(modelli);
     // Tipo as stored, 16-bit little-endian; a catalogue loaded without it
     // reads 0 for every entry, as Rudarivu::Tipo does.
-    const QByteArrayView tipi = catalogo.colonna(Campo::Tipo);
-    const auto immagine = [&tipi](qint32 i) {
-        return tipi.isEmpty() || (tipi[2 * qsizetype(i)] == 0 && tipi[2 * qsizetype(i) + 1] == 0);
+    const auto immagine = [tipi, primo](qint32 i) {
+        const qsizetype k = i - primo;
+        return !tipi || (tipi[2 * k] == 0 && tipi[2 * k + 1] == 0);
     };
     char chiave[LARGHEZZA_MODELLO];
     // The first look goes over a block of entries without a branch on its
@@ -360,26 +388,27 @@ QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMar
         bool alto;
     };
     std::array<Candidato, BLOCCO> candidati;
-    bool finito = false;
-    for (qint32 inizio = intervallo.primo; inizio <= intervallo.ultimo && !finito; inizio += BLOCCO) {
-        const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, intervallo.ultimo));
+    bool &finito = s->finito;
+    for (qint32 inizio = da; inizio <= a && !finito; inizio += BLOCCO) {
+        const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, a));
         const int banda = soglia / 2;
         int quanti = 0;
         for (qint32 i = inizio; i <= ultimo; ++i) {
-            const Sguardo g = guarda(colonna + qsizetype(i) * LARGHEZZA_MODELLO);
+            const Sguardo g = guarda(colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO);
             candidati[size_t(quanti)] = Candidato{i, qint8(g.fino), g.alto};
             quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
         }
         for (int k = 0; k < quanti && !finito; ++k) {
             const Candidato &c = candidati[size_t(k)];
-            const unsigned char *campo = colonna + qsizetype(c.voce) * LARGHEZZA_MODELLO;
+            const unsigned char *campo = colonna + qsizetype(c.voce - primo) * LARGHEZZA_MODELLO;
             if (!filtro.puoEssereVicino(campo, c.fino, c.alto, lunghezza, soglia) || immagine(c.voce))
                 continue;
             const int n = piega(campo, c.fino, chiave);
             const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
             if (d > soglia)
                 continue;
-            perDistanza[size_t(d)].push_back(c.voce);
+            const QByteArrayView grezzo(reinterpret_cast<const char *>(campo), LARGHEZZA_MODELLO);
+            perDistanza[size_t(d)].push_back(RigaModello{decodificaCp1252(rifilaSpazi(grezzo)), c.voce});
             // Once the nearest MASSIMO_SUGGERIMENTI are found up to some
             // distance, a later entry must be nearer still to take a place.
             size_t trovati = 0;
@@ -393,15 +422,29 @@ QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMar
             finito = soglia < 0;
         }
     }
+}
 
+QVector<Suggerimento> RicercaSuggerimenti::risultato() const
+{
     QVector<Suggerimento> risultato;
-    for (int t = 0; t < int(perDistanza.size()); ++t)
-        for (qint32 voce : perDistanza[size_t(t)]) {
+    for (int t = 0; t < int(s->perDistanza.size()); ++t)
+        for (const RigaModello &riga : s->perDistanza[size_t(t)]) {
             if (risultato.size() >= MASSIMO_SUGGERIMENTI)
                 return risultato;
-            risultato.append(Suggerimento{RigaModello{catalogo.Modello(voce), voce}, t});
+            risultato.append(Suggerimento{riga, t});
         }
     return risultato;
+}
+
+QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
+                                         const QString &testoModello)
+{
+    RicercaSuggerimenti ricerca(Intervallo_Ricerca(catalogo, marca), testoModello);
+    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
+    const QByteArrayView tipi = catalogo.colonna(Campo::Tipo);
+    if (!modelli.isEmpty())
+        ricerca.fetta(0, catalogo.N(), modelli.data(), tipi.isEmpty() ? nullptr : tipi.data());
+    return ricerca.risultato();
 }
 
 } // namespace vardo
