@@ -4,7 +4,13 @@
 #include "common/Vocabolario.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define VARDO_SSE2 1
+#endif
 #include <string_view>
 
 namespace vardo
@@ -28,14 +34,38 @@ struct TabellaFiltro {
 };
 constexpr TabellaFiltro FILTRO;
 
+// How many bytes of a stored 40-byte model field hold the name: only spaces
+// follow. Most names end within their first sixteen bytes.
+int finoDelNome(const char *campo)
+{
+#if VARDO_SSE2
+    const __m128i spazio = _mm_set1_epi8(' ');
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 24));
+    const quint64 pieni = (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, spazio))) & 0xFFFF)) |
+                          (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, spazio))) & 0xFFFF) << 16) |
+                          (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio))) & 0xFFFF) << 24);
+    return pieni ? 64 - std::countl_zero(pieni) : 0;
+#else
+    int fino = 40;
+    while (fino > 0 && campo[fino - 1] == ' ')
+        --fino;
+    return fino;
+#endif
+}
+
 // Writes the filtered key of a model field into chiave (room for 40 bytes) and
-// returns its length.
+// returns its length; the padding is not looked at.
 qsizetype chiaveDi(QByteArrayView modello, char *chiave)
 {
     qsizetype n = 0;
-    for (char c : modello)
+    const int fino = finoDelNome(modello.data());
+    for (int k = 0; k < fino; ++k) {
+        const char c = modello[k];
         if (FILTRO.ammesso[static_cast<unsigned char>(c)])
             chiave[n++] = c;
+    }
     return n;
 }
 

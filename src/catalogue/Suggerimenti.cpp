@@ -13,6 +13,12 @@
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
 #define VARDO_SSE2 1
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <tmmintrin.h>
+// A first look that also counts the bytes of the key's classes, where the
+// processor has SSSE3's byte shuffle (decided once, at run time).
+#define VARDO_SSSE3 1
+#endif
 #endif
 
 namespace vardo
@@ -226,6 +232,90 @@ private:
     std::array<quint16, 256> m_conti{};
 };
 
+struct Candidato {
+    qint32 voce;
+    qint8 fino;
+    bool alto;
+};
+constexpr qint32 BLOCCO = 256;
+
+// The first look over entries da .. a (at most BLOCCO) of a column whose
+// entry primo is at colonna: the candidates, how many.
+int primoSguardo(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a, int lunghezza, int banda,
+                 Candidato *candidati)
+{
+    int quanti = 0;
+    for (qint32 i = da; i <= a; ++i) {
+        const Sguardo g = guarda(colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO);
+        candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
+        quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
+    }
+    return quanti;
+}
+
+#if VARDO_SSSE3
+// The bytes whose class the key holds, as two nibble tables: byte b is one
+// when basso[b & 15] & alto[b >> 4] is not zero (only '0'..'9' and 'A'..'Z',
+// rows 3 to 5, can be).
+struct TabelleNibble {
+    alignas(16) std::array<unsigned char, 16> basso{};
+    alignas(16) std::array<unsigned char, 16> alto{};
+    explicit TabelleNibble(std::string_view query)
+    {
+        quint64 maschera = 0;
+        for (char c : query)
+            if (CLASSI.classe[static_cast<unsigned char>(c)] >= 0)
+                maschera |= quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
+        for (int b = '0'; b <= 'Z'; ++b) {
+            const int k = CLASSI.classe[size_t(b)];
+            if (k >= 0 && (maschera & (quint64(1) << k)))
+                basso[size_t(b & 15)] |= (unsigned char)(1u << ((b >> 4) - 3));
+        }
+        alto[3] = 1;
+        alto[4] = 2;
+        alto[5] = 4;
+    }
+};
+
+// As primoSguardo, and a name within sixteen bytes whose bytes outside the
+// key's classes already need more edits than allowed is left out: each such
+// byte needs an edit of its own (see FiltroClassi). Same candidates as the
+// plain look would pass on to FiltroClassi, fewer of them.
+__attribute__((target("ssse3"))) int primoSguardoClassi(const unsigned char *colonna, qint32 primo, qint32 da,
+                                                        qint32 a, int lunghezza, int soglia,
+                                                        const TabelleNibble &t, Candidato *candidati)
+{
+    const int banda = soglia / 2;
+    const int estraneiAmmessi = soglia / 2;
+    const __m128i basso = _mm_load_si128(reinterpret_cast<const __m128i *>(t.basso.data()));
+    const __m128i alto = _mm_load_si128(reinterpret_cast<const __m128i *>(t.alto.data()));
+    const __m128i quindici = _mm_set1_epi8(15);
+    int quanti = 0;
+    for (qint32 i = da; i <= a; ++i) {
+        const unsigned char *campo = colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO;
+        const Sguardo g = guarda(campo);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
+        const __m128i righe = _mm_shuffle_epi8(alto, _mm_and_si128(_mm_srli_epi16(v, 4), quindici));
+        const __m128i colonne = _mm_shuffle_epi8(basso, _mm_and_si128(v, quindici));
+        const __m128i fuori = _mm_cmpeq_epi8(_mm_and_si128(righe, colonne), _mm_setzero_si128());
+        // Bytes of the key's classes among the first sixteen; the field's
+        // ASCII letters and digits there that are not are foreign.
+        const int dentro = 16 - std::popcount(unsigned(_mm_movemask_epi8(fuori)));
+        const bool corto = g.fino <= 16;
+        const bool pochiEstranei = !corto || g.ascii - dentro <= estraneiAmmessi;
+        candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
+        quanti += int(g.alto | ((std::abs(g.ascii - lunghezza) <= banda) & pochiEstranei));
+    }
+    return quanti;
+}
+
+bool conSsse3()
+{
+    static const bool si = __builtin_cpu_supports("ssse3");
+    return si;
+}
+#endif
+
 } // namespace
 
 bool confondibili(char a, char b)
@@ -330,6 +420,9 @@ struct RicercaSuggerimenti::Stato {
     QByteArray query;
     int lunghezza = 0;
     std::unique_ptr<FiltroClassi> filtro;
+#if VARDO_SSSE3
+    std::unique_ptr<TabelleNibble> nibble;
+#endif
     int soglia = -1;
     bool finito = true;
     // Found entries by distance, each list in catalogue order, with the row text.
@@ -347,6 +440,10 @@ RicercaSuggerimenti::RicercaSuggerimenti(const IntervalloRicerca &intervallo, co
     s->filtro =
         std::make_unique<FiltroClassi>(std::string_view(s->query.constData(), size_t(s->query.size())));
     s->soglia = distanzaMassima(s->query.size());
+#if VARDO_SSSE3
+    s->nibble =
+        std::make_unique<TabelleNibble>(std::string_view(s->query.constData(), size_t(s->query.size())));
+#endif
     s->finito = false;
 }
 
@@ -381,23 +478,20 @@ void RicercaSuggerimenti::fetta(qint32 primo, qint32 voci, const char *modelli, 
     // The first look goes over a block of entries without a branch on its
     // outcome (about half the fields pass the length test, at random), and
     // keeps those that may be near.
-    constexpr qint32 BLOCCO = 256;
-    struct Candidato {
-        qint32 voce;
-        qint8 fino;
-        bool alto;
-    };
     std::array<Candidato, BLOCCO> candidati;
     bool &finito = s->finito;
     for (qint32 inizio = da; inizio <= a && !finito; inizio += BLOCCO) {
         const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, a));
-        const int banda = soglia / 2;
-        int quanti = 0;
-        for (qint32 i = inizio; i <= ultimo; ++i) {
-            const Sguardo g = guarda(colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO);
-            candidati[size_t(quanti)] = Candidato{i, qint8(g.fino), g.alto};
-            quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
-        }
+#if VARDO_SSSE3
+        const int quanti =
+            conSsse3() && soglia >= 4
+                ? primoSguardoClassi(colonna, primo, inizio, ultimo, lunghezza, soglia, *s->nibble,
+                                     candidati.data())
+                : primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2, candidati.data());
+#else
+        const int quanti =
+            primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2, candidati.data());
+#endif
         for (int k = 0; k < quanti && !finito; ++k) {
             const Candidato &c = candidati[size_t(k)];
             const unsigned char *campo = colonna + qsizetype(c.voce - primo) * LARGHEZZA_MODELLO;
