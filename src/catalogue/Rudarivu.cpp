@@ -19,7 +19,7 @@
 #define VARDO_SSE2 1
 #endif
 
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_LINUX)
 #include <sys/stat.h>
 #endif
 #include <functional>
@@ -542,24 +542,25 @@ struct FileRudarivu::Dati {
     QFile file;
     LettoreRudarivu::Struttura struttura;
     bool aperto = false;
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_LINUX)
     struct stat stato {
     };
 #endif
 
     // The file is still the one whose headers were checked: same size, not
-    // written since. A read that straddles a rewrite is caught by the look
+    // written since (a write moves the modification time; the change time
+    // would also move when an upgrade unlinks the file we hold, which is
+    // still whole). A read that straddles a rewrite is caught by the look
     // after it.
     bool invariato()
     {
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_LINUX)
         struct stat ora {
         };
         if (fstat(file.handle(), &ora) != 0)
             return false;
         return ora.st_size == stato.st_size && ora.st_mtim.tv_sec == stato.st_mtim.tv_sec &&
-               ora.st_mtim.tv_nsec == stato.st_mtim.tv_nsec && ora.st_ctim.tv_sec == stato.st_ctim.tv_sec &&
-               ora.st_ctim.tv_nsec == stato.st_ctim.tv_nsec;
+               ora.st_mtim.tv_nsec == stato.st_mtim.tv_nsec;
 #else
         return true; // without a way to tell, a short read is still caught
 #endif
@@ -584,7 +585,7 @@ LetturaCatalogo FileRudarivu::apri(const QString &percorso)
     d->file.setFileName(percorso);
     if (!d->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return conPercorso(fallito(MotivoLettura::NonApribile, -1, {}, d->file.errorString()), percorso);
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_LINUX)
     if (fstat(d->file.handle(), &d->stato) != 0)
         return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {0}), percorso);
 #endif
