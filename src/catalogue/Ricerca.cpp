@@ -109,6 +109,9 @@ qint16 tipoGrezzo(const char *tipi, qsizetype k)
 
 QVector<RigaMarca> Costruisci_Lista_Marche(const Rudarivu &catalogo)
 {
+    // Found when the file was checked: the brand array need not be read for them.
+    if (const QVector<BloccoMarca> *blocchi = catalogo.blocchiNoti())
+        return Lista_Marche_Da_Blocchi(*blocchi);
     QVector<RigaMarca> lista;
     lista.append(RigaMarca{TUTTE_LE_MARCHE, 0});
     if (catalogo.vuoto())
@@ -116,8 +119,11 @@ QVector<RigaMarca> Costruisci_Lista_Marche(const Rudarivu &catalogo)
     const auto aggiungi = [&](qint32 i) {
         lista.append(RigaMarca{decodificaCp1252(rifilaSpazi(catalogo.grezzo(Campo::Marca, i))), i});
     };
+    const QByteArrayView marche = catalogo.colonna(Campo::Marca);
+    if (marche.isEmpty()) // an array that could not be read lists no brand
+        return lista;
     aggiungi(0);
-    iniziBlocco(catalogo.colonna(Campo::Marca).data(), 1, catalogo.N(), aggiungi);
+    iniziBlocco(marche.data(), 1, catalogo.N(), aggiungi);
     return lista;
 }
 

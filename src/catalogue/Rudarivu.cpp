@@ -126,21 +126,74 @@ void iniziBlocco(const char *marce, qint32 da, qint32 a, const std::function<voi
     }
 }
 
+struct Rudarivu::SuRichiesta {
+    FileRudarivu file;
+    QVector<BloccoMarca> blocchi;
+    std::array<std::shared_ptr<MemoriaPrivata>, NUMERO_CAMPI> array{};
+    bool guasto = false;
+    std::function<void(const LetturaCatalogo &)> seGuasto;
+
+    const char *dati(int k)
+    {
+        if (array[size_t(k)])
+            return array[size_t(k)]->dati();
+        if (guasto)
+            return nullptr;
+        const qint64 byte = qint64(file.N()) * LARGHEZZE[size_t(k)];
+        auto memoria = MemoriaPrivata::alloca(qsizetype(byte));
+        LetturaCatalogo esito = memoria ? file.leggiArray(Campo(k), memoria->dati())
+                                        : fallito(MotivoLettura::MemoriaInsufficiente, -1, {byte});
+        if (!esito.ok) {
+            guasto = true;
+            if (seGuasto)
+                seGuasto(esito);
+            return nullptr;
+        }
+        array[size_t(k)] = std::move(memoria);
+        return array[size_t(k)]->dati();
+    }
+};
+
+const char *Rudarivu::datiCampo(int k) const
+{
+    if (m_caricati & bitCampo(Campo(k)))
+        return m_base + m_inizio[k];
+    if (m_suRichiesta && m_n > 0)
+        return m_suRichiesta->dati(k);
+    return nullptr;
+}
+
+const QVector<BloccoMarca> *Rudarivu::blocchiNoti() const
+{
+    return m_suRichiesta ? &m_suRichiesta->blocchi : nullptr;
+}
+
+bool Rudarivu::guasto() const
+{
+    return m_suRichiesta && m_suRichiesta->guasto;
+}
+
 QByteArrayView Rudarivu::grezzo(Campo campo, qint32 i) const
 {
-    if (i < 0 || i >= m_n || !(m_caricati & bitCampo(campo)))
+    if (i < 0 || i >= m_n)
         return {};
     const int k = static_cast<int>(campo);
+    const char *dati = datiCampo(k);
+    if (!dati)
+        return {};
     const qsizetype w = LARGHEZZE[k];
-    return QByteArrayView(m_base + m_inizio[k] + qsizetype(i) * w, w);
+    return QByteArrayView(dati + qsizetype(i) * w, w);
 }
 
 QByteArrayView Rudarivu::colonna(Campo campo) const
 {
-    if (m_n == 0 || !(m_caricati & bitCampo(campo)))
+    if (m_n == 0)
         return {};
     const int k = static_cast<int>(campo);
-    return QByteArrayView(m_base + m_inizio[k], qsizetype(m_n) * LARGHEZZE[k]);
+    const char *dati = datiCampo(k);
+    if (!dati)
+        return {};
+    return QByteArrayView(dati, qsizetype(m_n) * LARGHEZZE[k]);
 }
 
 bool Rudarivu::iniziaBlocco(qint32 i) const
@@ -396,6 +449,23 @@ struct LettoreRudarivu {
     // Every brand block, as the brand list will see it, must hold at least its
     // first entry and end within the catalogue; checked once here so that no
     // search can read past entry N-1 or list a block that holds nothing.
+    static LetturaCatalogo suRichiesta(const QString &percorso, Rudarivu &catalogo,
+                                       std::function<void(const LetturaCatalogo &)> seGuasto)
+    {
+        auto sr = std::make_shared<Rudarivu::SuRichiesta>();
+        LetturaCatalogo esito = sr->file.apri(percorso);
+        if (esito.ok)
+            esito = sr->file.blocchi(sr->blocchi);
+        if (!esito.ok)
+            return esito;
+        sr->seGuasto = std::move(seGuasto);
+        Rudarivu nuovo;
+        nuovo.m_n = sr->file.N();
+        nuovo.m_suRichiesta = std::move(sr);
+        catalogo = std::move(nuovo);
+        return riuscito();
+    }
+
     static LetturaCatalogo verificaBlocchi(const Rudarivu &c)
     {
         LetturaCatalogo esito = verificaBlocco(c, 0);
@@ -657,6 +727,30 @@ LetturaCatalogo FileRudarivu::scorri(InsiemeCampi campi, qint32 primo, qint32 ul
         da += voci;
     }
     return riuscito();
+}
+
+LetturaCatalogo FileRudarivu::leggiArray(Campo campo, char *destinazione)
+{
+    if (!d->aperto)
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {0}), d->percorso);
+    const int k = int(campo);
+    const qint64 pos = d->struttura.inizio[size_t(k)];
+    const qint64 byte = qint64(d->struttura.n) * LARGHEZZE[size_t(k)];
+    if (!d->file.seek(pos))
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos}), d->percorso);
+    const qint64 letti =
+        leggiTutto(destinazione, byte, [this](char *p, qint64 quanti) { return d->file.read(p, quanti); });
+    if (letti < byte)
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos + letti}), d->percorso);
+    if (!d->invariato())
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos}), d->percorso);
+    return riuscito();
+}
+
+LetturaCatalogo Leggi_Rudarivu_Su_Richiesta(const QString &percorso, Rudarivu &catalogo,
+                                            std::function<void(const LetturaCatalogo &)> seGuasto)
+{
+    return LettoreRudarivu::suRichiesta(percorso, catalogo, std::move(seGuasto));
 }
 
 LetturaCatalogo FileRudarivu::blocchi(QVector<BloccoMarca> &blocchi)

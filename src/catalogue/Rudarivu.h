@@ -67,6 +67,8 @@ template <typename Marca> bool iniziaBloccoMarca(qint32 i, qint32 n, const Marca
 // The in-memory catalogue. It keeps the file's bytes (columnar, Windows-1252)
 // and decodes a value when it is read, so a million entries cost little more
 // than the file itself. Read-only once loaded.
+struct BloccoMarca;
+
 // Calls inizio(j), in order, for every entry j from da to a - 1 (1 <= da) that
 // starts a brand block by the rule above; marce holds the stored Marca of
 // entries da - 1 to a - 1, one after another. Whole runs of repeated brands are
@@ -103,9 +105,20 @@ public:
     // (exactly) from that of entry i - 1.
     bool iniziaBlocco(qint32 i) const;
 
+    // Loaded by Leggi_Rudarivu_Su_Richiesta: the brand blocks found when the
+    // file was checked (nullptr otherwise), and whether an array that was to
+    // be read when first asked for could not be (the file changed since):
+    // that array then reads as empty.
+    const QVector<BloccoMarca> *blocchiNoti() const;
+    bool guasto() const;
+
 private:
     friend struct LettoreRudarivu;
+    struct SuRichiesta;
+    // Element 0 of array k, or nullptr when the array is not held (nor can be read).
+    const char *datiCampo(int k) const;
     std::shared_ptr<const void> m_proprietario; // keeps the bytes alive; copies share them
+    std::shared_ptr<SuRichiesta> m_suRichiesta; // the file held open for the arrays not yet read
     const char *m_base = nullptr;
     qint32 m_n = 0;
     qsizetype m_inizio[NUMERO_CAMPI] = {}; // byte offset of element 0 of each array
@@ -156,6 +169,19 @@ QString descriviErrore(const LetturaCatalogo &esito, Lingua lingua);
 // array not read gives empty texts and zero numbers.
 [[nodiscard]] LetturaCatalogo Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo,
                                              InsiemeCampi campi = TUTTI_I_CAMPI);
+// Checks the catalogue at percorso as Leggi_Rudarivu does (every header, the
+// brand blocks) but holds none of its arrays: the file stays open and each
+// array is read whole, into the program's own memory, the first time it is
+// asked for. A program that needs few arrays at once (the windows at start-up)
+// so starts without the bytes it has not needed yet. The file may change
+// before an array is read: a file cut short, rewritten or unreadable makes
+// that read fail (a file replaced by another is still the one opened), the
+// array then reads as empty, guasto() turns true and seGuasto is called, once,
+// with the reason. Arrays already read are kept whatever happens to the file.
+[[nodiscard]] LetturaCatalogo
+Leggi_Rudarivu_Su_Richiesta(const QString &percorso, Rudarivu &catalogo,
+                            std::function<void(const LetturaCatalogo &)> seGuasto);
+
 // The same on bytes already in memory (the fuzzer and the tests use it).
 [[nodiscard]] LetturaCatalogo Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo);
 
@@ -219,6 +245,8 @@ public:
     // campi, in index order, one slice at a time; fetta returns false to stop.
     [[nodiscard]] LetturaCatalogo scorri(InsiemeCampi campi, qint32 primo, qint32 ultimo,
                                          const std::function<bool(const FettaCatalogo &)> &fetta);
+    // The whole of one array into destinazione (N() times its width).
+    [[nodiscard]] LetturaCatalogo leggiArray(Campo campo, char *destinazione);
 
 private:
     struct Dati;

@@ -210,6 +210,98 @@ private slots:
         QCOMPARE(int(esito.motivo), int(atteso.motivo));
         QCOMPARE(esito.valori, atteso.valori);
         QVERIFY(blocchi.isEmpty());
+
+        // Read when asked for: refused the same way, the catalogue in place kept.
+        Rudarivu precedente =
+            fixture::catalogo({fixture::modello(QStringLiteral("GIA"), QStringLiteral("X"), 7)});
+        int chiamate = 0;
+        const LetturaCatalogo suRichiesta =
+            Leggi_Rudarivu_Su_Richiesta(percorso, precedente, [&](const LetturaCatalogo &) { ++chiamate; });
+        QVERIFY(!suRichiesta.ok);
+        QCOMPARE(suRichiesta.errore, atteso.errore);
+        QCOMPARE(precedente.Modello(0), QStringLiteral("X"));
+        QCOMPARE(chiamate, 0);
+    }
+
+    // Arrays read when first asked for read as the loaded ones, and the
+    // brand list and searches over them are the same.
+    void suRichiesta_comeIlCaricamento()
+    {
+        QTemporaryDir dir;
+        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        QVERIFY(scrivi(percorso, generato(9000, 4)));
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu(percorso, c).ok);
+        Rudarivu r;
+        int guasti = 0;
+        QVERIFY(Leggi_Rudarivu_Su_Richiesta(percorso, r, [&](const LetturaCatalogo &) { ++guasti; }).ok);
+        QCOMPARE(r.N(), c.N());
+        const QVector<RigaMarca> attese = Costruisci_Lista_Marche(c);
+        const QVector<RigaMarca> lista = Costruisci_Lista_Marche(r);
+        QCOMPARE(lista.size(), attese.size());
+        for (qsizetype k = 0; k < lista.size(); ++k) {
+            QCOMPARE(lista[k].testo, attese[k].testo);
+            QCOMPARE(lista[k].voce, attese[k].voce);
+        }
+        for (const QString &testo : {QStringLiteral("12"), QStringLiteral("AB"), QStringLiteral("QZQZQZ")}) {
+            const RisultatoRicerca a = Cerca_Modelli(c, attese[0], testo);
+            const RisultatoRicerca b = Cerca_Modelli(r, lista[0], testo);
+            QCOMPARE(b.righe.size(), a.righe.size());
+            for (qsizetype k = 0; k < a.righe.size(); ++k)
+                QCOMPARE(b.righe[k].voce, a.righe[k].voce);
+        }
+        const Rudarivu copia = r; // copies share what is read
+        for (int k = 0; k < NUMERO_CAMPI; ++k)
+            QVERIFY2(copia.colonna(Campo(k)) == c.colonna(Campo(k)), qPrintable(nomeCampo(Campo(k))));
+        for (const qint32 i : {0, 1, 4500, 8999})
+            for (int k = 0; k < NUMERO_CAMPI; ++k)
+                QCOMPARE(r.testo(Campo(k), i), c.testo(Campo(k), i));
+        QCOMPARE(r.grezzo(Campo::Modello, 9000), QByteArrayView());
+        QVERIFY(!r.guasto());
+        QCOMPARE(guasti, 0);
+    }
+
+    // Cut short or rewritten before an array is first read: that array reads
+    // as empty, the catalogue says it is broken and the program is told once;
+    // what was read before stays.
+    void suRichiesta_fileCambiato_data()
+    {
+        QTest::addColumn<bool>("riscritto");
+        QTest::newRow("cut short") << false;
+        QTest::newRow("rewritten, same size") << true;
+    }
+    void suRichiesta_fileCambiato()
+    {
+        QFETCH(bool, riscritto);
+        QTemporaryDir dir;
+        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        const QByteArray prima = generato(9000, 4);
+        QVERIFY(scrivi(percorso, prima));
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu_Dati(prima, c).ok);
+        Rudarivu r;
+        QVector<LetturaCatalogo> guasti;
+        QVERIFY(
+            Leggi_Rudarivu_Su_Richiesta(percorso, r, [&](const LetturaCatalogo &e) { guasti.append(e); }).ok);
+        QCOMPARE(r.Modello(17), c.Modello(17));
+        if (riscritto) {
+            QFile f(percorso);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QCOMPARE(f.write(generato(9000, 5)), prima.size());
+            QVERIFY(
+                f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
+        } else {
+            QVERIFY(QFile::resize(percorso, fixture::inizioRecord(int(Campo::Telecomando), 9000) + 100));
+        }
+        QCOMPARE(r.Telecomando(17), QString());
+        QCOMPARE(r.Quarn_Plus_Codice(17), QString());
+        QVERIFY(r.guasto());
+        QCOMPARE(guasti.size(), 1);
+        QCOMPARE(int(guasti[0].motivo), int(MotivoLettura::LetturaFallita));
+        QVERIFY2(guasti[0].errore.startsWith(percorso), qPrintable(guasti[0].errore));
+        QCOMPARE(r.Modello(8999), c.Modello(8999));
+        QCOMPARE(r.Tipo(5), qint16(0)); // not read before: empty, as every later array
+        QCOMPARE(guasti.size(), 1);
     }
 
     void rifiutiDelPercorso()
