@@ -280,31 +280,48 @@ struct TabelleNibble {
 // As primoSguardo, and a name within sixteen bytes whose bytes outside the
 // key's classes already need more edits than allowed is left out: each such
 // byte needs an edit of its own (see FiltroClassi). Same candidates as the
-// plain look would pass on to FiltroClassi, fewer of them.
-__attribute__((target("ssse3"))) int primoSguardoClassi(const unsigned char *colonna, qint32 primo, qint32 da,
-                                                        qint32 a, int lunghezza, int soglia,
-                                                        const TabelleNibble &t, Candidato *candidati)
+// plain look would pass on to FiltroClassi, fewer of them. A name that ends
+// within sixteen bytes (nearly all) is looked at through the nibble tables
+// alone: which bytes are ASCII digits or A-Z, which of them are of the key's
+// classes.
+__attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned char *colonna, qint32 primo,
+                                                               qint32 da, qint32 a, int lunghezza, int soglia,
+                                                               const TabelleNibble &t, Candidato *candidati)
 {
     const int banda = soglia / 2;
     const int estraneiAmmessi = soglia / 2;
     const __m128i basso = _mm_load_si128(reinterpret_cast<const __m128i *>(t.basso.data()));
-    const __m128i alto = _mm_load_si128(reinterpret_cast<const __m128i *>(t.alto.data()));
+    const __m128i righe = _mm_load_si128(reinterpret_cast<const __m128i *>(t.alto.data()));
+    // Rows 3 to 5 of ASCII: '0'..'9', 'A'..'O', 'P'..'Z'.
+    const __m128i ammessi = _mm_setr_epi8(5, 7, 7, 7, 7, 7, 7, 7, 7, 7, 6, 2, 2, 2, 2, 2);
     const __m128i quindici = _mm_set1_epi8(15);
+    const __m128i spazio = _mm_set1_epi8(' ');
+    const __m128i zero = _mm_setzero_si128();
     int quanti = 0;
     for (qint32 i = da; i <= a; ++i) {
         const unsigned char *campo = colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO;
-        const Sguardo g = guarda(campo);
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
-        const __m128i righe = _mm_shuffle_epi8(alto, _mm_and_si128(_mm_srli_epi16(v, 4), quindici));
-        const __m128i colonne = _mm_shuffle_epi8(basso, _mm_and_si128(v, quindici));
-        const __m128i fuori = _mm_cmpeq_epi8(_mm_and_si128(righe, colonne), _mm_setzero_si128());
-        // Bytes of the key's classes among the first sixteen; the field's
-        // ASCII letters and digits there that are not are foreign.
-        const int dentro = 16 - std::popcount(unsigned(_mm_movemask_epi8(fuori)));
-        const bool corto = g.fino <= 16;
-        const bool pochiEstranei = !corto || g.ascii - dentro <= estraneiAmmessi;
-        candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
-        quanti += int(g.alto | ((std::abs(g.ascii - lunghezza) <= banda) & pochiEstranei));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 24));
+        const unsigned spaziBC =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
+        if (spaziBC != 0xFFFF) {
+            const Sguardo g = guarda(campo);
+            candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
+            quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
+            continue;
+        }
+        const __m128i riga = _mm_shuffle_epi8(righe, _mm_and_si128(_mm_srli_epi16(v, 4), quindici));
+        const __m128i basse = _mm_and_si128(v, quindici);
+        const __m128i nonAmmessi =
+            _mm_cmpeq_epi8(_mm_and_si128(riga, _mm_shuffle_epi8(ammessi, basse)), zero);
+        const __m128i fuori = _mm_cmpeq_epi8(_mm_and_si128(riga, _mm_shuffle_epi8(basso, basse)), zero);
+        const int ascii = 16 - std::popcount(unsigned(_mm_movemask_epi8(nonAmmessi)));
+        // The field's ASCII letters and digits that are not of the key's classes.
+        const int estranei = ascii - (16 - std::popcount(unsigned(_mm_movemask_epi8(fuori))));
+        const bool alto = _mm_movemask_epi8(v) != 0;
+        candidati[quanti] = Candidato{i, qint8(16), alto};
+        quanti += int(alto | ((std::abs(ascii - lunghezza) <= banda) & (estranei <= estraneiAmmessi)));
     }
     return quanti;
 }
@@ -483,11 +500,10 @@ void RicercaSuggerimenti::fetta(qint32 primo, qint32 voci, const char *modelli, 
     for (qint32 inizio = da; inizio <= a && !finito; inizio += BLOCCO) {
         const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, a));
 #if VARDO_SSSE3
-        const int quanti =
-            conSsse3() && soglia >= 4
-                ? primoSguardoClassi(colonna, primo, inizio, ultimo, lunghezza, soglia, *s->nibble,
-                                     candidati.data())
-                : primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2, candidati.data());
+        const int quanti = conSsse3() ? primoSguardoClassi(colonna, primo, inizio, ultimo, lunghezza, soglia,
+                                                           *s->nibble, candidati.data())
+                                      : primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2,
+                                                     candidati.data());
 #else
         const int quanti =
             primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2, candidati.data());
