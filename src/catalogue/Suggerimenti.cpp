@@ -328,7 +328,7 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
 
 bool conSsse3()
 {
-    static const bool si = __builtin_cpu_supports("ssse3");
+    static const bool si = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
     return si;
 }
 #endif
