@@ -183,7 +183,16 @@ void ScansioneModelli::fetta(qint32 primo, qint32 voci, const char *modelli, con
         const void *trovato = std::memchr(inizio, q.front(), size_t(fine - inizio));
         if (!trovato)
             break;
-        const qint32 i = primo + qint32((static_cast<const char *>(trovato) - modelli) / w);
+        const qsizetype pos = static_cast<const char *>(trovato) - modelli;
+        const qint32 i = primo + qint32(pos / w);
+        // The first of the query's characters in this field: a key that holds
+        // the query holds its second character after it, in the same field.
+        const char *fineCampo = modelli + (qsizetype(i - primo) + 1) * w;
+        const char *dopo = static_cast<const char *>(trovato) + 1;
+        if (q.size() >= 2 && !std::memchr(dopo, q[1], size_t(fineCampo - dopo))) {
+            inizio = fineCampo;
+            continue;
+        }
         if (!prova(i)) {
             m_finita = true;
             return;

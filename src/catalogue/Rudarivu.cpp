@@ -17,6 +17,9 @@
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
 #define VARDO_SSE2 1
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
 #endif
 
 #if defined(Q_OS_LINUX)
@@ -89,9 +92,72 @@ QString nomeCampo(Campo campo)
     return QString::fromLatin1(NOMI[static_cast<int>(campo)]);
 }
 
+namespace
+{
+
+constexpr qsizetype LARGHEZZA_MARCA = 25;
+
+// The first t from da on (below fino) where byte t differs from byte t + 25.
+qsizetype primaDifferenzaSemplice(const char *x, qsizetype da, qsizetype fino)
+{
+    qsizetype t = da;
+#if VARDO_SSE2
+    while (t + 16 <= fino) {
+        const __m128i sopra = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + t));
+        const __m128i qui = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + t + LARGHEZZA_MARCA));
+        const unsigned uguali = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(sopra, qui)));
+        if (uguali != 0xFFFF)
+            return t + std::countr_zero(~uguali);
+        t += 16;
+    }
+#endif
+    while (t < fino && x[t] == x[t + LARGHEZZA_MARCA])
+        ++t;
+    return t;
+}
+
+#if VARDO_SSE2 && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define VARDO_AVX2 1
+// The same 64 bytes at a time, where the processor has AVX2 (decided once,
+// at run time): a brand column is long runs of one brand.
+__attribute__((target("avx2"))) qsizetype primaDifferenzaAvx2(const char *x, qsizetype da, qsizetype fino)
+{
+    qsizetype t = da;
+    while (t + 64 <= fino) {
+        const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t));
+        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t + LARGHEZZA_MARCA));
+        const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t + 32));
+        const __m256i b1 =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t + 32 + LARGHEZZA_MARCA));
+        const __m256i uguali = _mm256_and_si256(_mm256_cmpeq_epi8(a0, b0), _mm256_cmpeq_epi8(a1, b1));
+        if (unsigned(_mm256_movemask_epi8(uguali)) != 0xFFFFFFFFu)
+            break;
+        t += 64;
+    }
+    return primaDifferenzaSemplice(x, t, fino);
+}
+
+bool conAvx2()
+{
+    static const bool si = __builtin_cpu_supports("avx2");
+    return si;
+}
+#endif
+
+qsizetype primaDifferenza(const char *x, qsizetype da, qsizetype fino)
+{
+#if VARDO_AVX2
+    if (conAvx2())
+        return primaDifferenzaAvx2(x, da, fino);
+#endif
+    return primaDifferenzaSemplice(x, da, fino);
+}
+
+} // namespace
+
 void iniziBlocco(const char *marce, qint32 da, qint32 a, const std::function<void(qint32)> &inizio)
 {
-    constexpr qsizetype W = 25;
+    constexpr qsizetype W = LARGHEZZA_MARCA;
     if (a <= da)
         return;
     // Byte t of the range against byte t of the entry after: the first that
@@ -100,20 +166,7 @@ void iniziBlocco(const char *marce, qint32 da, qint32 a, const std::function<voi
     const char *x = marce;
     qsizetype t = 0;
     while (t < lunghezza) {
-#if VARDO_SSE2
-        while (t + 16 <= lunghezza) {
-            const __m128i sopra = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + t));
-            const __m128i qui = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + t + W));
-            const unsigned uguali = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(sopra, qui)));
-            if (uguali != 0xFFFF) {
-                t += std::countr_zero(~uguali);
-                break;
-            }
-            t += 16;
-        }
-#endif
-        while (t < lunghezza && x[t] == x[t + W])
-            ++t;
+        t = primaDifferenza(x, t, lunghezza);
         if (t >= lunghezza)
             break;
         const qsizetype k = t / W; // entry da + k differs from da + k - 1
