@@ -321,7 +321,11 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
         const int estranei = ascii - (16 - std::popcount(unsigned(_mm_movemask_epi8(fuori))));
         const bool alto = _mm_movemask_epi8(v) != 0;
         candidati[quanti] = Candidato{i, qint8(16), alto};
-        quanti += int(alto | ((std::abs(ascii - lunghezza) <= banda) & (estranei <= estraneiAmmessi)));
+        // Each foreign byte needs an edit, and so does each key character
+        // left without a byte of the key's classes to stand on: a shorter
+        // field has len - ascii of them more.
+        const int mancanti = std::max(0, lunghezza - ascii);
+        quanti += int(alto | ((ascii - lunghezza <= banda) & (estranei + mancanti <= estraneiAmmessi)));
     }
     return quanti;
 }
