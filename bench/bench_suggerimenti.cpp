@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace
@@ -115,6 +116,73 @@ void BM_Cerca_E_Suggerisci(benchmark::State &state)
     state.counters["suggeriti"] = double(suggeriti);
 }
 BENCHMARK(BM_Cerca_E_Suggerisci)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A stored key of exactly lunghezza characters with two neighbours swapped,
+// that the search does not find: what a user types when a key of that length
+// is mistyped. MX12345TQ for 9, the key the slow case was first seen with,
+// when the search does not find it either.
+QString refusoDiLunghezza(int lunghezza)
+{
+    const vardo::Rudarivu &c = catalogo();
+    const vardo::RigaMarca tutte{vardo::TUTTE_LE_MARCHE, 0};
+    if (lunghezza == 9 && vardo::Cerca_Modelli(c, tutte, QStringLiteral("MX12345TQ")).nonTrovato)
+        return QStringLiteral("MX12345TQ");
+    for (qint32 i = c.N() / 3; i < c.N(); ++i) {
+        QByteArray k = vardo::chiaveSuggerimento(c.grezzo(vardo::Campo::Modello, i));
+        if (c.Tipo(i) == 0 || k.size() != lunghezza || k[1] == k[2])
+            continue;
+        std::swap(k[1], k[2]);
+        const QString testo = QString::fromLatin1(k);
+        if (vardo::Cerca_Modelli(c, tutte, testo).nonTrovato)
+            return testo;
+    }
+    return {};
+}
+
+const QString &testoDiLunghezza(int lunghezza)
+{
+    static std::map<int, QString> testi;
+    auto it = testi.find(lunghezza);
+    if (it == testi.end())
+        it = testi.emplace(lunghezza, refusoDiLunghezza(lunghezza)).first;
+    return it->second;
+}
+
+// Keys of 4 to 14 characters: the search alone, then the search and its
+// suggestions (target: at most 1.5 times the search alone, every length).
+void BM_Lunghezza_Cerca(benchmark::State &state)
+{
+    const vardo::Rudarivu &c = catalogo();
+    const vardo::RigaMarca tutte{vardo::TUTTE_LE_MARCHE, 0};
+    const QString &testo = testoDiLunghezza(int(state.range(0)));
+    if (testo.isEmpty()) {
+        state.SkipWithError("no stored key of this length");
+        return;
+    }
+    state.SetLabel(testo.toStdString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vardo::Cerca_Modelli(c, tutte, testo));
+}
+BENCHMARK(BM_Lunghezza_Cerca)->DenseRange(4, 14)->Unit(benchmark::kMillisecond);
+
+void BM_Lunghezza_Cerca_E_Suggerisci(benchmark::State &state)
+{
+    const vardo::Rudarivu &c = catalogo();
+    const vardo::RigaMarca tutte{vardo::TUTTE_LE_MARCHE, 0};
+    const QString &testo = testoDiLunghezza(int(state.range(0)));
+    if (testo.isEmpty()) {
+        state.SkipWithError("no stored key of this length");
+        return;
+    }
+    state.SetLabel(testo.toStdString());
+    qsizetype suggeriti = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vardo::Cerca_Modelli(c, tutte, testo));
+        suggeriti = vardo::Suggerisci_Modelli(c, tutte, testo).size();
+    }
+    state.counters["suggeriti"] = double(suggeriti);
+}
+BENCHMARK(BM_Lunghezza_Cerca_E_Suggerisci)->DenseRange(4, 14)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

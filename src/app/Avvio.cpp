@@ -73,16 +73,24 @@ void F_Main::attivazione()
 bool F_Main::Carica()
 {
     const QString percorso = fileCatalogo(m_contesto.cartellaProgramma);
-    const LetturaCatalogo esito = Leggi_Rudarivu(percorso, m_contesto.catalogo);
+    // Nothing can be looked up without the catalogue: say why, then stop.
+    // The path once, and the reason in the interface language.
+    Contesto &contesto = m_contesto;
+    const auto nonCaricato = [&contesto, percorso](QWidget *finestra, const LetturaCatalogo &esito) {
+        contesto.messaggio(finestra,
+                           messaggioCatalogoNonCaricato(QDir::toNativeSeparators(percorso),
+                                                        descriviErrore(esito, contesto.lingua),
+                                                        contesto.lingua),
+                           TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Errore);
+        contesto.terminaProgramma(1);
+    };
+    // The file is checked whole now; each array is read when a window first
+    // needs it, so that a large catalogue does not hold the start. Should the
+    // file have changed by then, the program stops as it would have here.
+    const LetturaCatalogo esito = Leggi_Rudarivu_Su_Richiesta(
+        percorso, m_contesto.catalogo, [nonCaricato](const LetturaCatalogo &e) { nonCaricato(nullptr, e); });
     if (!esito.ok) {
-        // Nothing can be looked up without the catalogue: say why, then stop.
-        // The path once, and the reason in the interface language.
-        m_contesto.messaggio(this,
-                             messaggioCatalogoNonCaricato(QDir::toNativeSeparators(percorso),
-                                                          descriviErrore(esito, m_contesto.lingua),
-                                                          m_contesto.lingua),
-                             TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Errore);
-        m_contesto.terminaProgramma(1);
+        nonCaricato(this, esito);
         return false;
     }
     Var_Carica = true;

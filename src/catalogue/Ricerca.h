@@ -46,6 +46,36 @@ struct IntervalloRicerca {
 };
 IntervalloRicerca Intervallo_Ricerca(const Rudarivu &catalogo, const RigaMarca &marca);
 
+// The same search fed a slice of the range at a time, in index order (the
+// command line reads a large file in slices); the outcome is that of
+// Cerca_Modelli over the whole range.
+class ScansioneModelli
+{
+public:
+    ScansioneModelli(const IntervalloRicerca &intervallo, const QString &testoModello);
+    // Entries primo .. primo + voci - 1: their stored Modello fields and Tipo
+    // values (16-bit little-endian; nullptr when Tipo was not read, which
+    // makes every entry a picture entry).
+    void fetta(qint32 primo, qint32 voci, const char *modelli, const char *tipi);
+    // The listing limit has ended the scan: later slices change nothing.
+    bool finita() const { return m_finita; }
+    bool haRighe() const { return !m_risultato.righe.isEmpty(); }
+    RisultatoRicerca risultato() const;
+
+private:
+    IntervalloRicerca m_intervallo;
+    QByteArray m_query;
+    RisultatoRicerca m_risultato;
+    bool m_finita = false;
+};
+
+// The brand list from the checked brand blocks of a file read in slices.
+QVector<RigaMarca> Lista_Marche_Da_Blocchi(const QVector<BloccoMarca> &blocchi);
+// The range of a brand line over those blocks: what Intervallo_Ricerca gives
+// on the loaded catalogue (numVoci: Num_Voci at the line's entry, which is a
+// block start; n: the catalogue's N).
+IntervalloRicerca Intervallo_Ricerca(const RigaMarca &marca, qint16 numVoci, qint32 n);
+
 // The messages of the search, worded as the user sees them.
 QString messaggioLimite();
 QString messaggioNonTrovato(const QString &numeroAssistenza);

@@ -11,7 +11,21 @@
 #include <QFileInfo>
 
 #include <array>
+#include <bit>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define VARDO_SSE2 1
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
+#endif
+
+#if defined(Q_OS_LINUX)
+#include <sys/stat.h>
+#endif
 #include <functional>
 #include <limits>
 
@@ -79,21 +93,161 @@ QString nomeCampo(Campo campo)
     return QString::fromLatin1(NOMI[static_cast<int>(campo)]);
 }
 
+namespace
+{
+
+constexpr qsizetype LARGHEZZA_MARCA = 25;
+
+// The first t from da on (below fino) where byte t differs from byte t + 25.
+qsizetype primaDifferenzaSemplice(const char *x, qsizetype da, qsizetype fino)
+{
+    qsizetype t = da;
+#if VARDO_SSE2
+    while (t + 16 <= fino) {
+        const __m128i sopra = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + t));
+        const __m128i qui = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + t + LARGHEZZA_MARCA));
+        const unsigned uguali = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(sopra, qui)));
+        if (uguali != 0xFFFF)
+            return t + std::countr_zero(~uguali);
+        t += 16;
+    }
+#endif
+    while (t < fino && x[t] == x[t + LARGHEZZA_MARCA])
+        ++t;
+    return t;
+}
+
+#if VARDO_SSE2 && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define VARDO_AVX2 1
+// The same 64 bytes at a time, where the processor has AVX2 (decided once,
+// at run time): a brand column is long runs of one brand.
+__attribute__((target("avx2"))) qsizetype primaDifferenzaAvx2(const char *x, qsizetype da, qsizetype fino)
+{
+    qsizetype t = da;
+    while (t + 64 <= fino) {
+        const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t));
+        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t + LARGHEZZA_MARCA));
+        const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t + 32));
+        const __m256i b1 =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + t + 32 + LARGHEZZA_MARCA));
+        const __m256i uguali = _mm256_and_si256(_mm256_cmpeq_epi8(a0, b0), _mm256_cmpeq_epi8(a1, b1));
+        if (unsigned(_mm256_movemask_epi8(uguali)) != 0xFFFFFFFFu)
+            break;
+        t += 64;
+    }
+    return primaDifferenzaSemplice(x, t, fino);
+}
+
+bool conAvx2()
+{
+    static const bool si = __builtin_cpu_supports("avx2");
+    return si;
+}
+#endif
+
+qsizetype primaDifferenza(const char *x, qsizetype da, qsizetype fino)
+{
+#if VARDO_AVX2
+    if (conAvx2())
+        return primaDifferenzaAvx2(x, da, fino);
+#endif
+    return primaDifferenzaSemplice(x, da, fino);
+}
+
+} // namespace
+
+void iniziBlocco(const char *marce, qint32 da, qint32 a, const std::function<void(qint32)> &inizio)
+{
+    constexpr qsizetype W = LARGHEZZA_MARCA;
+    if (a <= da)
+        return;
+    // Byte t of the range against byte t of the entry after: the first that
+    // differs names the entry whose stored brand differs from the one above.
+    const qsizetype lunghezza = qsizetype(a - da) * W;
+    const char *x = marce;
+    qsizetype t = 0;
+    while (t < lunghezza) {
+        t = primaDifferenza(x, t, lunghezza);
+        if (t >= lunghezza)
+            break;
+        const qsizetype k = t / W; // entry da + k differs from da + k - 1
+        const qint32 j = da + qint32(k);
+        const QByteArrayView sopra(x + k * W, W);
+        const QByteArrayView qui(x + (k + 1) * W, W);
+        if (rifilaSpazi(sopra) != rifilaSpazi(qui))
+            inizio(j);
+        t = (k + 1) * W;
+    }
+}
+
+struct Rudarivu::SuRichiesta {
+    FileRudarivu file;
+    QVector<BloccoMarca> blocchi;
+    std::array<std::shared_ptr<MemoriaPrivata>, NUMERO_CAMPI> array{};
+    bool guasto = false;
+    std::function<void(const LetturaCatalogo &)> seGuasto;
+
+    const char *dati(int k)
+    {
+        if (array[size_t(k)])
+            return array[size_t(k)]->dati();
+        if (guasto)
+            return nullptr;
+        const qint64 byte = qint64(file.N()) * LARGHEZZE[size_t(k)];
+        auto memoria = MemoriaPrivata::alloca(qsizetype(byte));
+        LetturaCatalogo esito = memoria ? file.leggiArray(Campo(k), memoria->dati())
+                                        : fallito(MotivoLettura::MemoriaInsufficiente, -1, {byte});
+        if (!esito.ok) {
+            guasto = true;
+            if (seGuasto)
+                seGuasto(esito);
+            return nullptr;
+        }
+        array[size_t(k)] = std::move(memoria);
+        return array[size_t(k)]->dati();
+    }
+};
+
+const char *Rudarivu::datiCampo(int k) const
+{
+    if (m_caricati & bitCampo(Campo(k)))
+        return m_base + m_inizio[k];
+    if (m_suRichiesta && m_n > 0)
+        return m_suRichiesta->dati(k);
+    return nullptr;
+}
+
+const QVector<BloccoMarca> *Rudarivu::blocchiNoti() const
+{
+    return m_suRichiesta ? &m_suRichiesta->blocchi : nullptr;
+}
+
+bool Rudarivu::guasto() const
+{
+    return m_suRichiesta && m_suRichiesta->guasto;
+}
+
 QByteArrayView Rudarivu::grezzo(Campo campo, qint32 i) const
 {
-    if (i < 0 || i >= m_n || !(m_caricati & bitCampo(campo)))
+    if (i < 0 || i >= m_n)
         return {};
     const int k = static_cast<int>(campo);
+    const char *dati = datiCampo(k);
+    if (!dati)
+        return {};
     const qsizetype w = LARGHEZZE[k];
-    return QByteArrayView(m_base + m_inizio[k] + qsizetype(i) * w, w);
+    return QByteArrayView(dati + qsizetype(i) * w, w);
 }
 
 QByteArrayView Rudarivu::colonna(Campo campo) const
 {
-    if (m_n == 0 || !(m_caricati & bitCampo(campo)))
+    if (m_n == 0)
         return {};
     const int k = static_cast<int>(campo);
-    return QByteArrayView(m_base + m_inizio[k], qsizetype(m_n) * LARGHEZZE[k]);
+    const char *dati = datiCampo(k);
+    if (!dati)
+        return {};
+    return QByteArrayView(dati, qsizetype(m_n) * LARGHEZZE[k]);
 }
 
 bool Rudarivu::iniziaBlocco(qint32 i) const
@@ -349,21 +503,54 @@ struct LettoreRudarivu {
     // Every brand block, as the brand list will see it, must hold at least its
     // first entry and end within the catalogue; checked once here so that no
     // search can read past entry N-1 or list a block that holds nothing.
+    static LetturaCatalogo suRichiesta(const QString &percorso, Rudarivu &catalogo,
+                                       std::function<void(const LetturaCatalogo &)> seGuasto)
+    {
+        auto sr = std::make_shared<Rudarivu::SuRichiesta>();
+        LetturaCatalogo esito = sr->file.apri(percorso);
+        if (esito.ok)
+            esito = sr->file.blocchi(sr->blocchi);
+        if (!esito.ok)
+            return esito;
+        sr->seGuasto = std::move(seGuasto);
+        Rudarivu nuovo;
+        nuovo.m_n = sr->file.N();
+        nuovo.m_suRichiesta = std::move(sr);
+        catalogo = std::move(nuovo);
+        return riuscito();
+    }
+
     static LetturaCatalogo verificaBlocchi(const Rudarivu &c)
     {
-        for (qint32 i = 0; i < c.m_n; ++i) {
-            if (!c.iniziaBlocco(i))
-                continue;
-            const QByteArrayView marca = rifilaSpazi(c.grezzo(Campo::Marca, i));
-            const qint16 numVoci = c.Num_Voci(i);
-            if (numVoci < 1)
-                return fallito(MotivoLettura::BloccoSenzaVoci, int(Campo::Num_Voci), {i, numVoci},
-                               decodificaCp1252(marca));
-            const qint64 fine = qint64(i) + numVoci - 1;
-            if (fine > c.m_n - 1)
-                return fallito(MotivoLettura::BloccoOltreLaFine, int(Campo::Num_Voci),
-                               {i, numVoci, fine, c.m_n - 1}, decodificaCp1252(marca));
-        }
+        LetturaCatalogo esito = verificaBlocco(c, 0);
+        if (!esito.ok || c.m_n < 2)
+            return esito;
+        const char *marce = c.m_base + c.m_inizio[int(Campo::Marca)];
+        bool ok = true;
+        iniziBlocco(marce, 1, c.m_n, [&](qint32 i) {
+            if (ok) {
+                esito = verificaBlocco(c, i);
+                ok = esito.ok;
+            }
+        });
+        return esito;
+    }
+
+    static LetturaCatalogo verificaBlocco(const Rudarivu &c, qint32 i)
+    {
+        return controllaBlocco(c.grezzo(Campo::Marca, i), c.Num_Voci(i), i, c.m_n);
+    }
+
+    // The rule of one block starting at entry i of n with this stored brand.
+    static LetturaCatalogo controllaBlocco(QByteArrayView marcaGrezza, qint16 numVoci, qint32 i, qint32 n)
+    {
+        if (numVoci < 1)
+            return fallito(MotivoLettura::BloccoSenzaVoci, int(Campo::Num_Voci), {i, numVoci},
+                           decodificaCp1252(rifilaSpazi(marcaGrezza)));
+        const qint64 fine = qint64(i) + numVoci - 1;
+        if (fine > n - 1)
+            return fallito(MotivoLettura::BloccoOltreLaFine, int(Campo::Num_Voci), {i, numVoci, fine, n - 1},
+                           decodificaCp1252(rifilaSpazi(marcaGrezza)));
         return riuscito();
     }
 };
@@ -376,9 +563,10 @@ LetturaCatalogo Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo)
 namespace
 {
 
-LetturaCatalogo leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+// Which of the usual mistakes a path is, so that the message can say so;
+// riuscito for something that may be a file.
+LetturaCatalogo controllaPercorso(const QString &percorso)
 {
-    // Which of the usual mistakes it is, so that the message can say so.
     const QFileInfo info(percorso);
     if (info.isSymLink() && !info.exists())
         return fallito(MotivoLettura::LinkSimbolicoRotto);
@@ -390,6 +578,13 @@ LetturaCatalogo leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCa
         return fallito(MotivoLettura::Cartella);
     if (!info.isFile())
         return fallito(MotivoLettura::NonFileRegolare);
+    return riuscito();
+}
+
+LetturaCatalogo leggiFile(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+{
+    if (LetturaCatalogo e = controllaPercorso(percorso); !e.ok)
+        return e;
 
     // Unbuffered: the arrays go straight from the system into our block.
     QFile file(percorso);
@@ -451,12 +646,203 @@ qint64 leggiTutto(char *destinazione, qint64 byte, const std::function<qint64(ch
     return letti;
 }
 
-LetturaCatalogo Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+namespace
 {
-    LetturaCatalogo esito = leggiFile(percorso, catalogo, campi);
+
+LetturaCatalogo conPercorso(LetturaCatalogo esito, const QString &percorso)
+{
     if (!esito.ok)
         esito.errore = testoStampabile(percorso) + QStringLiteral(": ") + esito.errore;
     return esito;
+}
+
+} // namespace
+
+LetturaCatalogo Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi)
+{
+    return conPercorso(leggiFile(percorso, catalogo, campi), percorso);
+}
+
+struct FileRudarivu::Dati {
+    QString percorso;
+    QFile file;
+    LettoreRudarivu::Struttura struttura;
+    bool aperto = false;
+#if defined(Q_OS_LINUX)
+    struct stat stato {
+    };
+#endif
+
+    // The file is still the one whose headers were checked: same size, not
+    // written since (a write moves the modification time; the change time
+    // would also move when an upgrade unlinks the file we hold, which is
+    // still whole). A read that straddles a rewrite is caught by the look
+    // after it.
+    bool invariato()
+    {
+#if defined(Q_OS_LINUX)
+        struct stat ora {
+        };
+        if (fstat(file.handle(), &ora) != 0)
+            return false;
+        return ora.st_size == stato.st_size && ora.st_mtim.tv_sec == stato.st_mtim.tv_sec &&
+               ora.st_mtim.tv_nsec == stato.st_mtim.tv_nsec;
+#else
+        return true; // without a way to tell, a short read is still caught
+#endif
+    }
+};
+
+FileRudarivu::FileRudarivu() : d(std::make_unique<Dati>()) {}
+FileRudarivu::~FileRudarivu() = default;
+
+qint32 FileRudarivu::N() const
+{
+    return d->aperto ? d->struttura.n : 0;
+}
+
+LetturaCatalogo FileRudarivu::apri(const QString &percorso)
+{
+    d->aperto = false;
+    d->file.close();
+    d->percorso = percorso;
+    if (LetturaCatalogo e = controllaPercorso(percorso); !e.ok)
+        return conPercorso(e, percorso);
+    d->file.setFileName(percorso);
+    if (!d->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return conPercorso(fallito(MotivoLettura::NonApribile, -1, {}, d->file.errorString()), percorso);
+#if defined(Q_OS_LINUX)
+    if (fstat(d->file.handle(), &d->stato) != 0)
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {0}), percorso);
+#endif
+    QFile &file = d->file;
+    const LetturaCatalogo esito = LettoreRudarivu::intestazioni(
+        file.size(),
+        [&file](qint64 pos, char *dieci) {
+            return file.seek(pos) && file.read(dieci, INTESTAZIONE) == INTESTAZIONE;
+        },
+        d->struttura);
+    d->aperto = esito.ok;
+    return conPercorso(esito, percorso);
+}
+
+LetturaCatalogo FileRudarivu::scorri(InsiemeCampi campi, qint32 primo, qint32 ultimo,
+                                     const std::function<bool(const FettaCatalogo &)> &fetta)
+{
+    if (!d->aperto)
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {0}), d->percorso);
+    primo = qMax(primo, 0);
+    ultimo = qMin(ultimo, d->struttura.n - 1);
+    if (ultimo < primo)
+        return riuscito();
+    // A slice small enough to stay in the processor's cache between its read
+    // and its scan; each array's part keeps one element in front of it, where
+    // the last entry of the slice before is copied.
+    constexpr qint32 FETTA = 4096;
+    qsizetype larghezzaVoce = 0;
+    for (int k = 0; k < NUMERO_CAMPI; ++k)
+        if (campi & bitCampo(Campo(k)))
+            larghezzaVoce += LARGHEZZE[size_t(k)];
+    std::vector<char> spazio(size_t(larghezzaVoce) * (FETTA + 1));
+    FettaCatalogo f;
+    {
+        qsizetype posto = 0;
+        for (int k = 0; k < NUMERO_CAMPI; ++k) {
+            if (!(campi & bitCampo(Campo(k))))
+                continue;
+            f.dati[size_t(k)] = spazio.data() + posto + LARGHEZZE[size_t(k)];
+            posto += qsizetype(LARGHEZZE[size_t(k)]) * (FETTA + 1);
+        }
+    }
+    for (qint32 da = primo; da <= ultimo;) {
+        const qint32 voci = qint32(qMin<qint64>(FETTA, qint64(ultimo) - da + 1));
+        for (int k = 0; k < NUMERO_CAMPI; ++k) {
+            char *dove = const_cast<char *>(f.dati[size_t(k)]);
+            if (!dove)
+                continue;
+            const qsizetype w = LARGHEZZE[size_t(k)];
+            if (da > primo)
+                std::memcpy(dove - w, dove + qsizetype(f.voci - 1) * w, size_t(w));
+            const qint64 pos = d->struttura.inizio[size_t(k)] + qint64(da) * w;
+            const qint64 byte = qint64(voci) * w;
+            if (!d->file.seek(pos))
+                return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos}), d->percorso);
+            // A file cut short since its headers were read ends here, cleanly.
+            const qint64 letti =
+                leggiTutto(dove, byte, [this](char *p, qint64 quanti) { return d->file.read(p, quanti); });
+            if (letti < byte)
+                return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos + letti}), d->percorso);
+        }
+        if (!d->invariato())
+            return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {d->struttura.inizio[0]}),
+                               d->percorso);
+        f.primo = da;
+        f.voci = voci;
+        if (!fetta(f))
+            break;
+        da += voci;
+    }
+    return riuscito();
+}
+
+LetturaCatalogo FileRudarivu::leggiArray(Campo campo, char *destinazione)
+{
+    if (!d->aperto)
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {0}), d->percorso);
+    const int k = int(campo);
+    const qint64 pos = d->struttura.inizio[size_t(k)];
+    const qint64 byte = qint64(d->struttura.n) * LARGHEZZE[size_t(k)];
+    if (!d->file.seek(pos))
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos}), d->percorso);
+    const qint64 letti =
+        leggiTutto(destinazione, byte, [this](char *p, qint64 quanti) { return d->file.read(p, quanti); });
+    if (letti < byte)
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos + letti}), d->percorso);
+    if (!d->invariato())
+        return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos}), d->percorso);
+    return riuscito();
+}
+
+LetturaCatalogo Leggi_Rudarivu_Su_Richiesta(const QString &percorso, Rudarivu &catalogo,
+                                            std::function<void(const LetturaCatalogo &)> seGuasto)
+{
+    return LettoreRudarivu::suRichiesta(percorso, catalogo, std::move(seGuasto));
+}
+
+LetturaCatalogo FileRudarivu::blocchi(QVector<BloccoMarca> &blocchi)
+{
+    blocchi.clear();
+    const qint32 n = N();
+    LetturaCatalogo regola = riuscito();
+    const auto aggiungi = [&](const FettaCatalogo &f, qint32 i) {
+        if (!regola.ok)
+            return;
+        const QByteArrayView marca = f.grezzo(Campo::Marca, i);
+        const qint16 numVoci = qint16(leggiU16(f.grezzo(Campo::Num_Voci, i).data()));
+        regola = LettoreRudarivu::controllaBlocco(marca, numVoci, i, n);
+        if (regola.ok)
+            blocchi.append(BloccoMarca{i, numVoci, marca.toByteArray()});
+    };
+    const LetturaCatalogo letto = scorri(CAMPI_DEI_BLOCCHI, 0, n - 1, [&](const FettaCatalogo &f) {
+        qint32 da = f.primo;
+        if (da == 0) {
+            aggiungi(f, 0);
+            da = 1;
+        }
+        // The entry before the slice lies just in front of it.
+        const char *marce = f.colonna(Campo::Marca) + qsizetype(da - f.primo - 1) * 25;
+        iniziBlocco(marce, da, f.primo + f.voci, [&](qint32 i) { aggiungi(f, i); });
+        return regola.ok;
+    });
+    if (!letto.ok) {
+        blocchi.clear();
+        return letto;
+    }
+    if (!regola.ok) {
+        blocchi.clear();
+        return conPercorso(regola, d->percorso);
+    }
+    return riuscito();
 }
 
 } // namespace vardo

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 #include <array>
@@ -66,6 +67,14 @@ template <typename Marca> bool iniziaBloccoMarca(qint32 i, qint32 n, const Marca
 // The in-memory catalogue. It keeps the file's bytes (columnar, Windows-1252)
 // and decodes a value when it is read, so a million entries cost little more
 // than the file itself. Read-only once loaded.
+struct BloccoMarca;
+
+// Calls inizio(j), in order, for every entry j from da to a - 1 (1 <= da) that
+// starts a brand block by the rule above; marce holds the stored Marca of
+// entries da - 1 to a - 1, one after another. Whole runs of repeated brands are
+// passed over sixteen bytes at a time.
+void iniziBlocco(const char *marce, qint32 da, qint32 a, const std::function<void(qint32)> &inizio);
+
 class Rudarivu
 {
 public:
@@ -96,9 +105,20 @@ public:
     // (exactly) from that of entry i - 1.
     bool iniziaBlocco(qint32 i) const;
 
+    // Loaded by Leggi_Rudarivu_Su_Richiesta: the brand blocks found when the
+    // file was checked (nullptr otherwise), and whether an array that was to
+    // be read when first asked for could not be (the file changed since):
+    // that array then reads as empty.
+    const QVector<BloccoMarca> *blocchiNoti() const;
+    bool guasto() const;
+
 private:
     friend struct LettoreRudarivu;
+    struct SuRichiesta;
+    // Element 0 of array k, or nullptr when the array is not held (nor can be read).
+    const char *datiCampo(int k) const;
     std::shared_ptr<const void> m_proprietario; // keeps the bytes alive; copies share them
+    std::shared_ptr<SuRichiesta> m_suRichiesta; // the file held open for the arrays not yet read
     const char *m_base = nullptr;
     qint32 m_n = 0;
     qsizetype m_inizio[NUMERO_CAMPI] = {}; // byte offset of element 0 of each array
@@ -149,6 +169,19 @@ QString descriviErrore(const LetturaCatalogo &esito, Lingua lingua);
 // array not read gives empty texts and zero numbers.
 [[nodiscard]] LetturaCatalogo Leggi_Rudarivu(const QString &percorso, Rudarivu &catalogo,
                                              InsiemeCampi campi = TUTTI_I_CAMPI);
+// Checks the catalogue at percorso as Leggi_Rudarivu does (every header, the
+// brand blocks) but holds none of its arrays: the file stays open and each
+// array is read whole, into the program's own memory, the first time it is
+// asked for. A program that needs few arrays at once (the windows at start-up)
+// so starts without the bytes it has not needed yet. The file may change
+// before an array is read: a file cut short, rewritten or unreadable makes
+// that read fail (a file replaced by another is still the one opened), the
+// array then reads as empty, guasto() turns true and seGuasto is called, once,
+// with the reason. Arrays already read are kept whatever happens to the file.
+[[nodiscard]] LetturaCatalogo
+Leggi_Rudarivu_Su_Richiesta(const QString &percorso, Rudarivu &catalogo,
+                            std::function<void(const LetturaCatalogo &)> seGuasto);
+
 // The same on bytes already in memory (the fuzzer and the tests use it).
 [[nodiscard]] LetturaCatalogo Leggi_Rudarivu_Dati(QByteArray dati, Rudarivu &catalogo);
 
@@ -157,5 +190,67 @@ QString descriviErrore(const LetturaCatalogo &esito, Lingua lingua);
 // arrived: fewer than byte when the file ended (it shrank since its size was
 // taken) or failed first. It never asks again after a 0 or a -1.
 qint64 leggiTutto(char *destinazione, qint64 byte, const std::function<qint64(char *, qint64)> &leggi);
+
+// Entries primo .. primo + voci - 1 of the arrays read, as stored: the part of
+// the file that FileRudarivu::scorri hands over at a time.
+struct FettaCatalogo {
+    qint32 primo = 0;
+    qint32 voci = 0;
+    std::array<const char *, NUMERO_CAMPI> dati{}; // element primo of each array read, else nullptr
+
+    const char *colonna(Campo campo) const { return dati[size_t(campo)]; }
+    // Entry i (primo <= i < primo + voci) of an array read.
+    QByteArrayView grezzo(Campo campo, qint32 i) const
+    {
+        const qsizetype w = larghezzaCampo(campo);
+        return QByteArrayView(dati[size_t(campo)] + qsizetype(i - primo) * w, w);
+    }
+};
+
+// A brand block as the brand list shows it: its first entry, Num_Voci there,
+// and the brand as stored (padded).
+struct BloccoMarca {
+    qint32 primo = 0;
+    qint16 numVoci = 0;
+    QByteArray marca;
+};
+
+// The catalogue file held open and read a slice at a time into one small
+// buffer of our own, for the tools that go once through a large catalogue
+// (the command line's brands, check, search, suggest): nothing as large as an
+// array is ever held, so a million entries cost the copy of the bytes looked at
+// and no fresh memory. Every read is a plain read into that buffer; a file cut
+// short or rewritten while it is held makes the read fail (LetturaFallita),
+// never a fault, and a file replaced by another (an upgrade) is still the one
+// opened. The same rules as Leggi_Rudarivu: apri checks the eleven headers,
+// blocchi the brand blocks.
+class FileRudarivu
+{
+public:
+    FileRudarivu();
+    ~FileRudarivu();
+    FileRudarivu(const FileRudarivu &) = delete;
+    FileRudarivu &operator=(const FileRudarivu &) = delete;
+
+    // Opens percorso and checks the headers; errors are worded as Leggi_Rudarivu words them.
+    [[nodiscard]] LetturaCatalogo apri(const QString &percorso);
+    qint32 N() const;
+
+    // Every brand block in file order, checked as the loader checks them
+    // (each holds its first entry and ends within the catalogue); the first
+    // block that breaks a rule fails the whole read.
+    [[nodiscard]] LetturaCatalogo blocchi(QVector<BloccoMarca> &blocchi);
+
+    // Entries primo to ultimo (inclusive, within 0 .. N - 1) of the arrays in
+    // campi, in index order, one slice at a time; fetta returns false to stop.
+    [[nodiscard]] LetturaCatalogo scorri(InsiemeCampi campi, qint32 primo, qint32 ultimo,
+                                         const std::function<bool(const FettaCatalogo &)> &fetta);
+    // The whole of one array into destinazione (N() times its width).
+    [[nodiscard]] LetturaCatalogo leggiArray(Campo campo, char *destinazione);
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d;
+};
 
 } // namespace vardo

@@ -13,6 +13,12 @@
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
 #define VARDO_SSE2 1
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <tmmintrin.h>
+// A first look that also counts the bytes of the key's classes, where the
+// processor has SSSE3's byte shuffle (decided once, at run time).
+#define VARDO_SSSE3 1
+#endif
 #endif
 
 namespace vardo
@@ -226,6 +232,111 @@ private:
     std::array<quint16, 256> m_conti{};
 };
 
+struct Candidato {
+    qint32 voce;
+    qint8 fino;
+    bool alto;
+};
+constexpr qint32 BLOCCO = 256;
+
+// The first look over entries da .. a (at most BLOCCO) of a column whose
+// entry primo is at colonna: the candidates, how many.
+int primoSguardo(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a, int lunghezza, int banda,
+                 Candidato *candidati)
+{
+    int quanti = 0;
+    for (qint32 i = da; i <= a; ++i) {
+        const Sguardo g = guarda(colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO);
+        candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
+        quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
+    }
+    return quanti;
+}
+
+#if VARDO_SSSE3
+// The bytes whose class the key holds, as two nibble tables: byte b is one
+// when basso[b & 15] & alto[b >> 4] is not zero (only '0'..'9' and 'A'..'Z',
+// rows 3 to 5, can be).
+struct TabelleNibble {
+    alignas(16) std::array<unsigned char, 16> basso{};
+    alignas(16) std::array<unsigned char, 16> alto{};
+    explicit TabelleNibble(std::string_view query)
+    {
+        quint64 maschera = 0;
+        for (char c : query)
+            if (CLASSI.classe[static_cast<unsigned char>(c)] >= 0)
+                maschera |= quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
+        for (int b = '0'; b <= 'Z'; ++b) {
+            const int k = CLASSI.classe[size_t(b)];
+            if (k >= 0 && (maschera & (quint64(1) << k)))
+                basso[size_t(b & 15)] |= (unsigned char)(1u << ((b >> 4) - 3));
+        }
+        alto[3] = 1;
+        alto[4] = 2;
+        alto[5] = 4;
+    }
+};
+
+// As primoSguardo, and a name within sixteen bytes whose bytes outside the
+// key's classes already need more edits than allowed is left out: each such
+// byte needs an edit of its own (see FiltroClassi). Same candidates as the
+// plain look would pass on to FiltroClassi, fewer of them. A name that ends
+// within sixteen bytes (nearly all) is looked at through the nibble tables
+// alone: which bytes are ASCII digits or A-Z, which of them are of the key's
+// classes.
+__attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned char *colonna, qint32 primo,
+                                                               qint32 da, qint32 a, int lunghezza, int soglia,
+                                                               const TabelleNibble &t, Candidato *candidati)
+{
+    const int banda = soglia / 2;
+    const int estraneiAmmessi = soglia / 2;
+    const __m128i basso = _mm_load_si128(reinterpret_cast<const __m128i *>(t.basso.data()));
+    const __m128i righe = _mm_load_si128(reinterpret_cast<const __m128i *>(t.alto.data()));
+    // Rows 3 to 5 of ASCII: '0'..'9', 'A'..'O', 'P'..'Z'.
+    const __m128i ammessi = _mm_setr_epi8(5, 7, 7, 7, 7, 7, 7, 7, 7, 7, 6, 2, 2, 2, 2, 2);
+    const __m128i quindici = _mm_set1_epi8(15);
+    const __m128i spazio = _mm_set1_epi8(' ');
+    const __m128i zero = _mm_setzero_si128();
+    int quanti = 0;
+    for (qint32 i = da; i <= a; ++i) {
+        const unsigned char *campo = colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 24));
+        const unsigned spaziBC =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
+        if (spaziBC != 0xFFFF) {
+            const Sguardo g = guarda(campo);
+            candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
+            quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
+            continue;
+        }
+        const __m128i riga = _mm_shuffle_epi8(righe, _mm_and_si128(_mm_srli_epi16(v, 4), quindici));
+        const __m128i basse = _mm_and_si128(v, quindici);
+        const __m128i nonAmmessi =
+            _mm_cmpeq_epi8(_mm_and_si128(riga, _mm_shuffle_epi8(ammessi, basse)), zero);
+        const __m128i fuori = _mm_cmpeq_epi8(_mm_and_si128(riga, _mm_shuffle_epi8(basso, basse)), zero);
+        const int ascii = 16 - std::popcount(unsigned(_mm_movemask_epi8(nonAmmessi)));
+        // The field's ASCII letters and digits that are not of the key's classes.
+        const int estranei = ascii - (16 - std::popcount(unsigned(_mm_movemask_epi8(fuori))));
+        const bool alto = _mm_movemask_epi8(v) != 0;
+        candidati[quanti] = Candidato{i, qint8(16), alto};
+        // Each foreign byte needs an edit, and so does each key character
+        // left without a byte of the key's classes to stand on: a shorter
+        // field has len - ascii of them more.
+        const int mancanti = std::max(0, lunghezza - ascii);
+        quanti += int(alto | ((ascii - lunghezza <= banda) & (estranei + mancanti <= estraneiAmmessi)));
+    }
+    return quanti;
+}
+
+bool conSsse3()
+{
+    static const bool si = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+    return si;
+}
+#endif
+
 } // namespace
 
 bool confondibili(char a, char b)
@@ -325,61 +436,93 @@ QString testoDistanza(int mezzi)
     return QString::number(mezzi / 2) + (mezzi % 2 ? QStringLiteral(".5") : QString());
 }
 
-QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
-                                         const QString &testoModello)
-{
-    const QByteArray query = chiaveSuggerimentoTesto(testoModello);
-    if (query.isEmpty())
-        return {};
-    const IntervalloRicerca intervallo = Intervallo_Ricerca(catalogo, marca);
-    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
-    if (intervallo.ultimo < intervallo.primo || modelli.isEmpty())
-        return {};
+struct RicercaSuggerimenti::Stato {
+    IntervalloRicerca intervallo;
+    QByteArray query;
+    int lunghezza = 0;
+    std::unique_ptr<FiltroClassi> filtro;
+#if VARDO_SSSE3
+    std::unique_ptr<TabelleNibble> nibble;
+#endif
+    int soglia = -1;
+    bool finito = true;
+    // Found entries by distance, each list in catalogue order, with the row text.
+    std::array<std::vector<RigaModello>, 5> perDistanza;
+};
 
-    const std::string_view q(query.constData(), size_t(query.size()));
-    const int lunghezza = int(std::min<qsizetype>(query.size(), 1 << 16));
-    const FiltroClassi filtro(q);
-    int soglia = distanzaMassima(query.size());
-    // Found entries by distance, each list in catalogue order.
-    std::array<std::vector<qint32>, 5> perDistanza;
-    const auto *colonna = reinterpret_cast<const unsigned char *>(modelli.data());
+RicercaSuggerimenti::RicercaSuggerimenti(const IntervalloRicerca &intervallo, const QString &testoModello)
+    : s(std::make_unique<Stato>())
+{
+    s->intervallo = intervallo;
+    s->query = chiaveSuggerimentoTesto(testoModello);
+    if (s->query.isEmpty() || intervallo.ultimo < intervallo.primo)
+        return;
+    s->lunghezza = int(std::min<qsizetype>(s->query.size(), 1 << 16));
+    s->filtro =
+        std::make_unique<FiltroClassi>(std::string_view(s->query.constData(), size_t(s->query.size())));
+    s->soglia = distanzaMassima(s->query.size());
+#if VARDO_SSSE3
+    s->nibble =
+        std::make_unique<TabelleNibble>(std::string_view(s->query.constData(), size_t(s->query.size())));
+#endif
+    s->finito = false;
+}
+
+RicercaSuggerimenti::~RicercaSuggerimenti() = default;
+
+bool RicercaSuggerimenti::finita() const
+{
+    return s->finito;
+}
+
+void RicercaSuggerimenti::fetta(qint32 primo, qint32 voci, const char *modelli, const char *tipi)
+{
+    if (s->finito || !modelli)
+        return;
+    const qint32 da = std::max(primo, s->intervallo.primo);
+    const qint32 a = qint32(std::min<qint64>(qint64(primo) + voci - 1, s->intervallo.ultimo));
+    if (a < da)
+        return;
+    const std::string_view q(s->query.constData(), size_t(s->query.size()));
+    const int lunghezza = s->lunghezza;
+    const FiltroClassi &filtro = *s->filtro;
+    int &soglia = s->soglia;
+    auto &perDistanza = s->perDistanza;
+    const auto *colonna = reinterpret_cast<const unsigned char *>(modelli);
     // Tipo as stored, 16-bit little-endian; a catalogue loaded without it
     // reads 0 for every entry, as Rudarivu::Tipo does.
-    const QByteArrayView tipi = catalogo.colonna(Campo::Tipo);
-    const auto immagine = [&tipi](qint32 i) {
-        return tipi.isEmpty() || (tipi[2 * qsizetype(i)] == 0 && tipi[2 * qsizetype(i) + 1] == 0);
+    const auto immagine = [tipi, primo](qint32 i) {
+        const qsizetype k = i - primo;
+        return !tipi || (tipi[2 * k] == 0 && tipi[2 * k + 1] == 0);
     };
     char chiave[LARGHEZZA_MODELLO];
     // The first look goes over a block of entries without a branch on its
     // outcome (about half the fields pass the length test, at random), and
     // keeps those that may be near.
-    constexpr qint32 BLOCCO = 256;
-    struct Candidato {
-        qint32 voce;
-        qint8 fino;
-        bool alto;
-    };
     std::array<Candidato, BLOCCO> candidati;
-    bool finito = false;
-    for (qint32 inizio = intervallo.primo; inizio <= intervallo.ultimo && !finito; inizio += BLOCCO) {
-        const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, intervallo.ultimo));
-        const int banda = soglia / 2;
-        int quanti = 0;
-        for (qint32 i = inizio; i <= ultimo; ++i) {
-            const Sguardo g = guarda(colonna + qsizetype(i) * LARGHEZZA_MODELLO);
-            candidati[size_t(quanti)] = Candidato{i, qint8(g.fino), g.alto};
-            quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
-        }
+    bool &finito = s->finito;
+    for (qint32 inizio = da; inizio <= a && !finito; inizio += BLOCCO) {
+        const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, a));
+#if VARDO_SSSE3
+        const int quanti = conSsse3() ? primoSguardoClassi(colonna, primo, inizio, ultimo, lunghezza, soglia,
+                                                           *s->nibble, candidati.data())
+                                      : primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2,
+                                                     candidati.data());
+#else
+        const int quanti =
+            primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2, candidati.data());
+#endif
         for (int k = 0; k < quanti && !finito; ++k) {
             const Candidato &c = candidati[size_t(k)];
-            const unsigned char *campo = colonna + qsizetype(c.voce) * LARGHEZZA_MODELLO;
+            const unsigned char *campo = colonna + qsizetype(c.voce - primo) * LARGHEZZA_MODELLO;
             if (!filtro.puoEssereVicino(campo, c.fino, c.alto, lunghezza, soglia) || immagine(c.voce))
                 continue;
             const int n = piega(campo, c.fino, chiave);
             const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
             if (d > soglia)
                 continue;
-            perDistanza[size_t(d)].push_back(c.voce);
+            const QByteArrayView grezzo(reinterpret_cast<const char *>(campo), LARGHEZZA_MODELLO);
+            perDistanza[size_t(d)].push_back(RigaModello{decodificaCp1252(rifilaSpazi(grezzo)), c.voce});
             // Once the nearest MASSIMO_SUGGERIMENTI are found up to some
             // distance, a later entry must be nearer still to take a place.
             size_t trovati = 0;
@@ -393,15 +536,29 @@ QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMar
             finito = soglia < 0;
         }
     }
+}
 
+QVector<Suggerimento> RicercaSuggerimenti::risultato() const
+{
     QVector<Suggerimento> risultato;
-    for (int t = 0; t < int(perDistanza.size()); ++t)
-        for (qint32 voce : perDistanza[size_t(t)]) {
+    for (int t = 0; t < int(s->perDistanza.size()); ++t)
+        for (const RigaModello &riga : s->perDistanza[size_t(t)]) {
             if (risultato.size() >= MASSIMO_SUGGERIMENTI)
                 return risultato;
-            risultato.append(Suggerimento{RigaModello{catalogo.Modello(voce), voce}, t});
+            risultato.append(Suggerimento{riga, t});
         }
     return risultato;
+}
+
+QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
+                                         const QString &testoModello)
+{
+    RicercaSuggerimenti ricerca(Intervallo_Ricerca(catalogo, marca), testoModello);
+    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
+    const QByteArrayView tipi = catalogo.colonna(Campo::Tipo);
+    if (!modelli.isEmpty())
+        ricerca.fetta(0, catalogo.N(), modelli.data(), tipi.isEmpty() ? nullptr : tipi.data());
+    return ricerca.risultato();
 }
 
 } // namespace vardo

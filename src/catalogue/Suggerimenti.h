@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <string_view>
 
 namespace vardo
@@ -57,5 +58,29 @@ QString testoDistanza(int mezzi);
 // never suggested. The caller asks only when the search found nothing.
 QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMarca &marca,
                                          const QString &testoModello);
+
+// The same fed a slice of the range at a time, in index order (the command
+// line reads a large file in slices); the outcome is that of
+// Suggerisci_Modelli over the whole range.
+class RicercaSuggerimenti
+{
+public:
+    RicercaSuggerimenti(const IntervalloRicerca &intervallo, const QString &testoModello);
+    ~RicercaSuggerimenti();
+    RicercaSuggerimenti(const RicercaSuggerimenti &) = delete;
+    RicercaSuggerimenti &operator=(const RicercaSuggerimenti &) = delete;
+
+    // Entries primo .. primo + voci - 1: their stored Modello fields and Tipo
+    // values (16-bit little-endian; nullptr when Tipo was not read, which
+    // makes every entry a picture entry).
+    void fetta(qint32 primo, qint32 voci, const char *modelli, const char *tipi);
+    // Nothing later can take a place.
+    bool finita() const;
+    QVector<Suggerimento> risultato() const;
+
+private:
+    struct Stato;
+    std::unique_ptr<Stato> s;
+};
 
 } // namespace vardo

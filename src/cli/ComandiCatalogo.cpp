@@ -19,6 +19,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -375,58 +376,67 @@ int check(const QStringList &args)
 {
     if (args.size() != 1)
         return erroreUso(QStringLiteral("check takes FILE.dat"));
-    Rudarivu catalogo;
-    if (const int e = carica(args[0], catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo));
-        e != USCITA_OK)
-        return e;
-    // On the stored bytes: nothing is decoded but the brand of a block to warn about.
-    const qint32 n = catalogo.N();
-    qint64 blocchi = 0, immagini = 0, rinvii = 0;
-    qint32 inizio = 0;
-    const auto chiudiBlocco = [&](qint32 fine) {
-        const qint32 lunghezza = fine - inizio;
-        if (catalogo.Num_Voci(inizio) != lunghezza)
-            avviso(QStringLiteral("brand block '%1' at entry %2: Num_Voci is %3, but the run of entries "
-                                  "with this brand is %4 long")
-                       .arg(testoStampabile(catalogo.Marca(inizio)))
-                       .arg(inizio)
-                       .arg(catalogo.Num_Voci(inizio))
-                       .arg(lunghezza));
-    };
-    for (qint32 i = 0; i < n; ++i) {
-        if (catalogo.iniziaBlocco(i)) {
-            if (i > 0)
-                chiudiBlocco(i);
-            inizio = i;
-            ++blocchi;
-        }
-        if (catalogo.Tipo(i) == 0)
-            ++immagini;
+    // Read a slice at a time, on the stored bytes: nothing is decoded but the
+    // brand of a block to warn about.
+    FileRudarivu file;
+    QVector<BloccoMarca> blocchi;
+    LetturaCatalogo esito = file.apri(args[0]);
+    if (esito.ok)
+        esito = file.blocchi(blocchi);
+    if (!esito.ok)
+        return erroreFile(esito.errore);
+    const qint32 n = file.N();
+    // Said once the whole file has been read: a file that fails half way warns of nothing.
+    QStringList avvisi;
+    for (qsizetype b = 0; b < blocchi.size(); ++b) {
+        const BloccoMarca &blocco = blocchi[b];
+        const qint32 lunghezza = (b + 1 < blocchi.size() ? blocchi[b + 1].primo : n) - blocco.primo;
+        if (blocco.numVoci != lunghezza)
+            avvisi << QStringLiteral("brand block '%1' at entry %2: Num_Voci is %3, but the run of entries "
+                                     "with this brand is %4 long")
+                          .arg(testoStampabile(decodificaCp1252(rifilaSpazi(blocco.marca))))
+                          .arg(blocco.primo)
+                          .arg(blocco.numVoci)
+                          .arg(lunghezza);
     }
-    chiudiBlocco(n);
     // Redirects, as the search and the resolution treat them whatever their
-    // Tipo: memchr finds each '>' over the whole column; one preceded by '-' in
-    // the same field marks its entry, counted once.
+    // Tipo: memchr finds each '>' over the slice's column; one preceded by '-'
+    // in the same field marks its entry, counted once.
+    qint64 immagini = 0, rinvii = 0;
     const qsizetype w = larghezzaCampo(Campo::Modello);
-    const QByteArrayView modelli = catalogo.colonna(Campo::Modello);
-    const char *base = modelli.data();
-    const char *da = base;
-    const char *fine = base + modelli.size();
-    while (da < fine) {
-        const char *p = static_cast<const char *>(std::memchr(da, '>', size_t(fine - da)));
-        if (!p)
-            break;
-        const qsizetype pos = p - base;
-        const qint32 i = qint32(pos / w);
-        if (pos % w != 0 && p[-1] == '-' && catalogo.Tipo(i) != 0) {
-            ++rinvii;
-            da = base + (qsizetype(i) + 1) * w;
-        } else {
-            da = p + 1;
-        }
-    }
+    esito =
+        file.scorri(bitCampo(Campo::Modello) | bitCampo(Campo::Tipo), 0, n - 1, [&](const FettaCatalogo &f) {
+            const char *tipi = f.colonna(Campo::Tipo);
+            const auto immagine = [tipi, &f](qint32 i) {
+                const qsizetype k = i - f.primo;
+                return tipi[2 * k] == 0 && tipi[2 * k + 1] == 0;
+            };
+            for (qint32 i = f.primo; i < f.primo + f.voci; ++i)
+                immagini += immagine(i);
+            const char *base = f.colonna(Campo::Modello);
+            const char *da = base;
+            const char *fine = base + qsizetype(f.voci) * w;
+            while (da < fine) {
+                const char *p = static_cast<const char *>(std::memchr(da, '>', size_t(fine - da)));
+                if (!p)
+                    break;
+                const qsizetype pos = p - base;
+                const qint32 i = f.primo + qint32(pos / w);
+                if (pos % w != 0 && p[-1] == '-' && !immagine(i)) {
+                    ++rinvii;
+                    da = base + (qsizetype(i - f.primo) + 1) * w;
+                } else {
+                    da = p + 1;
+                }
+            }
+            return true;
+        });
+    if (!esito.ok)
+        return erroreFile(esito.errore);
+    for (const QString &a : avvisi)
+        avviso(a);
     out() << "entries\t" << n << '\n'
-          << "brand blocks\t" << blocchi << '\n'
+          << "brand blocks\t" << blocchi.size() << '\n'
           << "picture entries\t" << immagini << '\n'
           << "redirect entries\t" << rinvii << '\n';
     return USCITA_OK;

@@ -11,6 +11,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace vardo::cli
 {
 
@@ -39,16 +41,41 @@ QString sino(bool v)
 
 } // namespace
 
+namespace
+{
+
+// The catalogue of brands, search and suggest: the file held open and read a
+// slice at a time, its brand blocks checked as any load checks them.
+bool apri(const QString &percorso, FileRudarivu &file, QVector<BloccoMarca> &blocchi)
+{
+    LetturaCatalogo esito = file.apri(percorso);
+    if (esito.ok)
+        esito = file.blocchi(blocchi);
+    if (!esito.ok)
+        err() << "vardo-cli: " << esito.errore << '\n';
+    return esito.ok;
+}
+
+} // namespace
+
 int comandoBrands(const QStringList &args)
 {
     if (args.size() != 1)
         return uso("brands");
-    // The brand list reads Marca alone: the other arrays stay on disk.
-    Rudarivu catalogo;
-    if (!carica(args[0], catalogo, CAMPI_DEI_BLOCCHI))
+    // The brand list reads Marca and Num_Voci alone: the other arrays stay on disk.
+    FileRudarivu file;
+    QVector<BloccoMarca> blocchi;
+    if (!apri(args[0], file, blocchi))
         return USCITA_INPUT;
-    for (const RigaMarca &riga : Costruisci_Lista_Marche(catalogo))
-        out() << testoStampabile(riga.testo) << '\t' << riga.voce << '\n';
+    const QVector<RigaMarca> lista = Lista_Marche_Da_Blocchi(blocchi);
+    QString righe;
+    for (const RigaMarca &riga : lista) {
+        righe += testoStampabile(riga.testo);
+        righe += u'\t';
+        righe += QString::number(riga.voce);
+        righe += u'\n';
+    }
+    out() << righe;
     return USCITA_OK;
 }
 
@@ -58,8 +85,10 @@ namespace
 // A search's command line: the catalogue, the brand line chosen by --all,
 // --brand or --brand-name, and the model text after it.
 struct Richiesta {
-    Rudarivu catalogo;
+    FileRudarivu file;
+    QVector<BloccoMarca> blocchi;
     RigaMarca marca;
+    IntervalloRicerca intervallo;
     QString testoModello;
 };
 
@@ -89,15 +118,13 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
     }
     r.testoModello = resto.join(u' ');
 
-    if (!carica(args[0], r.catalogo, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo))) {
+    if (!apri(args[0], r.file, r.blocchi)) {
         esito = USCITA_INPUT;
         return false;
     }
-    // The all-brands line needs no brand list: a million entries are not
-    // walked for a line that is always the first.
     const QVector<RigaMarca> marche = scelta == QLatin1String("--all")
                                           ? QVector<RigaMarca>{RigaMarca{TUTTE_LE_MARCHE, 0}}
-                                          : Costruisci_Lista_Marche(r.catalogo);
+                                          : Lista_Marche_Da_Blocchi(r.blocchi);
     qsizetype riga = -1;
     if (scelta == QLatin1String("--all")) {
         riga = 0;
@@ -121,6 +148,9 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
         }
     }
     r.marca = marche[riga];
+    // Line k > 0 of the list is block k - 1; the all-brands line needs no Num_Voci.
+    r.intervallo =
+        Intervallo_Ricerca(r.marca, riga > 0 ? r.blocchi[riga - 1].numVoci : qint16(0), r.file.N());
     // As in the brand window: the all-brands line needs some model text (its
     // length counts, not its trimmed length).
     if (r.marca.testo == TUTTE_LE_MARCHE && r.testoModello.isEmpty()) {
@@ -131,6 +161,30 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
     return true;
 }
 
+constexpr InsiemeCampi CAMPI_DELLA_RICERCA = bitCampo(Campo::Modello) | bitCampo(Campo::Tipo);
+
+// Only the range's entries are read: a one-brand search reads its block alone.
+bool scorriIntervallo(Richiesta &q, const std::function<bool(const FettaCatalogo &)> &fetta)
+{
+    const LetturaCatalogo letto =
+        q.file.scorri(CAMPI_DELLA_RICERCA, q.intervallo.primo, q.intervallo.ultimo, fetta);
+    if (!letto.ok)
+        err() << "vardo-cli: " << letto.errore << '\n';
+    return letto.ok;
+}
+
+void stampaRighe(const QVector<RigaModello> &righe)
+{
+    QString testo;
+    for (const RigaModello &m : righe) {
+        testo += QString::number(m.voce);
+        testo += u'\t';
+        testo += testoStampabile(m.modello);
+        testo += u'\n';
+    }
+    out() << testo;
+}
+
 } // namespace
 
 int comandoSearch(const QStringList &args)
@@ -139,9 +193,14 @@ int comandoSearch(const QStringList &args)
     int esito = USCITA_OK;
     if (!leggiRichiesta(args, "search", false, q, esito))
         return esito;
-    const RisultatoRicerca r = Cerca_Modelli(q.catalogo, q.marca, q.testoModello);
-    for (const RigaModello &m : r.righe)
-        out() << m.voce << '\t' << testoStampabile(m.modello) << '\n';
+    ScansioneModelli scansione(q.intervallo, q.testoModello);
+    if (!scorriIntervallo(q, [&scansione](const FettaCatalogo &f) {
+            scansione.fetta(f.primo, f.voci, f.colonna(Campo::Modello), f.colonna(Campo::Tipo));
+            return !scansione.finita();
+        }))
+        return USCITA_INPUT;
+    const RisultatoRicerca r = scansione.risultato();
+    stampaRighe(r.righe);
     if (r.limiteRaggiunto)
         err() << messaggioLimite() << '\n';
     if (r.nonTrovato) {
@@ -158,14 +217,27 @@ int comandoSuggest(const QStringList &args)
     if (!leggiRichiesta(args, "suggest", true, q, esito))
         return esito;
     // What the model window offers: suggestions only for a search that lists
-    // nothing.
-    const RisultatoRicerca r = Cerca_Modelli(q.catalogo, q.marca, q.testoModello);
-    if (!r.nonTrovato) {
+    // nothing. Both go over the same slices, once: the suggestions are
+    // dropped as soon as the search lists a model.
+    ScansioneModelli scansione(q.intervallo, q.testoModello);
+    RicercaSuggerimenti ricerca(q.intervallo, q.testoModello);
+    bool trovato = false;
+    if (!scorriIntervallo(q, [&](const FettaCatalogo &f) {
+            const char *modelli = f.colonna(Campo::Modello);
+            const char *tipi = f.colonna(Campo::Tipo);
+            scansione.fetta(f.primo, f.voci, modelli, tipi);
+            trovato = scansione.haRighe();
+            if (!trovato)
+                ricerca.fetta(f.primo, f.voci, modelli, tipi);
+            return !trovato;
+        }))
+        return USCITA_INPUT;
+    if (trovato) {
         err() << "vardo-cli: the search lists models for this text (see search); suggestions are made "
                  "only when it lists none\n";
         return USCITA_RIFIUTO;
     }
-    const QVector<Suggerimento> suggerimenti = Suggerisci_Modelli(q.catalogo, q.marca, q.testoModello);
+    const QVector<Suggerimento> suggerimenti = ricerca.risultato();
     for (const Suggerimento &s : suggerimenti)
         out() << s.riga.voce << '\t' << testoStampabile(s.riga.modello) << '\t' << testoDistanza(s.mezzi)
               << '\n';

@@ -183,6 +183,12 @@ void F_Sel_Marche::Cerca_Modelli()
     const int riga = Lista_Marche->listIndex();
     const RigaMarca marca{testoMarca(), riga >= 0 ? Lista_Marche->numero(riga) : 0};
     const RisultatoRicerca risultato = vardo::Cerca_Modelli(m_contesto.catalogo, marca, Sel_Modello->text());
+    // The file changed before its models were first read: the program has
+    // said so and is ending; nothing is listed and nothing refused.
+    if (m_contesto.catalogo.guasto()) {
+        m_contesto.stato.Prosegui = false;
+        return;
+    }
 
     if (risultato.limiteRaggiunto)
         m_contesto.messaggio(this, tradottoTesto(messaggioLimite()));

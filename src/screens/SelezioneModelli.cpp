@@ -134,6 +134,12 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     const ModelloRisolto risultato =
         Risolvi_Modello(m_contesto.catalogo, riga->text(), riga->data(Qt::UserRole).toInt(), Et_Marca->text(),
                         stato.Vintra_Supportato);
+    // The file changed before the codes were first read: the program has
+    // said so and is ending; no result window opens on empty codes.
+    if (m_contesto.catalogo.guasto()) {
+        stato.Prosegui = false;
+        return;
+    }
     if (risultato.reindirizzamento) {
         m_contesto.messaggio(this, tradottoTesto(messaggioReindirizzamento()));
         stato.Prosegui = false;

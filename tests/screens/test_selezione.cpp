@@ -100,6 +100,42 @@ class TestSelezione : public QObject
 {
     Q_OBJECT
 private slots:
+    // The windows read the catalogue's arrays when they first need them: a
+    // file cut short after the start, before the models (or the codes) were
+    // read, gives the bad-catalogue message and ends the program; no model
+    // list, no refusal, no result window opens on empty texts.
+    void catalogoCambiatoDopoLAvvio_data()
+    {
+        QTest::addColumn<bool>("dopoLaRicerca"); // the search has read the models already
+        QTest::newRow("before the first search") << false;
+        QTest::newRow("after the search, before the first result") << true;
+    }
+    void catalogoCambiatoDopoLAvvio()
+    {
+        QFETCH(bool, dopoLaRicerca);
+        Finestre f;
+        if (dopoLaRicerca) {
+            f.cerca("PHILIPS", "PH");
+            QCOMPARE(f.righeModelli(), QStringList{"PH-12CD"});
+        }
+        const int messaggiPrima = int(f.b.messaggi.size());
+        QVERIFY(QFile::resize(f.b.percorso("rudarivu.dat"), 40));
+        if (dopoLaRicerca)
+            QTest::mouseClick(f.modelli().p_avanti, Qt::LeftButton);
+        else
+            f.cerca("PHILIPS", "PH");
+        const QStringList nuovi = f.b.messaggi.mid(messaggiPrima);
+        QCOMPARE(nuovi.size(), 1);
+        QVERIFY2(nuovi.first().startsWith(QStringLiteral("Impossibile caricare il catalogo")),
+                 qPrintable(nuovi.first()));
+        QVERIFY2(nuovi.first().contains(QStringLiteral("rudarivu.dat")), qPrintable(nuovi.first()));
+        QCOMPARE(f.b.fini, QList<int>{1});
+        QVERIFY(f.risultati.ingressi.isEmpty());
+        QVERIFY(f.risultati.applicati.isEmpty());
+        if (!dopoLaRicerca)
+            QVERIFY(!f.modelli().isVisible());
+    }
+
     void rifiutiDellaMarca_data()
     {
         QTest::addColumn<QString>("marca"); // empty: no line chosen
