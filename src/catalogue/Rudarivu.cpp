@@ -194,7 +194,7 @@ struct Rudarivu::SuRichiesta {
         if (guasto)
             return nullptr;
         const qint64 byte = qint64(file.N()) * LARGHEZZE[size_t(k)];
-        auto memoria = MemoriaPrivata::alloca(qsizetype(byte));
+        auto memoria = MemoriaPrivata::riserva(qsizetype(byte));
         LetturaCatalogo esito = memoria ? file.leggiArray(Campo(k), memoria->dati())
                                         : fallito(MotivoLettura::MemoriaInsufficiente, -1, {byte});
         if (!esito.ok) {
