@@ -28,7 +28,7 @@ int comandoRead(const QStringList &args);
 int comandoRestore(const QStringList &args); // restore JOB: a job's snapshot written back
 int comandoHistory(const QStringList &args); // history [show JOB]: the job journal
 int comandoDoctor(const QStringList &args);  // what stands between the user and a programmed remote
-int comandoSheet(const QStringList &args);   // sheet JOB OUT.pdf: the customer's job sheet
+int comandoSheet(const QStringList &args);   // sheet JOB OUT.pdf|--print: the customer's job sheet
 
 // One command of vardo-cli, one row of the table that the dispatcher, --help
 // and the usage errors all read: the word that names it, the usage line a

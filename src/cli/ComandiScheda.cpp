@@ -1,5 +1,5 @@
-// sheet JOB OUT.pdf: the customer's job sheet of one journal record, the same
-// page the history window prints.
+// sheet JOB OUT.pdf | --print [QUEUE]: the customer's job sheet of one journal
+// record, the same page the history window prints.
 
 #include "catalogue/Testo.h"
 #include "cli/Comandi.h"
@@ -18,6 +18,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
+
+#include <memory>
+#include <optional>
 
 namespace vardo::cli
 {
@@ -28,10 +34,76 @@ std::unique_ptr<QCoreApplication> applicazioneCli(int &argc, char **argv)
     // offscreen platform gives one without a display. Only the sheet asks.
     if (argc > 1 && qstrcmp(argv[1], "sheet") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Outside a login session Qt's start-up looks for a runtime folder,
+        // warns that there is none and makes one under /tmp. The sheet needs
+        // none: an empty private one, gone when vardo-cli ends, stands in.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            static QTemporaryDir esecuzione;
+            if (esecuzione.isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(esecuzione.path()));
+        }
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }
+
+namespace
+{
+
+// The PDF itself is the print job, so the printed page is the PDF's page: the
+// queue is told the paper and that nothing is to be scaled to the printer's
+// margins. The queue name is the user's and the printer's names are the
+// system's: both are only quoted, escaped, never taken apart by a shell.
+int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
+{
+    const QByteArray richiesta = coda.toUtf8();
+    const qsizetype barra = richiesta.indexOf('/');
+    const QByteArray nome = barra < 0 ? richiesta : richiesta.left(barra);
+    const QByteArray istanza = barra < 0 ? QByteArray() : richiesta.mid(barra + 1);
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> destinazione(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, coda.isEmpty() ? nullptr : nome.constData(),
+                         istanza.isEmpty() ? nullptr : istanza.constData()),
+        [](cups_dest_t *d) { cupsFreeDests(1, d); });
+    if (!destinazione) {
+        if (coda.isEmpty())
+            err() << "vardo-cli: no printer: the system has no default print queue ("
+                  << testoStampabile(QString::fromUtf8(cupsLastErrorString()))
+                  << "); name one after --print\n";
+        else
+            err() << "vardo-cli: no print queue '" << testoStampabile(coda) << "' ("
+                  << testoStampabile(QString::fromUtf8(cupsLastErrorString())) << ")\n";
+        return USCITA_NON_DISPONIBILE;
+    }
+    const QString nomeCoda = QString::fromUtf8(destinazione->name);
+    cups_option_t *opzioni = nullptr;
+    int quante = 0;
+    quante = cupsAddOption("media", "iso_a4_210x297mm", quante, &opzioni);
+    quante = cupsAddOption("print-scaling", "none", quante, &opzioni);
+    const QByteArray titoloUtf8 = titolo.toUtf8();
+    const int lavoro =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, destinazione->name, titoloUtf8.constData(), quante, opzioni);
+    cupsFreeOptions(quante, opzioni);
+    bool inviato = lavoro > 0;
+    if (inviato) {
+        inviato = cupsStartDocument(CUPS_HTTP_DEFAULT, destinazione->name, lavoro, titoloUtf8.constData(),
+                                    CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+                  cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) ==
+                      HTTP_STATUS_CONTINUE;
+        // Closes the document in any case; a half-sent job is cancelled.
+        inviato = cupsFinishDocument(CUPS_HTTP_DEFAULT, destinazione->name) == IPP_STATUS_OK && inviato;
+        if (!inviato)
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, destinazione->name, lavoro, 0);
+    }
+    if (!inviato) {
+        err() << "vardo-cli: the sheet could not be sent to print queue '" << testoStampabile(nomeCoda)
+              << "': " << testoStampabile(QString::fromUtf8(cupsLastErrorString())) << '\n';
+        return USCITA_IO;
+    }
+    out() << testoStampabile(nomeCoda) << '\t' << lavoro << '\n';
+    return USCITA_OK;
+}
+
+} // namespace
 
 int comandoSheet(const QStringList &args)
 {
@@ -39,9 +111,17 @@ int comandoSheet(const QStringList &args)
     QStringList posizionali;
     const QStringList conValore{QStringLiteral("--lang"), QStringLiteral("--journal"),
                                 QStringLiteral("--folder")};
+    // --print takes the queue that follows it, when one does.
+    std::optional<QString> stampa;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (conValore.contains(a)) {
+        if (a == QLatin1String("--print")) {
+            if (stampa)
+                return uso("sheet");
+            stampa = QString();
+            if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")))
+                stampa = args[++i];
+        } else if (conValore.contains(a)) {
             if (i + 1 >= args.size() || o.contains(a))
                 return uso("sheet");
             o.insert(a, args[++i]);
@@ -53,7 +133,7 @@ int comandoSheet(const QStringList &args)
     }
     bool ok = false;
     const qint64 id = posizionali.value(0).toLongLong(&ok);
-    if (posizionali.size() != 2 || !ok || id <= 0 || posizionali[1].isEmpty())
+    if (posizionali.size() != (stampa ? 1 : 2) || !ok || id <= 0 || (!stampa && posizionali[1].isEmpty()))
         return uso("sheet");
     // The language the window would take, unless told.
     Lingua lingua = linguaDaSistema(QLocale::system().uiLanguages());
@@ -68,11 +148,11 @@ int comandoSheet(const QStringList &args)
             return USCITA_USO;
         }
     }
-    const QString uscita = posizionali[1];
+    const QString uscita = stampa ? QString() : posizionali[1];
     QString errore;
     // Refused before the journal is opened: nothing is done for an OUT that
     // could never be written.
-    if (!destinazioneAccettabile(uscita, errore)) {
+    if (!stampa && !destinazioneAccettabile(uscita, errore)) {
         err() << "vardo-cli: " << errore << '\n';
         return USCITA_IO;
     }
@@ -98,6 +178,8 @@ int comandoSheet(const QStringList &args)
             intestazione.apparato = apparatoDaCatalogo(catalogo, lavoro);
     }
 
+    if (stampa)
+        return stampaPdf(pdfScheda(lavoro, intestazione), *stampa, QStringLiteral("vardo %1").arg(id));
     if (!scriviFile(uscita, pdfScheda(lavoro, intestazione), errore)) {
         err() << "vardo-cli: " << errore << '\n';
         return USCITA_IO;

@@ -86,9 +86,11 @@ const Comando COMANDI[] = {
 )",
      .esegui = comandoHistory},
     {.nome = "sheet",
-     .uso = "sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]",
+     .uso = "sheet JOB (OUT.pdf | --print [QUEUE]) [--lang it|en] [--journal FILE] [--folder DIR]",
      .aiuto = R"(  vardo-cli sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]
                                                  the customer's job sheet (A4 PDF)
+  vardo-cli sheet JOB --print [QUEUE] [--lang it|en] [--journal FILE]
+                   [--folder DIR]                the same page to a printer
 )",
      .esegui = comandoSheet},
     {.nome = "doctor",
@@ -180,7 +182,10 @@ is written as the catalogue commands write theirs. The journal is only read
 (never created or changed). It exits 0, 1 when JOB is not in the journal or
 there is no journal, 64 for a wrong command line (--lang other than it or en)
 and 74 when the journal cannot be read (locked, damaged, newer) or OUT cannot
-be written.
+be written. With --print the same PDF page goes to the print queue QUEUE, else
+to the system's default queue, and the queue and job are printed; it exits 69
+when there is no such queue (or no default one) and 74 when the job cannot be
+sent.
 history exits 0, 1 when JOB is not in the journal or there is no journal, 64
 for a wrong command line and 74 when the journal cannot be read or is damaged
 (what can be read is listed first) or has a -wal beside it that is not its

@@ -468,11 +468,17 @@ void F_Storico::stampa()
     if (!m_mostrato)
         return;
     QPrinter stampante(QPrinter::HighResolution);
-    stampante.setPageSize(QPageSize(QPageSize::A4));
+    stampante.setPageLayout(paginaScheda());
     stampante.setDocName(QStringLiteral("vardo %1").arg(m_mostrato->id));
     QPrintDialog dialogo(&stampante, this);
-    if (dialogo.exec() == QDialog::Accepted)
-        disegnaScheda(stampante, *m_mostrato, intestazione(*m_mostrato));
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    // The dialog hands over the printer's own paper and margins: the sheet
+    // goes on the PDF's page whatever was chosen there, so paper and PDF match.
+    stampante.setFullPage(false);
+    stampante.setPageLayout(paginaScheda());
+    stampante.setResolution(RISOLUZIONE_SCHEDA);
+    disegnaScheda(stampante, *m_mostrato, intestazione(*m_mostrato));
 #endif
 }
 

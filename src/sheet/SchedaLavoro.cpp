@@ -434,6 +434,12 @@ void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
     doc.drawContents(&pittore, QRectF(0, 0, area.width(), area.height()));
 }
 
+QPageLayout paginaScheda()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                       QPageLayout::Millimeter);
+}
+
 QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione)
 {
     QByteArray byte;
@@ -441,9 +447,8 @@ QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazion
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-        pdf.setResolution(300);
+        pdf.setPageLayout(paginaScheda());
+        pdf.setResolution(RISOLUZIONE_SCHEDA);
         pdf.setCreator(QStringLiteral("vardo"));
         pdf.setTitle(u8(parole(intestazione.lingua).titolo).arg(lavoro.id));
         disegnaScheda(pdf, lavoro, intestazione);

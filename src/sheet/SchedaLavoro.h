@@ -4,6 +4,7 @@
 #include "journal/Lavoro.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -45,6 +46,13 @@ struct IntestazioneScheda {
 // dialog); the device's page size and margins are the caller's.
 void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
                    const IntestazioneScheda &intestazione);
+
+// The page the sheet is laid out on, in the PDF and on paper alike: A4
+// portrait with 18 mm margins, at RISOLUZIONE_SCHEDA dots per inch. A printer
+// is given this page rather than its own paper and margins, so that the page
+// it prints is the PDF's.
+QPageLayout paginaScheda();
+inline constexpr int RISOLUZIONE_SCHEDA = 300;
 
 // The sheet as the bytes of an A4 PDF file.
 QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione);
