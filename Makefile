@@ -9,22 +9,43 @@ PROGRAM_DIR  = $(BUILD)/programma
 # ccache keys on paths relative to the checkout, so clones and worktrees share hits.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run package test test-main test-asan test-fuzz bench clean \
-        windows windows-build windows-test windows-installer test-windows-pronto
+.PHONY: all deps deps-package deps-test configure build programs run package data-package test test-main \
+        test-asan test-fuzz bench clean windows windows-build windows-test windows-installer test-windows-pronto
 
 all: build
 
+# What building and running the program needs; --package adds the packaging
+# tools and --test the test-only ones (see the script).
 deps:
 	@scripts/install-deps
+deps-package:
+	@scripts/install-deps --package
+deps-test:
+	@scripts/install-deps --test
 
-configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# The developer's build: the programs, the tests and the benchmarks.
+configure: deps-test
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDO_TESTS=ON -DVARDO_BENCH=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)
 
-# Starts the program on the demo program folder assembled by the build.
-run: build
+# The programs and the demo program folder only, with what they need and no
+# test tool: what `make run` and `make package` build.
+programs: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDO_TESTS=OFF -DVARDO_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+
+# Starts the program on the demo program folder assembled by the build. The
+# windows need a graphical session: without one, say so before anything is
+# installed or built, rather than let Qt abort at start-up.
+run:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "make run: the program's windows need a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
+	  echo "Run it from a terminal of a desktop session, or see README.md (vardo-cli, xvfb-run, QT_QPA_PLATFORM=offscreen)." >&2; \
+	  exit 1; \
+	fi
+	@$(MAKE) --no-print-directory programs
 	@if [ -x $(PROGRAM_DIR)/vardo ]; then \
 	  cd $(PROGRAM_DIR) && exec ./vardo; \
 	else \
@@ -33,9 +54,20 @@ run: build
 	  $(PROGRAM_DIR)/vardo-cli brands $(PROGRAM_DIR)/rudarivu.dat; \
 	fi
 
-# The Debian package of the built tree: $(BUILD)/vardo_<version>_<arch>.deb.
-package: build
+# The two Debian packages: the programs, $(BUILD)/vardo_<version>_<arch>.deb
+# (CPack), and the demo program folder's data as the catalogue package,
+# $(BUILD)/vardo-catalogo_<date>_all.deb.
+package: deps-package programs
 	cd $(BUILD) && cpack -G DEB
+	packaging/pacchetto-catalogo.sh --demo $(PROGRAM_DIR) $(CURDIR)/demo/programma $(BUILD)
+
+# The catalogue package of a maker's folder, without building anything:
+# make data-package MAKER=/path/to/maker [OUT=dir]
+OUT ?= .
+data-package:
+	@if [ -z "$(MAKER)" ]; then echo "usage: make data-package MAKER=/path/to/maker [OUT=dir]" >&2; exit 64; fi
+	@scripts/install-deps --package
+	packaging/pacchetto-catalogo.sh "$(MAKER)" "$(OUT)"
 
 # Every test: the main build, the libraries again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz corpora (plus a short fuzzing run).
@@ -44,13 +76,13 @@ test: test-main test-asan test-fuzz test-windows-pronto
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
-test-asan: deps
+test-asan: deps-test
 	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDO_LIBS_ONLY=ON -DVARDO_SANITIZE=ON -DVARDO_BENCH=OFF
 	cmake --build $(BUILD_ASAN)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -L 'catalogue|programmer|journal|jobs|cli'
 
-test-fuzz: deps
+test-fuzz: deps-test
 	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDO_LIBS_ONLY=ON -DVARDO_FUZZ=ON -DVARDO_BENCH=OFF
 	cmake --build $(BUILD_FUZZ)
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -L fuzz
