@@ -12,6 +12,7 @@
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
 #include "catalogue/Testo.h"
+#include "common/CartellaProgramma.h"
 #include "common/Vocabolario.h"
 
 #include <QFile>
@@ -439,6 +440,10 @@ int check(const QStringList &args)
           << "brand blocks\t" << blocchi.size() << '\n'
           << "picture entries\t" << immagini << '\n'
           << "redirect entries\t" << rinvii << '\n';
+    // The date of the catalogue beside it, when the folder has one: what the
+    // index window shows, so an installed catalogue's age can be read here.
+    if (const QString data = versioneCatalogo(QFileInfo(args[0]).path()); !data.isEmpty())
+        out() << "catalogue date\t" << testoStampabile(data) << '\n';
     return USCITA_OK;
 }
 

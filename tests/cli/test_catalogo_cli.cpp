@@ -560,6 +560,41 @@ private slots:
                  QByteArray("entries\t6\nbrand blocks\t3\npicture entries\t2\nredirect entries\t2\n"));
     }
 
+    // check adds the catalogue date of the versione.txt beside the file, read
+    // as the index window reads it; a pipe in its place is not read.
+    void checkDataDelCatalogo_data()
+    {
+        QTest::addColumn<QByteArray>("versione"); // empty: no versione.txt; "fifo": a named pipe
+        QTest::addColumn<QByteArray>("riga");
+        QTest::newRow("demo") << QByteArray("Rudarivu: 15/12/2024,demo\r\nnext\n")
+                              << QByteArray("catalogue date\t15/12/2024\n");
+        QTest::newRow("quoted") << QByteArray("  \"Rudarivu: 01/02/2025, x\"\n")
+                                << QByteArray("catalogue date\t01/02/2025\n");
+        QTest::newRow("control characters")
+            << QByteArray("Rudarivu: 1\t/02\x1b[2J") << QByteArray("catalogue date\t1\\t/02\\x1B[2J\n");
+        QTest::newRow("no date") << QByteArray("Rudarivu:\n") << QByteArray();
+        QTest::newRow("no file") << QByteArray() << QByteArray();
+        QTest::newRow("pipe") << QByteArray("fifo") << QByteArray();
+    }
+    void checkDataDelCatalogo()
+    {
+        QFETCH(QByteArray, versione);
+        QFETCH(QByteArray, riga);
+        const QString cartella = percorso(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(cartella));
+        const QString dat = QDir(cartella).filePath(QStringLiteral("d.dat"));
+        scrivi(percorso("d.csv"), INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,\n");
+        QCOMPARE(esegui({"catalogue", "build", percorso("d.csv"), dat}).codice, 0);
+        const QString file = QDir(cartella).filePath(QStringLiteral("versione.txt"));
+        if (versione == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (!versione.isEmpty())
+            scrivi(file, versione);
+        const Esito e = esegui({"catalogue", "check", dat});
+        QCOMPARE(e.codice, 0);
+        QCOMPARE(e.uscita, "entries\t1\nbrand blocks\t1\npicture entries\t0\nredirect entries\t0\n" + riga);
+    }
+
     void fileDanneggiatiRifiutati_data()
     {
         QTest::addColumn<QString>("comando");
