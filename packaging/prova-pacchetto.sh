@@ -285,6 +285,8 @@ dp -P vardo vardo-catalogo || errore "purge after installing on a system without
 GNUPGHOME=$lavoro/gnupg
 export GNUPGHOME
 mkdir -m 700 "$GNUPGHOME"
+# gpg starts an agent for the scratch keyring: it ends with the test.
+trap 'gpgconf --kill gpg-agent 2>/dev/null || true' EXIT
 chiave() { # NAME: a new signing key, its public part in NAME.gpg
     gpg --batch --quiet --passphrase '' --quick-gen-key "$1 <prova@vardo.invalid>" ed25519 sign never 2>/dev/null
     gpg --batch --export "$1 <prova@vardo.invalid>" >"$lavoro/$1.gpg"

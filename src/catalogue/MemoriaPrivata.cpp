@@ -14,10 +14,6 @@ namespace vardo
 namespace
 {
 
-#if VARDO_PAGINE_GRANDI
-constexpr std::uintptr_t PAGINA_GRANDE = std::uintptr_t(MemoriaPrivata::PAGINA_GRANDE);
-#endif
-
 char *allocazioneSemplice(qsizetype dimensione)
 {
     return new (std::nothrow) char[size_t(qMax<qsizetype>(dimensione, 1))];
