@@ -10,7 +10,8 @@ PROGRAM_DIR  = $(BUILD)/programma
 export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: all deps deps-package deps-test configure build programs run package data-package test test-main \
-        test-asan test-fuzz bench clean windows windows-build windows-test windows-installer test-windows-pronto
+        test-asan test-fuzz test-fresh bench clean windows windows-build windows-test windows-installer \
+        test-windows-pronto
 
 all: build
 
@@ -125,6 +126,11 @@ windows-test: windows-build
 windows-installer: windows-test
 	ctest --test-dir $(BUILD_WIN) --output-on-failure -L installer
 	cp $(BUILD_WIN)/packaging/prova-installatore/pacchetto/Vardo-*-win64.exe $(BUILD_WIN)/
+# Not part of `make test`: a minimal Debian made with debootstrap under
+# build-fresh/, `make package` there, and the packages through apt (root,
+# network, several minutes; see the script).
+test-fresh:
+	scripts/prova-sistema-nuovo
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
