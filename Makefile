@@ -60,15 +60,14 @@ run:
 # $(BUILD)/vardo-catalogo_<date>_all.deb.
 package: deps-package programs
 	cd $(BUILD) && cpack -G DEB
-	packaging/pacchetto-catalogo.sh --demo $(PROGRAM_DIR) $(CURDIR)/demo/programma $(BUILD)
+	bash packaging/pacchetto-catalogo.sh --demo $(PROGRAM_DIR) $(CURDIR)/demo/programma $(BUILD)
 
-# The catalogue package of a maker's folder, without building anything:
-# make data-package MAKER=/path/to/maker [OUT=dir]
+# The catalogue package of a maker's folder, without building anything (it
+# needs only dpkg-deb, ar and xz): make data-package MAKER=/path/to/maker [OUT=dir]
 OUT ?= .
 data-package:
 	@if [ -z "$(MAKER)" ]; then echo "usage: make data-package MAKER=/path/to/maker [OUT=dir]" >&2; exit 64; fi
-	@scripts/install-deps --package
-	packaging/pacchetto-catalogo.sh "$(MAKER)" "$(OUT)"
+	bash packaging/pacchetto-catalogo.sh "$(MAKER)" "$(OUT)"
 
 # Every test: the main build, the libraries again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz corpora (plus a short fuzzing run).

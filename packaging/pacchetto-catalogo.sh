@@ -25,7 +25,7 @@ uso() {
     exit 64
 }
 for strumento in dpkg-deb gzip md5sum ar tar xz; do
-    command -v "$strumento" >/dev/null || fine "$strumento is missing (scripts/install-deps --package installs it)"
+    command -v "$strumento" >/dev/null || fine "$strumento is missing (apt-get install dpkg binutils xz-utils, or scripts/install-deps --package)"
 done
 
 lavoro=$(mktemp -d)

@@ -196,6 +196,16 @@ private slots:
         QTest::newRow("a folder") << QStringList{"sheet", "ID", "FOLDER"} << 74 << "";
         QTest::newRow("missing folder") << QStringList{"sheet", "ID", "NOFOLDER/x.pdf"} << 74 << "";
         QTest::newRow("/dev/full") << QStringList{"sheet", "ID", "/dev/full"} << 74 << "";
+        // A page goes to a file or to a printer, never both.
+        QTest::newRow("OUT and --print")
+            << QStringList{"sheet", "ID", out, "--print"} << 64 << "mancante.pdf";
+        QTest::newRow("--print, a queue and OUT")
+            << QStringList{"sheet", "ID", "--print", "coda", out} << 64 << "mancante.pdf";
+        QTest::newRow("--print twice") << QStringList{"sheet", "ID", "--print", "--print"} << 64 << "";
+        QTest::newRow("--print without a job") << QStringList{"sheet", "--print"} << 64 << "";
+        // Whatever print system the machine has, it has no such queue.
+        QTest::newRow("no such queue")
+            << QStringList{"sheet", "ID", "--print", "vardo-prova-nessuna-coda"} << 69 << "";
     }
     void rifiuta()
     {
