@@ -29,6 +29,10 @@ fi
 for strumento in cupsd lpadmin lpstat cupsreject cupsaccept unshare gs pdfinfo pdftotext; do
     command -v "$strumento" >/dev/null || fine "$strumento is missing (scripts/install-deps --test installs it)"
 done
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "SKIP: no mount namespace can be made here (a container without the right), so cups-pdf's settings cannot be scratch ones"
+    exit 77
+fi
 backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x $backend ] && [ -f $ppd ] && [ -f /etc/cups/cups-pdf.conf ] ||
