@@ -6,7 +6,7 @@
 #
 # cups-pdf reads its settings from one fixed file of the system's; the
 # scheduler runs in a mount namespace of its own where a scratch file stands
-# in for it, so the queue writes only into the work folder.
+# in for it, so the queue writes only into the test's own folders.
 #
 #   prova-stampa.sh VARDO_CLI STAMPA_FINESTRA WORK_DIR PROGRAM_DIR
 set -euo pipefail
@@ -39,10 +39,24 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     fine "cups-pdf is missing (scripts/install-deps --test installs printer-driver-cups-pdf)"
 
 rm -rf "$lavoro"
-S=$lavoro/cups
-mkdir -p "$S"/{spool,cache,state,log,pdf,pdfspool} "$lavoro/casa"
-# The filters run as the scheduler's unprivileged user.
-chmod 755 "$lavoro" "$S"
+mkdir -p "$lavoro/casa"
+# The filters run as the scheduler's unprivileged user, who must reach the
+# spool: the scheduler's folders go under /tmp, not under a build tree that
+# may lie in a home only its owner can enter.
+S=$(mktemp -d /tmp/vardo-cups.XXXXXX)
+pianificatore=
+chiudi() {
+    if [ -n "$pianificatore" ]; then
+        kill "$pianificatore" 2>/dev/null || true
+        wait "$pianificatore" 2>/dev/null || true
+    fi
+    # What the queues printed and logged stays with the build for a look.
+    cp -r "$S/pdf" "$S/log" "$lavoro/" 2>/dev/null || true
+    rm -rf "$S"
+}
+trap chiudi EXIT
+mkdir -p "$S"/{spool,cache,state,log,pdf,pdfspool}
+chmod 755 "$S"
 mkdir -m 1777 "$S/temp"
 cat >"$S/cupsd.conf" <<CONF
 Listen $S/cups.sock
@@ -80,7 +94,6 @@ unshare --mount --propagation private \
     sh -c 'mount --bind "$1" /etc/cups/cups-pdf.conf && exec cupsd -f -c "$2" -s "$3"' \
     sh "$S/cups-pdf.conf" "$S/cupsd.conf" "$S/cups-files.conf" >"$S/log/cupsd.out" 2>&1 &
 pianificatore=$!
-trap 'kill $pianificatore 2>/dev/null || true; wait $pianificatore 2>/dev/null || true' EXIT
 export CUPS_SERVER=$S/cups.sock HOME=$lavoro/casa LANG=C.UTF-8 LANGUAGE=
 for _ in $(seq 100); do
     lpstat -r >/dev/null 2>&1 && break
@@ -151,10 +164,12 @@ lpadmin -d vardo-pdf
 # --- vardo-cli, default queue and a named one -----------------------------------
 uscita=$("$cli" "${scheda[@]}" --print) || fine "vardo-cli sheet --print failed"
 [[ $uscita =~ ^vardo-pdf$'\t'[0-9]+$ ]] || fine "--print printed '$uscita', not the default queue and its job"
-confronta "$riferimento" "$(attendi 1)" "vardo-cli, default queue"
+stampato=$(attendi 1) || exit 1
+confronta "$riferimento" "$stampato" "vardo-cli, default queue"
 uscita=$("$cli" "${scheda[@]}" --print altra-coda) || fine "vardo-cli sheet --print altra-coda failed"
 [[ $uscita =~ ^altra-coda$'\t'[0-9]+$ ]] || fine "--print altra-coda printed '$uscita'"
-confronta "$riferimento" "$(attendi 2)" "vardo-cli, named queue"
+stampato=$(attendi 2) || exit 1
+confronta "$riferimento" "$stampato" "vardo-cli, named queue"
 
 esito=0
 "$cli" "${scheda[@]}" --print nessuna-coda 2>"$lavoro/errore" || esito=$?
@@ -178,6 +193,7 @@ pdf_finestra=$lavoro/finestra.pdf
 VARDO_PROVA_GIORNALE=$giornale VARDO_PROVA_PDF=$pdf_finestra QT_QPA_PLATFORM=offscreen \
     XDG_DATA_HOME=$lavoro/casa/.local/share XDG_CONFIG_HOME=$lavoro/casa/.config \
     "$finestra" || fine "printing from the history window failed"
-confronta "$pdf_finestra" "$(attendi 3)" "history window"
+stampato=$(attendi 3) || exit 1
+confronta "$pdf_finestra" "$stampato" "history window"
 [ "$(find "$S/pdf" -name '*.pdf' | wc -l)" -eq 3 ] || fine "the queues printed more than the three jobs sent"
 echo "printing checked"
