@@ -125,6 +125,7 @@ windows-test: windows-build
 windows-installer: windows-test
 	ctest --test-dir $(BUILD_WIN) --output-on-failure -L installer
 	cp $(BUILD_WIN)/packaging/prova-installatore/pacchetto/Vardo-*-win64.exe $(BUILD_WIN)/
+
 # Not part of `make test`: a minimal Debian made with debootstrap under
 # build-fresh/, `make package` there, and the packages through apt (root,
 # network, several minutes; see the script).

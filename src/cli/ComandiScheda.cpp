@@ -20,7 +20,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#ifdef VARDO_CUPS
 #include <cups/cups.h>
+#endif
 
 #include <memory>
 #include <optional>
@@ -56,6 +58,14 @@ namespace
 // system's: both are only quoted, escaped, never taken apart by a shell.
 int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
 {
+#ifndef VARDO_CUPS
+    Q_UNUSED(pdf);
+    Q_UNUSED(titolo);
+    err() << "vardo-cli: no printer: this vardo-cli prints through CUPS, which this system has not"
+          << (coda.isEmpty() ? QString() : QStringLiteral(" (queue '%1')").arg(testoStampabile(coda)))
+          << '\n';
+    return USCITA_NON_DISPONIBILE;
+#else
     const QByteArray richiesta = coda.toUtf8();
     const qsizetype barra = richiesta.indexOf('/');
     const QByteArray nome = barra < 0 ? richiesta : richiesta.left(barra);
@@ -101,6 +111,7 @@ int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
     }
     out() << testoStampabile(nomeCoda) << '\t' << lavoro << '\n';
     return USCITA_OK;
+#endif
 }
 
 } // namespace
