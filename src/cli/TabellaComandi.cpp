@@ -98,6 +98,18 @@ const Comando COMANDI[] = {
                                                  and catalogue, with the fix
 )",
      .esegui = comandoDoctor},
+    {.nome = "journal",
+     .uso = "journal server-sql\n"
+            "       vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]\n"
+            "       vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO]",
+     .aiuto = R"(  vardo-cli journal server-sql                   the shop's journal schema, for psql
+  vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]
+                                                 records not yet sent, the server's state
+  vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO]
+                                                 send them now (--check: send again
+                                                 what the server lacks)
+)",
+     .esegui = comandoJournal},
 };
 
 const char *const TESTA_AIUTO = R"(vardo-cli: command-line tools of the Vardo catalogue and programmer
@@ -137,6 +149,16 @@ ends with U+2026. history, history show and sheet only read the journal
 (never create, migrate, set aside or change a file) and read it in a
 read-only folder or on a full disk; doctor makes the checks a job makes
 before it records, without changing anything.
+
+journal sync copies the records of this counter's journal that the shop's
+journal (giornale_server in the settings, or --journal-server: a libpq
+connection string without a password, which goes in libpq's password or
+service file) does not hold yet; banco names this counter (default: the
+host name). It exits 0 when every record is on the server, 75 when the
+server cannot be reached (nothing is lost: try later), 77 when it answered
+and refused (rights, schema), 78 for a setting that cannot be used and 74
+when the local journal cannot be read. journal status prints unsent<TAB>N,
+counter<TAB>NAME and server<TAB>ok|unreachable|refused|none<TAB>why.
 
 Output is tab-separated, one record a line: in every field, and in every value
 a message quotes, a backslash, tab, line feed or carriage return is written as
