@@ -825,7 +825,7 @@ QString GiornaleServer::schemaSql()
                        "        INSERT INTO vardo.schema VALUES (0);\n"
                        "    END IF;\n"
                        "    IF v > %1 THEN\n"
-                       "        RAISE EXCEPTION 'the shop''s journal has schema version %%, newer than this "
+                       "        RAISE EXCEPTION 'the shop''s journal has schema version %, newer than this "
                        "program''s (%1): "
                        "use the newer program''s journal server-sql', v;\n"
                        "    END IF;\n")
