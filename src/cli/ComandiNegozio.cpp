@@ -9,6 +9,7 @@
 #include "journal/InvioGiornale.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 namespace vardo::cli
 {
@@ -35,6 +36,96 @@ std::optional<ServerGiornale> serverGiornale(const QMap<QString, QString> &opzio
     if (!v.avviso.isEmpty())
         err() << "vardo-cli: warning: " << testoStampabile(v.avviso) << '\n';
     return s;
+}
+
+std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzioni, int &uscita,
+                                             QString &banco)
+{
+    uscita = USCITA_OK;
+    if (opzioni.contains(QStringLiteral("--journal")) &&
+        !opzioni.contains(QStringLiteral("--journal-server")))
+        return nullptr;
+    const std::optional<ServerGiornale> server = serverGiornale(opzioni, uscita);
+    if (!server)
+        return nullptr;
+    banco = server->banco;
+    auto g = std::make_unique<GiornaleServer>(*server);
+    g->impostaAttese(0, 10000);
+    if (g->apriInLettura() == Giornale::Lettura::Pronto)
+        return g;
+    err() << "vardo-cli: " << testoStampabile(g->errore())
+          << "; listing this counter's own journal instead\n";
+    return nullptr;
+}
+
+void controllaNegozio(const QMap<QString, QString> &opzioni,
+                      const std::function<void(const char *, int, const QString &)> &riga)
+{
+    int uscita = USCITA_OK;
+    const std::optional<ServerGiornale> server = serverGiornale(opzioni, uscita);
+    if (uscita != USCITA_OK) {
+        riga("shop-server", 1,
+             server ? QString() : QStringLiteral("the giornale_server setting cannot be used"));
+        return;
+    }
+    if (!server) {
+        riga("shop-server", 2, QStringLiteral("no shop's journal is set (giornale_server)"));
+        return;
+    }
+    GiornaleServer g(*server);
+    g.impostaAttese(0, 5000);
+    const std::optional<GiornaleServer::Diagnosi> d = g.diagnosi();
+    if (!d) {
+        riga("shop-server", 1,
+             g.errore() + QStringLiteral(": check giornale_server, the network and the password file"));
+        for (const char *nome : {"shop-tls", "shop-rights", "shop-schema"})
+            riga(nome, 2, QStringLiteral("the server cannot be reached"));
+        return;
+    }
+    riga("shop-server", 0, server->descrizione() + QStringLiteral(" as ") + d->ruolo);
+    const ServerGiornale::Verifica v = server->verifica();
+    if (d->tls)
+        riga("shop-tls", v.avviso.isEmpty() ? 0 : 1, v.avviso.isEmpty() ? d->versioneTls : v.avviso);
+    else
+        riga(
+            "shop-tls", v.avviso.isEmpty() ? 2 : 1,
+            v.avviso.isEmpty()
+                ? QStringLiteral("not encrypted, on this machine")
+                : QStringLiteral("not encrypted: set sslmode=verify-full and the server's CA (sslrootcert)"));
+    if (d->versioneSchema < 0)
+        riga("shop-schema", 1,
+             QStringLiteral("the database holds no journal: its administrator runs what "
+                            "vardo-cli journal server-sql prints"));
+    else if (d->versioneSchema != GiornaleServer::VERSIONE_SCHEMA)
+        riga("shop-schema", 1,
+             QStringLiteral("schema version %1, this program's is %2: %3")
+                 .arg(d->versioneSchema)
+                 .arg(GiornaleServer::VERSIONE_SCHEMA)
+                 .arg(d->versioneSchema > GiornaleServer::VERSIONE_SCHEMA
+                          ? QStringLiteral("update vardo at this counter")
+                          : QStringLiteral(
+                                "the administrator runs what vardo-cli journal server-sql prints")));
+    else
+        riga("shop-schema", 0, QStringLiteral("version %1").arg(d->versioneSchema));
+    if (!d->legge || !d->aggiunge)
+        riga("shop-rights", 1,
+             QStringLiteral("the role ") + d->ruolo +
+                 QStringLiteral(" cannot add or read the shop's jobs: GRANT vardo_banco TO it"));
+    else if (d->modifica)
+        riga("shop-rights", 1,
+             QStringLiteral("the role ") + d->ruolo +
+                 QStringLiteral(" can change or remove records: a counter's role must only be "
+                                "granted vardo_banco"));
+    else if (!d->righe)
+        riga("shop-rights", 1,
+             QStringLiteral("row-level security is off on vardo.lavori: run journal server-sql again"));
+    else if (d->ruolo != server->banco)
+        riga("shop-rights", 1,
+             QStringLiteral("the login role ") + d->ruolo + QStringLiteral(" is not this counter's name ") +
+                 server->banco +
+                 QStringLiteral(": the server takes a counter's records only under its own role"));
+    else
+        riga("shop-rights", 0, QStringLiteral("adds and reads, no changes"));
 }
 
 namespace

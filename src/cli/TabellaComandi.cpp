@@ -77,11 +77,11 @@ const Comando COMANDI[] = {
 )",
      .esegui = comandoRestore},
     {.nome = "history",
-     .uso = "history [--limit N] [--json] [--journal FILE]\n"
-            "       vardo-cli history show JOB [--json] [--journal FILE]",
-     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--journal FILE]
-                                                 the job journal, newest first
-  vardo-cli history show JOB [--json] [--journal FILE]
+     .uso = "history [--limit N] [--json] [--counter NAME] [--journal FILE] [--journal-server CONNINFO]\n"
+            "       vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]",
+     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--counter NAME] [--journal FILE]
+                    [--journal-server CONNINFO]  the job journal, newest first
+  vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]
                                                  one job in full
 )",
      .esegui = comandoHistory},
@@ -92,10 +92,12 @@ const Comando COMANDI[] = {
 )",
      .esegui = comandoSheet},
     {.nome = "doctor",
-     .uso = "doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR] [--journal FILE]",
+     .uso = "doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR] [--journal FILE]\n"
+            "       [--journal-server CONNINFO]",
      .aiuto = R"(  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
-                   [--journal FILE]              check programmer, remote, journal
-                                                 and catalogue, with the fix
+                   [--journal FILE] [--journal-server CONNINFO]
+                                                 check programmer, remote, journal,
+                                                 the shop's journal and catalogue, with the fix
 )",
      .esegui = comandoDoctor},
     {.nome = "journal",
@@ -149,6 +151,11 @@ ends with U+2026. history, history show and sheet only read the journal
 (never create, migrate, set aside or change a file) and read it in a
 read-only folder or on a full disk; doctor makes the checks a job makes
 before it records, without changing anything.
+With a shop's journal set (giornale_server, or --journal-server) history
+lists every counter's jobs from the server, numbered by the server, with
+COUNTER last (counter in JSON); --counter NAME keeps one counter's. When the
+server cannot be read it says so on standard error and lists this counter's
+own journal.
 
 journal sync copies the records of this counter's journal that the shop's
 journal (giornale_server in the settings, or --journal-server: a libpq

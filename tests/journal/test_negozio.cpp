@@ -420,6 +420,43 @@ private slots:
         QVERIFY2(errore.contains(QLatin1String("password file")), qPrintable(errore));
         QCOMPARE(vardo({"journal", "sync", "--journal", b.giornale, "--journal-server", server}), 0);
         tuttiUnaVolta(b);
+        // The shop's history: every counter's jobs, the counter last.
+        Banco altro = nuovoBanco(2);
+        QVERIFY(invio(altro).invia().riuscito);
+        QCOMPARE(vardo({"history", "--journal", b.giornale, "--journal-server", server}, &uscita), 0);
+        QStringList righe = uscita.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(righe.size() >= 6);
+        QVERIFY2(righe.first().endsWith(u'\t' + altro.nome), qPrintable(righe.first()));
+        QCOMPARE(vardo({"history", "--counter", b.nome, "--journal", b.giornale, "--journal-server", server},
+                       &uscita),
+                 0);
+        righe = uscita.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(righe.size(), 4);
+        for (const QString &r : righe)
+            QVERIFY2(r.endsWith(u'\t' + b.nome) && r.contains(u'\t' + b.nome + u'-'), qPrintable(r));
+        const QString numero = righe.last().section(u'\t', 0, 0);
+        QCOMPARE(
+            vardo({"history", "show", numero, "--journal", b.giornale, "--journal-server", server}, &uscita),
+            0);
+        QVERIFY2(uscita.contains(QStringLiteral("identification\t%1-0\n").arg(b.nome)), qPrintable(uscita));
+        QVERIFY(uscita.contains(QStringLiteral("counter\t%1\n").arg(b.nome)));
+        // The server down: this counter's own jobs, and a note.
+        QCOMPARE(vardo({"history", "--journal", b.giornale, "--journal-server", giu}, &uscita, &errore), 0);
+        QVERIFY2(errore.contains(QLatin1String("listing this counter's own journal")), qPrintable(errore));
+        QCOMPARE(uscita.split(u'\n', Qt::SkipEmptyParts).size(), 4);
+        QCOMPARE(vardo({"history", "--counter", altro.nome, "--journal", b.giornale, "--journal-server", giu},
+                       &uscita),
+                 0);
+        QVERIFY(uscita.isEmpty());
+        // doctor: the connection, TLS, the rights and the schema.
+        vardo({"doctor", "--simulate", "2", "--journal", b.giornale, "--journal-server", server}, &uscita);
+        for (const char *riga :
+             {"shop-server\tok\t", "shop-tls\tok\tTLS", "shop-schema\tok\t", "shop-rights\tok\t"})
+            QVERIFY2(uscita.contains(QLatin1String(riga)), qPrintable(uscita));
+        QCOMPARE(
+            vardo({"doctor", "--simulate", "2", "--journal", b.giornale, "--journal-server", giu}, &uscita),
+            1);
+        QVERIFY2(uscita.contains(QLatin1String("shop-server\tFAIL\t")), qPrintable(uscita));
         QCOMPARE(vardo({"journal", "server-sql"}, &uscita), 0);
         QCOMPARE(uscita, GiornaleServer::schemaSql());
     }
