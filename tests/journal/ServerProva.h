@@ -17,8 +17,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTest>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -247,6 +247,12 @@ private:
     {
         QProcess p;
         p.setWorkingDirectory(m_dir.path());
+        // The cluster's locale and messages are the same whatever the test
+        // runs under (a locale the machine may not have).
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        p.setProcessEnvironment(env);
         p.start(programma, args);
         if (!p.waitForFinished(120000)) {
             ultimoErrore = programma + QStringLiteral(" did not finish");
