@@ -115,21 +115,21 @@ int main(int argc, char *argv[])
         const std::vector<double> conInvio = registra(500, 700);
         basta = true;
         mittente.join();
-        std::printf("job record alone: median %.3f ms, p95 %.3f ms\n", mediana(soli),
-                    [&] {
-                        auto v = soli;
-                        std::sort(v.begin(), v.end());
-                        return v[v.size() * 95 / 100];
-                    }());
-        std::printf("job record with a sender beside it (%d records sent meanwhile): median %.3f ms, p95 %.3f ms; "
-                    "ratio %.2f\n",
-                    int(inviati), mediana(conInvio),
-                    [&] {
-                        auto v = conInvio;
-                        std::sort(v.begin(), v.end());
-                        return v[v.size() * 95 / 100];
-                    }(),
-                    mediana(conInvio) / mediana(soli));
+        std::printf("job record alone: median %.3f ms, p95 %.3f ms\n", mediana(soli), [&] {
+            auto v = soli;
+            std::sort(v.begin(), v.end());
+            return v[v.size() * 95 / 100];
+        }());
+        std::printf(
+            "job record with a sender beside it (%d records sent meanwhile): median %.3f ms, p95 %.3f ms; "
+            "ratio %.2f\n",
+            int(inviati), mediana(conInvio),
+            [&] {
+                auto v = conInvio;
+                std::sort(v.begin(), v.end());
+                return v[v.size() * 95 / 100];
+            }(),
+            mediana(conInvio) / mediana(soli));
         pg.psql({"-c", "TRUNCATE vardo.lavori"});
         QFile::remove(InvioGiornale::percorsoStato(file[0]));
         QFile::remove(file[0]);
@@ -167,35 +167,40 @@ int main(int argc, char *argv[])
         c.restart();
         for (int b = 0; b < banchi; ++b)
             mittenti.emplace_back([&, b] {
-                const InvioGiornale::Esito e = InvioGiornale(FonteGiornale(file[b]), pg.server(nomi[b])).invia();
+                const InvioGiornale::Esito e =
+                    InvioGiornale(FonteGiornale(file[b]), pg.server(nomi[b])).invia();
                 if (!e.riuscito)
                     ++falliti;
             });
         for (std::thread &t : mittenti)
             t.join();
         const double tutti = c.nsecsElapsed() / 1e9;
-        const QString righe = pg.valore("SELECT count(*) || ' ' || count(DISTINCT uid) || ' ' || count(DISTINCT "
-                                        "(banco, identificativo)) FROM vardo.lavori");
+        const QString righe =
+            pg.valore("SELECT count(*) || ' ' || count(DISTINCT uid) || ' ' || count(DISTINCT "
+                      "(banco, identificativo)) FROM vardo.lavori");
         std::printf("one counter alone: %d jobs in %.2f s, %.0f jobs/s\n", lavori, uno, lavori / uno);
-        std::printf("%d counters at once: %d jobs in %.2f s, %.0f jobs/s (ratio to one alone %.2f); failed senders "
-                    "%d; rows, uids, distinct jobs on the server: %s (expected %d each)\n",
-                    banchi, banchi * lavori, tutti, banchi * lavori / tutti, (banchi * lavori / tutti) / (lavori / uno),
-                    int(falliti), qPrintable(righe), banchi * lavori);
+        std::printf(
+            "%d counters at once: %d jobs in %.2f s, %.0f jobs/s (ratio to one alone %.2f); failed senders "
+            "%d; rows, uids, distinct jobs on the server: %s (expected %d each)\n",
+            banchi, banchi * lavori, tutti, banchi * lavori / tutti,
+            (banchi * lavori / tutti) / (lavori / uno), int(falliti), qPrintable(righe), banchi * lavori);
     }
 
     // ---- the history at a million jobs -------------------------------------------
     {
         const int mancano = storico - pg.valore("SELECT count(*) FROM vardo.lavori").toInt();
         if (mancano > 0)
-            pg.psql({"-c", QStringLiteral(
-                               "INSERT INTO vardo.lavori (uid, banco, numero_banco, ora, operazione, marca, modello, "
-                               "tipo, identificativo, scritte_tv, dopo_tv, esito, verifica, durata_ms) "
-                               "SELECT gen_random_uuid(), 'banco' || (1 + i % 20), i, "
-                               "timestamptz '2026-01-01' + i * interval '30 seconds', 'program', "
-                               "'Marca' || (i % 300), 'Modello ' || (i % 7000), 2, 'ID-' || md5(i::text), "
-                               "(1000 + i % 5000)::text, (1000 + i % 5000)::text, 0, 'verified', 1500 "
-                               "FROM generate_series(1, %1) AS i")
-                               .arg(mancano)});
+            pg.psql(
+                {"-c",
+                 QStringLiteral(
+                     "INSERT INTO vardo.lavori (uid, banco, numero_banco, ora, operazione, marca, modello, "
+                     "tipo, identificativo, scritte_tv, dopo_tv, esito, verifica, durata_ms) "
+                     "SELECT gen_random_uuid(), 'banco' || (1 + i % 20), i, "
+                     "timestamptz '2026-01-01' + i * interval '30 seconds', 'program', "
+                     "'Marca' || (i % 300), 'Modello ' || (i % 7000), 2, 'ID-' || md5(i::text), "
+                     "(1000 + i % 5000)::text, (1000 + i % 5000)::text, 0, 'verified', 1500 "
+                     "FROM generate_series(1, %1) AS i")
+                     .arg(mancano)});
         pg.psql({"-c", "VACUUM ANALYZE vardo.lavori"});
         GiornaleServer g(pg.server(nomi[0]));
         if (g.apriInLettura() != Giornale::Lettura::Pronto)
@@ -219,9 +224,10 @@ int main(int argc, char *argv[])
         vuoto.banco = QStringLiteral("nessuno");
         const double base = misura(vuoto, 30, &n);
         const double prima = misura(FiltroLavori{}, 30, &n);
-        std::printf("history at %s jobs, first page of 100: median %.2f ms (%d rows); an empty page's round trip "
-                    "%.2f ms\n",
-                    qPrintable(pg.valore("SELECT count(*) FROM vardo.lavori")), prima, n, base);
+        std::printf(
+            "history at %s jobs, first page of 100: median %.2f ms (%d rows); an empty page's round trip "
+            "%.2f ms\n",
+            qPrintable(pg.valore("SELECT count(*) FROM vardo.lavori")), prima, n, base);
         FiltroLavori testo;
         testo.testo = QStringLiteral("ab12c");
         const double filtrata = misura(testo, 30, &n);

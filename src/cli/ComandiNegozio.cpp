@@ -134,7 +134,8 @@ namespace
 bool leggi(const QStringList &args, const QStringList &flag, QMap<QString, QString> &o,
            QStringList &posizionali)
 {
-    const QStringList conValore{QStringLiteral("--journal"), QStringLiteral("--journal-server")};
+    const QStringList conValore{QStringLiteral("--journal"), QStringLiteral("--journal-server"),
+                                QStringLiteral("--counter")};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         if (flag.contains(a)) {
@@ -154,10 +155,20 @@ bool leggi(const QStringList &args, const QStringList &flag, QMap<QString, QStri
     return true;
 }
 
+// --counter NAME: this counter's name instead of the settings' (the window
+// passes the one it read).
+std::optional<ServerGiornale> serverDelBanco(const QMap<QString, QString> &o, int &uscita)
+{
+    std::optional<ServerGiornale> server = serverGiornale(o, uscita);
+    if (server && o.contains(QStringLiteral("--counter")))
+        server->banco = o.value(QStringLiteral("--counter"));
+    return server;
+}
+
 int stato(const QMap<QString, QString> &o)
 {
     int uscita = USCITA_OK;
-    const std::optional<ServerGiornale> server = serverGiornale(o, uscita);
+    const std::optional<ServerGiornale> server = serverDelBanco(o, uscita);
     if (uscita != USCITA_OK)
         return uscita;
     const FonteGiornale locale = fonteGiornale(o);
@@ -189,7 +200,7 @@ int stato(const QMap<QString, QString> &o)
 int sincronizza(const QMap<QString, QString> &o)
 {
     int uscita = USCITA_OK;
-    const std::optional<ServerGiornale> server = serverGiornale(o, uscita);
+    const std::optional<ServerGiornale> server = serverDelBanco(o, uscita);
     if (uscita != USCITA_OK)
         return uscita;
     if (!server) {

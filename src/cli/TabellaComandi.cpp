@@ -102,8 +102,9 @@ const Comando COMANDI[] = {
      .esegui = comandoDoctor},
     {.nome = "journal",
      .uso = "journal server-sql\n"
-            "       vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]\n"
-            "       vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO]",
+            "       vardo-cli journal status [--journal FILE] [--journal-server CONNINFO] [--counter NAME]\n"
+            "       vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO] [--counter "
+            "NAME]",
      .aiuto = R"(  vardo-cli journal server-sql                   the shop's journal schema, for psql
   vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]
                                                  records not yet sent, the server's state
@@ -160,8 +161,8 @@ own journal.
 journal sync copies the records of this counter's journal that the shop's
 journal (giornale_server in the settings, or --journal-server: a libpq
 connection string without a password, which goes in libpq's password or
-service file) does not hold yet; banco names this counter (default: the
-host name). It exits 0 when every record is on the server, 75 when the
+service file) does not hold yet; banco in the settings, or --counter, names
+this counter (default: the host name). It exits 0 when every record is on the server, 75 when the
 server cannot be reached (nothing is lost: try later), 77 when it answered
 and refused (rights, schema), 78 for a setting that cannot be used and 74
 when the local journal cannot be read. journal status prints unsent<TAB>N,

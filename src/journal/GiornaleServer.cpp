@@ -180,7 +180,7 @@ QString selezione()
         else
             s << c;
     }
-    return QStringLiteral("SELECT ") + s.join(QStringLiteral(", ")) + QStringLiteral(" FROM vardo.lavori");
+    return QStringLiteral("SELECT ") + s.join(QStringLiteral(", ")) + QStringLiteral(" FROM vardo.storico");
 }
 
 // The text the history's filter searches, one field apart from the next by
@@ -234,7 +234,12 @@ QStringList migrazione(int daVersione)
         return {
             tabellaVersione1(), QStringLiteral("CREATE INDEX lavori_banco ON vardo.lavori (banco, numero)"),
             QStringLiteral("CREATE INDEX lavori_ora ON vardo.lavori (ora)"),
-            QStringLiteral("CREATE INDEX lavori_ricerca ON vardo.lavori USING gin (ricerca gin_trgm_ops)")};
+            QStringLiteral("CREATE INDEX lavori_ricerca ON vardo.lavori USING gin (ricerca gin_trgm_ops)"),
+            // Counters read through the owner's view: every counter reads
+            // every job, and the row rules (which are about adding) would
+            // otherwise keep the filters from their indexes (LIKE is not
+            // leakproof).
+            QStringLiteral("CREATE VIEW vardo.storico AS SELECT * FROM vardo.lavori")};
     return {};
 }
 
@@ -420,6 +425,9 @@ bool GiornaleServer::connetti()
     QSqlQuery q(c->db);
     // A statement the server never finishes must not hold a sender for ever.
     q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(1000, m_attesaMs)));
+    // The history's filters are bound values: planned for the value each
+    // time, a rare text uses its trigram index instead of walking the table.
+    q.exec(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
     return true;
 }
 
@@ -531,7 +539,7 @@ std::optional<GiornaleServer::Diagnosi> GiornaleServer::diagnosi()
             d.versioneSchema = 0;
         if (q.value(1).toBool() &&
             v.exec(QStringLiteral(
-                "SELECT has_table_privilege('vardo.lavori', 'SELECT'), has_table_privilege('vardo.lavori', "
+                "SELECT has_table_privilege('vardo.storico', 'SELECT'), has_table_privilege('vardo.lavori', "
                 "'INSERT'), "
                 "has_table_privilege('vardo.lavori', 'UPDATE') OR has_table_privilege('vardo.lavori', "
                 "'DELETE') "
@@ -626,7 +634,7 @@ std::optional<QSet<QString>> GiornaleServer::presenti(const QStringList &uids)
     QSet<QString> trovati;
     QSqlQuery q(c->db);
     if (!q.prepare(
-            QStringLiteral("SELECT uid::text FROM vardo.lavori WHERE uid = ANY (CAST(? AS uuid[]))"))) {
+            QStringLiteral("SELECT uid::text FROM vardo.storico WHERE uid = ANY (CAST(? AS uuid[]))"))) {
         m_errore = q.lastError().databaseText();
         return std::nullopt;
     }
@@ -650,7 +658,7 @@ std::optional<qint64> GiornaleServer::registra(const Lavoro &lavoro)
     if (!aggiungi({lavoro}))
         return std::nullopt;
     QSqlQuery q(c->db);
-    q.prepare(QStringLiteral("SELECT numero FROM vardo.lavori WHERE uid = CAST(? AS uuid)"));
+    q.prepare(QStringLiteral("SELECT numero FROM vardo.storico WHERE uid = CAST(? AS uuid)"));
     q.addBindValue(lavoro.uid);
     if (!q.exec() || !q.next()) {
         m_errore = QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText();
@@ -850,6 +858,7 @@ QString GiornaleServer::schemaSql()
                         "GRANT USAGE ON SCHEMA vardo TO vardo_banco;\n"
                         "GRANT SELECT ON vardo.schema TO vardo_banco;\n"
                         "GRANT SELECT, INSERT ON vardo.lavori TO vardo_banco;\n"
+                        "GRANT SELECT ON vardo.storico TO vardo_banco;\n"
                         "-- A counter adds records only in its own name, the login role's.\n"
                         "ALTER TABLE vardo.lavori ENABLE ROW LEVEL SECURITY;\n"
                         "DROP POLICY IF EXISTS lettura ON vardo.lavori;\n"

@@ -34,10 +34,12 @@ struct Impostazioni {
     QString indirizzoAggiornamenti;   // update page, usually without a scheme
     QString indirizzoSchemaBestQuarn; // function-scheme pictures of the range view
     QString indirizzoSchemaBestVintra;
-    QString programmatore; // hidapi, simulato1..3, simulato-vuoto
-    QString traccia;       // file that records the programmer's reports; VARDO_TRACE overrides it
-    bool verifica = true;  // PROGRAMMA reads the remote back and compares (verifica=0: not)
-    QString sezionePersa;  // a simulated remote loses this section when programmed (demo of a failed check)
+    QString programmatore;  // hidapi, simulato1..3, simulato-vuoto
+    QString traccia;        // file that records the programmer's reports; VARDO_TRACE overrides it
+    bool verifica = true;   // PROGRAMMA reads the remote back and compares (verifica=0: not)
+    QString sezionePersa;   // a simulated remote loses this section when programmed (demo of a failed check)
+    QString giornaleServer; // the shop's journal: a libpq connection string, no password; empty: none
+    QString banco;          // this counter's name in the shop's journal (default: the host name)
 };
 
 // What every window shares: the program folder, the settings, the language,
