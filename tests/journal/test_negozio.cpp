@@ -5,12 +5,14 @@
 // server exactly once and the counter's own journal as it was.
 #include "ServerProva.h"
 
+#include "app/InvioSottofondo.h"
 #include "journal/GiornaleServer.h"
 #include "journal/GiornaleSqlite.h"
 #include "journal/InvioGiornale.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -459,6 +461,45 @@ private slots:
         QVERIFY2(uscita.contains(QLatin1String("shop-server\tFAIL\t")), qPrintable(uscita));
         QCOMPARE(vardo({"journal", "server-sql"}, &uscita), 0);
         QCOMPARE(uscita, GiornaleServer::schemaSql());
+    }
+
+    // The window's sender: a process of its own, whatever the server does;
+    // the program's end stops one held by a black hole at once.
+    void invioSottofondo()
+    {
+        Banco b = nuovoBanco(6);
+        const ServerGiornale s = pg->server(b.nome);
+        {
+            InvioSottofondo invio(QStringLiteral(VARDO_CLI), b.giornale, s.conninfo, b.nome);
+            QSignalSpy cambiato(&invio, &InvioSottofondo::cambiato);
+            QVERIFY(cambiato.wait(60000));
+            QVERIFY2(invio.stato().contains(QLatin1String("up to date")), qPrintable(invio.stato()));
+            QCOMPARE(invio.nonInviati(), 0);
+        }
+        tuttiUnaVolta(b);
+        aggiungi(b, 2);
+        prova::BucoNero buco;
+        QString giu = s.conninfo;
+        giu.replace(QStringLiteral("port=%1").arg(pg->porta), QStringLiteral("port=%1").arg(buco.porta));
+        giu.replace(QStringLiteral("connect_timeout=5"), QStringLiteral("connect_timeout=1"));
+        {
+            InvioSottofondo invio(QStringLiteral(VARDO_CLI), b.giornale, giu, b.nome);
+            QSignalSpy cambiato(&invio, &InvioSottofondo::cambiato);
+            QVERIFY(cambiato.wait(60000));
+            QVERIFY2(invio.stato().contains(QLatin1String("cannot be reached")), qPrintable(invio.stato()));
+            QCOMPARE(invio.nonInviati(), 2);
+        }
+        {
+            // Held by the black hole (no time limit on connecting) when the
+            // program ends.
+            giu.replace(QStringLiteral("connect_timeout=1"), QStringLiteral("connect_timeout=0"));
+            auto invio = std::make_unique<InvioSottofondo>(QStringLiteral(VARDO_CLI), b.giornale, giu, b.nome);
+            QTest::qWait(1500);
+            QVERIFY(invio->stato().isEmpty());
+            invio.reset();
+        }
+        QVERIFY(invio(b).invia().riuscito);
+        tuttiUnaVolta(b);
     }
 
     void filtri()
