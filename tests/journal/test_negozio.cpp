@@ -493,7 +493,8 @@ private slots:
             // Held by the black hole (no time limit on connecting) when the
             // program ends.
             giu.replace(QStringLiteral("connect_timeout=1"), QStringLiteral("connect_timeout=0"));
-            auto invio = std::make_unique<InvioSottofondo>(QStringLiteral(VARDO_CLI), b.giornale, giu, b.nome);
+            auto invio =
+                std::make_unique<InvioSottofondo>(QStringLiteral(VARDO_CLI), b.giornale, giu, b.nome);
             QTest::qWait(1500);
             QVERIFY(invio->stato().isEmpty());
             invio.reset();
