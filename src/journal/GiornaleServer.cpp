@@ -266,6 +266,16 @@ QString modelloLike(const QString &testo)
     return u'%' + t + u'%';
 }
 
+// The connection is gone (the server stopped, the network cut): an error
+// without a SQLSTATE is the client's own, class 08 is a connection failure,
+// 57P01..57P03 a server shutting down or starting.
+bool connessionePersa(const QSqlDatabase &db, const QSqlError &e)
+{
+    const QString stato = e.nativeErrorCode();
+    return !db.isOpen() || e.type() == QSqlError::ConnectionError || stato.isEmpty() ||
+           stato.startsWith(QLatin1String("08")) || stato.startsWith(QLatin1String("57P"));
+}
+
 QString inizioGiorno(const QDate &giorno)
 {
     return QDateTime(giorno, QTime(0, 0)).toUTC().toString(Qt::ISODateWithMs);
@@ -577,9 +587,7 @@ bool GiornaleServer::aggiungi(const QList<Lavoro> &lavori)
     const auto fallito = [&](const QSqlError &e) {
         m_errore =
             QStringLiteral("the shop's journal did not take the records: ") + e.databaseText().trimmed();
-        if (!c->db.isOpen() || e.type() == QSqlError::ConnectionError ||
-            e.nativeErrorCode().startsWith(QLatin1String("08")) ||
-            e.nativeErrorCode() == QLatin1String("57P01")) {
+        if (connessionePersa(c->db, e)) {
             m_irraggiungibile = true;
             chiudi();
         } else {
@@ -642,7 +650,7 @@ std::optional<QSet<QString>> GiornaleServer::presenti(const QStringList &uids)
     if (!q.exec()) {
         m_errore =
             QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText().trimmed();
-        if (!c->db.isOpen() || q.lastError().type() == QSqlError::ConnectionError) {
+        if (connessionePersa(c->db, q.lastError())) {
             m_irraggiungibile = true;
             chiudi();
         }
@@ -772,7 +780,7 @@ std::optional<QList<Lavoro>> GiornaleServer::elenco(int limite, qint64 primaDi, 
     if (!q.exec()) {
         m_errore =
             QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText().trimmed();
-        if (!c->db.isOpen() || q.lastError().type() == QSqlError::ConnectionError) {
+        if (connessionePersa(c->db, q.lastError())) {
             m_irraggiungibile = true;
             chiudi();
         }
@@ -798,7 +806,7 @@ bool GiornaleServer::cerca(qint64 id, std::optional<Lavoro> &trovato)
     if (!q.exec()) {
         m_errore =
             QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText().trimmed();
-        if (!c->db.isOpen() || q.lastError().type() == QSqlError::ConnectionError) {
+        if (connessionePersa(c->db, q.lastError())) {
             m_irraggiungibile = true;
             chiudi();
         }
