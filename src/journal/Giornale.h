@@ -20,7 +20,8 @@ struct FiltroLavori {
     QDate dal;
     QDate al;
     // Only this counter's jobs (the shop's journal); empty for every counter.
-    QString banco;
+    // Initialised here so that a filter written as {testo, dal, al} stays whole.
+    QString banco = {};
     bool vuoto() const { return testo.trimmed().isEmpty() && dal.isNull() && al.isNull() && banco.isEmpty(); }
 };
 
