@@ -51,8 +51,13 @@ std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzio
     banco = server->banco;
     auto g = std::make_unique<GiornaleServer>(*server);
     g->impostaAttese(0, 10000);
-    if (g->apriInLettura() == Giornale::Lettura::Pronto)
+    if (g->apriInLettura() == Giornale::Lettura::Pronto) {
+        // The numbers listed are the server's; restore and sheet still take
+        // this counter's own.
+        err() << "vardo-cli: listing the shop's journal " << testoStampabile(server->descrizione())
+              << ": job numbers are the shop's (this counter's own: --journal FILE)\n";
         return g;
+    }
     err() << "vardo-cli: " << testoStampabile(g->errore())
           << "; listing this counter's own journal instead\n";
     return nullptr;
