@@ -219,7 +219,11 @@ int sincronizza(const QMap<QString, QString> &o)
     if (e.riuscito)
         return USCITA_OK;
     err() << "vardo-cli: " << testoStampabile(e.errore) << '\n';
-    return e.irraggiungibile ? USCITA_IRRAGGIUNGIBILE : e.restanti > 0 ? USCITA_RIFIUTATO_SERVER : USCITA_IO;
+    if (e.irraggiungibile)
+        return USCITA_IRRAGGIUNGIBILE;
+    return e.illeggibili > 0 && e.restanti == e.illeggibili ? USCITA_IO
+           : e.restanti > 0                                 ? USCITA_RIFIUTATO_SERVER
+                                                            : USCITA_IO;
 }
 
 } // namespace

@@ -683,13 +683,22 @@ Lavoro lavoroDa(const QSqlQuery &q)
     Lavoro l;
     int i = 0;
     l.id = q.value(i++).toLongLong();
-    // A value this program does not know (written by a newer one) is shown
-    // as the nearest it knows rather than hiding the job.
+    // A record this program cannot read (a value another program wrote) is
+    // listed as such, never as the nearest value it knows.
+    const auto male = [&](const QString &perche) {
+        Lavoro r;
+        r.id = l.id;
+        r.illeggibile = QStringLiteral("shop's record %1: ").arg(l.id) + perche;
+        return r;
+    };
     l.uid = q.value(i++).toString();
     l.banco = q.value(i++).toString();
     i++; // the counter's own number
     l.ora = QDateTime::fromString(q.value(i++).toString(), Qt::ISODateWithMs);
-    l.operazione = operazioneDaNome(q.value(i++).toString()).value_or(Operazione::Leggi);
+    const std::optional<Operazione> operazione = operazioneDaNome(q.value(i++).toString());
+    if (!operazione)
+        return male(QStringLiteral("its command is none this program knows"));
+    l.operazione = *operazione;
     l.versioneCatalogo = testo(q.value(i++));
     l.marca = testo(q.value(i++));
     l.modello = testo(q.value(i++));
@@ -698,7 +707,7 @@ Lavoro lavoroDa(const QSqlQuery &q)
         l.voce = voce.toLongLong();
     l.tipo = q.value(i++).toInt();
     if (l.tipo < 0 || l.tipo > 3)
-        l.tipo = 0;
+        return male(QStringLiteral("its kind is none this program knows"));
     l.identificativo = testo(q.value(i++));
     for (int fase = 0; fase < NUMERO_FASI; ++fase)
         for (const QString &nome : nomiSezioniLavoro()) {
@@ -707,7 +716,10 @@ Lavoro lavoroDa(const QSqlQuery &q)
                 faseDi(l, fase)->insert(nome, v.toString());
         }
     l.esito = q.value(i++).toInt();
-    l.verifica = verificaDaNome(q.value(i++).toString()).value_or(Verifica::Nessuna);
+    const std::optional<Verifica> verifica = verificaDaNome(q.value(i++).toString());
+    if (!verifica)
+        return male(QStringLiteral("its verification is none this program knows"));
+    l.verifica = *verifica;
     for (const QString &s : testo(q.value(i++)).split(u';', Qt::SkipEmptyParts))
         l.diverse << s;
     l.durataMs = q.value(i++).toLongLong();
@@ -715,14 +727,11 @@ Lavoro lavoroDa(const QSqlQuery &q)
     return l;
 }
 
-// A listing's memory must not follow what the records hold: texts are cut.
-constexpr int LUNGHEZZA_RIGA = 1000;
-
 QString taglia(const QString &s)
 {
-    if (s.size() <= LUNGHEZZA_RIGA)
+    if (s.size() <= LUNGHEZZA_ELENCO)
         return s;
-    return s.left(LUNGHEZZA_RIGA - 1) + QChar(0x2026);
+    return s.left(LUNGHEZZA_ELENCO - 1) + QChar(SEGNO_TAGLIO);
 }
 
 void tagliaLavoro(Lavoro &l)

@@ -76,7 +76,7 @@ public:
     [[nodiscard]] Lettura apriInLettura() override;
     // A writer's checks, made without writing: Pronto when a job could be
     // added now.
-    [[nodiscard]] Lettura esamina();
+    [[nodiscard]] Lettura esamina() override;
     QString errore() const override { return m_errore; }
     QString avviso() const override { return m_avviso; }
 

@@ -226,7 +226,9 @@ std::optional<int> InvioGiornale::nonInviati(QString &errore)
                 fine = true;
                 break;
             }
-            if (!inviati.contains(uidServer(l)))
+            // A record the journal cannot read back is not sent, and counts
+            // as not sent: the threshold stays below it.
+            if (!l.illeggibile.isEmpty() || !inviati.contains(uidServer(l)))
                 ++quanti;
             prima = l.id;
         }
@@ -264,6 +266,7 @@ InvioGiornale::Esito InvioGiornale::invia(bool controlla)
 
     // From the top down to the threshold; then sent oldest first.
     QList<Candidato> candidati;
+    QList<qint64> illeggibili;
     Candidato cima{0, {}};
     qint64 prima = 0;
     while (!niente) {
@@ -278,23 +281,51 @@ InvioGiornale::Esito InvioGiornale::invia(bool controlla)
                 fine = true;
                 break;
             }
+            prima = l.id;
+            if (!l.illeggibile.isEmpty()) {
+                // Not sendable; everything at and above it stays to look at
+                // again (a journal repaired, a record read whole next time).
+                illeggibili << l.id;
+                continue;
+            }
             const Candidato c{l.id, uidServer(l)};
             if (cima.id == 0)
                 cima = c;
             if (!inviati.contains(c.uid))
                 candidati << c;
-            prima = l.id;
         }
         if (fine)
             break;
     }
     std::reverse(candidati.begin(), candidati.end());
+    // The threshold never passes a record that was not sent: with records
+    // that cannot be read, it stops at the highest record sent below them.
+    qint64 basso = illeggibili.isEmpty() ? 0 : *std::min_element(illeggibili.begin(), illeggibili.end());
+    if (basso > 0) {
+        cima = Candidato{0, {}};
+        for (const Candidato &c : candidati)
+            if (c.id < basso)
+                cima = c;
+    }
+    const auto fermata = [&](const Candidato &fino) { return basso > 0 && fino.id >= basso ? cima : fino; };
+    const auto finale = [&](Esito &e) {
+        e.illeggibili = int(illeggibili.size());
+        e.riuscito = e.illeggibili == 0;
+        if (!e.riuscito) {
+            e.restanti = e.illeggibili;
+            e.errore = QStringLiteral("%1 records of %2 cannot be read and were not sent")
+                           .arg(e.illeggibili)
+                           .arg(m_locale.descrizione());
+        }
+    };
     if (m_osserva)
         m_osserva(Passo::Letto);
     if (candidati.isEmpty()) {
-        esito.riuscito = stato.segna({}, cima.id, cima.uid);
-        if (!esito.riuscito)
+        if (!stato.segna({}, cima.id, cima.uid)) {
             esito.errore = stato.errore;
+            return esito;
+        }
+        finale(esito);
         return esito;
     }
 
@@ -344,8 +375,15 @@ InvioGiornale::Esito InvioGiornale::invia(bool controlla)
                 esito.restanti = int(candidati.size() - i);
                 return esito;
             }
-            if (!r)
+            // Read whole a moment ago, unreadable now: not sent this time.
+            if (!r || !r->illeggibile.isEmpty()) {
+                illeggibili << c.id;
+                if (basso == 0 || c.id < basso) {
+                    basso = c.id;
+                    cima = Candidato{0, {}}; // the threshold stays where it is
+                }
                 continue;
+            }
             r->uid = c.uid;
             lavori << *r;
         }
@@ -359,7 +397,7 @@ InvioGiornale::Esito InvioGiornale::invia(bool controlla)
             m_osserva(Passo::Aggiunti);
         const bool ultimo = i + m_lotto >= candidati.size();
         // Below the next record still to send, everything is now on the server.
-        const Candidato &fino = ultimo ? cima : lotto.last();
+        const Candidato fino = fermata(ultimo ? cima : lotto.last());
         if (!stato.segna(lotto, controlla && !ultimo ? 0 : fino.id, fino.uid)) {
             esito.errore = stato.errore;
             esito.restanti = int(candidati.size() - i);
@@ -369,7 +407,7 @@ InvioGiornale::Esito InvioGiornale::invia(bool controlla)
         if (m_osserva)
             m_osserva(Passo::Segnati);
     }
-    esito.riuscito = true;
+    finale(esito);
     return esito;
 }
 

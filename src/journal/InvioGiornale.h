@@ -35,6 +35,7 @@ public:
         bool irraggiungibile = false; // the server could not be reached
         int inviati = 0;              // records this call sent (or found already there)
         int restanti = 0;             // records still to send
+        int illeggibili = 0;          // local records that cannot be read back, not sent
         QString errore;               // why not, in English
     };
     // Sends what is not yet sent. With `controlla`, first asks the server

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -500,6 +502,45 @@ private slots:
             invio.reset();
         }
         QVERIFY(invio(b).invia().riuscito);
+        tuttiUnaVolta(b);
+    }
+
+    // A record the local journal cannot read back is not sent (nor taken
+    // for sent); the others are, and it follows once it reads again.
+    void recordIlleggibile()
+    {
+        Banco b = nuovoBanco(8);
+        const auto tipo = [&](int valore) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("guasto"));
+            db.setDatabaseName(b.giornale);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(
+                QStringLiteral("UPDATE lavori SET tipo = %1 WHERE id = %2").arg(valore).arg(b.lavori[3].id)));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("guasto"));
+        };
+        tipo(99);
+        InvioGiornale i = invio(b);
+        i.impostaLotto(3);
+        InvioGiornale::Esito e = i.invia();
+        QVERIFY(!e.riuscito);
+        QVERIFY(!e.irraggiungibile);
+        QCOMPARE(e.illeggibili, 1);
+        QCOMPARE(e.inviati, 7);
+        QCOMPARE(
+            pg->valore(QStringLiteral("SELECT count(*) FROM vardo.lavori WHERE banco = '%1'").arg(b.nome)),
+            QStringLiteral("7"));
+        QString errore;
+        QCOMPARE(i.nonInviati(errore), std::optional<int>(1));
+        e = i.invia();
+        QCOMPARE(e.illeggibili, 1);
+        QCOMPARE(e.inviati, 0);
+        tipo(2);
+        e = i.invia();
+        QVERIFY2(e.riuscito, qPrintable(e.errore));
+        QCOMPARE(e.inviati, 1);
         tuttiUnaVolta(b);
     }
 
