@@ -44,6 +44,8 @@ void Applicazione::avvia()
         m_invio = std::make_unique<InvioSottofondo>(
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vardo-cli")),
             m_contesto.giornale.percorso(), i.giornaleServer, i.banco);
+    if (m_invio)
+        m_contesto.statoNegozio = [this] { return m_invio ? m_invio->statoNegozio() : StatoNegozio{}; };
 }
 
 } // namespace vardo

@@ -61,14 +61,20 @@ void InvioSottofondo::finito(int codice, QProcess::ExitStatus come)
             .match(uscita);
     if (m.hasMatch())
         m_nonInviati = m.captured(1).toInt();
-    if (come != QProcess::NormalExit)
+    using Server = StatoNegozio::Server;
+    if (come != QProcess::NormalExit) {
         m_stato = QStringLiteral("the send stopped");
-    else if (codice == 0)
+        m_server = Server::Irraggiungibile;
+    } else if (codice == 0) {
         m_stato = QStringLiteral("the shop's journal is up to date");
-    else if (codice == 75)
+        m_server = Server::Aggiornato;
+    } else if (codice == 75) {
         m_stato = QStringLiteral("the shop's journal cannot be reached: ") + errore;
-    else
+        m_server = Server::Irraggiungibile;
+    } else {
         m_stato = QStringLiteral("the shop's journal refused: ") + errore;
+        m_server = Server::Rifiutato;
+    }
     emit cambiato();
 }
 

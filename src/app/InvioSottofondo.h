@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/StatoNegozio.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -26,6 +28,8 @@ public:
     // left them, in English for the status line ("" before the first).
     QString stato() const { return m_stato; }
     int nonInviati() const { return m_nonInviati; }
+    // The same, for the history window's status line.
+    StatoNegozio statoNegozio() const { return {m_server, m_nonInviati, m_stato}; }
 
     // Sends now unless a send is under way.
     void inviaOra();
@@ -42,6 +46,7 @@ private:
     QTimer m_timer;
     QString m_stato;
     int m_nonInviati = -1;
+    StatoNegozio::Server m_server = StatoNegozio::Server::Ignoto;
 };
 
 } // namespace vardo

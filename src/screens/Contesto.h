@@ -3,6 +3,7 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
 #include "journal/Giornale.h"
+#include "screens/StatoNegozio.h"
 #include "screens/StatoProgramma.h"
 #include "screens/Testi.h"
 
@@ -61,6 +62,8 @@ public:
     // Where the jobs are recorded and the history window reads them: the
     // user's own journal unless the program was told otherwise.
     FonteGiornale giornale;
+    // The shop's journal's state; unset without a shop's journal.
+    std::function<StatoNegozio()> statoNegozio;
 
     // Test observers: when set, they take the place of the message box (which
     // then does not appear), of the system's browser and of the program's end.
