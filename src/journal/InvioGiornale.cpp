@@ -1,14 +1,17 @@
 #include "journal/InvioGiornale.h"
 
 #include <QAtomicInteger>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 
 namespace vardo
 {
@@ -46,17 +49,64 @@ struct InvioGiornale::Locale {
             return;
         }
         if (scrittura) {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
-                !q.exec(
-                    QStringLiteral("CREATE TABLE IF NOT EXISTS inviati (uid TEXT PRIMARY KEY, numero INTEGER "
-                                   "NOT NULL)")) ||
-                !q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS soglia (chiave INTEGER PRIMARY KEY CHECK "
-                                       "(chiave = 1), numero INTEGER NOT NULL, uid TEXT NOT NULL)")))
-                errore =
-                    QStringLiteral("cannot write ") + percorso + QStringLiteral(": ") + q.lastError().text();
+            // Two senders (the window's and vardo-cli's) may make the file at
+            // once: switching to WAL does not wait for the other, so it is
+            // tried again for a while.
+            const QStringList passi{
+                QStringLiteral("PRAGMA journal_mode = WAL"),
+                QStringLiteral(
+                    "CREATE TABLE IF NOT EXISTS inviati (uid TEXT PRIMARY KEY, numero INTEGER NOT NULL)"),
+                QStringLiteral(
+                    "CREATE TABLE IF NOT EXISTS soglia (chiave INTEGER PRIMARY KEY CHECK (chiave = 1), "
+                    "numero INTEGER NOT NULL, uid TEXT NOT NULL)")};
+            for (const QString &passo : passi) {
+                const QSqlError e = conRiprova([&](QSqlQuery &q) { return q.exec(passo); });
+                if (e.type() != QSqlError::NoError) {
+                    errore = QStringLiteral("cannot write ") + percorso + QStringLiteral(": ") + e.text();
+                    return;
+                }
+            }
         }
     }
+    // Runs `fai` until it succeeds or fails for another reason than a busy
+    // file, for up to ten seconds.
+    QSqlError conRiprova(const std::function<bool(QSqlQuery &)> &fai)
+    {
+        QDeadlineTimer scadenza(10000);
+        for (;;) {
+            QSqlQuery q(db);
+            if (fai(q))
+                return {};
+            const QSqlError e = q.lastError();
+            const int codice = e.nativeErrorCode().toInt() & 0xFF;
+            if ((codice != 5 && codice != 6) || scadenza.hasExpired()) // SQLITE_BUSY, SQLITE_LOCKED
+                return e;
+            QThread::msleep(20);
+        }
+    }
+    // A write transaction taken up front, so that two senders queue instead
+    // of failing half way.
+    bool inizia()
+    {
+        const QSqlError e =
+            conRiprova([](QSqlQuery &q) { return q.exec(QStringLiteral("BEGIN IMMEDIATE")); });
+        if (e.type() != QSqlError::NoError) {
+            errore = e.text();
+            return false;
+        }
+        return true;
+    }
+    bool concludi()
+    {
+        const QSqlError e = conRiprova([](QSqlQuery &q) { return q.exec(QStringLiteral("COMMIT")); });
+        if (e.type() != QSqlError::NoError) {
+            errore = e.text();
+            annulla();
+            return false;
+        }
+        return true;
+    }
+    void annulla() { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); }
     ~Locale()
     {
         db.close();
@@ -87,10 +137,8 @@ struct InvioGiornale::Locale {
     // One transaction: the uids confirmed and the new threshold together.
     bool segna(const QList<Candidato> &fatti, qint64 soglia, const QString &uidSoglia)
     {
-        if (!db.transaction()) {
-            errore = db.lastError().text();
+        if (!inizia())
             return false;
-        }
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT OR IGNORE INTO inviati (uid, numero) VALUES (?, ?)"));
         for (const Candidato &c : fatti) {
@@ -98,7 +146,7 @@ struct InvioGiornale::Locale {
             q.addBindValue(c.id);
             if (!q.exec()) {
                 errore = q.lastError().text();
-                db.rollback();
+                annulla();
                 return false;
             }
         }
@@ -112,15 +160,11 @@ struct InvioGiornale::Locale {
             q.addBindValue(uidSoglia);
             if (!q.exec()) {
                 errore = q.lastError().text();
-                db.rollback();
+                annulla();
                 return false;
             }
         }
-        if (!db.commit()) {
-            errore = db.lastError().text();
-            return false;
-        }
-        return true;
+        return concludi();
     }
     // A check found records the server lacks: they and everything above the
     // lowest of them are looked at again.
@@ -128,16 +172,24 @@ struct InvioGiornale::Locale {
     {
         if (mancanti.isEmpty())
             return true;
-        if (!db.transaction())
+        if (!inizia())
             return false;
         QSqlQuery q(db);
         q.prepare(QStringLiteral("DELETE FROM inviati WHERE uid = ?"));
         for (const Candidato &c : mancanti) {
             q.addBindValue(c.uid);
-            q.exec();
+            if (!q.exec()) {
+                errore = q.lastError().text();
+                annulla();
+                return false;
+            }
         }
-        q.exec(QStringLiteral("DELETE FROM soglia"));
-        return db.commit();
+        if (!q.exec(QStringLiteral("DELETE FROM soglia"))) {
+            errore = q.lastError().text();
+            annulla();
+            return false;
+        }
+        return concludi();
     }
 };
 

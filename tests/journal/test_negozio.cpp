@@ -286,7 +286,7 @@ private slots:
             }
         for (QProcess *p : processi) {
             QVERIFY(p->waitForFinished(120000));
-            QCOMPARE(p->exitCode(), 0);
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
         }
         for (const Banco &b : banchi)
             tuttiUnaVolta(b);
