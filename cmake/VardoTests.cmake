@@ -5,7 +5,8 @@
 # Some test programs are written against POSIX (fork, kill, setrlimit) and are
 # not built for Windows; their names are listed here, and their targets are
 # missing from a Windows build.
-set(VARDO_TEST_SOLO_POSIX journal/test_giornale programmer/test_fabbrica cli/test_programmatore_cli)
+set(VARDO_TEST_SOLO_POSIX journal/test_giornale journal/test_negozio programmer/test_fabbrica
+    cli/test_programmatore_cli)
 
 function(vardo_add_tests dir)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})

@@ -3,11 +3,13 @@
 #include "app/Avvio.h"
 #include "app/Icona.h"
 #include "app/Impostazioni.h"
+#include "app/InvioSottofondo.h"
 #include "app/Scrivania.h"
 #include "common/Traduzione.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 
 namespace vardo
@@ -25,6 +27,8 @@ Applicazione::Applicazione(const OpzioniAvvio &opzioni)
     m_cartellaDesktop = opzioni.cartellaDesktop.value_or(Cartella_Desktop());
 }
 
+Applicazione::~Applicazione() = default;
+
 F_Main &Applicazione::principale()
 {
     return m_registro.principale(m_cartellaDesktop);
@@ -33,6 +37,15 @@ F_Main &Applicazione::principale()
 void Applicazione::avvia()
 {
     principale().show();
+    const Impostazioni &i = m_contesto.impostazioni;
+    // The setting is checked by the sender itself, which says what is wrong
+    // in the status it leaves.
+    if (!i.giornaleServer.isEmpty() && !m_contesto.giornale.percorso().isEmpty())
+        m_invio = std::make_unique<InvioSottofondo>(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vardo-cli")),
+            m_contesto.giornale.percorso(), i.giornaleServer, i.banco);
+    if (m_invio)
+        m_contesto.statoNegozio = [this] { return m_invio ? m_invio->statoNegozio() : StatoNegozio{}; };
 }
 
 } // namespace vardo

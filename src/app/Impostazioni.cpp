@@ -1,5 +1,7 @@
 #include "app/Impostazioni.h"
 
+#include "journal/GiornaleServer.h"
+
 namespace vardo
 {
 
@@ -16,6 +18,10 @@ Impostazioni Leggi_Impostazioni(const QString &cartellaProgramma, const QString 
     impostazioni.traccia = lettore.valore(chiavi::TRACCIA);
     impostazioni.verifica = lettore.valore(chiavi::VERIFICA).trimmed() != QLatin1String("0");
     impostazioni.sezionePersa = lettore.valore(chiavi::SEZIONE_PERSA);
+    impostazioni.giornaleServer = lettore.valore(CHIAVE_GIORNALE_SERVER).trimmed();
+    impostazioni.banco = lettore.valore(CHIAVE_BANCO).trimmed();
+    if (impostazioni.banco.isEmpty())
+        impostazioni.banco = bancoPredefinito();
     return impostazioni;
 }
 

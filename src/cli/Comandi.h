@@ -29,6 +29,7 @@ int comandoRestore(const QStringList &args); // restore JOB: a job's snapshot wr
 int comandoHistory(const QStringList &args); // history [show JOB]: the job journal
 int comandoDoctor(const QStringList &args);  // what stands between the user and a programmed remote
 int comandoSheet(const QStringList &args);   // sheet JOB OUT.pdf|--print: the customer's job sheet
+int comandoJournal(const QStringList &args); // journal server-sql|status|sync: the shop's journal
 
 // One command of vardo-cli, one row of the table that the dispatcher, --help
 // and the usage errors all read: the word that names it, the usage line a

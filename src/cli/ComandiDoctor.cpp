@@ -1,6 +1,7 @@
 #include "cli/Comandi.h"
 #include "cli/Csv.h"
 #include "cli/Lavori.h"
+#include "cli/Negozio.h"
 #include "cli/Uscita.h"
 #include "common/CartellaProgramma.h"
 
@@ -180,7 +181,8 @@ int comandoDoctor(const QStringList &args)
 {
     QMap<QString, QString> o;
     const QStringList ammesse{QStringLiteral("--simulate"), QStringLiteral("--state"),
-                              QStringLiteral("--folder"), QStringLiteral("--journal")};
+                              QStringLiteral("--folder"), QStringLiteral("--journal"),
+                              QStringLiteral("--journal-server")};
     for (qsizetype i = 0; i < args.size(); i += 2) {
         if (!ammesse.contains(args[i]) || i + 1 >= args.size() || o.contains(args[i])) {
             return uso("doctor");
@@ -210,6 +212,13 @@ int comandoDoctor(const QStringList &args)
     else
         visita.riga("programmer", Verdetto::Fallito, p.errore);
     controllaGiornale(visita, fonteGiornale(o));
+    controllaNegozio(o, [&](const char *nome, int verdetto, const QString &dettaglio) {
+        visita.riga(nome,
+                    verdetto == 0   ? Verdetto::Ok
+                    : verdetto == 1 ? Verdetto::Fallito
+                                    : Verdetto::Saltato,
+                    dettaglio);
+    });
     controllaCatalogo(visita, o.contains(QStringLiteral("--folder"))
                                   ? o.value(QStringLiteral("--folder"))
                                   : QCoreApplication::applicationDirPath());

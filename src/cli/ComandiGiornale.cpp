@@ -1,6 +1,7 @@
 #include "cli/Comandi.h"
 #include "cli/Csv.h"
 #include "cli/Lavori.h"
+#include "cli/Negozio.h"
 #include "cli/Uscita.h"
 
 #include "catalogue/Testo.h"
@@ -70,6 +71,8 @@ QJsonObject lavoroJson(const Lavoro &l)
     o.insert(QStringLiteral("entry"), l.voce ? QJsonValue(*l.voce) : QJsonValue());
     o.insert(QStringLiteral("duration_ms"), l.durataMs);
     o.insert(QStringLiteral("trace"), testoONull(l.fileTraccia));
+    if (!l.banco.isEmpty())
+        o.insert(QStringLiteral("counter"), l.banco);
     return o;
 }
 
@@ -109,7 +112,11 @@ void stampaRiga(const Lavoro &l)
           << '\t' << nomeVerifica(l.verifica) << '\t' << sezioniInRiga(l.scritte) << '\t'
           << sezioniInRiga(l.dopo) << '\t' << testoStampabile(l.uid) << '\t' << sezioniInRiga(l.prima) << '\t'
           << sezioniInRiga(l.nomiPrima) << '\t' << sezioniInRiga(l.nomiDopo) << '\t'
-          << testoStampabile(l.diverse.join(u',')) << '\n';
+          << testoStampabile(l.diverse.join(u','));
+    // The shop's journal says which counter ran the job.
+    if (!l.banco.isEmpty())
+        out() << '\t' << testoStampabile(l.banco);
+    out() << '\n';
 }
 
 // Every field on its own line: NAME<TAB>VALUE, a section as
@@ -142,6 +149,8 @@ void stampaScheda(const Lavoro &l)
     campo("differing", l.diverse.join(QStringLiteral(", ")));
     campo("duration_ms", QString::number(l.durataMs));
     campo("trace", l.fileTraccia);
+    if (!l.banco.isEmpty())
+        campo("counter", l.banco);
 }
 
 // The journal for a history command, open for reading only, or nullptr
@@ -204,7 +213,12 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
     if (posizionali.size() != 2 || !ok || id <= 0)
         return uso("history");
     int uscita = USCITA_OK;
-    const std::unique_ptr<Giornale> giornale = apriGiornale(o, uscita);
+    QString banco;
+    std::unique_ptr<Giornale> giornale = giornaleDelNegozio(o, uscita, banco);
+    if (uscita != USCITA_OK)
+        return uscita;
+    if (!giornale)
+        giornale = apriGiornale(o, uscita);
     if (!giornale)
         return uscita == USCITA_RIFIUTO ? USCITA_RIFIUTO : USCITA_IO;
     std::optional<Lavoro> lavoro;
@@ -236,10 +250,14 @@ int comandoHistory(const QStringList &args)
 {
     QMap<QString, QString> o;
     QStringList posizionali;
-    if (!leggiOpzioni(args, {QStringLiteral("--limit"), QStringLiteral("--journal")}, o, posizionali))
+    if (!leggiOpzioni(args,
+                      {QStringLiteral("--limit"), QStringLiteral("--journal"),
+                       QStringLiteral("--journal-server"), QStringLiteral("--counter")},
+                      o, posizionali))
         return uso("history");
     if (!posizionali.isEmpty()) {
-        if (posizionali.first() != QLatin1String("show") || o.contains(QStringLiteral("--limit")))
+        if (posizionali.first() != QLatin1String("show") || o.contains(QStringLiteral("--limit")) ||
+            o.contains(QStringLiteral("--counter")))
             return uso("history");
         return mostra(posizionali, o);
     }
@@ -253,7 +271,19 @@ int comandoHistory(const QStringList &args)
         }
     }
     int uscita = USCITA_OK;
-    const std::unique_ptr<Giornale> giornale = apriGiornale(o, uscita);
+    QString banco;
+    std::unique_ptr<Giornale> giornale = giornaleDelNegozio(o, uscita, banco);
+    if (uscita != USCITA_OK)
+        return uscita;
+    FiltroLavori filtro;
+    filtro.banco = o.value(QStringLiteral("--counter"));
+    if (!giornale) {
+        // This counter's own journal holds its jobs only.
+        if (!filtro.banco.isEmpty() && filtro.banco != (banco.isEmpty() ? bancoPredefinito() : banco))
+            return USCITA_OK;
+        filtro.banco.clear();
+        giornale = apriGiornale(o, uscita);
+    }
     if (!giornale)
         return uscita;
     // Page by page, so that a long journal is never held in memory whole.
@@ -265,7 +295,7 @@ int comandoHistory(const QStringList &args)
         const int quanti = limite > 0 ? std::min(PAGINA, limite - scritti) : PAGINA;
         if (quanti <= 0)
             break;
-        const std::optional<QList<Lavoro>> pagina = giornale->elenco(quanti, primaDi);
+        const std::optional<QList<Lavoro>> pagina = giornale->elenco(quanti, primaDi, filtro);
         if (!pagina) {
             err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
             return USCITA_IO;

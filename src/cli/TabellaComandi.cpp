@@ -77,11 +77,11 @@ const Comando COMANDI[] = {
 )",
      .esegui = comandoRestore},
     {.nome = "history",
-     .uso = "history [--limit N] [--json] [--journal FILE]\n"
-            "       vardo-cli history show JOB [--json] [--journal FILE]",
-     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--journal FILE]
-                                                 the job journal, newest first
-  vardo-cli history show JOB [--json] [--journal FILE]
+     .uso = "history [--limit N] [--json] [--counter NAME] [--journal FILE] [--journal-server CONNINFO]\n"
+            "       vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]",
+     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--counter NAME] [--journal FILE]
+                    [--journal-server CONNINFO]  the job journal, newest first
+  vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]
                                                  one job in full
 )",
      .esegui = comandoHistory},
@@ -94,12 +94,27 @@ const Comando COMANDI[] = {
 )",
      .esegui = comandoSheet},
     {.nome = "doctor",
-     .uso = "doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR] [--journal FILE]",
+     .uso = "doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR] [--journal FILE]\n"
+            "       [--journal-server CONNINFO]",
      .aiuto = R"(  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
-                   [--journal FILE]              check programmer, remote, journal
-                                                 and catalogue, with the fix
+                   [--journal FILE] [--journal-server CONNINFO]
+                                                 check programmer, remote, journal,
+                                                 the shop's journal and catalogue, with the fix
 )",
      .esegui = comandoDoctor},
+    {.nome = "journal",
+     .uso = "journal server-sql\n"
+            "       vardo-cli journal status [--journal FILE] [--journal-server CONNINFO] [--counter NAME]\n"
+            "       vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO] [--counter "
+            "NAME]",
+     .aiuto = R"(  vardo-cli journal server-sql                   the shop's journal schema, for psql
+  vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]
+                                                 records not yet sent, the server's state
+  vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO]
+                                                 send them now (--check: send again
+                                                 what the server lacks)
+)",
+     .esegui = comandoJournal},
 };
 
 const char *const TESTA_AIUTO = R"(vardo-cli: command-line tools of the Vardo catalogue and programmer
@@ -139,6 +154,21 @@ ends with U+2026. history, history show and sheet only read the journal
 (never create, migrate, set aside or change a file) and read it in a
 read-only folder or on a full disk; doctor makes the checks a job makes
 before it records, without changing anything.
+With a shop's journal set (giornale_server, or --journal-server) history
+lists every counter's jobs from the server, numbered by the server, with
+COUNTER last (counter in JSON); --counter NAME keeps one counter's. When the
+server cannot be read it says so on standard error and lists this counter's
+own journal.
+
+journal sync copies the records of this counter's journal that the shop's
+journal (giornale_server in the settings, or --journal-server: a libpq
+connection string without a password, which goes in libpq's password or
+service file) does not hold yet; banco in the settings, or --counter, names
+this counter (default: the host name). It exits 0 when every record is on the server, 75 when the
+server cannot be reached (nothing is lost: try later), 77 when it answered
+and refused (rights, schema), 78 for a setting that cannot be used and 74
+when the local journal cannot be read. journal status prints unsent<TAB>N,
+counter<TAB>NAME and server<TAB>ok|unreachable|refused|none<TAB>why.
 
 Output is tab-separated, one record a line: in every field, and in every value
 a message quotes, a backslash, tab, line feed or carriage return is written as

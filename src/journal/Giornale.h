@@ -19,7 +19,10 @@ struct FiltroLavori {
     QString testo;
     QDate dal;
     QDate al;
-    bool vuoto() const { return testo.trimmed().isEmpty() && dal.isNull() && al.isNull(); }
+    // Only this counter's jobs (the shop's journal); empty for every counter.
+    // Initialised here so that a filter written as {testo, dal, al} stays whole.
+    QString banco = {};
+    bool vuoto() const { return testo.trimmed().isEmpty() && dal.isNull() && al.isNull() && banco.isEmpty(); }
 };
 
 // The longest text a record keeps (a longer one is stored cut, ending with

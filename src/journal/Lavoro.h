@@ -79,6 +79,9 @@ struct Lavoro {
     QStringList diverse; // not verified, or not restored: the sections concerned
     qint64 durataMs = 0;
     QString fileTraccia; // the wire trace of the job, when one was written
+    // The counter that ran the job, as the shop's journal names it (its
+    // login role); empty in a counter's own journal, where it is this one.
+    QString banco;
     // Set by a reader for a record it could not read back whole, in English:
     // why ("record 12: its kind 99999999999 is none this program knows"), or
     // for a stretch of the file that cannot be read at all, which numbers it

@@ -3,6 +3,7 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
 #include "journal/Giornale.h"
+#include "screens/StatoNegozio.h"
 #include "screens/StatoProgramma.h"
 #include "screens/Testi.h"
 
@@ -34,10 +35,12 @@ struct Impostazioni {
     QString indirizzoAggiornamenti;   // update page, usually without a scheme
     QString indirizzoSchemaBestQuarn; // function-scheme pictures of the range view
     QString indirizzoSchemaBestVintra;
-    QString programmatore; // hidapi, simulato1..3, simulato-vuoto
-    QString traccia;       // file that records the programmer's reports; VARDO_TRACE overrides it
-    bool verifica = true;  // PROGRAMMA reads the remote back and compares (verifica=0: not)
-    QString sezionePersa;  // a simulated remote loses this section when programmed (demo of a failed check)
+    QString programmatore;  // hidapi, simulato1..3, simulato-vuoto
+    QString traccia;        // file that records the programmer's reports; VARDO_TRACE overrides it
+    bool verifica = true;   // PROGRAMMA reads the remote back and compares (verifica=0: not)
+    QString sezionePersa;   // a simulated remote loses this section when programmed (demo of a failed check)
+    QString giornaleServer; // the shop's journal: a libpq connection string, no password; empty: none
+    QString banco;          // this counter's name in the shop's journal (default: the host name)
 };
 
 // What every window shares: the program folder, the settings, the language,
@@ -59,6 +62,8 @@ public:
     // Where the jobs are recorded and the history window reads them: the
     // user's own journal unless the program was told otherwise.
     FonteGiornale giornale;
+    // The shop's journal's state; unset without a shop's journal.
+    std::function<StatoNegozio()> statoNegozio;
 
     // Test observers: when set, they take the place of the message box (which
     // then does not appear), of the system's browser and of the program's end.

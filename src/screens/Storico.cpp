@@ -338,6 +338,25 @@ void F_Storico::dicaStato()
     impostaSuggerimento(Et_Stato, m_stato != Giornale::Lettura::Pronto ? m_giornale->errore()
                                   : m_modello->errore().isEmpty()      ? m_giornale->avviso()
                                                                        : m_modello->errore());
+    if (testo.isEmpty() && m_contesto.statoNegozio)
+        diciNegozio(m_contesto.statoNegozio());
+}
+
+void F_Storico::diciNegozio(const StatoNegozio &stato)
+{
+    // IT, EN: the shop's journal's state, then the records not yet sent.
+    static const char *const SERVER[][4] = {
+        {"Giornale del negozio: in attesa del primo invio", "Giornale del negozio: aggiornato",
+         "Giornale del negozio: non raggiungibile", "Giornale del negozio: rifiutato"},
+        {"Shop's journal: waiting for the first send", "Shop's journal: up to date",
+         "Shop's journal: cannot be reached", "Shop's journal: refused"}};
+    static const char *const DA_INVIARE[] = {" - lavori da inviare: %1", " - jobs not yet sent: %1"};
+    const int lingua = m_contesto.lingua == Lingua::Italiano ? 0 : 1;
+    QString testo = u8(SERVER[lingua][int(stato.server)]);
+    if (stato.nonInviati > 0)
+        testo += u8(DA_INVIARE[lingua]).arg(stato.nonInviati);
+    Et_Stato->setText(testo);
+    impostaSuggerimento(Et_Stato, stato.dettaglio);
 }
 
 IntestazioneScheda F_Storico::intestazione(const Lavoro &lavoro) const

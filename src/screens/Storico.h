@@ -90,6 +90,8 @@ private:
     void stampa();
     void salva();
     void dicaStato();
+    // The status line, when the list says nothing: the shop's journal's state.
+    void diciNegozio(const StatoNegozio &stato);
 
     std::unique_ptr<Giornale> m_giornale;
     Giornale::Lettura m_stato = Giornale::Lettura::Mancante;

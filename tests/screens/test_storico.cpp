@@ -232,6 +232,48 @@ private slots:
         storico.close();
     }
 
+    // With a shop's journal, the status line says its state and what is not
+    // yet sent, unless the list has something to say itself.
+    void statoNegozio_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<int>("server");
+        QTest::addColumn<int>("nonInviati");
+        QTest::addColumn<QString>("cerca");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("up to date") << int(Lingua::Inglese) << int(StatoNegozio::Server::Aggiornato) << 0
+                                    << ""
+                                    << "Shop's journal: up to date";
+        QTest::newRow("down, it") << int(Lingua::Italiano) << int(StatoNegozio::Server::Irraggiungibile) << 7
+                                  << ""
+                                  << "Giornale del negozio: non raggiungibile - lavori da inviare: 7";
+        QTest::newRow("refused") << int(Lingua::Inglese) << int(StatoNegozio::Server::Rifiutato) << 2 << ""
+                                 << "Shop's journal: refused - jobs not yet sent: 2";
+        QTest::newRow("the list first")
+            << int(Lingua::Inglese) << int(StatoNegozio::Server::Aggiornato) << 0 << "NOKIA"
+            << "No job matches the search.";
+    }
+    void statoNegozio()
+    {
+        QFETCH(int, lingua);
+        QFETCH(int, server);
+        QFETCH(int, nonInviati);
+        QFETCH(QString, cerca);
+        QFETCH(QString, atteso);
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia(Lingua(lingua));
+        b.contesto().giornale = vardo::FonteGiornale(giornale);
+        b.contesto().statoNegozio = [&] {
+            return StatoNegozio{StatoNegozio::Server(server), nonInviati, QStringLiteral("why")};
+        };
+        F_Storico &storico = apriStorico(b.contesto(), nullptr);
+        storico.T_Cerca->setText(cerca);
+        storico.applicaFiltro();
+        QCOMPARE(storico.Et_Stato->text(), atteso);
+        storico.close();
+    }
+
     // A result window opens it too, with its own button in a free place; the
     // sheet saved from a job found in the catalogue names the device type.
     void daRisultatoEPdf()

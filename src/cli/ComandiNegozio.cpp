@@ -1,0 +1,251 @@
+#include "cli/Comandi.h"
+#include "cli/Lavori.h"
+#include "cli/Negozio.h"
+#include "cli/Uscita.h"
+
+#include "catalogue/Testo.h"
+#include "common/FileImpostazioni.h"
+#include "journal/GiornaleServer.h"
+#include "journal/InvioGiornale.h"
+
+#include <QCoreApplication>
+#include <functional>
+
+namespace vardo::cli
+{
+
+std::optional<ServerGiornale> serverGiornale(const QMap<QString, QString> &opzioni, int &uscita)
+{
+    uscita = USCITA_OK;
+    ServerGiornale s;
+    const LettoreImpostazioni lettore(QCoreApplication::applicationDirPath(), fileImpostazioniUtente());
+    s.conninfo = opzioni.contains(QStringLiteral("--journal-server"))
+                     ? opzioni.value(QStringLiteral("--journal-server"))
+                     : lettore.valore(CHIAVE_GIORNALE_SERVER);
+    s.banco = lettore.valore(CHIAVE_BANCO).trimmed();
+    if (s.banco.isEmpty())
+        s.banco = bancoPredefinito();
+    if (s.vuoto())
+        return std::nullopt;
+    const ServerGiornale::Verifica v = s.verifica();
+    if (!v.errore.isEmpty()) {
+        err() << "vardo-cli: " << testoStampabile(v.errore) << '\n';
+        uscita = USCITA_CONFIGURAZIONE;
+        return std::nullopt;
+    }
+    if (!v.avviso.isEmpty())
+        err() << "vardo-cli: warning: " << testoStampabile(v.avviso) << '\n';
+    return s;
+}
+
+std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzioni, int &uscita,
+                                             QString &banco)
+{
+    uscita = USCITA_OK;
+    if (opzioni.contains(QStringLiteral("--journal")) &&
+        !opzioni.contains(QStringLiteral("--journal-server")))
+        return nullptr;
+    const std::optional<ServerGiornale> server = serverGiornale(opzioni, uscita);
+    if (!server)
+        return nullptr;
+    banco = server->banco;
+    auto g = std::make_unique<GiornaleServer>(*server);
+    g->impostaAttese(0, 10000);
+    if (g->apriInLettura() == Giornale::Lettura::Pronto) {
+        // The numbers listed are the server's; restore and sheet still take
+        // this counter's own.
+        err() << "vardo-cli: listing the shop's journal " << testoStampabile(server->descrizione())
+              << ": job numbers are the shop's (this counter's own: --journal FILE)\n";
+        return g;
+    }
+    err() << "vardo-cli: " << testoStampabile(g->errore())
+          << "; listing this counter's own journal instead\n";
+    return nullptr;
+}
+
+void controllaNegozio(const QMap<QString, QString> &opzioni,
+                      const std::function<void(const char *, int, const QString &)> &riga)
+{
+    int uscita = USCITA_OK;
+    const std::optional<ServerGiornale> server = serverGiornale(opzioni, uscita);
+    if (uscita != USCITA_OK) {
+        riga("shop-server", 1,
+             server ? QString() : QStringLiteral("the giornale_server setting cannot be used"));
+        return;
+    }
+    if (!server) {
+        riga("shop-server", 2, QStringLiteral("no shop's journal is set (giornale_server)"));
+        return;
+    }
+    GiornaleServer g(*server);
+    g.impostaAttese(0, 5000);
+    const std::optional<GiornaleServer::Diagnosi> d = g.diagnosi();
+    if (!d) {
+        riga("shop-server", 1,
+             g.errore() + QStringLiteral(": check giornale_server, the network and the password file"));
+        for (const char *nome : {"shop-tls", "shop-rights", "shop-schema"})
+            riga(nome, 2, QStringLiteral("the server cannot be reached"));
+        return;
+    }
+    riga("shop-server", 0, server->descrizione() + QStringLiteral(" as ") + d->ruolo);
+    const ServerGiornale::Verifica v = server->verifica();
+    if (d->tls)
+        riga("shop-tls", v.avviso.isEmpty() ? 0 : 1, v.avviso.isEmpty() ? d->versioneTls : v.avviso);
+    else
+        riga(
+            "shop-tls", v.avviso.isEmpty() ? 2 : 1,
+            v.avviso.isEmpty()
+                ? QStringLiteral("not encrypted, on this machine")
+                : QStringLiteral("not encrypted: set sslmode=verify-full and the server's CA (sslrootcert)"));
+    if (d->versioneSchema < 0)
+        riga("shop-schema", 1,
+             QStringLiteral("the database holds no journal: its administrator runs what "
+                            "vardo-cli journal server-sql prints"));
+    else if (d->versioneSchema != GiornaleServer::VERSIONE_SCHEMA)
+        riga("shop-schema", 1,
+             QStringLiteral("schema version %1, this program's is %2: %3")
+                 .arg(d->versioneSchema)
+                 .arg(GiornaleServer::VERSIONE_SCHEMA)
+                 .arg(d->versioneSchema > GiornaleServer::VERSIONE_SCHEMA
+                          ? QStringLiteral("update vardo at this counter")
+                          : QStringLiteral(
+                                "the administrator runs what vardo-cli journal server-sql prints")));
+    else
+        riga("shop-schema", 0, QStringLiteral("version %1").arg(d->versioneSchema));
+    if (!d->legge || !d->aggiunge)
+        riga("shop-rights", 1,
+             QStringLiteral("the role ") + d->ruolo +
+                 QStringLiteral(" cannot add or read the shop's jobs: GRANT vardo_banco TO it"));
+    else if (d->modifica)
+        riga("shop-rights", 1,
+             QStringLiteral("the role ") + d->ruolo +
+                 QStringLiteral(" can change or remove records: a counter's role must only be "
+                                "granted vardo_banco"));
+    else if (!d->righe)
+        riga("shop-rights", 1,
+             QStringLiteral("row-level security is off on vardo.lavori: run journal server-sql again"));
+    else if (d->ruolo != server->banco)
+        riga("shop-rights", 1,
+             QStringLiteral("the login role ") + d->ruolo + QStringLiteral(" is not this counter's name ") +
+                 server->banco +
+                 QStringLiteral(": the server takes a counter's records only under its own role"));
+    else
+        riga("shop-rights", 0, QStringLiteral("adds and reads, no changes"));
+}
+
+namespace
+{
+
+bool leggi(const QStringList &args, const QStringList &flag, QMap<QString, QString> &o,
+           QStringList &posizionali)
+{
+    const QStringList conValore{QStringLiteral("--journal"), QStringLiteral("--journal-server"),
+                                QStringLiteral("--counter")};
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (flag.contains(a)) {
+            if (o.contains(a))
+                return false;
+            o.insert(a, QString());
+        } else if (conValore.contains(a)) {
+            if (i + 1 >= args.size() || o.contains(a))
+                return false;
+            o.insert(a, args[++i]);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return false;
+        } else {
+            posizionali << a;
+        }
+    }
+    return true;
+}
+
+// --counter NAME: this counter's name instead of the settings' (the window
+// passes the one it read).
+std::optional<ServerGiornale> serverDelBanco(const QMap<QString, QString> &o, int &uscita)
+{
+    std::optional<ServerGiornale> server = serverGiornale(o, uscita);
+    if (server && o.contains(QStringLiteral("--counter")))
+        server->banco = o.value(QStringLiteral("--counter"));
+    return server;
+}
+
+int stato(const QMap<QString, QString> &o)
+{
+    int uscita = USCITA_OK;
+    const std::optional<ServerGiornale> server = serverDelBanco(o, uscita);
+    if (uscita != USCITA_OK)
+        return uscita;
+    const FonteGiornale locale = fonteGiornale(o);
+    QString errore;
+    const std::optional<int> quanti =
+        InvioGiornale(locale, server.value_or(ServerGiornale{})).nonInviati(errore);
+    if (!quanti) {
+        err() << "vardo-cli: " << testoStampabile(errore) << '\n';
+        return USCITA_IO;
+    }
+    out() << "unsent\t" << *quanti << '\n';
+    if (!server) {
+        out() << "server\tnone\tno shop's journal is set (giornale_server, --journal-server)\n";
+        return USCITA_OK;
+    }
+    out() << "counter\t" << testoStampabile(server->banco) << '\n';
+    GiornaleServer g(*server);
+    g.impostaAttese(0, 5000);
+    if (!g.apri())
+        out() << "server\t" << (g.irraggiungibile() ? "unreachable" : "refused") << '\t'
+              << testoStampabile(g.errore()) << '\n';
+    else if (!g.provaScrittura())
+        out() << "server\trefused\t" << testoStampabile(g.errore()) << '\n';
+    else
+        out() << "server\tok\t" << testoStampabile(g.descrizione()) << '\n';
+    return USCITA_OK;
+}
+
+int sincronizza(const QMap<QString, QString> &o)
+{
+    int uscita = USCITA_OK;
+    const std::optional<ServerGiornale> server = serverDelBanco(o, uscita);
+    if (uscita != USCITA_OK)
+        return uscita;
+    if (!server) {
+        err()
+            << "vardo-cli: no shop's journal is set: giornale_server in the settings, or --journal-server\n";
+        return USCITA_CONFIGURAZIONE;
+    }
+    InvioGiornale invio(fonteGiornale(o), *server);
+    const InvioGiornale::Esito e = invio.invia(o.contains(QStringLiteral("--check")));
+    out() << "sent\t" << e.inviati << '\n' << "unsent\t" << e.restanti << '\n';
+    if (e.riuscito)
+        return USCITA_OK;
+    err() << "vardo-cli: " << testoStampabile(e.errore) << '\n';
+    if (e.irraggiungibile)
+        return USCITA_IRRAGGIUNGIBILE;
+    return e.illeggibili > 0 && e.restanti == e.illeggibili ? USCITA_IO
+           : e.restanti > 0                                 ? USCITA_RIFIUTATO_SERVER
+                                                            : USCITA_IO;
+}
+
+} // namespace
+
+int comandoJournal(const QStringList &args)
+{
+    QMap<QString, QString> o;
+    QStringList posizionali;
+    if (!leggi(args, {QStringLiteral("--check")}, o, posizionali) || posizionali.size() != 1)
+        return uso("journal");
+    const QString &azione = posizionali.first();
+    if (azione == QLatin1String("server-sql")) {
+        if (!o.isEmpty())
+            return uso("journal");
+        out() << GiornaleServer::schemaSql();
+        return USCITA_OK;
+    }
+    if (azione == QLatin1String("status") && !o.contains(QStringLiteral("--check")))
+        return stato(o);
+    if (azione == QLatin1String("sync"))
+        return sincronizza(o);
+    return uso("journal");
+}
+
+} // namespace vardo::cli
