@@ -86,11 +86,13 @@ void controllaProgrammatore(Visita &v, DispositivoPronto &pronto, bool simulato)
             v.riga("udev-rule", Verdetto::Ok,
                    QStringLiteral("not installed, but the programmer opens for this user"));
         else
-            v.riga(
-                "udev-rule", Verdetto::Fallito,
-                QStringLiteral("not installed: copy ") + QLatin1String(REGOLA_UDEV) +
-                    QStringLiteral(" to /etc/udev/rules.d/, run 'udevadm control --reload-rules' as root and "
-                                   "plug the programmer in again"));
+            v.riga("udev-rule", Verdetto::Fallito,
+                   QStringLiteral("not installed: install the vardo package (it puts the rule in ") +
+                       QLatin1String(REGOLA_UDEV_INSTALLATA) +
+                       QStringLiteral(
+                           "), or copy 70-vardo-programmatore.rules from the source's packaging folder "
+                           "to /etc/udev/rules.d/; run 'udevadm control --reload-rules' as root and "
+                           "plug the programmer in again"));
     }
 #endif
 
@@ -101,7 +103,8 @@ void controllaProgrammatore(Visita &v, DispositivoPronto &pronto, bool simulato)
     else
         v.riga("open", Verdetto::Fallito,
                QStringLiteral("no permission to open the programmer: install the udev rule ") +
-                   QLatin1String(REGOLA_UDEV) + QStringLiteral(", then plug the programmer in again"));
+                   QLatin1String(REGOLA_UDEV_INSTALLATA) +
+                   QStringLiteral(", then plug the programmer in again"));
 
     if (!aperto) {
         v.riga("remote", Verdetto::Saltato, QStringLiteral("the programmer cannot be reached"));
@@ -207,10 +210,19 @@ int comandoDoctor(const QStringList &args)
 
     Visita visita;
     Preparazione p = preparaDispositivo(descrizione);
-    if (p.pronto)
+    if (p.pronto) {
         controllaProgrammatore(visita, *p.pronto, simulato);
-    else
+    } else {
+        // Every check still has its line: the ones that need the device say why they did not run.
         visita.riga("programmer", Verdetto::Fallito, p.errore);
+        const QString perche = QStringLiteral("the programmer could not be prepared (see above)");
+#ifdef Q_OS_LINUX
+        visita.riga("udev-rule", Verdetto::Saltato,
+                    simulato ? QStringLiteral("not needed by the simulated programmer") : perche);
+#endif
+        visita.riga("open", Verdetto::Saltato, perche);
+        visita.riga("remote", Verdetto::Saltato, perche);
+    }
     controllaGiornale(visita, fonteGiornale(o));
     controllaNegozio(o, [&](const char *nome, int verdetto, const QString &dettaglio) {
         visita.riga(nome,

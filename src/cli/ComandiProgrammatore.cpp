@@ -130,7 +130,7 @@ int concludi(const Resoconto &r)
     if (r.esito == Esito::ProgrammatoreNonCollegato && !r.causa.isEmpty())
         err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission "
                  "(install the udev rule "
-              << REGOLA_UDEV << ")\n";
+              << REGOLA_UDEV_INSTALLATA << ")\n";
     if (!r.avvisoGiornale.isEmpty())
         err() << "vardo-cli: " << testoStampabile(r.avvisoGiornale) << '\n';
     if (!r.idRegistrato && !r.erroreGiornale.isEmpty())

@@ -1470,14 +1470,12 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
         return chiudiTransazione(c->db, QSqlError());
     };
     const QSqlError e = conRiprova(m_totaleMs, scrivi);
-    m_errore = motivoScrittura(
-        e, m_percorso,
-        QStringLiteral(" stayed busy (another program is writing to it); the job was not recorded"));
+    m_errore =
+        motivoScrittura(e, m_percorso, QStringLiteral(" stayed busy (another program is writing to it)"));
     if (classifica(e) == Guasto::Danneggiato)
         diverso = QStringLiteral("it is damaged");
     if (!diverso.isEmpty() && sano) {
-        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso +
-                   QStringLiteral("; the job was not recorded");
+        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso;
         diverso.clear();
     }
     if (!diverso.isEmpty() || !m_errore.isEmpty())

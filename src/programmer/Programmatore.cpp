@@ -118,7 +118,7 @@ QString causaAssenza(const DispositivoHid &dispositivo, Lingua lingua)
                   "Il programmatore è presente ma non si può aprire: manca il permesso (regola udev ")
             : QStringLiteral(
                   "The programmer is present but cannot be opened: permission missing (udev rule ");
-    return testo + QLatin1String(REGOLA_UDEV) + u')';
+    return testo + QLatin1String(REGOLA_UDEV_INSTALLATA) + u')';
 }
 
 void richiediAnnullamento(bool &annullaRichiesto)

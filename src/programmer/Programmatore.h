@@ -60,8 +60,10 @@ struct PrimaDiScrivere {
                                      Selezione &sezioni, Lingua lingua = Lingua::Italiano,
                                      Rilevamento *rilevato = nullptr);
 
-// The file of the udev rule that lets a user open the programmer on Linux.
+// The file of the udev rule that lets a user open the programmer on Linux:
+// in the source tree, and where the package installs it.
 inline constexpr char REGOLA_UDEV[] = "packaging/70-vardo-programmatore.rules";
+inline constexpr char REGOLA_UDEV_INSTALLATA[] = "/usr/lib/udev/rules.d/70-vardo-programmatore.rules";
 
 // After "Programmatore non collegato": why, when the device layer knows more
 // than "not there" (a programmer on the bus that cannot be opened). Empty

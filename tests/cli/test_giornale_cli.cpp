@@ -397,6 +397,9 @@ void TestGiornaleCli::doctor_data()
     QTest::newRow("no remote") << QStringList{"--simulate", "none"} << 1 << QStringList{"remote"};
     QTest::newRow("no programmer") << QStringList{"--simulate", "unplugged"} << 1
                                    << QStringList{"programmer"};
+    // Every check keeps its line: those that need the device say why not.
+    QTest::newRow("state file unusable")
+        << QStringList{"--simulate", "2", "--state", "@Files"} << 1 << QStringList{"programmer"};
     QTest::newRow("journal is a folder")
         << QStringList{"--simulate", "1", "--journal", "@Files"} << 1 << QStringList{"journal"};
     QTest::newRow("no catalogue") << QStringList{"--simulate", "3", "--folder", "@Files"} << 1

@@ -294,11 +294,11 @@ void TestClientBordi::senzaPermesso()
     QCOMPARE(programmaTelecomando(d, ui, annulla, sceltaTv("11"), m_files), Esito::ProgrammatoreNonCollegato);
     QCOMPARE(causaAssenza(d).isEmpty(), apribile);
     if (!apribile) {
-        QVERIFY(causaAssenza(d).contains(REGOLA_UDEV));
+        QVERIFY(causaAssenza(d).contains(REGOLA_UDEV_INSTALLATA));
         // In the interface's language, the rule's name as it is.
         const QString inglese = causaAssenza(d, Lingua::Inglese);
         QVERIFY(inglese.startsWith(QStringLiteral("The programmer is present")));
-        QVERIFY(inglese.contains(REGOLA_UDEV));
+        QVERIFY(inglese.contains(REGOLA_UDEV_INSTALLATA));
     }
 }
 

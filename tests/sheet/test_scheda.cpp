@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace vardo;
 
@@ -259,6 +261,9 @@ private slots:
     // settings, at once.
     void impostazioniNonRegolari()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("FIFOs are made the POSIX way");
+#else
         QTemporaryDir cartella;
         QCOMPARE(mkfifo(QFile::encodeName(cartella.filePath(QStringLiteral("vardo.ini"))).constData(), 0600),
                  0);
@@ -268,6 +273,7 @@ private slots:
             leggiIntestazione(cartella.path(), cartella.filePath(QStringLiteral("utente.ini")));
         QVERIFY(t.azienda.isEmpty() && t.assistenza.isEmpty());
         QVERIFY(leggiIntestazione(QStringLiteral("/dev"), QStringLiteral("/dev/zero")).azienda.isEmpty());
+#endif
     }
 
     // A job read from the journal without a lookup has no original remote,
