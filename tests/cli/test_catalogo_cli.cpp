@@ -586,9 +586,13 @@ private slots:
         scrivi(percorso("d.csv"), INTESTAZIONE + "A,M1,-,1,,,-,-,-,-,\n");
         QCOMPARE(esegui({"catalogue", "build", percorso("d.csv"), dat}).codice, 0);
         const QString file = QDir(cartella).filePath(QStringLiteral("versione.txt"));
-        if (versione == "fifo")
+        if (versione == "fifo") {
+#ifdef VARDO_POSIX
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        else if (!versione.isEmpty())
+#else
+            QSKIP("FIFOs are made the POSIX way");
+#endif
+        } else if (!versione.isEmpty())
             scrivi(file, versione);
         const Esito e = esegui({"catalogue", "check", dat});
         QCOMPARE(e.codice, 0);
