@@ -26,6 +26,7 @@
 #if defined(Q_OS_LINUX)
 #include <sys/stat.h>
 #endif
+#include <QDateTime>
 #include <functional>
 #include <limits>
 
@@ -671,6 +672,10 @@ struct FileRudarivu::Dati {
 #if defined(Q_OS_LINUX)
     struct stat stato {
     };
+#else
+    // Elsewhere the same through the open file's own handle.
+    qint64 dimensione = -1;
+    QDateTime modificato;
 #endif
 
     // The file is still the one whose headers were checked: same size, not
@@ -688,7 +693,7 @@ struct FileRudarivu::Dati {
         return ora.st_size == stato.st_size && ora.st_mtim.tv_sec == stato.st_mtim.tv_sec &&
                ora.st_mtim.tv_nsec == stato.st_mtim.tv_nsec;
 #else
-        return true; // without a way to tell, a short read is still caught
+        return file.size() == dimensione && file.fileTime(QFileDevice::FileModificationTime) == modificato;
 #endif
     }
 };
@@ -714,6 +719,9 @@ LetturaCatalogo FileRudarivu::apri(const QString &percorso)
 #if defined(Q_OS_LINUX)
     if (fstat(d->file.handle(), &d->stato) != 0)
         return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {0}), percorso);
+#else
+    d->dimensione = d->file.size();
+    d->modificato = d->file.fileTime(QFileDevice::FileModificationTime);
 #endif
     QFile &file = d->file;
     const LetturaCatalogo esito = LettoreRudarivu::intestazioni(

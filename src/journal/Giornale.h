@@ -109,6 +109,9 @@ public:
     // empty when there is no such job, with `illeggibile` set when the record
     // is there but cannot be read.
     [[nodiscard]] virtual bool cerca(qint64 id, std::optional<Lavoro> &trovato) = 0;
+    // The job with this uid, the same way: a job's one name across journals
+    // and counters (numbers are each journal's own).
+    [[nodiscard]] virtual bool cercaUid(const QString &uid, std::optional<Lavoro> &trovato) = 0;
 
     // True when a job could be written now; nothing changes. errore() says
     // why not.

@@ -804,14 +804,14 @@ std::optional<QList<Lavoro>> GiornaleServer::elenco(int limite, qint64 primaDi, 
     return lavori;
 }
 
-bool GiornaleServer::cerca(qint64 id, std::optional<Lavoro> &trovato)
+bool GiornaleServer::cercaPer(const QString &condizione, const QVariant &chiave, std::optional<Lavoro> &trovato)
 {
     trovato.reset();
     if (!connetti())
         return false;
     QSqlQuery q(c->db);
-    q.prepare(selezione() + QStringLiteral(" WHERE numero = ?"));
-    q.addBindValue(id);
+    q.prepare(selezione() + QStringLiteral(" WHERE ") + condizione);
+    q.addBindValue(chiave);
     if (!q.exec()) {
         m_errore =
             QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText().trimmed();
@@ -824,6 +824,19 @@ bool GiornaleServer::cerca(qint64 id, std::optional<Lavoro> &trovato)
     if (q.next())
         trovato = lavoroDa(q);
     return true;
+}
+
+bool GiornaleServer::cerca(qint64 id, std::optional<Lavoro> &trovato)
+{
+    return cercaPer(QStringLiteral("numero = ?"), id, trovato);
+}
+
+bool GiornaleServer::cercaUid(const QString &uid, std::optional<Lavoro> &trovato)
+{
+    trovato.reset();
+    if (QUuid::fromString(uid).isNull())
+        return true;
+    return cercaPer(QStringLiteral("uid = CAST(? AS uuid)"), uid, trovato);
 }
 
 QString GiornaleServer::schemaSql()

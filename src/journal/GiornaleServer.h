@@ -85,6 +85,7 @@ public:
     [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi,
                                                       const FiltroLavori &filtro) override;
     [[nodiscard]] bool cerca(qint64 id, std::optional<Lavoro> &trovato) override;
+    [[nodiscard]] bool cercaUid(const QString &uid, std::optional<Lavoro> &trovato) override;
     [[nodiscard]] bool provaScrittura() override;
     void impostaAttese(int occupatoMs, int totaleMs) override;
 
@@ -119,6 +120,7 @@ public:
     static QString schemaSql();
 
 private:
+    bool cercaPer(const QString &condizione, const QVariant &chiave, std::optional<Lavoro> &trovato);
     struct Connessione;
     bool connetti();
     bool controllaSchema(bool scrittura, Lettura &stato);

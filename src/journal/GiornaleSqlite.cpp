@@ -1895,7 +1895,7 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     return Lettura::Pronto;
 }
 
-bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
+bool GiornaleSqlite::cercaPer(const QString &colonna, const QVariant &chiave, std::optional<Lavoro> &trovato)
 {
     m_errore.clear();
     trovato.reset();
@@ -1910,13 +1910,16 @@ bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
         m_errore = QStringLiteral("the journal is not open");
         return false;
     }
-    const QString sql = selezione(m_versione, false) + QStringLiteral(" WHERE id = ?");
+    // Journals before uids had none to look for.
+    if (colonna == QLatin1String("uid") && m_versione < 2)
+        return true;
+    const QString sql = selezione(m_versione, false) + QStringLiteral(" WHERE ") + colonna + QStringLiteral(" = ?");
     const QSqlError e = conRiprova(m_totaleMs, [&] {
         trovato.reset();
         QSqlQuery q(c->db);
         q.setForwardOnly(true);
         if (q.prepare(sql)) {
-            q.addBindValue(id);
+            q.addBindValue(chiave);
             if (q.exec() && q.next())
                 trovato = daRiga(q, m_versione, false);
         }
@@ -1924,8 +1927,9 @@ bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
     });
     if (classifica(e) == Guasto::Danneggiato) {
         Lavoro guasto;
-        guasto.id = id;
-        guasto.illeggibile = QStringLiteral("record %1 cannot be read: the journal is damaged there").arg(id);
+        guasto.id = colonna == QLatin1String("id") ? chiave.toLongLong() : 0;
+        guasto.illeggibile =
+            QStringLiteral("record %1 cannot be read: the journal is damaged there").arg(chiave.toString());
         trovato = guasto;
         return true;
     }
@@ -1934,6 +1938,16 @@ bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
         return false;
     }
     return true;
+}
+
+bool GiornaleSqlite::cerca(qint64 id, std::optional<Lavoro> &trovato)
+{
+    return cercaPer(QStringLiteral("id"), id, trovato);
+}
+
+bool GiornaleSqlite::cercaUid(const QString &uid, std::optional<Lavoro> &trovato)
+{
+    return cercaPer(QStringLiteral("uid"), uid, trovato);
 }
 
 } // namespace vardo

@@ -71,6 +71,7 @@ public:
     [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi,
                                                       const FiltroLavori &filtro) override;
     [[nodiscard]] bool cerca(qint64 id, std::optional<Lavoro> &trovato) override;
+    [[nodiscard]] bool cercaUid(const QString &uid, std::optional<Lavoro> &trovato) override;
     // A write transaction is taken and undone.
     [[nodiscard]] bool provaScrittura() override;
     // How long one statement lets SQLite wait for a busy file, and how long a
@@ -84,6 +85,7 @@ public:
     struct Esame;
 
 private:
+    bool cercaPer(const QString &colonna, const QVariant &chiave, std::optional<Lavoro> &trovato);
     bool aprendo();
     bool mettiDaParte(const QString &motivo);
     bool mettiDaParteRegistro(const QString &motivo);

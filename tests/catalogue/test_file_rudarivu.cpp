@@ -387,6 +387,9 @@ private slots:
         QVERIFY(file.apri(percorso).ok);
         const QString nuovo = dir.filePath(QStringLiteral("nuovo.dat"));
         QVERIFY(scrivi(nuovo, generato(20, 3)));
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not let a file that a program holds open be removed or replaced");
+#endif
         QVERIFY(QFile::remove(percorso));
         QVERIFY(QFile::rename(nuovo, percorso));
         Rudarivu c;

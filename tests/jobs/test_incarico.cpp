@@ -140,6 +140,14 @@ public:
                 trovato = l;
         return true;
     }
+    bool cercaUid(const QString &uid, std::optional<Lavoro> &trovato) override
+    {
+        trovato.reset();
+        for (const Lavoro &l : m_a.lavori)
+            if (l.uid == uid)
+                trovato = l;
+        return true;
+    }
     bool provaScrittura() override { return !m_a.rifiuta; }
     void impostaAttese(int, int) override {}
 

@@ -237,6 +237,12 @@ private slots:
     // Another program that keeps the file locked is told apart from damage.
     void occupato()
     {
+#ifdef Q_OS_WIN
+        // There the reader does not take the POSIX locks that make a journal
+        // held in SQLite's exclusive mode read as busy: it lists what was
+        // last committed instead.
+        QSKIP("a busy journal is told apart through POSIX locks");
+#endif
         QTemporaryDir d;
         const QString file = d.filePath(QStringLiteral("g.sqlite"));
         {
