@@ -208,10 +208,10 @@ bool leggiOpzioni(const QStringList &args, const QStringList &conValore, QMap<QS
 
 int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
 {
-    bool ok = false;
-    const qint64 id = posizionali.value(1).toLongLong(&ok);
-    if (posizionali.size() != 2 || !ok || id <= 0)
+    const std::optional<ChiaveLavoro> chiave = chiaveLavoro(posizionali.value(1));
+    if (posizionali.size() != 2 || !chiave)
         return uso("history");
+    const QString id = chiave->testo();
     int uscita = USCITA_OK;
     QString banco;
     std::unique_ptr<Giornale> giornale = giornaleDelNegozio(o, uscita, banco);
@@ -222,7 +222,9 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
     if (!giornale)
         return uscita == USCITA_RIFIUTO ? USCITA_RIFIUTO : USCITA_IO;
     std::optional<Lavoro> lavoro;
-    if (!giornale->cerca(id, lavoro)) {
+    const bool letto = chiave->uid.isEmpty() ? giornale->cerca(chiave->numero, lavoro)
+                                             : giornale->cercaUid(chiave->uid, lavoro);
+    if (!letto) {
         err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
         return USCITA_IO;
     }

@@ -52,10 +52,11 @@ std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzio
     auto g = std::make_unique<GiornaleServer>(*server);
     g->impostaAttese(0, 10000);
     if (g->apriInLettura() == Giornale::Lettura::Pronto) {
-        // The numbers listed are the server's; restore and sheet still take
-        // this counter's own.
-        err() << "vardo-cli: listing the shop's journal " << testoStampabile(server->descrizione())
-              << ": job numbers are the shop's (this counter's own: --journal FILE)\n";
+        // The numbers listed are the server's; restore, sheet and show take
+        // this counter's own, or the uid every journal shares.
+        err() << "vardo-cli: reading the shop's journal " << testoStampabile(server->descrizione())
+              << ": its job numbers are the shop's; restore, sheet and history show take this counter's "
+                 "numbers or a job's UID\n";
         return g;
     }
     err() << "vardo-cli: " << testoStampabile(g->errore())

@@ -234,17 +234,21 @@ int comandoRestore(const QStringList &argomenti)
     const bool verifica = !senzaVerifica(args);
     if (args.isEmpty() || args.first().startsWith(QLatin1String("--")))
         return uso("restore");
-    bool ok = false;
-    const qint64 id = args.takeFirst().toLongLong(&ok);
-    if (!ok || id <= 0)
+    // The job's number here, or its uid (another counter's job from the shop's journal).
+    const std::optional<ChiaveLavoro> chiave = chiaveLavoro(args.takeFirst());
+    if (!chiave)
         return uso("restore");
+    const QString id = chiave->testo();
     QMap<QString, QString> o;
-    if (!opzioni(args, QStringList{QStringLiteral("--folder")} + OPZIONI_DISPOSITIVO + opzioniLavoro(), o) ||
+    if (!opzioni(args,
+                 QStringList{QStringLiteral("--folder"), QStringLiteral("--journal-server")} +
+                     OPZIONI_DISPOSITIVO + opzioniLavoro(),
+                 o) ||
         !o.contains(QStringLiteral("--folder")))
         return uso("restore");
 
     Lavoro lavoro;
-    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != USCITA_OK)
+    if (const int trovato = lavoroDelGiornale(o, *chiave, lavoro); trovato != USCITA_OK)
         return trovato == USCITA_RIFIUTO ? USCITA_NESSUN_LAVORO : trovato;
     const PianoRipristino piano = Incarico::pianoRipristino(lavoro, o.value(QStringLiteral("--folder")));
     if (!piano.nonRipristinabili.isEmpty())

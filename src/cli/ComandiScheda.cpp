@@ -121,7 +121,7 @@ int comandoSheet(const QStringList &args)
     QMap<QString, QString> o;
     QStringList posizionali;
     const QStringList conValore{QStringLiteral("--lang"), QStringLiteral("--journal"),
-                                QStringLiteral("--folder")};
+                                QStringLiteral("--journal-server"), QStringLiteral("--folder")};
     // --print takes the queue that follows it, when one does.
     std::optional<QString> stampa;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -142,9 +142,8 @@ int comandoSheet(const QStringList &args)
             posizionali << a;
         }
     }
-    bool ok = false;
-    const qint64 id = posizionali.value(0).toLongLong(&ok);
-    if (posizionali.size() != (stampa ? 1 : 2) || !ok || id <= 0 || (!stampa && posizionali[1].isEmpty()))
+    const std::optional<ChiaveLavoro> chiave = chiaveLavoro(posizionali.value(0));
+    if (posizionali.size() != (stampa ? 1 : 2) || !chiave || (!stampa && posizionali[1].isEmpty()))
         return uso("sheet");
     // The language the window would take, unless told.
     Lingua lingua = linguaDaSistema(QLocale::system().uiLanguages());
@@ -171,7 +170,7 @@ int comandoSheet(const QStringList &args)
     // The sheet only reads: the journal is opened read-only and never
     // created, migrated or set aside.
     Lavoro lavoro;
-    if (const int trovato = lavoroDelGiornale(o, id, lavoro); trovato != USCITA_OK)
+    if (const int trovato = lavoroDelGiornale(o, *chiave, lavoro); trovato != USCITA_OK)
         return trovato;
 
     // The settings and the catalogue of the program folder: --folder, else
@@ -190,7 +189,7 @@ int comandoSheet(const QStringList &args)
     }
 
     if (stampa)
-        return stampaPdf(pdfScheda(lavoro, intestazione), *stampa, QStringLiteral("vardo %1").arg(id));
+        return stampaPdf(pdfScheda(lavoro, intestazione), *stampa, QStringLiteral("vardo %1").arg(lavoro.id));
     if (!scriviFile(uscita, pdfScheda(lavoro, intestazione), errore)) {
         err() << "vardo-cli: " << errore << '\n';
         return USCITA_IO;

@@ -2,7 +2,10 @@
 
 #include "catalogue/Testo.h"
 #include "cli/Comandi.h"
+#include "cli/Negozio.h"
 #include "journal/Giornale.h"
+
+#include <QUuid>
 
 namespace vardo::cli
 {
@@ -35,6 +38,29 @@ FonteGiornale fonteGiornale(const QMap<QString, QString> &opzioni)
 
 int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &lavoro)
 {
+    ChiaveLavoro chiave;
+    chiave.numero = id;
+    return lavoroDelGiornale(opzioni, chiave, lavoro);
+}
+
+std::optional<ChiaveLavoro> chiaveLavoro(const QString &argomento)
+{
+    ChiaveLavoro chiave;
+    bool ok = false;
+    chiave.numero = argomento.toLongLong(&ok);
+    if (ok && chiave.numero > 0)
+        return chiave;
+    const QUuid uid = QUuid::fromString(argomento);
+    if (uid.isNull())
+        return std::nullopt;
+    chiave.numero = 0;
+    chiave.uid = uid.toString(QUuid::WithoutBraces);
+    return chiave;
+}
+
+int lavoroDelGiornale(const QMap<QString, QString> &opzioni, const ChiaveLavoro &chiave, Lavoro &lavoro)
+{
+    const QString id = chiave.testo();
     // Only read: a journal that is missing, damaged or newer is never
     // created, migrated or set aside here.
     const FonteGiornale fonte = fonteGiornale(opzioni);
@@ -55,9 +81,22 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &
         return USCITA_IO;
     }
     std::optional<Lavoro> trovato;
-    if (!giornale.cerca(id, trovato)) {
+    const bool letto = chiave.uid.isEmpty() ? giornale.cerca(chiave.numero, trovato)
+                                            : giornale.cercaUid(chiave.uid, trovato);
+    if (!letto) {
         err() << "vardo-cli: " << testoStampabile(giornale.errore()) << '\n';
         return USCITA_IO;
+    }
+    if (!trovato && !chiave.uid.isEmpty()) {
+        // Another counter's job, from the shop's journal.
+        int uscita = USCITA_OK;
+        QString banco;
+        if (const std::unique_ptr<Giornale> negozio = giornaleDelNegozio(opzioni, uscita, banco)) {
+            if (!negozio->cercaUid(chiave.uid, trovato)) {
+                err() << "vardo-cli: " << testoStampabile(negozio->errore()) << '\n';
+                return USCITA_IO;
+            }
+        }
     }
     if (!trovato) {
         err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(fonte.descrizione())

@@ -30,4 +30,21 @@ FonteGiornale fonteGiornale(const QMap<QString, QString> &opzioni);
 // there is no such job or no journal, USCITA_IO when it cannot be read.
 [[nodiscard]] int lavoroDelGiornale(const QMap<QString, QString> &opzioni, qint64 id, Lavoro &lavoro);
 
+// A job as the command line names it: its number in this counter's journal,
+// or its uid, the one name a job has in every journal and on the shop's
+// server (the numbers a server lists are the server's own).
+struct ChiaveLavoro {
+    qint64 numero = 0;
+    QString uid;
+    QString testo() const { return uid.isEmpty() ? QString::number(numero) : uid; }
+};
+// nullopt for anything but a positive number or a uid.
+[[nodiscard]] std::optional<ChiaveLavoro> chiaveLavoro(const QString &argomento);
+
+// The job the key names: by number in the journal the options name; by uid
+// there, then, when a shop's journal is set and the job is not this
+// counter's, on the server. Statuses as for the number.
+[[nodiscard]] int lavoroDelGiornale(const QMap<QString, QString> &opzioni, const ChiaveLavoro &chiave,
+                                    Lavoro &lavoro);
+
 } // namespace vardo::cli

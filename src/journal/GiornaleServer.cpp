@@ -804,7 +804,8 @@ std::optional<QList<Lavoro>> GiornaleServer::elenco(int limite, qint64 primaDi, 
     return lavori;
 }
 
-bool GiornaleServer::cercaPer(const QString &condizione, const QVariant &chiave, std::optional<Lavoro> &trovato)
+bool GiornaleServer::cercaPer(const QString &condizione, const QVariant &chiave,
+                              std::optional<Lavoro> &trovato)
 {
     trovato.reset();
     if (!connetti())

@@ -1913,7 +1913,8 @@ bool GiornaleSqlite::cercaPer(const QString &colonna, const QVariant &chiave, st
     // Journals before uids had none to look for.
     if (colonna == QLatin1String("uid") && m_versione < 2)
         return true;
-    const QString sql = selezione(m_versione, false) + QStringLiteral(" WHERE ") + colonna + QStringLiteral(" = ?");
+    const QString sql =
+        selezione(m_versione, false) + QStringLiteral(" WHERE ") + colonna + QStringLiteral(" = ?");
     const QSqlError e = conRiprova(m_totaleMs, [&] {
         trovato.reset();
         QSqlQuery q(c->db);

@@ -185,6 +185,20 @@ void TestGiornaleCli::ripristino()
     QCOMPARE(l[1]["verified"].toBool(), true);
     QCOMPARE(mappa(l[1]["written"]), (QVariantMap{{"TV", "1234"}, {"SAT", "77"}}));
     QCOMPARE(mappa(l[1]["before"]).value("TV").toString(), "77");
+
+    // A job is named by its uid as well, the one name it has in every
+    // journal; a uid of no job is no job.
+    const QString uid = ultimo[0]["uid"].toString();
+    QVERIFY(!uid.isEmpty());
+    const Uscita mostrato = esegui({"history", "show", uid, "--json", "--journal", giornale()});
+    QCOMPARE(mostrato.codice, 0);
+    QCOMPARE(oggetti(mostrato.testo).value(0)["id"].toInteger(), ultimo[0]["id"].toInteger());
+    QCOMPARE(esegui({"sheet", uid, c("per-uid.pdf"), "--journal", giornale()}).codice, 0);
+    QCOMPARE(esegui(QStringList{"restore", uid} + comune).codice, 0);
+    const QString nessuno = QStringLiteral("00000000-0000-4000-8000-000000000000");
+    QCOMPARE(esegui(QStringList{"restore", nessuno} + comune).codice, 66);
+    QCOMPARE(esegui({"history", "show", nessuno, "--journal", giornale()}).codice, 1);
+    QCOMPARE(esegui(QStringList{"restore", "not-a-job"} + comune).codice, 64);
 }
 
 // A program killed by its process id half way through its wire exchange (a
