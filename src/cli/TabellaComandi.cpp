@@ -73,7 +73,7 @@ const Comando COMANDI[] = {
      .aiuto = R"(  vardo-cli restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE]
                     [--trace FILE] [--pace immediate|real] [--journal FILE] [--no-verify]
                                                  write back what the remote held
-                                                 before job JOB
+                                                 before job JOB (its number or UID)
 )",
      .esegui = comandoRestore},
     {.nome = "history",
