@@ -94,6 +94,33 @@ class TestSuggerimenti : public QObject
     Q_OBJECT
 
 private slots:
+    // Every upper-case accented letter of the catalogue's code page folds to
+    // its base letter, the ligatures and the letters without one are dropped.
+    void piegaturaAccenti()
+    {
+        const std::pair<const char *, char> lettere[] = {
+            {"\xC0\xC1\xC2\xC3\xC4\xC5", 'A'},
+            {"\xC7", 'C'},
+            {"\xC8\xC9\xCA\xCB", 'E'},
+            {"\xCC\xCD\xCE\xCF", 'I'},
+            {"\xD0", 'D'},
+            {"\xD1", 'N'},
+            {"\xD2\xD3\xD4\xD5\xD6\xD8", 'O'},
+            {"\xD9\xDA\xDB\xDC", 'U'},
+            {"\xDD\x9F", 'Y'},
+            {"\x8A", 'S'},
+            {"\x8E", 'Z'},
+        };
+        for (const auto &[accentate, base] : lettere)
+            for (const char *c = accentate; *c; ++c) {
+                const QByteArray grezzo = QByteArray(1, *c) + "9";
+                QCOMPARE(chiaveSuggerimento(grezzo), QByteArray(1, base) + "9");
+            }
+        // Æ, Œ, the multiplication sign and ß are no letters of a key.
+        for (const char *c : {"\xC6", "\x8C", "\xD7", "\xDF"})
+            QCOMPARE(chiaveSuggerimento(QByteArray(c) + "9"), QByteArray("9"));
+    }
+
     void primoSuggerito_data()
     {
         QTest::addColumn<int>("riga"); // line of the brand list: 0 all, 1 SONY, 2 VARI, 3 ALTRA

@@ -190,6 +190,8 @@ private slots:
     void giornaleFintoRifiuta();
     void scrittureRifiutate_data() { perTipo_data(); }
     void scrittureRifiutate();
+    void altroTelecomandoAllaVerifica_data() { perTipo_data(); }
+    void altroTelecomandoAllaVerifica();
 };
 
 void TestIncarico::perTipo_data()
@@ -633,6 +635,23 @@ void TestIncarico::scrittureRifiutate()
     QVERIFY(archivio.lavori.first().scritte.isEmpty());
     QCOMPARE(archivio.lavori.first().scelte, (SezioniLavoro{{"TV", "1234"}}));
     QCOMPARE(archivio.lavori.first().esito, codice(r.esito));
+}
+
+// Another remote of the same kind in front when the read-back starts: what
+// it holds says nothing of the one written, so the job could not verify.
+void TestIncarico::altroTelecomandoAllaVerifica()
+{
+    QFETCH(int, tipo);
+    Banco b(tipo);
+    b.ui.allCambioStato = [&](const QString &testo) {
+        if (testo == testoVerificaInCorso(Lingua::Italiano))
+            b.sim.impostaIdentificativo(tipo == 3 ? QStringLiteral("QRN03A99") : QStringLiteral("QRN02A99"));
+    };
+    const Resoconto r = b.programma({"1234"});
+    QCOMPARE(r.esito, Esito::Successo);
+    QCOMPARE(r.verifica, Verifica::NonVerificabile);
+    QCOMPARE(r.esitoVerifica, Esito::TelecomandoDiverso);
+    QCOMPARE(r.esitoFinale(), Esito::VerificaImpossibile);
 }
 
 QTEST_GUILESS_MAIN(TestIncarico)
