@@ -307,12 +307,16 @@ void TestIncarico::sezioneSenzaNome()
 
 void TestIncarico::tenutaDalTelecomando_data()
 {
+    QTest::addColumn<int>("sezione");    // the kept section (TV is the one written)
     QTest::addColumn<int>("differenza"); // bytes added to (or taken from) the data file
     QTest::addColumn<bool>("unByte");    // one byte of the data file changed
-    QTest::newRow("data file 64 bytes longer") << 64 << false;
-    QTest::newRow("data file 64 bytes shorter") << -64 << false;
-    QTest::newRow("data file of the same size, one byte changed") << 0 << true;
-    QTest::newRow("data file as the remote holds it") << 0 << false;
+    for (int sezione = 1; sezione < NUMERO_SEZIONI; ++sezione) {
+        const QByteArray nome = nomeSezione(SEZIONI[std::size_t(sezione)]).toLatin1();
+        QTest::newRow(nome + ", data file 64 bytes longer") << sezione << 64 << false;
+        QTest::newRow(nome + ", data file 64 bytes shorter") << sezione << -64 << false;
+        QTest::newRow(nome + ", data file of the same size, one byte changed") << sezione << 0 << true;
+        QTest::newRow(nome + ", data file as the remote holds it") << sezione << 0 << false;
+    }
 }
 
 // Kind 3 rewrites the whole image: a section the user did not choose goes
@@ -320,11 +324,12 @@ void TestIncarico::tenutaDalTelecomando_data()
 // holds now.
 void TestIncarico::tenutaDalTelecomando()
 {
+    QFETCH(int, sezione);
     QFETCH(int, differenza);
     QFETCH(bool, unByte);
     Banco b(3);
     const QByteArray tenuta = contenutoFile(3, "55");
-    QVERIFY(b.sim.caricaSezione(1, tenuta));
+    QVERIFY(b.sim.caricaSezione(sezione, tenuta));
     QByteArray file = contenutoFile(3, "55", int(tenuta.size()) + differenza);
     if (unByte)
         file[100] = char(file[100] ^ 0x40);
@@ -335,13 +340,17 @@ void TestIncarico::tenutaDalTelecomando()
     const Resoconto r = b.programma({"1234"});
     QCOMPARE(r.esitoFinale(), Esito::Successo);
     QCOMPARE(r.verifica, Verifica::Verificata);
-    // The image at the remote's origin: sizes, then TV's file, then SAT.
+    // The image at the remote's origin: the four sizes, then the sections in
+    // their order (the empty ones take no room).
     const QByteArray m = b.sim.memoria();
     const auto dimensione = [&](int i) {
         return quint8(m[0x6100 + 2 * i]) | quint8(m[0x6100 + 2 * i + 1]) << 8;
     };
-    QCOMPARE(dimensione(1), int(tenuta.size()));
-    QCOMPARE(m.mid(0x6100 + 8 + dimensione(0), dimensione(1)), tenuta);
+    int inizio = 0x6100 + 8;
+    for (int i = 0; i < sezione; ++i)
+        inizio += dimensione(i);
+    QCOMPARE(dimensione(sezione), int(tenuta.size()));
+    QCOMPARE(m.mid(inizio, dimensione(sezione)), tenuta);
 }
 
 // The remote taken away before the read-back: the job says it could not
