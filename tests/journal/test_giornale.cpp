@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <csignal>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -464,19 +465,26 @@ void TestGiornale::apertureConcorrenti()
     constexpr int GIRI = 15;
     std::vector<std::thread> fili;
     QAtomicInt falliti = 0;
+    std::mutex perche;
+    QStringList motivi;
     for (int f = 0; f < FILE_PARALLELE; ++f)
         fili.emplace_back([&, f] {
             for (int giro = 0; giro < GIRI; ++giro) {
                 QProcess s;
                 s.start(QStringLiteral(VARDO_SCRITTORE),
                         {file(), QStringLiteral("1"), QStringLiteral("a%1-%2").arg(f).arg(giro)});
-                if (!s.waitForFinished(60000) || s.exitCode() != 0 || !s.readAllStandardError().isEmpty())
+                const bool finito = s.waitForFinished(60000);
+                const QByteArray errore = s.readAllStandardError();
+                if (!finito || s.exitCode() != 0 || !errore.isEmpty()) {
                     falliti.ref();
+                    const std::lock_guard<std::mutex> tieni(perche);
+                    motivi << QStringLiteral("exit %1: %2").arg(s.exitCode()).arg(QString::fromUtf8(errore));
+                }
             }
         });
     for (std::thread &t : fili)
         t.join();
-    QCOMPARE(falliti.loadRelaxed(), 0);
+    QVERIFY2(falliti.loadRelaxed() == 0, qPrintable(motivi.join(u'\n')));
     QVERIFY(
         QDir(m_dir->path()).entryList({QStringLiteral("*damaged*"), QStringLiteral("*foreign*")}).isEmpty());
     GiornaleSqlite g(file());
