@@ -719,6 +719,22 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
         } else if (!indice.exists()) {
             // Every program that writes in WAL mode keeps the -shm while the
             // log is there, unless it holds the file locked in exclusive mode.
+            // But a writer that closes removes its -shm a moment before its
+            // log: a log left without an index is foreign only when it is
+            // still so a little later; otherwise the file is in a writer's
+            // hands, and is looked at again.
+            bool transitorio = false;
+            for (int i = 0; i < 40 && !transitorio; ++i) {
+                QThread::msleep(5);
+                transitorio = !QFileInfo::exists(percorso + QStringLiteral("-wal")) ||
+                              QFileInfo::exists(percorso + QStringLiteral("-shm"));
+            }
+            if (transitorio) {
+                e.stato = Stato::Occupato;
+                e.perche = QStringLiteral("the journal ") + percorso +
+                           QStringLiteral(" is being closed by another program");
+                return e;
+            }
             e.registroAlieno = QStringLiteral("no program keeps it and it has no index (-shm)");
         } else {
             const std::unique_ptr<Connessione> con = connetti(percorso, Modo::Lettura, occupatoMs);
