@@ -187,23 +187,7 @@ void diIllegibile(const Lavoro &l)
 bool leggiOpzioni(const QStringList &args, const QStringList &conValore, QMap<QString, QString> &o,
                   QStringList &posizionali)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--json")) {
-            if (o.contains(a))
-                return false;
-            o.insert(a, QString());
-        } else if (conValore.contains(a)) {
-            if (i + 1 >= args.size() || o.contains(a))
-                return false;
-            o.insert(a, args[++i]);
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return false;
-        } else {
-            posizionali << a;
-        }
-    }
-    return true;
+    return leggiArgomenti(args, {QStringLiteral("--json")}, conValore, o, posizionali);
 }
 
 int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)

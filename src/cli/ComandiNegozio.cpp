@@ -142,23 +142,7 @@ bool leggi(const QStringList &args, const QStringList &flag, QMap<QString, QStri
 {
     const QStringList conValore{QStringLiteral("--journal"), QStringLiteral("--journal-server"),
                                 QStringLiteral("--counter")};
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (flag.contains(a)) {
-            if (o.contains(a))
-                return false;
-            o.insert(a, QString());
-        } else if (conValore.contains(a)) {
-            if (i + 1 >= args.size() || o.contains(a))
-                return false;
-            o.insert(a, args[++i]);
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return false;
-        } else {
-            posizionali << a;
-        }
-    }
-    return true;
+    return leggiArgomenti(args, flag, conValore, o, posizionali);
 }
 
 // --counter NAME: this counter's name instead of the settings' (the window

@@ -29,6 +29,28 @@ bool applicaGuasti(const QMap<QString, QString> &opzioni, DescrizioneDispositivo
     return true;
 }
 
+bool leggiArgomenti(const QStringList &args, const QStringList &flag, const QStringList &conValore,
+                    QMap<QString, QString> &o, QStringList &posizionali)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (flag.contains(a)) {
+            if (o.contains(a))
+                return false;
+            o.insert(a, QString());
+        } else if (conValore.contains(a)) {
+            if (i + 1 >= args.size() || o.contains(a))
+                return false;
+            o.insert(a, args[++i]);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return false;
+        } else {
+            posizionali << a;
+        }
+    }
+    return true;
+}
+
 FonteGiornale fonteGiornale(const QMap<QString, QString> &opzioni)
 {
     if (opzioni.contains(QStringLiteral("--journal")))

@@ -22,6 +22,13 @@ const QStringList &opzioniLavoro();
 // printed) on a wrong value or without --simulate.
 [[nodiscard]] bool applicaGuasti(const QMap<QString, QString> &opzioni, DescrizioneDispositivo &descrizione);
 
+// The options of the journal commands: `flag` take no value, `conValore`
+// one; anything else that starts with -- is refused (false), the rest are
+// the positional arguments. An option given twice is refused too.
+[[nodiscard]] bool leggiArgomenti(const QStringList &args, const QStringList &flag,
+                                  const QStringList &conValore, QMap<QString, QString> &o,
+                                  QStringList &posizionali);
+
 // The journal a command uses: --journal, else the one in the user's data folder.
 FonteGiornale fonteGiornale(const QMap<QString, QString> &opzioni);
 
