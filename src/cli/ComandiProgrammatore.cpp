@@ -197,14 +197,6 @@ int comandoProgram(const QStringList &argomenti)
         err() << "vardo-cli: choose at least one section (--tv, --sat, --tv2, --ddt)\n";
         return USCITA_USO;
     }
-    for (const SezioneProgramma &s : selezione)
-        if (s.scelta && !Incarico::codiceAmmesso(s.codice)) {
-            err() << "vardo-cli: \"" << testoStampabile(s.codice.left(80))
-                  << (s.codice.size() > 80 ? QStringLiteral("...") : QString())
-                  << "\" is not a code: a code is 1 to " << Incarico::LUNGHEZZA_MASSIMA_CODICE
-                  << " letters, digits, '-', '_' or '.'\n";
-            return USCITA_USO;
-        }
     return eseguiLavoro(o, verifica, [&](Incarico &incarico) { return incarico.programma(selezione); });
 }
 

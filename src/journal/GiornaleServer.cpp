@@ -648,17 +648,22 @@ std::optional<QSet<QString>> GiornaleServer::presenti(const QStringList &uids)
     }
     q.addBindValue(u'{' + uids.join(u',') + u'}');
     if (!q.exec()) {
-        m_errore =
-            QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText().trimmed();
-        if (connessionePersa(c->db, q.lastError())) {
-            m_irraggiungibile = true;
-            chiudi();
-        }
+        letturaFallita(q.lastError());
         return std::nullopt;
     }
     while (q.next())
         trovati.insert(q.value(0).toString());
     return trovati;
+}
+
+void GiornaleServer::letturaFallita(const QSqlError &e)
+{
+    m_errore = QStringLiteral("cannot read the shop's journal: ") + e.databaseText().trimmed();
+    // A lost connection makes the server unreachable until the next use.
+    if (connessionePersa(c->db, e)) {
+        m_irraggiungibile = true;
+        chiudi();
+    }
 }
 
 std::optional<qint64> GiornaleServer::registra(const Lavoro &lavoro)
@@ -787,12 +792,7 @@ std::optional<QList<Lavoro>> GiornaleServer::elenco(int limite, qint64 primaDi, 
     for (const QVariant &v : valori)
         q.addBindValue(v);
     if (!q.exec()) {
-        m_errore =
-            QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText().trimmed();
-        if (connessionePersa(c->db, q.lastError())) {
-            m_irraggiungibile = true;
-            chiudi();
-        }
+        letturaFallita(q.lastError());
         return std::nullopt;
     }
     QList<Lavoro> lavori;
@@ -814,12 +814,7 @@ bool GiornaleServer::cercaPer(const QString &condizione, const QVariant &chiave,
     q.prepare(selezione() + QStringLiteral(" WHERE ") + condizione);
     q.addBindValue(chiave);
     if (!q.exec()) {
-        m_errore =
-            QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText().trimmed();
-        if (connessionePersa(c->db, q.lastError())) {
-            m_irraggiungibile = true;
-            chiudi();
-        }
+        letturaFallita(q.lastError());
         return false;
     }
     if (q.next())

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QSqlError;
+
 namespace vardo
 {
 
@@ -120,6 +122,8 @@ public:
     static QString schemaSql();
 
 private:
+    // A query that reads failed: why, and whether the server went away.
+    void letturaFallita(const QSqlError &e);
     bool cercaPer(const QString &condizione, const QVariant &chiave, std::optional<Lavoro> &trovato);
     struct Connessione;
     bool connetti();

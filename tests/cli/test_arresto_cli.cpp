@@ -63,12 +63,7 @@ void TestArrestoCli::initTestCase()
     QSKIP("signals are sent the POSIX way");
 #endif
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir().mkpath(c("Files")));
-    for (const char *codice : {"1234", "77"}) {
-        QFile f(c("Files/ZV") + codice + ".dat");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write((QByteArray("ZV") + codice + " TV PROVA").leftJustified(25, ' ') + QByteArray(300, '\x22'));
-    }
+    QVERIFY(prova::scriviFileDatiTipo2(m_dir.path(), {"1234", "77"}));
 }
 
 void TestArrestoCli::init()

@@ -76,12 +76,7 @@ private:
 void TestGiornaleCli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir().mkpath(c("Files")));
-    for (const char *codice : {"1234", "77"}) {
-        QFile f(c("Files/ZV") + codice + ".dat");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write((QByteArray("ZV") + codice + " TV PROVA").leftJustified(25, ' ') + QByteArray(300, '\x22'));
-    }
+    QVERIFY(prova::scriviFileDatiTipo2(m_dir.path(), {"1234", "77"}));
     QCOMPARE(esegui({"catalogue", "generate", "--entries", "20", "--seed", "3", c("rudarivu.dat")}).codice,
              0);
 }

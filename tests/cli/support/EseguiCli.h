@@ -3,6 +3,8 @@
 // vardo-cli run as a script runs it: its arguments, the environment each test
 // adjusts, its exit status and both outputs (UTF-8).
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -46,6 +48,22 @@ inline Uscita eseguiConAssistenza(const QStringList &argomenti, const QString &a
         if (!assistenza.isEmpty())
             env.insert(QStringLiteral("VARDO_SUPPORT_NUMBER"), assistenza);
     });
+}
+
+// Kind 2 data files of these codes in `cartella`/Files, named as a remote
+// reads them back ("ZV1234 TV PROVA"); false when one cannot be written.
+inline bool scriviFileDatiTipo2(const QString &cartella, const QList<QByteArray> &codici)
+{
+    if (!QDir().mkpath(QDir(cartella).filePath(QStringLiteral("Files"))))
+        return false;
+    for (const QByteArray &codice : codici) {
+        QFile f(QDir(cartella).filePath(QStringLiteral("Files/ZV") + QString::fromLatin1(codice) +
+                                        QStringLiteral(".dat")));
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(("ZV" + codice + " TV PROVA").leftJustified(25, ' ') + QByteArray(300, '\x22')) < 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace prova
