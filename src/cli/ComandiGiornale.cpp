@@ -8,6 +8,8 @@
 #include "journal/Giornale.h"
 #include "programmer/Esito.h"
 
+#include <QFileDevice>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -117,6 +119,296 @@ void stampaRiga(const Lavoro &l)
     if (!l.banco.isEmpty())
         out() << '\t' << testoStampabile(l.banco);
     out() << '\n';
+}
+
+// ---- plain records, printed from their stored bytes ------------------------
+// A plain record's texts are printed as stored (PaginaElenco): the lines
+// below are the ones stampaRiga and stampaJson make of the same record, with
+// no string or map built per value.
+
+using Testo = PaginaElenco::Testo;
+
+// A text as QJsonDocument writes it, quotes included.
+QByteArray inJson(const QString &s)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return a.mid(1, a.size() - 2);
+}
+
+// The words of a plain record, made once from the same functions the records' lines use.
+struct Parole {
+    QByteArray sezioni[NUMERO_SEZIONI];     // "TV" ...
+    QByteArray sezioniJson[NUMERO_SEZIONI]; // "\"DDT\":" ..., in the order QJsonObject keeps its keys
+    int ordineJson[NUMERO_SEZIONI] = {};
+    QByteArray operazioni[3], operazioniJson[3];
+    QByteArray verifiche[4], verificheJson[4];
+    QByteArray esitiJson[256]; // messaggiEsito, quoted, made the first time a result needs it
+};
+
+const Parole &parole()
+{
+    static const Parole p = [] {
+        Parole p;
+        const QStringList nomi = nomiSezioniLavoro();
+        QList<int> ordine;
+        for (int i = 0; i < NUMERO_SEZIONI; ++i) {
+            p.sezioni[i] = nomi.at(i).toUtf8();
+            ordine << i;
+        }
+        std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return nomi.at(a) < nomi.at(b); });
+        for (int i = 0; i < NUMERO_SEZIONI; ++i) {
+            p.ordineJson[i] = ordine.at(i);
+            p.sezioniJson[i] = inJson(nomi.at(ordine.at(i))) + ':';
+        }
+        for (Operazione o : {Operazione::Programma, Operazione::Leggi, Operazione::Ripristina}) {
+            p.operazioni[int(o)] = nomeOperazione(o).toUtf8();
+            p.operazioniJson[int(o)] = inJson(nomeOperazione(o));
+        }
+        for (Verifica v :
+             {Verifica::Nessuna, Verifica::Verificata, Verifica::NonVerificata, Verifica::NonVerificabile}) {
+            p.verifiche[indiceVerifica(v)] = nomeVerifica(v).toUtf8();
+            p.verificheJson[indiceVerifica(v)] = inJson(nomeVerifica(v));
+        }
+        return p;
+    }();
+    return p;
+}
+
+const QByteArray &esitoJson(int esito)
+{
+    static QByteArray esiti[256];
+    QByteArray &e = esiti[esito];
+    if (e.isEmpty())
+        e = inJson(messaggiEsito(esito));
+    return e;
+}
+
+// The sections concerned, as Lavoro::diverse holds them: the parts between
+// ';', empty ones left out.
+template <typename F> void perDiversa(QByteArrayView diverse, F &&f)
+{
+    qsizetype da = 0;
+    while (da < diverse.size()) {
+        qsizetype a = da;
+        while (a < diverse.size() && diverse[a] != ';')
+            ++a;
+        if (a > da)
+            f(diverse.sliced(da, a - da));
+        da = a + 1;
+    }
+}
+
+void numero(QByteArray &b, qint64 n)
+{
+    char cifre[24];
+    char *fine = cifre + sizeof cifre, *p = fine;
+    const bool negativo = n < 0;
+    quint64 u = negativo ? 0 - quint64(n) : quint64(n);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (negativo)
+        *--p = '-';
+    b.append(p, fine - p);
+}
+
+// As sezioniInRiga.
+void sezioniSemplici(QByteArray &b, const PaginaElenco &p, const PaginaElenco::Voce &v, int prima)
+{
+    bool altra = false;
+    for (int s = 0; s < NUMERO_SEZIONI; ++s) {
+        if (PaginaElenco::assente(v, prima + s))
+            continue;
+        if (altra)
+            b += ';';
+        altra = true;
+        b += parole().sezioni[s];
+        b += '=';
+        for (const char c : p.testo(v, prima + s)) {
+            if (c == ';')
+                b += "\\x3B";
+            else if (c == '=')
+                b += "\\x3D";
+            else
+                b += c;
+        }
+    }
+}
+
+// As stampaRiga.
+void rigaSemplice(QByteArray &b, const PaginaElenco &p, const PaginaElenco::Voce &v)
+{
+    const Parole &w = parole();
+    numero(b, v.id);
+    b += '\t';
+    b += p.testo(v, Testo::Ora);
+    b += '\t';
+    b += w.operazioni[int(v.operazione)];
+    b += '\t';
+    if (v.tipo != 0)
+        numero(b, v.tipo);
+    b += '\t';
+    b += p.testo(v, Testo::Identificativo);
+    b += '\t';
+    if (v.esito >= 0)
+        numero(b, v.esito);
+    b += '\t';
+    b += w.verifiche[indiceVerifica(v.verifica)];
+    b += '\t';
+    sezioniSemplici(b, p, v, Testo::Scritte);
+    b += '\t';
+    sezioniSemplici(b, p, v, Testo::Dopo);
+    b += '\t';
+    b += p.testo(v, Testo::Uid);
+    b += '\t';
+    sezioniSemplici(b, p, v, Testo::Prima);
+    b += '\t';
+    sezioniSemplici(b, p, v, Testo::NomiPrima);
+    b += '\t';
+    sezioniSemplici(b, p, v, Testo::NomiDopo);
+    b += '\t';
+    bool altra = false;
+    perDiversa(p.testo(v, Testo::Diverse), [&](QByteArrayView d) {
+        if (altra)
+            b += ',';
+        altra = true;
+        b += d;
+    });
+    b += '\n';
+}
+
+// A plain text quoted; null when absent or empty, as lavoroJson's testoONull.
+void testoJson(QByteArray &b, QByteArrayView t)
+{
+    if (t.isEmpty()) {
+        b += "null";
+        return;
+    }
+    b += '"';
+    b += t;
+    b += '"';
+}
+
+void sezioniJsonSemplici(QByteArray &b, const PaginaElenco &p, const PaginaElenco::Voce &v, int prima)
+{
+    const Parole &w = parole();
+    b += '{';
+    bool altra = false;
+    for (int i = 0; i < NUMERO_SEZIONI; ++i) {
+        const int s = w.ordineJson[i];
+        if (PaginaElenco::assente(v, prima + s))
+            continue;
+        if (altra)
+            b += ',';
+        altra = true;
+        b += w.sezioniJson[i];
+        b += '"';
+        b += p.testo(v, prima + s);
+        b += '"';
+    }
+    b += '}';
+}
+
+// As stampaJson: QJsonObject writes its keys sorted.
+void jsonSemplice(QByteArray &b, const PaginaElenco &p, const PaginaElenco::Voce &v)
+{
+    const Parole &w = parole();
+    const QByteArrayView diverse = p.testo(v, Testo::Diverse);
+    b += "{\"after\":";
+    sezioniJsonSemplici(b, p, v, Testo::Dopo);
+    b += ",\"before\":";
+    sezioniJsonSemplici(b, p, v, Testo::Prima);
+    b += ",\"brand\":";
+    testoJson(b, p.testo(v, Testo::Marca));
+    b += ",\"catalogue_version\":";
+    testoJson(b, p.testo(v, Testo::VersioneCatalogo));
+    b += ",\"chosen\":";
+    sezioniJsonSemplici(b, p, v, Testo::Scelte);
+    b += ",\"command\":";
+    b += w.operazioniJson[int(v.operazione)];
+    b += ",\"differing\":[";
+    bool altra = false;
+    perDiversa(diverse, [&](QByteArrayView d) {
+        if (altra)
+            b += ',';
+        altra = true;
+        b += '"';
+        b += d;
+        b += '"';
+    });
+    b += "],\"duration_ms\":";
+    numero(b, v.durataMs);
+    b += ",\"entry\":";
+    if (v.voce)
+        numero(b, *v.voce);
+    else
+        b += "null";
+    b += ",\"id\":";
+    numero(b, v.id);
+    b += ",\"identification\":";
+    testoJson(b, p.testo(v, Testo::Identificativo));
+    b += ",\"kind\":";
+    if (v.tipo != 0)
+        numero(b, v.tipo);
+    else
+        b += "null";
+    b += ",\"model\":";
+    testoJson(b, p.testo(v, Testo::Modello));
+    b += ",\"names_after\":";
+    sezioniJsonSemplici(b, p, v, Testo::NomiDopo);
+    b += ",\"names_before\":";
+    sezioniJsonSemplici(b, p, v, Testo::NomiPrima);
+    b += ",\"result\":";
+    if (v.esito >= 0) {
+        numero(b, v.esito);
+        b += ",\"result_text\":";
+        // As testoEsito: the text, then the sections concerned in brackets.
+        const QByteArray &testo = esitoJson(v.esito);
+        bool diversa = false;
+        perDiversa(diverse, [&](QByteArrayView d) {
+            if (!diversa)
+                b.append(testo.constData(), testo.size() - 1) += " (";
+            else
+                b += ", ";
+            diversa = true;
+            b += d;
+        });
+        if (diversa)
+            b += ")\"";
+        else
+            b += testo;
+    } else {
+        b += "null,\"result_text\":null";
+    }
+    b += ",\"time\":";
+    testoJson(b, p.testo(v, Testo::Ora));
+    b += ",\"trace\":";
+    testoJson(b, p.testo(v, Testo::Traccia));
+    b += ",\"uid\":";
+    testoJson(b, p.testo(v, Testo::Uid));
+    b += ",\"verification\":";
+    b += w.verificheJson[indiceVerifica(v.verifica)];
+    b += ",\"verified\":";
+    b += v.verifica == Verifica::Verificata      ? "true"
+         : v.verifica == Verifica::NonVerificata ? "false"
+                                                 : "null";
+    b += ",\"written\":";
+    sezioniJsonSemplici(b, p, v, Testo::Scritte);
+    b += "}\n";
+}
+
+// Lines made from bytes go to standard output's file itself, after what
+// out() holds; a write that fails fails out() as its own would.
+void scriviGrezzo(QByteArray &b)
+{
+    if (b.isEmpty())
+        return;
+    out().flush();
+    auto *file = qobject_cast<QFileDevice *>(out().device());
+    if (!file || file->write(b) != b.size() || !file->flush())
+        out().setStatus(QTextStream::WriteFailed);
+    b.clear();
 }
 
 // Every field on its own line: NAME<TAB>VALUE, a section as
@@ -277,30 +569,39 @@ int comandoHistory(const QStringList &args)
     const bool json = o.contains(QStringLiteral("--json"));
     qint64 primaDi = 0;
     int scritti = 0;
+    QByteArray righe;
     for (;;) {
         const int quanti = limite > 0 ? std::min(PAGINA, limite - scritti) : PAGINA;
         if (quanti <= 0)
             break;
-        const std::optional<QList<Lavoro>> pagina = giornale->elenco(quanti, primaDi, filtro);
+        const std::optional<PaginaElenco> pagina = giornale->elencoDaStampare(quanti, primaDi, filtro);
         if (!pagina) {
             err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
             return USCITA_IO;
         }
-        for (const Lavoro &l : *pagina) {
+        for (qsizetype i = 0; i < pagina->size(); ++i) {
+            const PaginaElenco::Voce &v = pagina->at(i);
+            if (v.intero < 0) {
+                json ? jsonSemplice(righe, *pagina, v) : rigaSemplice(righe, *pagina, v);
+                continue;
+            }
+            scriviGrezzo(righe);
+            const Lavoro &l = pagina->lavoro(v);
             json ? stampaJson(l) : stampaRiga(l);
             if (!l.illeggibile.isEmpty()) {
                 diIllegibile(l);
                 uscita = USCITA_IO;
             }
         }
+        scriviGrezzo(righe);
         scritti += int(pagina->size());
         if (pagina->size() < quanti)
             break;
         // The next page starts below the lowest number of this one (a
         // damaged record may have none).
-        for (const Lavoro &l : *pagina)
-            if (l.id > 0 && (primaDi <= 0 || l.id < primaDi))
-                primaDi = l.id;
+        for (qsizetype i = 0; i < pagina->size(); ++i)
+            if (const qint64 id = pagina->at(i).id; id > 0 && (primaDi <= 0 || id < primaDi))
+                primaDi = id;
         // Below the lowest number there is nothing more to list.
         if (primaDi <= 1)
             break;

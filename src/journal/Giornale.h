@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/Lavoro.h"
+#include "journal/PaginaElenco.h"
 
 #include <QDate>
 #include <QList>
@@ -104,6 +105,11 @@ public:
     {
         return elenco(limite, primaDi, FiltroLavori{});
     }
+    // The same page for a reader that prints it: the same records in the
+    // same order, the plain ones kept as their stored bytes (PaginaElenco).
+    // A store that has no cheaper way gives every record as elenco() does.
+    [[nodiscard]] virtual std::optional<PaginaElenco> elencoDaStampare(int limite, qint64 primaDi,
+                                                                       const FiltroLavori &filtro);
 
     // The job with this number, whole: false on a journal error; `trovato`
     // empty when there is no such job, with `illeggibile` set when the record

@@ -1,6 +1,7 @@
 #include "journal/GiornaleSqlite.h"
 
 #include "common/NomeDispositivo.h"
+#include "journal/ElencoDiretto.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -1614,6 +1615,21 @@ QString letturaFallita(const QString &percorso, const QSqlError &e)
 
 std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, const FiltroLavori &filtro)
 {
+    std::optional<PaginaElenco> pagina = elencoIn(limite, primaDi, filtro, false);
+    if (!pagina)
+        return std::nullopt;
+    return std::move(*pagina).comeLavori();
+}
+
+std::optional<PaginaElenco> GiornaleSqlite::elencoDaStampare(int limite, qint64 primaDi,
+                                                             const FiltroLavori &filtro)
+{
+    return elencoIn(limite, primaDi, filtro, true);
+}
+
+std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi, const FiltroLavori &filtro,
+                                                     bool daStampare)
+{
     m_errore.clear();
     if (!aggiornaLettura())
         return std::nullopt;
@@ -1621,7 +1637,7 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
     if (!m_impronta.isEmpty())
         blocco.emplace(m_percorso);
     if (m_senzaTabella)
-        return QList<Lavoro>();
+        return PaginaElenco();
     if (!c) {
         m_errore = QStringLiteral("the journal is not open");
         return std::nullopt;
@@ -1655,7 +1671,10 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
         condizioni << u'(' + alternative.join(QStringLiteral(" OR ")) + u')';
     }
     const QString base = selezione(m_versione, true);
-    QList<Lavoro> lavori;
+    // A page to print is read past Qt SQL where it can be (every record of
+    // it plain), and through Qt SQL otherwise.
+    void *diretta = daStampare && m_versione >= 2 ? elencodiretto::maniglia(c->db) : nullptr;
+    PaginaElenco lavori;
     // From the top down; a stretch that cannot be read (a damaged page of
     // the file) is listed as one entry and the reading goes on below it.
     // Bounds are "id <= tetto": SQLite seeks to the bound itself, so a
@@ -1686,7 +1705,7 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
             for (const QVariant &v : legati)
                 q.addBindValue(v);
             if (q.exec() && q.next())
-                lavori.append(daRiga(q, m_versione, true));
+                lavori.aggiungi(daRiga(q, m_versione, true));
         }
     };
     for (;;) {
@@ -1698,15 +1717,21 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
             dove.prepend(QStringLiteral("id <= ?"));
             legati.prepend(tetto);
         }
-        QString sql = base;
+        QString resto;
         if (!dove.isEmpty())
-            sql += QStringLiteral(" WHERE ") + dove.join(QStringLiteral(" AND "));
-        sql += QStringLiteral(" ORDER BY id DESC");
+            resto += QStringLiteral(" WHERE ") + dove.join(QStringLiteral(" AND "));
+        resto += QStringLiteral(" ORDER BY id DESC");
         if (limite > 0)
-            sql += QStringLiteral(" LIMIT %1").arg(resta());
+            resto += QStringLiteral(" LIMIT %1").arg(resta());
+        const QString sql = base + resto;
         const qsizetype inizio = lavori.size();
         const QSqlError e = conRiprova(m_totaleMs, [&] {
-            lavori.resize(inizio);
+            lavori.tronca(inizio);
+            // Each text whole: a plain one is never longer than a listing keeps.
+            if (diretta && elencodiretto::leggi(diretta, selezione(m_versione, false) + resto, legati,
+                                                lavori) == elencodiretto::Esito::Letta)
+                return QSqlError();
+            lavori.tronca(inizio);
             QSqlQuery q(c->db);
             q.setForwardOnly(true);
             if (q.prepare(sql)) {
@@ -1714,7 +1739,7 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
                     q.addBindValue(v);
                 if (q.exec())
                     while (q.next())
-                        lavori.append(daRiga(q, m_versione, true));
+                        lavori.aggiungi(daRiga(q, m_versione, true));
             }
             return q.lastError();
         });
@@ -1729,7 +1754,7 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
         // doubling steps, then halving between the last that failed and
         // the first that read.
         const bool noto = lavori.size() > inizio || tetto >= 0;
-        const qint64 cima = lavori.size() > inizio ? lavori.last().id - 1
+        const qint64 cima = lavori.size() > inizio ? lavori.at(lavori.size() - 1).id - 1
                             : tetto >= 0           ? tetto
                                                    : (qint64(1) << 53);
         if (cima <= 0)
@@ -1767,7 +1792,7 @@ std::optional<QList<Lavoro>> GiornaleSqlite::elenco(int limite, qint64 primaDi, 
                        .arg(cima)
                  : QStringLiteral("the records from %1 up cannot be read: the journal is damaged there")
                        .arg(guasto.id);
-        lavori.append(guasto);
+        lavori.aggiungi(guasto);
         if (buono <= 0)
             break;
         tetto = buono;

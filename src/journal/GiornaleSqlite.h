@@ -70,6 +70,8 @@ public:
     using Giornale::elenco;
     [[nodiscard]] std::optional<QList<Lavoro>> elenco(int limite, qint64 primaDi,
                                                       const FiltroLavori &filtro) override;
+    [[nodiscard]] std::optional<PaginaElenco> elencoDaStampare(int limite, qint64 primaDi,
+                                                               const FiltroLavori &filtro) override;
     [[nodiscard]] bool cerca(qint64 id, std::optional<Lavoro> &trovato) override;
     [[nodiscard]] bool cercaUid(const QString &uid, std::optional<Lavoro> &trovato) override;
     // A write transaction is taken and undone.
@@ -85,6 +87,8 @@ public:
     struct Esame;
 
 private:
+    std::optional<PaginaElenco> elencoIn(int limite, qint64 primaDi, const FiltroLavori &filtro,
+                                         bool daStampare);
     bool cercaPer(const QString &colonna, const QVariant &chiave, std::optional<Lavoro> &trovato);
     bool aprendo();
     bool mettiDaParte(const QString &motivo);

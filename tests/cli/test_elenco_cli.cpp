@@ -1,0 +1,293 @@
+// vardo-cli history prints a plain record (PaginaElenco) from its stored
+// bytes and any other through the record it reads: the two must give the
+// same lines. Each journal below is listed twice, once as it is and once
+// with one more job on top whose brand is not plain, which sends its whole
+// page through the records; the lines of the jobs below it must not change.
+// The stored values are the edge of what is plain (times, numbers, texts),
+// and just past it.
+#include "support/EseguiCli.h"
+
+#include "journal/GiornaleSqlite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vardo;
+
+namespace
+{
+
+using prova::Uscita;
+
+Uscita esegui(const QStringList &argomenti)
+{
+    QTemporaryDir configurazione;
+    return prova::eseguiCli(argomenti, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("VARDO_TRACE"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione.path());
+    });
+}
+
+Lavoro lavoro(int n)
+{
+    Lavoro l;
+    l.uid = QStringLiteral("elenco-%1").arg(n);
+    l.ora = QDateTime(QDate(2026, 6, 1), QTime(10, 0, 0, 125), Qt::UTC).addSecs(60 * n);
+    l.versioneCatalogo = QStringLiteral("15/12/2024");
+    l.marca = QStringLiteral("SAMSUNG");
+    l.modello = QStringLiteral("UE%1").arg(n);
+    l.voce = 4000 + n;
+    l.tipo = 2;
+    l.identificativo = QStringLiteral("VNT01B03");
+    l.prima = {{QStringLiteral("TV"), QStringLiteral("10")}, {QStringLiteral("SAT"), QString()}};
+    l.nomiPrima = {{QStringLiteral("TV"), QStringLiteral("ZV10 TV PROVA")},
+                   {QStringLiteral("SAT"), QString()}};
+    l.scelte = {{QStringLiteral("TV"), QString::number(1000 + n)},
+                {QStringLiteral("DDT"), QStringLiteral("77")}};
+    l.scritte = l.scelte;
+    l.dopo = {{QStringLiteral("TV"), QString::number(1000 + n)},
+              {QStringLiteral("DDT"), QStringLiteral("78")}};
+    l.nomiDopo = {{QStringLiteral("TV"), QStringLiteral("ZV%1 SAMSUNG").arg(1000 + n)},
+                  {QStringLiteral("DDT"), QStringLiteral("ZV78 DDT")}};
+    l.diverse = QStringList{QStringLiteral("DDT")};
+    l.esito = 18;
+    l.verifica = Verifica::NonVerificata;
+    l.durataMs = 4200 + n;
+    l.fileTraccia = QStringLiteral("/tmp/lavoro-%1.trace").arg(n);
+    return l;
+}
+
+// Plain values at their edges, one job each: the assignments of one UPDATE.
+const QStringList &semplici()
+{
+    static const QStringList m{
+        QString(), // as recorded
+        QStringLiteral("ora = '2028-02-29T23:59:59.999Z'"),
+        QStringLiteral("ora = '1000-01-01T00:00:00.000Z'"),
+        QStringLiteral("ora = '9999-12-31T23:59:59.000Z'"),
+        QStringLiteral("marca = '', modello = '', identificativo = '', uid = '', traccia = '', "
+                       "versione_catalogo = ''"),
+        QStringLiteral("marca = NULL, modello = NULL, identificativo = NULL, uid = NULL, traccia = NULL, "
+                       "versione_catalogo = NULL, voce = NULL, diverse = NULL"),
+        QStringLiteral(
+            "prima_tv = NULL, prima_sat = NULL, scelte_tv = NULL, scelte_ddt = NULL, "
+            "scritte_tv = NULL, scritte_ddt = NULL, dopo_tv = NULL, dopo_ddt = NULL, "
+            "nomi_prima_tv = NULL, nomi_prima_sat = NULL, nomi_dopo_tv = NULL, nomi_dopo_ddt = NULL"),
+        QStringLiteral("prima_tv = '', prima_sat = '', prima_tv2 = '', prima_ddt = '', nomi_dopo_tv2 = ''"),
+        QStringLiteral("tipo = 0, esito = -1, verifica = 'none', operazione = 'read'"),
+        QStringLiteral("tipo = 3, esito = 255, verifica = 'could not verify', operazione = 'restore'"),
+        QStringLiteral("tipo = 1, esito = 0, verifica = 'verified', diverse = ''"),
+        QStringLiteral("esito = 19, verifica = 'not verified', diverse = 'TV;DVD/TV2'"),
+        QStringLiteral("scritte_tv = 'A=B;C', nomi_dopo_ddt = ';=;=', modello = 'X;Y=Z'"),
+        QStringLiteral("diverse = ';;TV;;SAT;'"),
+        QStringLiteral("durata_ms = 9007199254740993, voce = 9223372036854775807"),
+        QStringLiteral("durata_ms = 0, voce = -9223372036854775808"),
+        QStringLiteral("modello = '%1'").arg(QString(LUNGHEZZA_ELENCO, u'M')),
+        QStringLiteral("marca = ' !#$%&''()*+,-./09:;<=>?@AZ[]^_`az{|}~'"),
+    };
+    return m;
+}
+
+// The job these are about: one past the edge each, or as recorded.
+const QList<std::pair<const char *, QString>> &casi()
+{
+    static const QList<std::pair<const char *, QString>> c{
+        {"as recorded", QString()},
+        {"text one past the longest listed",
+         QStringLiteral("modello = '%1'").arg(QString(LUNGHEZZA_ELENCO + 1, u'M'))},
+        {"29 February of a common year", QStringLiteral("ora = '2027-02-29T10:00:00.000Z'")},
+        {"year 999", QStringLiteral("ora = '0999-12-31T10:00:00.000Z'")},
+        {"hour 24", QStringLiteral("ora = '2027-01-02T24:00:00.000Z'")},
+        {"second 60", QStringLiteral("ora = '2027-01-02T05:35:60.000Z'")},
+        {"no milliseconds", QStringLiteral("ora = '2027-01-02T05:35:03Z'")},
+        {"an offset", QStringLiteral("ora = '2027-01-02T05:35:03.525+01:00'")},
+        {"a space for T", QStringLiteral("ora = '2027-01-02 05:35:03.525Z'")},
+        {"a short month", QStringLiteral("ora = '2027-1-02T05:35:03.525Z'")},
+        {"backslash and quotes", QStringLiteral("marca = 'A\\B', modello = 'sei \"pollici\"'")},
+        {"control characters",
+         QStringLiteral("marca = 'A' || char(9) || 'B' || char(127), modello = char(10)")},
+        {"accents", QStringLiteral("nomi_dopo_sat = 'T' || char(201) || 'L' || char(201)")},
+        {"numbers and bytes for texts",
+         QStringLiteral("marca = 123, modello = 1.5, identificativo = x'414243'")},
+        {"a code as a number, a name as bytes", QStringLiteral("prima_tv = 10, nomi_dopo_tv = x'5a56'")},
+        {"kind 4", QStringLiteral("tipo = 4")},
+        {"kind as text", QStringLiteral("tipo = '2'")},
+        {"result 256", QStringLiteral("esito = 256")},
+        {"result -2", QStringLiteral("esito = -2")},
+        {"result as a real", QStringLiteral("esito = 1.0")},
+        {"duration -1", QStringLiteral("durata_ms = -1")},
+        {"entry as text", QStringLiteral("voce = '12'")},
+        {"entry as a real", QStringLiteral("voce = 2.5")},
+        {"command in capitals", QStringLiteral("operazione = 'PROGRAM'")},
+        {"verification in capitals", QStringLiteral("verifica = 'Verified'")},
+        {"verification a number", QStringLiteral("verifica = 7")},
+    };
+    return c;
+}
+
+bool esegue(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return false;
+}
+
+// The jobs of semplici(), the job of the case above them and one more on
+// top, recorded by the journal (closed, no -wal beside it).
+bool scriviBase(const QString &file)
+{
+    GiornaleSqlite g(file);
+    if (!g.apri())
+        return false;
+    for (int i = 1; i <= semplici().size() + 2; ++i)
+        if (g.registra(lavoro(i)) != i)
+            return false;
+    return true;
+}
+
+// A copy of the base with the values of semplici() and of `caso`; the job on
+// top gone, or with a brand that is not plain (`sopra`).
+bool scriviCopia(const QString &base, const QString &file, const QString &caso, bool sopra)
+{
+    if (!QFile::copy(base, file))
+        return false;
+    const int n = int(semplici().size());
+    QStringList sql;
+    for (int i = 0; i < n; ++i)
+        if (!semplici().at(i).isEmpty())
+            sql << QStringLiteral("UPDATE lavori SET %1 WHERE id = %2").arg(semplici().at(i)).arg(i + 1);
+    if (!caso.isEmpty())
+        sql << QStringLiteral("UPDATE lavori SET %1 WHERE id = %2").arg(caso).arg(n + 1);
+    sql << (sopra ? QStringLiteral(
+                        "UPDATE lavori SET marca = 'T' || char(201) || 'L' || char(201) WHERE id = %1")
+                  : QStringLiteral("DELETE FROM lavori WHERE id = %1"))
+               .arg(n + 2);
+    sql << QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
+    const QString nome = QStringLiteral("copia-") + file;
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(file);
+        ok = db.open();
+        for (const QString &s : sql)
+            ok = ok && esegue(db, s);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return ok;
+}
+
+QStringList righe(const QString &testo)
+{
+    QStringList r = testo.split(u'\n');
+    if (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r;
+}
+
+} // namespace
+
+class TestElencoCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void comeIRecord_data();
+    void comeIRecord();
+    void semplicePassaPerIByte();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_base;
+};
+
+void TestElencoCli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_base = m_dir.filePath(QStringLiteral("base.sqlite"));
+    QVERIFY(scriviBase(m_base));
+}
+
+void TestElencoCli::comeIRecord_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<bool>("json");
+    for (const auto &[nome, caso] : casi()) {
+        QTest::addRow("%s, lines", nome) << caso << false;
+        QTest::addRow("%s, json", nome) << caso << true;
+    }
+}
+
+void TestElencoCli::comeIRecord()
+{
+    QFETCH(QString, caso);
+    QFETCH(bool, json);
+    static int numero = 0;
+    ++numero;
+    const QString semplice = m_dir.filePath(QStringLiteral("semplice-%1.sqlite").arg(numero));
+    const QString sopra = m_dir.filePath(QStringLiteral("sopra-%1.sqlite").arg(numero));
+    QVERIFY(scriviCopia(m_base, semplice, caso, false));
+    QVERIFY(scriviCopia(m_base, sopra, caso, true));
+    const QStringList opzioni = json ? QStringList{QStringLiteral("--json")} : QStringList{};
+    const Uscita a = esegui(QStringList{QStringLiteral("history")} + opzioni +
+                            QStringList{QStringLiteral("--journal"), semplice});
+    const Uscita b = esegui(QStringList{QStringLiteral("history")} + opzioni +
+                            QStringList{QStringLiteral("--journal"), sopra});
+    QVERIFY2(a.codice == 0 || a.codice == 74, qPrintable(a.errore));
+    QCOMPARE(b.codice, a.codice);
+    QCOMPARE(b.errore, a.errore);
+    const QStringList attese = righe(a.testo);
+    QStringList viste = righe(b.testo);
+    QCOMPARE(attese.size(), semplici().size() + 1);
+    QCOMPARE(viste.size(), attese.size() + 1);
+    const QString sopraId = QString::number(semplici().size() + 2);
+    const QString primo = viste.takeFirst();
+    QVERIFY2(json ? primo.contains(QStringLiteral("\"brand\":\"T\u00c9L\u00c9\"")) &&
+                        primo.contains(QStringLiteral("\"id\":") + sopraId + u',')
+                  : primo.startsWith(sopraId + u'\t'),
+             qPrintable(primo));
+    for (int i = 0; i < attese.size(); ++i)
+        QCOMPARE(viste.at(i), attese.at(i));
+}
+
+// The lines above compare two ways only if plain records do take the way of
+// their bytes, and the others do not.
+void TestElencoCli::semplicePassaPerIByte()
+{
+    const QString semplice = m_dir.filePath(QStringLiteral("semplice.sqlite"));
+    const QString sopra = m_dir.filePath(QStringLiteral("sopra.sqlite"));
+    QVERIFY(scriviCopia(m_base, semplice, QString(), false));
+    QVERIFY(scriviCopia(m_base, sopra, QString(), true));
+    for (const QString &file : {semplice, sopra}) {
+        GiornaleSqlite g(file);
+        QCOMPARE(g.apriInLettura(), Giornale::Lettura::Pronto);
+        const std::optional<PaginaElenco> pagina = g.elencoDaStampare(0, 0, FiltroLavori{});
+        QVERIFY(pagina);
+        QCOMPARE(pagina->size(), semplici().size() + 1 + (file == sopra));
+        qsizetype daiByte = 0;
+        for (qsizetype i = 0; i < pagina->size(); ++i)
+            daiByte += pagina->at(i).intero < 0;
+#ifdef VARDO_SQLITE_DIRETTO
+        QCOMPARE(daiByte, file == sopra ? 0 : pagina->size());
+#else
+        QCOMPARE(daiByte, 0);
+#endif
+        // The records' own listing is the same records, whole.
+        const std::optional<QList<Lavoro>> lavori = g.elenco(0);
+        QVERIFY(lavori);
+        QCOMPARE(lavori->size(), pagina->size());
+        for (qsizetype i = 0; i < pagina->size(); ++i)
+            QCOMPARE(lavori->at(i).id, pagina->at(i).id);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestElencoCli)
+#include "test_elenco_cli.moc"
