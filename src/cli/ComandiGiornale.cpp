@@ -408,7 +408,9 @@ void scriviGrezzo(QByteArray &b)
     auto *file = qobject_cast<QFileDevice *>(out().device());
     if (!file || file->write(b) != b.size() || !file->flush())
         out().setStatus(QTextStream::WriteFailed);
-    b.clear();
+    // Kept for the next page: memory given back and taken again each page
+    // costs the kernel's clearing of fresh pages.
+    b.resize(0);
 }
 
 // Every field on its own line: NAME<TAB>VALUE, a section as
@@ -570,11 +572,14 @@ int comandoHistory(const QStringList &args)
     qint64 primaDi = 0;
     int scritti = 0;
     QByteArray righe;
+    // Each page is read while the one before is still held, so that its
+    // memory is reused rather than given back and faulted in again.
+    std::optional<PaginaElenco> pagina;
     for (;;) {
         const int quanti = limite > 0 ? std::min(PAGINA, limite - scritti) : PAGINA;
         if (quanti <= 0)
             break;
-        const std::optional<PaginaElenco> pagina = giornale->elencoDaStampare(quanti, primaDi, filtro);
+        pagina = giornale->elencoDaStampare(quanti, primaDi, filtro);
         if (!pagina) {
             err() << "vardo-cli: " << testoStampabile(giornale->errore()) << '\n';
             return USCITA_IO;
