@@ -408,6 +408,32 @@ void BM_HistoryJson1M(benchmark::State &state)
 }
 BENCHMARK(BM_HistoryJson1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The same two commands of another build of vardo-cli (the one a change
+// started from), when VARDO_CLI_PRIMA names it: before and after in one run.
+void BM_Prima_History1M(benchmark::State &state)
+{
+    const QString prima = qEnvironmentVariable("VARDO_CLI_PRIMA");
+    if (prima.isEmpty()) {
+        state.SkipWithError("VARDO_CLI_PRIMA not set");
+        return;
+    }
+    misura(state, prima, {QStringLiteral("history"), QStringLiteral("--journal"), giornaleDi(MILIONE, 0)});
+}
+BENCHMARK(BM_Prima_History1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Prima_HistoryJson1M(benchmark::State &state)
+{
+    const QString prima = qEnvironmentVariable("VARDO_CLI_PRIMA");
+    if (prima.isEmpty()) {
+        state.SkipWithError("VARDO_CLI_PRIMA not set");
+        return;
+    }
+    misura(state, prima,
+           {QStringLiteral("history"), QStringLiteral("--json"), QStringLiteral("--journal"),
+            giornaleDi(MILIONE, 0)});
+}
+BENCHMARK(BM_Prima_HistoryJson1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 void BM_Base_Sqlite3_1M(benchmark::State &state)
 {
     misura(state, QStringLiteral("sqlite3"),
