@@ -72,7 +72,7 @@ esac
 
 [ -f "$P/rudarivu.dat" ] || fine "no rudarivu.dat in the maker's folder"
 # The programs' package owns these: the two packages never hold one file.
-for programma in vardo vardo-cli vardo.desktop; do
+for programma in vardo vardo-cli vardo-cli-scheda vardo.desktop; do
     [ ! -e "$P/$programma" ] || fine "the maker's folder holds $programma, which belongs to the program package"
 done
 

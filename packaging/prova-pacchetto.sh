@@ -87,7 +87,7 @@ catalogo=$(cd "$lavoro/radice-dati" && find . \( -type f -o -type l \) -printf '
 dpkg-deb -x "$dati" "$radice"
 P=$radice/opt/vardo
 
-consentito='^(opt/vardo/(vardo|vardo-cli|vardo\.desktop)|usr/bin/vardo|usr/bin/vardo-cli|usr/lib/udev/rules\.d/70-vardo-programmatore\.rules|usr/share/applications/vardo\.desktop|usr/share/icons/hicolor/scalable/apps/vardo\.svg|usr/share/metainfo/it\.vardo\.vardo\.metainfo\.xml|usr/share/doc/vardo/(copyright|changelog\.gz)|usr/share/man/man1/vardo(-cli)?\.1\.gz|usr/share/lintian/overrides/vardo)$'
+consentito='^(opt/vardo/(vardo|vardo-cli|vardo-cli-scheda|vardo\.desktop)|usr/bin/vardo|usr/bin/vardo-cli|usr/lib/udev/rules\.d/70-vardo-programmatore\.rules|usr/share/applications/vardo\.desktop|usr/share/icons/hicolor/scalable/apps/vardo\.svg|usr/share/metainfo/it\.vardo\.vardo\.metainfo\.xml|usr/share/doc/vardo/(copyright|changelog\.gz)|usr/share/man/man1/vardo(-cli)?\.1\.gz|usr/share/lintian/overrides/vardo)$'
 while IFS= read -r voce; do
     [[ $voce =~ $consentito ]] || errore "unexpected file in the program package: /$voce"
 done <<<"$programmi"
@@ -155,6 +155,12 @@ esito=0
 letto=$("${utente[@]}" "$lavoro/bin/vardo-cli" read --simulate 2 --state "$stato") || esito=$?
 [ $esito -eq 6 ] || errore "vardo-cli read gave $esito"
 grep -q $'^TV\t.*123' <<<"$letto" || errore "the remote does not read back code 123: $letto"
+# The sheet of that job, through the link: vardo-cli hands it to
+# vardo-cli-scheda in its own folder.
+esito=0
+"${utente[@]}" "$lavoro/bin/vardo-cli" sheet 1 "$casa/scheda.pdf" || esito=$?
+[ $esito -eq 0 ] && [ "$(head -c 5 "$casa/scheda.pdf" 2>/dev/null)" = "%PDF-" ] ||
+    errore "vardo-cli sheet through the link gave $esito and no PDF"
 
 esito=0
 "${utente[@]}" timeout 120 "$lavoro/bin/vardo" --esci-dopo-avvio || esito=$?
