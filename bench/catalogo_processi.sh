@@ -23,7 +23,7 @@ for N in 1000000 4000000; do
     "search-all=$CLI search $F --all QZQZQZ" "search-brand=$CLI search $F --brand-name '$MARCA' 12" \
     "suggest=$CLI suggest $F --all MX12345TQ"
   if [ -n "$PRIMA" ]; then
-    set -- "$@" "check0=$PRIMA catalogue check $F" "brands0=$PRIMA brands $F" \
+    set -- "$@" "code0=$PRIMA code 1" "check0=$PRIMA catalogue check $F" "brands0=$PRIMA brands $F" \
       "search-all0=$PRIMA search $F --all QZQZQZ" "search-brand0=$PRIMA search $F --brand-name '$MARCA' 12" \
       "suggest0=$PRIMA suggest $F --all MX12345TQ"
   fi
