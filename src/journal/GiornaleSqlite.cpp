@@ -1671,9 +1671,10 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
         condizioni << u'(' + alternative.join(QStringLiteral(" OR ")) + u')';
     }
     const QString base = selezione(m_versione, true);
-    // A page to print is read past Qt SQL where it can be (every record of
-    // it plain), and through Qt SQL otherwise.
+    // A page to print is read past Qt SQL where it can be: its plain records
+    // up to the first that is not, and from there on through Qt SQL.
     void *diretta = daStampare && m_versione >= 2 ? elencodiretto::maniglia(c->db) : nullptr;
+    bool soloQt = false;
     PaginaElenco lavori;
     // From the top down; a stretch that cannot be read (a damaged page of
     // the file) is listed as one entry and the reading goes on below it.
@@ -1725,12 +1726,22 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
             resto += QStringLiteral(" LIMIT %1").arg(resta());
         const QString sql = base + resto;
         const qsizetype inizio = lavori.size();
+        // The plain records read up to the first that is not: the rest of
+        // the page is then read through Qt SQL, from below them.
+        bool parziale = false;
         const QSqlError e = conRiprova(m_totaleMs, [&] {
             lavori.tronca(inizio);
-            // Each text whole: a plain one is never longer than a listing keeps.
-            if (diretta && elencodiretto::leggi(diretta, selezione(m_versione, false) + resto, legati,
-                                                lavori) == elencodiretto::Esito::Letta)
-                return QSqlError();
+            parziale = false;
+            if (diretta && !soloQt) {
+                // Each text whole: a plain one is never longer than a listing keeps.
+                const elencodiretto::Esito letta =
+                    elencodiretto::leggi(diretta, selezione(m_versione, false) + resto, legati, lavori);
+                if (letta == elencodiretto::Esito::Letta)
+                    return QSqlError();
+                parziale = letta == elencodiretto::Esito::NonSemplice && lavori.size() > inizio;
+                if (parziale)
+                    return QSqlError();
+            }
             lavori.tronca(inizio);
             QSqlQuery q(c->db);
             q.setForwardOnly(true);
@@ -1743,6 +1754,13 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
             }
             return q.lastError();
         });
+        if (e.type() == QSqlError::NoError && parziale) {
+            tetto = lavori.at(lavori.size() - 1).id - 1;
+            soloQt = true;
+            if (tetto <= 0)
+                break;
+            continue;
+        }
         if (e.type() == QSqlError::NoError)
             break;
         if (classifica(e) != Guasto::Danneggiato) {

@@ -152,19 +152,21 @@ bool scriviBase(const QString &file)
     return true;
 }
 
-// A copy of the base with the values of semplici() and of `caso`; the job on
-// top gone, or with a brand that is not plain (`sopra`).
-bool scriviCopia(const QString &base, const QString &file, const QString &caso, bool sopra)
+// A copy of the base with the values of semplici() and of `caso` (in the
+// job above them, or in the lowest when `sotto`); the job on top gone, or
+// with a brand that is not plain (`sopra`).
+bool scriviCopia(const QString &base, const QString &file, const QString &caso, bool sopra,
+                 bool sotto = false)
 {
     if (!QFile::copy(base, file))
         return false;
     const int n = int(semplici().size());
     QStringList sql;
     for (int i = 0; i < n; ++i)
-        if (!semplici().at(i).isEmpty())
+        if (!semplici().at(i).isEmpty() && !(sotto && i == 0))
             sql << QStringLiteral("UPDATE lavori SET %1 WHERE id = %2").arg(semplici().at(i)).arg(i + 1);
     if (!caso.isEmpty())
-        sql << QStringLiteral("UPDATE lavori SET %1 WHERE id = %2").arg(caso).arg(n + 1);
+        sql << QStringLiteral("UPDATE lavori SET %1 WHERE id = %2").arg(caso).arg(sotto ? 1 : n + 1);
     sql << (sopra ? QStringLiteral(
                         "UPDATE lavori SET marca = 'T' || char(201) || 'L' || char(201) WHERE id = %1")
                   : QStringLiteral("DELETE FROM lavori WHERE id = %1"))
@@ -220,22 +222,29 @@ void TestElencoCli::comeIRecord_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<bool>("json");
-    for (const auto &[nome, caso] : casi()) {
-        QTest::addRow("%s, lines", nome) << caso << false;
-        QTest::addRow("%s, json", nome) << caso << true;
-    }
+    // In the job on top of the plain ones, or in the lowest, where the
+    // plain records above it are read from their bytes and it is not.
+    QTest::addColumn<bool>("sotto");
+    for (const auto &[nome, caso] : casi())
+        for (const bool sotto : {false, true}) {
+            if (sotto && caso.isEmpty())
+                continue;
+            QTest::addRow("%s, %s, lines", nome, sotto ? "lowest" : "top") << caso << false << sotto;
+            QTest::addRow("%s, %s, json", nome, sotto ? "lowest" : "top") << caso << true << sotto;
+        }
 }
 
 void TestElencoCli::comeIRecord()
 {
     QFETCH(QString, caso);
     QFETCH(bool, json);
+    QFETCH(bool, sotto);
     static int numero = 0;
     ++numero;
     const QString semplice = m_dir.filePath(QStringLiteral("semplice-%1.sqlite").arg(numero));
     const QString sopra = m_dir.filePath(QStringLiteral("sopra-%1.sqlite").arg(numero));
-    QVERIFY(scriviCopia(m_base, semplice, caso, false));
-    QVERIFY(scriviCopia(m_base, sopra, caso, true));
+    QVERIFY(scriviCopia(m_base, semplice, caso, false, sotto));
+    QVERIFY(scriviCopia(m_base, sopra, caso, true, sotto));
     const QStringList opzioni = json ? QStringList{QStringLiteral("--json")} : QStringList{};
     const Uscita a = esegui(QStringList{QStringLiteral("history")} + opzioni +
                             QStringList{QStringLiteral("--journal"), semplice});
@@ -264,19 +273,24 @@ void TestElencoCli::semplicePassaPerIByte()
 {
     const QString semplice = m_dir.filePath(QStringLiteral("semplice.sqlite"));
     const QString sopra = m_dir.filePath(QStringLiteral("sopra.sqlite"));
+    const QString sotto = m_dir.filePath(QStringLiteral("sotto.sqlite"));
     QVERIFY(scriviCopia(m_base, semplice, QString(), false));
     QVERIFY(scriviCopia(m_base, sopra, QString(), true));
-    for (const QString &file : {semplice, sopra}) {
+    QVERIFY(scriviCopia(m_base, sotto, QStringLiteral("marca = 'A\\B'"), false, true));
+    for (const QString &file : {semplice, sopra, sotto}) {
         GiornaleSqlite g(file);
         QCOMPARE(g.apriInLettura(), Giornale::Lettura::Pronto);
         const std::optional<PaginaElenco> pagina = g.elencoDaStampare(0, 0, FiltroLavori{});
         QVERIFY(pagina);
         QCOMPARE(pagina->size(), semplici().size() + 1 + (file == sopra));
+        // From the bytes: every record of a plain journal; none below a
+        // record that is not plain on top; all but the lowest above one
+        // at the bottom.
         qsizetype daiByte = 0;
         for (qsizetype i = 0; i < pagina->size(); ++i)
             daiByte += pagina->at(i).intero < 0;
 #ifdef VARDO_SQLITE_DIRETTO
-        QCOMPARE(daiByte, file == sopra ? 0 : pagina->size());
+        QCOMPARE(daiByte, file == sopra ? 0 : file == sotto ? pagina->size() - 1 : pagina->size());
 #else
         QCOMPARE(daiByte, 0);
 #endif
