@@ -109,6 +109,9 @@ void F_Sel_Modelli::mostraModelli(const QVector<RigaModello> &righe)
     }
     Lista_Modelli->setCurrentRow(0);
     Et_Marca->setText(m_contesto.catalogo.Marca(righe.first().voce));
+    // The window keeps the focus where it was last left (INDIETRO, say):
+    // after a search the arrows and Enter belong to the new lines.
+    Lista_Modelli->setFocus();
 }
 
 void F_Sel_Modelli::mostraSuggerimenti(const QVector<Suggerimento> &suggerimenti)

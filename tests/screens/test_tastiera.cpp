@@ -381,6 +381,70 @@ private slots:
             QCOMPARE(r.selModelli().marca(), QStringLiteral("PHILIPS"));
     }
 
+    // A search made again after INDIETRO left the model window's focus on
+    // INDIETRO (or ISTRUZIONI): the window opens with the focus on the new
+    // lines, so the arrows choose and Enter opens the first model; the same
+    // over the suggestions of a search that listed nothing.
+    void secondaRicercaFuocoSullaLista_data()
+    {
+        QTest::addColumn<QString>("lasciato");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("INDIETRO, models found") << "INDIETRO"
+                                                << "12";
+        QTest::newRow("INDIETRO, did you mean") << "INDIETRO"
+                                                << "PH I2CD";
+        QTest::newRow("ISTRUZIONI, did you mean") << "ISTRUZIONI"
+                                                  << "PH I2CD";
+    }
+    void secondaRicercaFuocoSullaLista()
+    {
+        QFETCH(QString, lasciato);
+        QFETCH(QString, testo);
+        Prova p;
+        vardo::RegistroFinestre &r = p.b.registro();
+        p.b.principale().hide();
+        vardo::F_Sel_Marche &marche = r.selMarche();
+        vardo::F_Sel_Modelli &modelli = r.selModelli();
+        marche.show();
+        QCOMPARE(attiva(), &marche);
+        scrivi(QStringLiteral("ph"));
+        QVERIFY(tabFino(marche.Sel_Modello));
+        scrivi(QStringLiteral("12"));
+        premi(Qt::Key_Return);
+        QVERIFY(modelli.isVisible());
+        QCOMPARE(attiva(), &modelli);
+
+        if (lasciato == "ISTRUZIONI") {
+            QVERIFY(tabFino(modelli.p_istruzioni));
+            premi(Qt::Key_Return);
+            QWidget *aiuto = r.aiuto(vardo::Aiuto::SelModello);
+            QVERIFY(aiuto && aiuto->isVisible());
+            QCOMPARE(attiva(), aiuto);
+            premi(Qt::Key_Escape);
+            QVERIFY(!aiuto->isVisible());
+            QCOMPARE(attiva(), &modelli);
+            QCOMPARE(QApplication::focusWidget(), modelli.p_istruzioni);
+        }
+        QVERIFY(tabFino(modelli.p_indietro));
+        premi(Qt::Key_Return);
+        QVERIFY(!modelli.isVisible());
+        QCOMPARE(attiva(), &marche);
+
+        QVERIFY(tabFino(marche.Sel_Modello));
+        premi(Qt::Key_A, Qt::ControlModifier);
+        scrivi(testo);
+        premi(Qt::Key_Return);
+        QVERIFY(modelli.isVisible());
+        QCOMPARE(modelli.Et_Forse_Cercavi->isVisible(), testo != QLatin1String("12"));
+        QCOMPARE(attiva(), &modelli);
+        QCOMPARE(QApplication::focusWidget(), modelli.Lista_Modelli);
+        premi(Qt::Key_Return);
+        vardo::FinestraRisultato &risultato = r.risultato(Famiglia::BestQuarn);
+        QVERIFY(risultato.isVisible());
+        QVERIFY(!marche.isVisible());
+        QCOMPARE(risultato.etichettaRisultato(EtichettaPiano::Et_Modello)->text(), QStringLiteral("PH-12CD"));
+    }
+
     // The picture detail opens with the focus on PROGRAMMAZIONE; paging the
     // browser with Enter never leaves the focus on CHIUDI.
     void invioNelleImmagini()
