@@ -148,6 +148,7 @@ F_Help::F_Help(Contesto &contesto, Aiuto quale)
         p_chiudi->setFocus();
     impostaEsc([this] { p_chiudi->click(); });
     connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
+    allargaPerTitolo();
     prendiPosizione();
 }
 

@@ -56,6 +56,7 @@ F_Img::F_Img(Contesto &contesto) : Finestra(contesto, 4290, ALTEZZA_CLIENTE, GIA
     connect(Command1, &QPushButton::clicked, this, &F_Img::Command1_Click);
     impostaPulsantePrincipale(Command1);
     impostaEsc([this] { close(); });
+    allargaPerTitolo();
 }
 
 void F_Img::apri(const QString &percorsoFile, const QString &codici, QWidget *proprietario)
@@ -68,7 +69,7 @@ void F_Img::apri(const QString &percorsoFile, const QString &codici, QWidget *pr
     if (figura.isNull()) {
         Immagine->clear();
         Immagine->setFrameShape(QFrame::Box);
-        posiziona(Immagine, LEFT_IMMAGINE, 0, VUOTA_LARGHEZZA, VUOTA_ALTEZZA);
+        Immagine->resize(dimensione(VUOTA_LARGHEZZA, VUOTA_ALTEZZA));
     } else {
         Immagine->setFrameShape(QFrame::NoFrame);
         Immagine->setPixmap(figura);

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -87,6 +89,13 @@ void apriSopra(QWidget *finestra, QWidget *proprietario)
     // An owner that has just hidden itself to make room (the model window
     // for the picture browser) still gives the place, not the ownership.
     const bool visibile = proprietario && proprietario->isVisible();
+    // A window manager keeps a window over its owner only when told whose it
+    // is, and Qt tells it (WM_TRANSIENT_FOR on X11, an owned window on
+    // Windows) only for a dialog: a plain window with an owner falls behind
+    // it as soon as the owner is activated. It stays a top-level window of
+    // its own, with its frame, title and close button.
+    if (finestra->windowType() == Qt::Window)
+        finestra->setWindowFlags((finestra->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     finestra->winId(); // the platform window, to tell the window manager its owner
     if (QWindow *handle = finestra->windowHandle())
         handle->setTransientParent(visibile ? proprietario->windowHandle() : nullptr);
@@ -138,6 +147,33 @@ void apriSopra(QWidget *finestra, QWidget *proprietario)
                 finestra->move(corretto.topLeft());
         }
     }
+}
+
+int larghezzaPerTitolo(const QString &titolo)
+{
+    QFont carattere = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    // Desktops draw titles at 8 to 11 points; without a desktop (a bare X
+    // server) the platform reports its large default instead.
+    if (carattere.pointSizeF() > 10)
+        carattere.setPointSizeF(10);
+    carattere.setBold(true);
+    const QFontMetrics misure(carattere);
+    const int barra = misure.height() + 4;
+    // Icon and three buttons, and the bar's padding at both ends and round the title.
+    return misure.horizontalAdvance(titolo) + 5 * barra;
+}
+
+int Finestra::allargaPerTitolo()
+{
+    const int serve = larghezzaPerTitolo(windowTitle());
+    if (serve <= width())
+        return 0;
+    const int scostamento = (serve - width()) / 2;
+    for (QWidget *controllo : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!controllo->isWindow())
+            controllo->move(controllo->x() + scostamento, controllo->y());
+    setFixedWidth(serve);
+    return scostamento;
 }
 
 bool tastoInvio(const QKeyEvent *evento)

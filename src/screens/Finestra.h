@@ -52,6 +52,12 @@ public:
     void impostaEsc(std::function<void()> azione) { m_esc = std::move(azione); }
 
 protected:
+    // A window narrower than its title needs in the title bar grows to that
+    // width, its controls moved to keep their place in the middle; returns
+    // how far they moved, in pixels. For the small secondary windows, whose
+    // title the window manager would otherwise cut.
+    int allargaPerTitolo();
+
     void closeEvent(QCloseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
@@ -79,6 +85,12 @@ private:
 // screen. The window keeps no parent object: its owner may be hidden or
 // deleted before it.
 void apriSopra(QWidget *finestra, QWidget *proprietario);
+
+// The narrowest client area, in pixels, whose title bar shows the whole
+// title: window managers draw it in bold in the platform's title font beside
+// the window's icon and up to three buttons, each about as wide as the bar
+// is high, and cut a title that does not fit.
+int larghezzaPerTitolo(const QString &titolo);
 
 // Enter or Return, from either part of the keyboard.
 bool tastoInvio(const QKeyEvent *evento);

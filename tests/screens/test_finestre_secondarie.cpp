@@ -1,9 +1,13 @@
-// Secondary windows (technical sheets, help windows, the picture browser and
-// its detail, message boxes) belong to the window that opened them: the
-// window manager knows the owner, they open centred over it with a frame of
-// their own (so they can be moved), take the focus, close with Esc, and carry
-// the program's icon. Run offscreen by ctest, and under Xvfb with openbox by
-// the window-manager run of the same program.
+// Secondary windows (technical sheets, help windows, the history window, the
+// picture browser and its detail, message boxes) belong to the window that
+// opened them: the window manager knows the owner and keeps them over it when
+// the owner is activated, they open centred over it with a frame of their own
+// (so they can be moved) whose title is whole and which offers no maximising
+// to a window of fixed size, take the focus, close with Esc, and carry the
+// program's icon. Run offscreen by ctest, and under Xvfb with openbox by the
+// window-manager run of the same program, where what the window manager did
+// is read back from the X server's properties as xprop shows them, and every
+// wait lasts until the window manager has done it.
 
 #include "../app/support/ProgrammaDiProva.h"
 
@@ -11,20 +15,30 @@
 #include "screens/DettaglioImmagine.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/GruppoRisultati.h"
+#include "screens/Indice.h"
 #include "screens/SchedeTecniche.h"
 #include "screens/SelezioneMarche.h"
 #include "screens/SelezioneModelli.h"
 #include "screens/SfogliaImmagini.h"
+#include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#ifdef VARDO_XCB
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 using vardo::Famiglia;
 using Comando = vardo::FinestraRisultato::Comando;
@@ -32,14 +46,130 @@ using Comando = vardo::FinestraRisultato::Comando;
 namespace
 {
 
-bool attendiAttiva(QWidget *w)
+// However loaded the machine, the window manager answers well within this.
+constexpr int ATTESA_MS = 60000;
+
+bool conGestore()
 {
-    // Up to 5 s: a loaded machine makes the window manager slow to answer.
-    for (int i = 0; i < 250 && QApplication::activeWindow() != w; ++i) {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// A property of a window (or of the root window, for nullptr) as xprop prints
+// it, without its type: what any X client sees.
+QString proprieta(const QWidget *finestra, const char *nome)
+{
+    QProcess xprop;
+    QStringList argomenti = finestra ? QStringList{QStringLiteral("-id"), QString::number(finestra->winId())}
+                                     : QStringList{QStringLiteral("-root")};
+    argomenti << QStringLiteral("-notype") << QString::fromLatin1(nome);
+    xprop.start(QStringLiteral("xprop"), argomenti);
+    if (!xprop.waitForFinished(ATTESA_MS) || xprop.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The window identifiers a property names, in its order.
+QList<quint64> finestreIn(const QString &valore)
+{
+    QList<quint64> id;
+    const int inizio = valore.indexOf(u'#');
+    if (inizio < 0)
+        return id;
+    static const QRegularExpression esadecimale(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch &m : esadecimale.globalMatch(valore.mid(inizio)))
+        id << m.captured().toULongLong(nullptr, 16);
+    return id;
+}
+
+// The window manager has made the window the active one, and Qt has heard
+// of it.
+bool attiva(const QWidget *w)
+{
+    if (QApplication::activeWindow() != w)
+        return false;
+    return !conGestore() ||
+           finestreIn(proprieta(nullptr, "_NET_ACTIVE_WINDOW")) == QList<quint64>{w->winId()};
+}
+
+// The window manager has framed the window and shows it, and Qt knows the frame.
+bool incorniciata(const QWidget *w)
+{
+    if (!conGestore())
+        return true;
+    return w->frameGeometry() != w->geometry() && !proprieta(w, "_NET_FRAME_EXTENTS").contains(u'?') &&
+           proprieta(w, "_NET_FRAME_EXTENTS").contains(u',') &&
+           proprieta(w, "WM_STATE").contains(QLatin1String("Normal"));
+}
+
+#ifdef VARDO_XCB
+// Asks the window manager to activate the window as a user does, by a click
+// or from a task bar (a request of source 2), rather than as the program
+// asking for itself, which a window manager may grant without raising it.
+void attivaComeUtente(QWidget *w)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
         w->activateWindow();
+        return;
+    }
+    xcb_connection_t *c = x11->connection();
+    const QByteArray nome("_NET_ACTIVE_WINDOW");
+    xcb_intern_atom_reply_t *atomo =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(nome.size()), nome.constData()), nullptr);
+    if (!atomo)
+        return;
+    xcb_client_message_event_t messaggio{};
+    messaggio.response_type = XCB_CLIENT_MESSAGE;
+    messaggio.format = 32;
+    messaggio.window = xcb_window_t(w->winId());
+    messaggio.type = atomo->atom;
+    messaggio.data.data32[0] = 2;
+    messaggio.data.data32[1] = XCB_CURRENT_TIME;
+    free(atomo);
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, radice, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&messaggio));
+    xcb_flush(c);
+}
+#else
+void attivaComeUtente(QWidget *w)
+{
+    w->activateWindow();
+}
+#endif
+
+// Activates the owner as a user does and waits until the window manager has.
+bool attendiAttivataDallUtente(QWidget *w)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    qint64 chiesto = -1000;
+    while (!attiva(w) && tempo.elapsed() < ATTESA_MS) {
+        if (tempo.elapsed() - chiesto >= 1000) {
+            attivaComeUtente(w);
+            chiesto = tempo.elapsed();
+        }
         QTest::qWait(20);
     }
-    return QApplication::activeWindow() == w;
+    return attiva(w);
+}
+
+// Asks for the window to be activated, as a click on it would, and waits
+// until the window manager has done so; asked again now and then, since a
+// window manager may refuse a request that comes before the window is mapped.
+bool attendiAttiva(QWidget *w)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    qint64 chiesto = -1000;
+    while (!attiva(w) && tempo.elapsed() < ATTESA_MS) {
+        if (tempo.elapsed() - chiesto >= 1000) {
+            w->activateWindow();
+            chiesto = tempo.elapsed();
+        }
+        QTest::qWait(20);
+    }
+    return attiva(w);
 }
 
 // What every secondary window must be, checked on the window just opened.
@@ -53,14 +183,38 @@ void controllaSecondaria(QWidget *finestra, QWidget *proprietario, bool propriet
     QVERIFY2(finestra->windowFlags() & Qt::WindowTitleHint, qPrintable(nome));
     QVERIFY2(!finestra->windowIcon().isNull(), qPrintable(nome));
     QVERIFY(finestra->windowHandle());
+    // A dialog, the one kind of window Qt names its owner for to the window
+    // manager; a top-level window of its own all the same.
+    QCOMPARE(finestra->windowType(), Qt::Dialog);
+    QVERIFY2(!finestra->parentWidget() || finestra->isWindow(), qPrintable(nome));
     if (proprietarioVisibile)
         QCOMPARE(finestra->windowHandle()->transientParent(), proprietario->windowHandle());
+    // The whole title fits in the title bar.
+    QVERIFY2(finestra->width() >= vardo::larghezzaPerTitolo(finestra->windowTitle()),
+             qPrintable(QStringLiteral("%1: %2 pixels for \"%3\"")
+                            .arg(nome)
+                            .arg(finestra->width())
+                            .arg(finestra->windowTitle())));
 
-    // Centred over the owner, as far as the screen lets it.
-    QTRY_VERIFY_WITH_TIMEOUT(finestra->frameGeometry().isValid(), 5000);
     // The window manager places and frames the window in its own time.
+    QTRY_VERIFY_WITH_TIMEOUT(incorniciata(finestra), ATTESA_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(incorniciata(proprietario) || !proprietarioVisibile, ATTESA_MS);
+    if (conGestore()) {
+        // The owner as the window manager knows it; a window whose owner has
+        // hidden belongs to the program as a whole (its leader window).
+        const QList<quint64> padre = finestreIn(proprieta(finestra, "WM_TRANSIENT_FOR"));
+        QVERIFY2(padre.size() == 1, qPrintable(nome + QStringLiteral(": no WM_TRANSIENT_FOR")));
+        if (proprietarioVisibile)
+            QCOMPARE(padre.first(), quint64(proprietario->winId()));
+        // A window of fixed size is offered no maximising.
+        const QString azioni = proprieta(finestra, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(azioni.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(azioni));
+        QVERIFY2(!azioni.contains(QLatin1String("MAXIMIZE")),
+                 qPrintable(nome + QStringLiteral(": ") + azioni));
+    }
+    // Centred over the owner, as far as the screen lets it.
     QTRY_VERIFY_WITH_TIMEOUT(proprietario->frameGeometry().contains(finestra->frameGeometry().center()),
-                             5000);
+                             ATTESA_MS);
     const QRect area = finestra->screen()->availableGeometry();
     const QPoint centro = finestra->frameGeometry().center();
     const QPoint atteso = proprietario->frameGeometry().center();
@@ -77,14 +231,31 @@ void controllaSecondaria(QWidget *finestra, QWidget *proprietario, bool propriet
     if (!strettoY && !gestore)
         QVERIFY2(std::abs(centro.y() - atteso.y()) <= 30,
                  qPrintable(QStringLiteral("%1: y %2, owner %3").arg(nome).arg(centro.y()).arg(atteso.y())));
-    QVERIFY2(area.contains(finestra->geometry()), qPrintable(nome));
+    // Whole on the screen, where the screen is large enough for it (the
+    // history window is larger than the offscreen platform's screen).
+    if (f.width() <= area.width() && f.height() <= area.height())
+        QVERIFY2(area.contains(finestra->geometry()), qPrintable(nome));
 
-    // It has the focus, and Esc closes it.
+    // It has the focus.
     QVERIFY2(attendiAttiva(finestra), qPrintable(nome));
     QWidget *fuoco = QApplication::focusWidget();
     QVERIFY2(fuoco && fuoco->window() == finestra, qPrintable(nome));
+
+    // The owner activated (a modal window does not let it be) keeps the
+    // window in sight, over it.
+    if (conGestore() && proprietarioVisibile && !finestra->isModal()) {
+        QVERIFY2(attendiAttivataDallUtente(proprietario), qPrintable(nome));
+        const QList<quint64> pila = finestreIn(proprieta(nullptr, "_NET_CLIENT_LIST_STACKING"));
+        QVERIFY2(pila.indexOf(finestra->winId()) > pila.indexOf(proprietario->winId()),
+                 qPrintable(nome + QStringLiteral(" fell behind its owner")));
+        QVERIFY2(attendiAttiva(finestra), qPrintable(nome));
+        fuoco = QApplication::focusWidget();
+        QVERIFY2(fuoco && fuoco->window() == finestra, qPrintable(nome));
+    }
+
+    // Esc closes it.
     QTest::keyClick(fuoco, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!finestra->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!finestra->isVisible(), ATTESA_MS);
 }
 
 class Prova
@@ -111,12 +282,9 @@ public:
         const QRect area = w->screen()->availableGeometry();
         w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
         w->show();
-        attendiAttiva(w);
-        // Under a window manager: once it has framed and placed the window.
-        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-            for (int i = 0; i < 100 && w->frameGeometry() == w->geometry(); ++i)
-                QTest::qWait(20);
-        QTest::qWait(50);
+        // Under a window manager: once it has framed, placed and activated the window.
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(incorniciata(w), ATTESA_MS); }();
+        [&] { QVERIFY(attendiAttiva(w)); }();
         return w;
     }
     prova::ProgrammaDiProva b;
@@ -171,6 +339,15 @@ private slots:
         p.principale(proprietario);
         istruzioni->click();
         controllaSecondaria(r.aiuto(quale), proprietario);
+    }
+
+    void storico()
+    {
+        Prova p;
+        vardo::F_Index &indice = p.b.registro().indice();
+        p.principale(&indice);
+        vardo::F_Storico &storico = vardo::apriStorico(p.b.contesto(), &indice);
+        controllaSecondaria(&storico, &indice);
     }
 
     // The browser takes the model window's place (which hides, being a main

@@ -236,7 +236,11 @@ private slots:
         QCOMPARE(d->Immagine->pixmap().size(), QSize(200, 300));
         QCOMPARE(d->Immagine->size(), QSize(200, 300));
         QCOMPARE(d->Immagine->toolTip(), QString("TV123-SAT456;"));
-        QCOMPARE(d->Immagine->x(), vardo::px(1275));
+        // At 1275 twips from the left of the window's 4290, which grows (its
+        // controls kept in the middle) to the width its title needs.
+        QVERIFY(d->width() >= vardo::px(4290));
+        QCOMPARE(d->Immagine->x() - (d->width() - vardo::px(4290)) / 2, vardo::px(1275));
+        QCOMPARE(d->Command1->x() - (d->width() - vardo::px(4290)) / 2, vardo::px(975));
         const int esterna = vardo::twips(d->frameGeometry().height());
         QCOMPARE(d->Immagine->y(), vardo::px((esterna - 375 - 4500) / 2));
 
