@@ -51,7 +51,8 @@ struct Parole {
     const char *esito;
     const char *esitoMai;
     const char *verifica;
-    const char *verifiche[4]; // none, verified, not verified, could not verify
+    const char *verifiche[4];    // none, verified, not verified, could not verify
+    const char *verificaDiverse; // not verified, naming the sections that differ
     const char *ritorno;
     const char *ritornoNumero;
 };
@@ -85,6 +86,7 @@ constexpr Parole ITALIANO = {
     {"nessuna verifica", "verificato: ogni sezione riletta \xC3\xA8 uguale a quella scritta",
      "NON verificato: una sezione riletta \xC3\xA8 diversa da quella scritta",
      "non verificabile: la rilettura non \xC3\xA8 riuscita"},
+    "NON verificato: riletto diverso da quanto scritto in %1",
     "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
     "scheda: il lavoro \xC3\xA8 registrato e si pu\xC3\xB2 ripetere.",
     "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
@@ -121,6 +123,7 @@ constexpr Parole INGLESE = {
     {"no verification", "verified: every section read back as written",
      "NOT verified: a section read back differs from what was written",
      "could not be verified: the read-back failed"},
+    "NOT verified: read back differently from what was written in %1",
     "If the remote does not work as before, bring it back to your dealer with this sheet: the job is "
     "recorded and can be repeated.",
     "If the remote does not work as before, bring it back to your dealer with this sheet, or call "
@@ -272,17 +275,21 @@ Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
     if (c.sezioni.isEmpty())
         c.dopo.append({Riga::Paragrafo, QString(), u8(p.nessunaSezione)});
     // The job's final outcome, with the sections it concerns.
+    QStringList diverse;
+    for (const QString &s : l.diverse)
+        diverse << rigaScheda(s, MASSIMO_CODICE);
+    const QString sezioni = diverse.join(QStringLiteral(", "));
     QString esito = l.esito < 0
                         ? u8(p.esitoMai)
                         : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(testoEsito(l.esito, t.lingua));
-    if (l.esito >= 0 && !l.diverse.isEmpty()) {
-        QStringList sezioni;
-        for (const QString &s : l.diverse)
-            sezioni << rigaScheda(s, MASSIMO_CODICE);
-        esito += QStringLiteral(" (") + sezioni.join(QStringLiteral(", ")) + u')';
-    }
+    if (l.esito >= 0 && !diverse.isEmpty())
+        esito += QStringLiteral(" (") + sezioni + u')';
     c.dopo.append({Riga::Campo, u8(p.esito), esito});
-    c.dopo.append({Riga::Campo, u8(p.verifica), u8(p.verifiche[indiceVerifica(l.verifica)])});
+    // A failed verification says where: the customer's remote differs there.
+    c.dopo.append({Riga::Campo, u8(p.verifica),
+                   l.verifica == Verifica::NonVerificata && !diverse.isEmpty()
+                       ? u8(p.verificaDiverse).arg(sezioni)
+                       : u8(p.verifiche[indiceVerifica(l.verifica)])});
     c.dopo.append({Riga::Paragrafo, QString(),
                    assistenza.isEmpty() ? u8(p.ritorno) : u8(p.ritornoNumero).arg(assistenza)});
     return c;
@@ -413,8 +420,15 @@ void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
 {
     const Contenuto c = contenuto(lavoro, intestazione);
     const Parole &p = parole(intestazione.lingua);
-    // The printable area in the device's own units.
-    const QRectF area = dispositivo.pageLayout().paintRectPixels(dispositivo.logicalDpiX());
+    // The sheet lies on the paper where it lies on the PDF's page, inside the
+    // sheet's own margins, whatever margins the device keeps: a printer may
+    // keep its own defaults whatever page it was given. The painter starts at
+    // the device's printable corner (the paper's corner on a full page), so
+    // the sheet's area on the paper is moved by that corner.
+    const int punto = dispositivo.logicalDpiX();
+    const QPageLayout foglio = dispositivo.pageLayout();
+    QRectF area = QRectF(foglio.fullRectPixels(punto)).marginsRemoved(paginaScheda().marginsPixels(punto));
+    area.translate(-QPointF(foglio.paintRectPixels(punto).topLeft()));
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&dispositivo);
     doc.setDocumentMargin(0);
@@ -431,6 +445,7 @@ void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
     // One page, always: the values are bounded so that the smallest size
     // holds them all; should it not, the page ends where the paper does.
     QPainter pittore(&dispositivo);
+    pittore.translate(area.topLeft());
     doc.drawContents(&pittore, QRectF(0, 0, area.width(), area.height()));
 }
 

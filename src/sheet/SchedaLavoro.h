@@ -43,7 +43,8 @@ struct IntestazioneScheda {
 // the record holds. The text is real text in the PDF, not a picture of it.
 //
 // Draws on any paged device (a QPdfWriter, or a QPrinter from the print
-// dialog); the device's page size and margins are the caller's.
+// dialog). The sheet lies on the paper as on paginaScheda()'s page, inside
+// its margins, whatever margins the device keeps; the paper is the device's.
 void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
                    const IntestazioneScheda &intestazione);
 

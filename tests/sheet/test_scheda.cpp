@@ -3,7 +3,9 @@
 
 #include "sheet/SchedaLavoro.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -85,8 +87,48 @@ Lavoro lavoroFallito()
     l.scelte = {{QStringLiteral("DDT"), QStringLiteral("ZV3131")}};
     l.scritte = l.scelte;
     l.dopo = {{QStringLiteral("DDT"), QStringLiteral("ZV4444")}};
+    l.esito = 18;
     l.verifica = Verifica::NonVerificata;
+    l.diverse = {QStringLiteral("DDT")};
     return l;
+}
+
+// The sheet's words with where each lies on the page, in points from the
+// page's top-left corner, as pdftotext -bbox reads them.
+struct Parola {
+    QString testo;
+    QRectF riquadro;
+};
+
+QList<Parola> paroleDelPdf(const QByteArray &pdf)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("scheda.pdf"));
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        return {};
+    f.close();
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    if (!testo.waitForFinished(60000) || testo.exitCode() != 0)
+        return {};
+    static const QRegularExpression parola(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Parola> parole;
+    for (const QRegularExpressionMatch &m :
+         parola.globalMatch(QString::fromUtf8(testo.readAllStandardOutput())))
+        parole.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return parole;
+}
+
+// The line of the sheet's text that starts with the label.
+QString rigaCon(const QString &testo, const QString &etichetta)
+{
+    for (const QString &riga : testo.split(u'\n'))
+        if (riga.startsWith(etichetta + QStringLiteral(": ")))
+            return riga;
+    return {};
 }
 
 } // namespace
@@ -167,6 +209,114 @@ private slots:
         // The job's time is the local time of the reader's machine.
         QVERIFY(
             testo.contains(senzaSpazi(lavoro.ora.toLocalTime().toString(QStringLiteral("dd/MM/yyyyHH:mm")))));
+    }
+
+    // A failed verification names the sections the remote holds otherwise,
+    // on the verification's own line, as the job's outcome does.
+    void verificaNominaLeSezioni_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QStringList>("diverse");
+        QTest::addColumn<QString>("attesa");
+        QTest::newRow("one section, Italian")
+            << int(Lingua::Italiano) << QStringList{"DDT"}
+            << "Verifica: NON verificato: riletto diverso da quanto scritto in DDT";
+        QTest::newRow("two sections, English")
+            << int(Lingua::Inglese) << QStringList{"TV", "DVD/TV2"}
+            << "Verification: NOT verified: read back differently from what was written in TV, DVD/TV2";
+    }
+    void verificaNominaLeSezioni()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QStringList, diverse);
+        QFETCH(QString, attesa);
+        Lavoro l = lavoroFallito();
+        l.diverse = diverse;
+        IntestazioneScheda t;
+        t.lingua = Lingua(lingua);
+        const QString etichetta = attesa.section(QStringLiteral(": "), 0, 0);
+        QCOMPARE(rigaCon(testoScheda(l, t), etichetta), attesa);
+        QVERIFY2(senzaSpazi(leggiPdf(pdfScheda(l, t)).testo).contains(senzaSpazi(attesa)),
+                 qPrintable(attesa));
+    }
+
+    // The names read from the remote carry the data file's own description
+    // ("ZV1002 BEKO"), which is no brand of the job's: the sheet shows the
+    // codes, and the job's brand alone.
+    void nomiLettiNonDannoLaMarca()
+    {
+        Lavoro l = lavoroVerificato();
+        l.marca = QStringLiteral("SAMSUNG");
+        l.prima = {{QStringLiteral("TV"), QStringLiteral("0999")}};
+        l.scelte = {{QStringLiteral("TV"), QStringLiteral("1002")}};
+        l.scritte = l.scelte;
+        l.dopo = l.scelte;
+        l.nomiPrima = {{QStringLiteral("TV"), QStringLiteral("ZV0999 PHILIPS")}};
+        l.nomiDopo = {{QStringLiteral("TV"), QStringLiteral("ZV1002 BEKO")}};
+        for (Lingua lingua : {Lingua::Italiano, Lingua::Inglese}) {
+            IntestazioneScheda t;
+            t.lingua = lingua;
+            const QString testo = testoScheda(l, t);
+            const QString pdf = leggiPdf(pdfScheda(l, t)).testo;
+            for (const QString &letto : {testo, pdf}) {
+                QVERIFY2(letto.contains(QStringLiteral("SAMSUNG")), qPrintable(letto));
+                QVERIFY2(letto.contains(QStringLiteral("1002")), qPrintable(letto));
+                QVERIFY2(!letto.contains(QStringLiteral("BEKO")), qPrintable(letto));
+                QVERIFY2(!letto.contains(QStringLiteral("PHILIPS")), qPrintable(letto));
+            }
+        }
+    }
+
+    // Drawn on a device that keeps other margins (a printer that kept its
+    // own defaults, or a full page), the sheet lies on the paper where it
+    // lies on the PDF's page: every word at the same place, to within a
+    // hundredth of a millimetre's rounding.
+    void stessoPostoSuOgniMargine_data()
+    {
+        QTest::addColumn<double>("margine");
+        QTest::addColumn<bool>("paginaIntera");
+        QTest::newRow("printer's 3.5 mm") << 3.5 << false;
+        QTest::newRow("no margins") << 0.0 << false;
+        QTest::newRow("25 mm") << 25.0 << false;
+        QTest::newRow("full page") << 10.0 << true;
+    }
+    void stessoPostoSuOgniMargine()
+    {
+        QFETCH(double, margine);
+        QFETCH(bool, paginaIntera);
+        const Lavoro l = lavoroFallito();
+        IntestazioneScheda t;
+        t.azienda = QStringLiteral("Rossi, Bianchi & C.");
+        const QList<Parola> attese = paroleDelPdf(pdfScheda(l, t));
+        QVERIFY(attese.size() > 20);
+
+        QByteArray byte;
+        QBuffer buffer(&byte);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            QPageLayout foglio(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                               QMarginsF(margine, margine, margine, margine), QPageLayout::Millimeter);
+            if (paginaIntera)
+                foglio.setMode(QPageLayout::FullPageMode);
+            QVERIFY(pdf.setPageLayout(foglio));
+            pdf.setResolution(RISOLUZIONE_SCHEDA);
+            disegnaScheda(pdf, l, t);
+        }
+        const QList<Parola> stampate = paroleDelPdf(byte);
+        QCOMPARE(stampate.size(), attese.size());
+        // 18 mm is 51 points: the first word starts there, not at the device's margin.
+        QVERIFY2(std::abs(stampate.first().riquadro.left() - 18 * 72 / 25.4) < 1,
+                 qPrintable(QString::number(stampate.first().riquadro.left())));
+        for (int i = 0; i < attese.size(); ++i) {
+            QCOMPARE(stampate[i].testo, attese[i].testo);
+            const QPointF scarto = stampate[i].riquadro.topLeft() - attese[i].riquadro.topLeft();
+            QVERIFY2(std::abs(scarto.x()) < 0.5 && std::abs(scarto.y()) < 0.5,
+                     qPrintable(QStringLiteral("%1 moved by %2, %3 points")
+                                    .arg(attese[i].testo)
+                                    .arg(scarto.x())
+                                    .arg(scarto.y())));
+        }
     }
 
     // Values far longer than a line, with and without blanks, wrap or shrink
