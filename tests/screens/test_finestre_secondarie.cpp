@@ -24,6 +24,7 @@
 #include "screens/VistaTelecomandi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
@@ -91,14 +92,36 @@ bool attiva(const QWidget *w)
            finestreIn(proprieta(nullptr, "_NET_ACTIVE_WINDOW")) == QList<quint64>{w->winId()};
 }
 
-// The window manager has framed the window and shows it, and Qt knows the frame.
-bool incorniciata(const QWidget *w)
+// The window's frame on screen: under a window manager, its client area
+// with the frame extents the window manager announced (Qt may have measured
+// the frame before the window manager put it there, and keep that).
+QRect cornice(const QWidget *w)
 {
     if (!conGestore())
-        return true;
-    return w->frameGeometry() != w->geometry() && !proprieta(w, "_NET_FRAME_EXTENTS").contains(u'?') &&
-           proprieta(w, "_NET_FRAME_EXTENTS").contains(u',') &&
-           proprieta(w, "WM_STATE").contains(QLatin1String("Normal"));
+        return w->frameGeometry();
+    const QString estensioni = proprieta(w, "_NET_FRAME_EXTENTS");
+    const QStringList numeri = estensioni.section(u'=', 1).split(u',');
+    if (numeri.size() != 4)
+        return w->geometry();
+    return w->geometry().adjusted(-numeri[0].trimmed().toInt(), -numeri[2].trimmed().toInt(),
+                                  numeri[1].trimmed().toInt(), numeri[3].trimmed().toInt());
+}
+
+// What the window manager has yet to do before the window is framed and
+// shown; empty once it is done.
+QString daIncorniciare(const QWidget *w)
+{
+    if (!conGestore())
+        return {};
+    QStringList manca;
+    const QString stato = proprieta(w, "WM_STATE");
+    if (!stato.contains(QLatin1String("Normal")))
+        manca << QStringLiteral("WM_STATE: ") + stato.simplified();
+    const QString estensioni = proprieta(w, "_NET_FRAME_EXTENTS");
+    if (!estensioni.contains(u','))
+        manca << estensioni.simplified();
+    return manca.isEmpty() ? QString()
+                           : w->objectName() + QStringLiteral(": ") + manca.join(QStringLiteral("; "));
 }
 
 #ifdef VARDO_XCB
@@ -197,8 +220,11 @@ void controllaSecondaria(QWidget *finestra, QWidget *proprietario, bool propriet
                             .arg(finestra->windowTitle())));
 
     // The window manager places and frames the window in its own time.
-    QTRY_VERIFY_WITH_TIMEOUT(incorniciata(finestra), ATTESA_MS);
-    QTRY_VERIFY_WITH_TIMEOUT(incorniciata(proprietario) || !proprietarioVisibile, ATTESA_MS);
+    QTRY_VERIFY2_WITH_TIMEOUT(daIncorniciare(finestra).isEmpty(), qPrintable(daIncorniciare(finestra)),
+                              ATTESA_MS);
+    if (proprietarioVisibile)
+        QTRY_VERIFY2_WITH_TIMEOUT(daIncorniciare(proprietario).isEmpty(),
+                                  qPrintable(daIncorniciare(proprietario)), ATTESA_MS);
     if (conGestore()) {
         // The owner as the window manager knows it; a window whose owner has
         // hidden belongs to the program as a whole (its leader window).
@@ -213,18 +239,17 @@ void controllaSecondaria(QWidget *finestra, QWidget *proprietario, bool propriet
                  qPrintable(nome + QStringLiteral(": ") + azioni));
     }
     // Centred over the owner, as far as the screen lets it.
-    QTRY_VERIFY_WITH_TIMEOUT(proprietario->frameGeometry().contains(finestra->frameGeometry().center()),
-                             ATTESA_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(cornice(proprietario).contains(cornice(finestra).center()), ATTESA_MS);
     const QRect area = finestra->screen()->availableGeometry();
-    const QPoint centro = finestra->frameGeometry().center();
-    const QPoint atteso = proprietario->frameGeometry().center();
-    const QRect f = finestra->frameGeometry();
+    const QPoint centro = cornice(finestra).center();
+    const QPoint atteso = cornice(proprietario).center();
+    const QRect f = cornice(finestra);
     const bool strettoX = f.left() <= area.left() + 2 || f.right() >= area.right() - 2;
     const bool strettoY = f.top() <= area.top() + 2 || f.bottom() >= area.bottom() - 2;
     // A window manager has the last word on placement (openbox at times
     // shifts a new window); over the owner it must be in any case.
     const bool gestore = QGuiApplication::platformName() != QLatin1String("offscreen");
-    QVERIFY2(proprietario->frameGeometry().contains(centro), qPrintable(nome));
+    QVERIFY2(cornice(proprietario).contains(centro), qPrintable(nome));
     if (!strettoX && !gestore)
         QVERIFY2(std::abs(centro.x() - atteso.x()) <= 12,
                  qPrintable(QStringLiteral("%1: x %2, owner %3").arg(nome).arg(centro.x()).arg(atteso.x())));
@@ -248,6 +273,12 @@ void controllaSecondaria(QWidget *finestra, QWidget *proprietario, bool propriet
         const QList<quint64> pila = finestreIn(proprieta(nullptr, "_NET_CLIENT_LIST_STACKING"));
         QVERIFY2(pila.indexOf(finestra->winId()) > pila.indexOf(proprietario->winId()),
                  qPrintable(nome + QStringLiteral(" fell behind its owner")));
+        // The screen as the user sees it then, frames included, when asked for.
+        if (const QString cartella = qEnvironmentVariable("VARDO_PROVA_SCHERMATE"); !cartella.isEmpty())
+            finestra->screen()
+                ->grabWindow(0)
+                .copy(cornice(proprietario).united(cornice(finestra)).adjusted(-8, -8, 8, 8))
+                .save(QDir(cartella).filePath(nome + QStringLiteral("_sopra_il_proprietario.png")));
         QVERIFY2(attendiAttiva(finestra), qPrintable(nome));
         fuoco = QApplication::focusWidget();
         QVERIFY2(fuoco && fuoco->window() == finestra, qPrintable(nome));
@@ -283,7 +314,9 @@ public:
         w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
         w->show();
         // Under a window manager: once it has framed, placed and activated the window.
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(incorniciata(w), ATTESA_MS); }();
+        [&] {
+            QTRY_VERIFY2_WITH_TIMEOUT(daIncorniciare(w).isEmpty(), qPrintable(daIncorniciare(w)), ATTESA_MS);
+        }();
         [&] { QVERIFY(attendiAttiva(w)); }();
         return w;
     }
