@@ -5,13 +5,13 @@
 #include "controls/Twips.h"
 #include "controls/progressBar.h"
 #include "programmer/Programmatore.h"
+#include "screens/CampoGiorno.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/GruppoRisultati.h"
 #include "screens/ModelloStorico.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -69,6 +69,7 @@ struct Parole {
     const char *nienteDaRipristinare;
     const char *sconosciuto;
     const char *danneggiatoInParte;
+    const char *suggerimentoGiorno;
 };
 
 constexpr Parole ITALIANO = {
@@ -106,6 +107,7 @@ constexpr Parole ITALIANO = {
     "Il giornale dei lavori \xC3\xA8 danneggiato: i lavori che non si possono leggere sono segnati come "
     "tali; non "
     "\xC3\xA8 stato modificato.",
+    "Giorno (gg/mm/aaaa). F4 o Alt+Gi\xC3\xB9: calendario; Canc: qualsiasi giorno.",
 };
 
 constexpr Parole INGLESE = {
@@ -139,6 +141,7 @@ constexpr Parole INGLESE = {
     "Job %1 has nothing to restore: %2",
     "what it holds now",
     "The job journal is damaged: the jobs that cannot be read are marked as such; it was not changed.",
+    "Day (dd/mm/yyyy). F4 or Alt+Down: calendar; Delete: any day.",
 };
 
 const Parole &parole(Lingua lingua)
@@ -182,16 +185,15 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     T_Cerca->setClearButtonEnabled(true);
     cerca->setBuddy(T_Cerca);
 
-    const auto giorno = [&](const char *testo, int x, QDateEdit *&campo) {
+    const auto giorno = [&](const char *testo, int x, CampoGiorno *&campo) {
         auto *et = etichetta(u8(testo), x, 630, 700, 345, verdana(9.75, true));
-        campo = new QDateEdit(this);
+        campo = new CampoGiorno(this);
         posiziona(campo, x + 720, 600, 2160, 375);
-        campo->setCalendarPopup(true);
-        // The first day is "no bound", shown as a word.
-        campo->setMinimumDate(QDate(2000, 1, 1));
-        campo->setSpecialValueText(u8(p.nessunLimite));
-        campo->setDate(campo->minimumDate());
-        campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        // Empty is "no bound", shown as a word.
+        campo->setPlaceholderText(u8(p.nessunLimite));
+        campo->setToolTip(u8(p.suggerimentoGiorno));
+        campo->setLocale(
+            QLocale(m_contesto.lingua == Lingua::Italiano ? QLocale::Italian : QLocale::English));
         et->setBuddy(campo);
     };
     giorno(p.dal, 6000, T_Dal);
@@ -253,8 +255,11 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     connect(m_attesaFiltro, &QTimer::timeout, this, &F_Storico::applicaFiltro);
     connect(T_Cerca, &QLineEdit::textChanged, m_attesaFiltro, qOverload<>(&QTimer::start));
     connect(T_Cerca, &QLineEdit::returnPressed, this, &F_Storico::applicaFiltro);
-    connect(T_Dal, &QDateEdit::dateChanged, this, &F_Storico::applicaFiltro);
-    connect(T_Al, &QDateEdit::dateChanged, this, &F_Storico::applicaFiltro);
+    // A day being typed waits like the search text; Enter lists at once.
+    for (CampoGiorno *campo : {T_Dal, T_Al}) {
+        connect(campo, &CampoGiorno::giornoCambiato, m_attesaFiltro, qOverload<>(&QTimer::start));
+        connect(campo, &QLineEdit::returnPressed, this, &F_Storico::applicaFiltro);
+    }
     connect(Lista, &QAbstractItemView::activated, this,
             [this](const QModelIndex &i) { mostraLavoro(i.row()); });
     connect(Lista, &QAbstractItemView::clicked, this,
@@ -287,10 +292,8 @@ void F_Storico::applicaFiltro()
     m_attesaFiltro->stop();
     FiltroLavori filtro;
     filtro.testo = T_Cerca->text();
-    if (T_Dal->date() != T_Dal->minimumDate())
-        filtro.dal = T_Dal->date();
-    if (T_Al->date() != T_Al->minimumDate())
-        filtro.al = T_Al->date();
+    filtro.dal = T_Dal->giorno();
+    filtro.al = T_Al->giorno();
     m_modello->imposta(m_stato == Giornale::Lettura::Pronto ? m_giornale.get() : nullptr, filtro);
     if (m_modello->rowCount() > 0)
         Lista->selectRow(0);
@@ -308,8 +311,7 @@ void F_Storico::dicaStato()
         else if (!m_giornale->avviso().isEmpty())
             testo = u8(p.danneggiatoInParte);
         else if (m_modello->rowCount() == 0) {
-            testo = T_Cerca->text().trimmed().isEmpty() && T_Dal->date() == T_Dal->minimumDate() &&
-                            T_Al->date() == T_Al->minimumDate()
+            testo = T_Cerca->text().trimmed().isEmpty() && T_Dal->giorno().isNull() && T_Al->giorno().isNull()
                         ? u8(p.vuoto)
                         : u8(p.nessunRisultato);
         }

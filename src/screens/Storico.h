@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
@@ -19,6 +18,7 @@ class QCloseEvent;
 namespace vardo
 {
 
+class CampoGiorno;
 class ModelloStorico;
 class progressBar;
 
@@ -39,8 +39,8 @@ public:
     ~F_Storico() override;
 
     QLineEdit *T_Cerca = nullptr;
-    QDateEdit *T_Dal = nullptr;
-    QDateEdit *T_Al = nullptr;
+    CampoGiorno *T_Dal = nullptr; // empty: no bound
+    CampoGiorno *T_Al = nullptr;
     QLabel *Et_Stato = nullptr;
     QTableView *Lista = nullptr;
     QPlainTextEdit *Dettaglio = nullptr;

@@ -6,12 +6,13 @@
 
 #include "catalogue/Risoluzione.h"
 #include "journal/GiornaleSqlite.h"
+#include "screens/CampoGiorno.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/ModelloStorico.h"
 #include "screens/Storico.h"
 
+#include <QCalendarWidget>
 #include <QCryptographicHash>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +110,56 @@ void verificaPosto(QWidget &finestra)
     }
 }
 
+// The numbers of every job the window lists, newest first.
+QList<int> elencati(F_Storico &storico)
+{
+    ModelloStorico &m = storico.modello();
+    while (m.canFetchMore(QModelIndex()))
+        m.fetchMore(QModelIndex());
+    QList<int> numeri;
+    for (int r = 0; r < m.rowCount(); ++r)
+        numeri << int(m.lavoro(r).id);
+    return numeri;
+}
+
+// Qt's warnings while it lives, which a keyboard walk must not cause.
+struct AvvisiQt {
+    static inline QStringList *raccolti = nullptr;
+    QStringList avvisi;
+    QtMessageHandler prima;
+    AvvisiQt()
+    {
+        raccolti = &avvisi;
+        prima = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &testo) {
+            // The offscreen platform says what it cannot do (raise a
+            // window, grab the keyboard for a popup): not the window's doing.
+            if ((tipo == QtWarningMsg || tipo == QtCriticalMsg) &&
+                !testo.startsWith(QLatin1String("This plugin does not support")))
+                raccolti->append(testo);
+        });
+    }
+    ~AvvisiQt()
+    {
+        qInstallMessageHandler(prima);
+        raccolti = nullptr;
+    }
+};
+
+// Tab (or Shift+Tab) from the focus until it comes back: the controls on the way.
+QList<QWidget *> giroTab(QWidget &finestra, bool avanti = true)
+{
+    QList<QWidget *> giro;
+    QWidget *inizio = finestra.focusWidget();
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(finestra.focusWidget(), Qt::Key_Tab, avanti ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget *ora = finestra.focusWidget();
+        if (ora == inizio)
+            return giro;
+        giro << ora;
+    }
+    return giro << nullptr; // never back: trapped
+}
+
 } // namespace
 
 class TestStorico : public QObject
@@ -190,6 +241,128 @@ private slots:
         QVERIFY(b.fini.isEmpty()); // closing it never ends the program
     }
 
+    // The days by keyboard alone: typed, picked from the calendar, stepped,
+    // cleared with Delete back to the word for "any"; Tab always moves on, a
+    // field left empty or holding no day bounds nothing, and Qt has nothing
+    // to warn about.
+    void giorniDaTastiera_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("qualsiasi");
+        QTest::newRow("it") << int(Lingua::Italiano) << "qualsiasi";
+        QTest::newRow("en") << int(Lingua::Inglese) << "any";
+    }
+    void giorniDaTastiera()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, qualsiasi);
+        AvvisiQt avvisi;
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia(Lingua(lingua));
+        b.contesto().giornale = vardo::FonteGiornale(giornale);
+        F_Storico &storico = apriStorico(b.contesto(), nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&storico));
+        QList<int> tutti;
+        for (int n = LAVORI; n >= 1; --n)
+            tutti << n;
+        QCOMPARE(elencati(storico), tutti);
+        for (CampoGiorno *campo : {storico.T_Dal, storico.T_Al}) {
+            QCOMPARE(campo->text(), QString());
+            QCOMPARE(campo->placeholderText(), qualsiasi);
+        }
+
+        // Tab leaves each day field, empty or not, forward and back.
+        const auto giroCompleto = [&](bool avanti) {
+            storico.T_Cerca->setFocus();
+            const QList<QWidget *> giro = giroTab(storico, avanti);
+            QVERIFY2(!giro.contains(nullptr), "Tab never came back to the search box");
+            for (QWidget *atteso :
+                 {static_cast<QWidget *>(storico.T_Dal), static_cast<QWidget *>(storico.T_Al),
+                  static_cast<QWidget *>(storico.Lista), static_cast<QWidget *>(storico.p_chiudi)})
+                QVERIFY(giro.contains(atteso));
+            QCOMPARE(giro.count(storico.T_Dal), 1);
+        };
+        giroCompleto(true);
+        giroCompleto(false);
+
+        // Typed: only what a day is written with lands in the field.
+        storico.T_Dal->setFocus();
+        QTest::keyClicks(storico.T_Dal, QStringLiteral("x5/5a/2026"));
+        QCOMPARE(storico.T_Dal->text(), QStringLiteral("5/5/2026"));
+        QTest::keyClick(storico.T_Dal, Qt::Key_Return);
+        QCOMPARE(elencati(storico), tutti.mid(0, LAVORI - 40)); // from day 5: jobs 41..250
+        // Leaving it shows the day as every day is shown.
+        QTest::keyClick(storico.T_Dal, Qt::Key_Tab);
+        QCOMPARE(storico.focusWidget(), storico.T_Al);
+        QCOMPARE(storico.T_Dal->text(), QStringLiteral("05/05/2026"));
+        giroCompleto(true);
+
+        // Up and Down move by a day.
+        storico.T_Dal->setFocus();
+        QTest::keyClick(storico.T_Dal, Qt::Key_Down);
+        QCOMPARE(storico.T_Dal->giorno(), QDate(2026, 5, 4));
+
+        // The calendar: F4 opens it on the field's day, the arrows move,
+        // Enter picks; Esc leaves the field as it was.
+        QTest::keyClick(storico.T_Dal, Qt::Key_F4);
+        QCalendarWidget *calendario = storico.T_Dal->calendario();
+        QVERIFY(calendario);
+        QCOMPARE(calendario->selectedDate(), QDate(2026, 5, 4));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // a week on
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!storico.T_Dal->calendario());
+        QCOMPARE(storico.T_Dal->giorno(), QDate(2026, 5, 12));
+        QCOMPARE(storico.T_Dal->text(), QStringLiteral("12/05/2026"));
+        QCOMPARE(QApplication::focusWidget(), storico.T_Dal);
+        QTest::keyClick(storico.T_Dal, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(storico.T_Dal->calendario());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!storico.T_Dal->calendario());
+        QVERIFY(storico.isVisible()); // Esc closed the calendar, not the window
+        QCOMPARE(storico.T_Dal->giorno(), QDate(2026, 5, 12));
+        storico.applicaFiltro();
+        QCOMPARE(elencati(storico), tutti.mid(0, LAVORI - 110));
+
+        // Delete: back to "any" at once, and every job is listed again.
+        QTest::keyClick(storico.T_Dal, Qt::Key_Delete);
+        QCOMPARE(storico.T_Dal->text(), QString());
+        QVERIFY(storico.T_Dal->giorno().isNull());
+        QTest::keyClick(storico.T_Dal, Qt::Key_Return);
+        QCOMPARE(elencati(storico), tutti);
+        // From the calendar too.
+        QTest::keyClick(storico.T_Al, Qt::Key_F4);
+        QVERIFY(storico.T_Al->calendario());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(storico.T_Al->giorno().isValid());
+        QTest::keyClick(storico.T_Al, Qt::Key_F4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(storico.T_Al->text(), QString());
+
+        // A text that is no day, or half a day, bounds nothing.
+        for (const QString &testo :
+             {QStringLiteral("31/02/2026"), QStringLiteral("1"), QStringLiteral("12/5/20261")}) {
+            storico.T_Al->clear();
+            QTest::keyClicks(storico.T_Al, testo);
+            QVERIFY(!storico.T_Al->valido());
+            QTest::keyClick(storico.T_Al, Qt::Key_Return);
+            QCOMPARE(elencati(storico), tutti);
+        }
+        // Backspace edits it back into a day.
+        storico.T_Al->clear();
+        QTest::keyClicks(storico.T_Al, QStringLiteral("02.05.266"));
+        QTest::keyClick(storico.T_Al, Qt::Key_Backspace);
+        QCOMPARE(storico.T_Al->giorno(), QDate(2026, 5, 2));
+        QTest::keyClick(storico.T_Al, Qt::Key_Return);
+        QCOMPARE(elencati(storico), tutti.mid(LAVORI - 20)); // to day 2: jobs 1..20
+        giroCompleto(true);
+
+        storico.close();
+        QVERIFY2(avvisi.avvisi.isEmpty(), qPrintable(avvisi.avvisi.join(u'\n')));
+    }
+
     void filtro_data()
     {
         QTest::addColumn<QString>("testo");
@@ -214,9 +387,9 @@ private slots:
         b.contesto().giornale = vardo::FonteGiornale(giornale);
         F_Storico &storico = apriStorico(b.contesto(), nullptr);
         if (dal >= 0)
-            storico.T_Dal->setDate(PRIMO_GIORNO.addDays(dal));
+            storico.T_Dal->impostaGiorno(PRIMO_GIORNO.addDays(dal));
         if (al >= 0)
-            storico.T_Al->setDate(PRIMO_GIORNO.addDays(al));
+            storico.T_Al->impostaGiorno(PRIMO_GIORNO.addDays(al));
         storico.T_Cerca->setText(testo);
         storico.applicaFiltro();
         ModelloStorico &m = storico.modello();
