@@ -106,8 +106,8 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
         case Esito:
             if (l.esito < 0)
                 return QStringLiteral("\u2014");
-            // The final outcome, with the sections it concerns.
-            return QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(tradottoTesto(messaggiEsito(l.esito))) +
+            // The final outcome's words, with the sections it concerns.
+            return tradottoTesto(messaggiEsito(l.esito)) +
                    (l.diverse.isEmpty()
                         ? QString()
                         : QStringLiteral(" (") +

@@ -260,9 +260,11 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
         connect(campo, &CampoGiorno::giornoCambiato, m_attesaFiltro, qOverload<>(&QTimer::start));
         connect(campo, &QLineEdit::returnPressed, this, &F_Storico::applicaFiltro);
     }
+    // The highlighted row is the job shown, printed, saved and restored:
+    // arrows, a click, Enter and a new listing all move it.
+    connect(Lista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &i) { mostra(i.row()); });
     connect(Lista, &QAbstractItemView::activated, this,
-            [this](const QModelIndex &i) { mostraLavoro(i.row()); });
-    connect(Lista, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &i) { mostraLavoro(i.row()); });
     connect(m_modello, &ModelloStorico::letturaFallita, this, [this] { dicaStato(); });
 
@@ -295,8 +297,8 @@ void F_Storico::applicaFiltro()
     filtro.dal = T_Dal->giorno();
     filtro.al = T_Al->giorno();
     m_modello->imposta(m_stato == Giornale::Lettura::Pronto ? m_giornale.get() : nullptr, filtro);
-    if (m_modello->rowCount() > 0)
-        Lista->selectRow(0);
+    // The row that looks chosen is the one the buttons act on.
+    mostraLavoro(0);
     dicaStato();
 }
 
@@ -373,17 +375,34 @@ IntestazioneScheda F_Storico::intestazione(const Lavoro &lavoro) const
 
 void F_Storico::mostraLavoro(int riga)
 {
-    if (riga < 0 || riga >= m_modello->rowCount())
-        return;
-    m_mostrato = m_modello->lavoro(riga);
+    if (riga >= 0 && riga < m_modello->rowCount() && Lista->currentIndex().row() != riga) {
+        Lista->selectRow(riga);
+        Lista->scrollTo(m_modello->index(riga, 0));
+    }
+    mostra(riga);
+}
+
+void F_Storico::mostra(int riga)
+{
+    const bool esiste = riga >= 0 && riga < m_modello->rowCount();
+    if (esiste)
+        m_mostrato = m_modello->lavoro(riga);
+    else
+        m_mostrato.reset();
     // A record that cannot be read has no sheet and nothing to restore.
-    const bool leggibile = m_mostrato->illeggibile.isEmpty();
+    const bool leggibile = esiste && m_mostrato->illeggibile.isEmpty();
     // The same words as the sheet, as plain text.
-    Dettaglio->setPlainText(leggibile ? testoScheda(*m_mostrato, intestazione(*m_mostrato))
-                                      : rigaScheda(m_mostrato->illeggibile, 400));
+    if (!esiste)
+        Dettaglio->clear();
+    else
+        Dettaglio->setPlainText(leggibile ? testoScheda(*m_mostrato, intestazione(*m_mostrato))
+                                          : rigaScheda(m_mostrato->illeggibile, 400));
     for (QPushButton *b : {p_stampa, p_salva})
         if (b)
             b->setEnabled(leggibile);
+    // While a restore runs the button is its cancel.
+    if (m_inCorso)
+        return;
     // Offered only where the job's own rule says a restore can write something back.
     p_ripristina->setEnabled(
         leggibile &&
@@ -434,19 +453,23 @@ void F_Storico::ripristina()
 
     m_inCorso = true;
     p_ripristina->setText(u8(p.annulla));
+    // Until the job can be cancelled, Enter has nothing to press.
+    setFocus(Qt::OtherFocusReason);
     p_ripristina->setEnabled(false);
     const std::optional<Resoconto> r =
         gruppo.esegui(*this, this, gruppo.impostazioniIncarico(),
                       [&](Incarico &incarico) { return incarico.ripristina(piano); });
     m_inCorso = false;
-    if (!r)
-        return;
     p_ripristina->setText(u8(p.ripristina));
-    // The new record is listed first, and shown: printing and saving act on
-    // it; the outcome stays in the status line.
+    if (!r) {
+        mostra(Lista->currentIndex().row());
+        return;
+    }
+    // The new record is listed, highlighted and shown: printing and saving
+    // act on it; the outcome stays in the status line.
     ricarica();
-    if (m_modello->rowCount() > 0)
-        mostraLavoro(0);
+    mostraLavoro(rigaDi(r->uid));
+    Lista->setFocus(Qt::OtherFocusReason);
     Et_Stato->setText(righeResoconto(*r, false).join(QStringLiteral(" - ")));
     avvisiResoconto(m_contesto, this, *r);
 }
@@ -479,8 +502,23 @@ bool F_Storico::annullaAbilitato() const
 
 void F_Storico::abilitaAnnulla(bool abilitato)
 {
-    if (m_inCorso)
-        p_ripristina->setEnabled(abilitato);
+    if (!m_inCorso)
+        return;
+    // The focus is on ANNULLA while it can cancel, on the window otherwise:
+    // never on a control that Enter would press for nothing.
+    if (!abilitato && p_ripristina->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    p_ripristina->setEnabled(abilitato);
+    if (abilitato)
+        p_ripristina->setFocus(Qt::OtherFocusReason);
+}
+
+int F_Storico::rigaDi(const QString &uid) const
+{
+    for (int r = 0; !uid.isEmpty() && r < m_modello->rowCount(); ++r)
+        if (m_modello->lavoro(r).uid == uid)
+            return r;
+    return 0;
 }
 
 void F_Storico::stampa()

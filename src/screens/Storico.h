@@ -58,7 +58,10 @@ public:
     void ricarica();
     // Lists through the filter now (Enter in the search box, a changed day).
     void applicaFiltro();
-    // Shows the job of that row in full (Enter or a click on a row).
+    // Makes that row the current job: highlighted, shown in full, and what
+    // STAMPA, SALVA PDF and RIPRISTINA act on (arrows, a click, Enter; a
+    // new listing makes its first row current). A row that is not there
+    // leaves no job current.
     void mostraLavoro(int riga);
     std::optional<Lavoro> lavoroMostrato() const { return m_mostrato; }
 
@@ -87,6 +90,10 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    // Shows the job of that row (the list's current row) and sets the buttons.
+    void mostra(int riga);
+    // The row of the job with that uid among those listed; the first when none.
+    int rigaDi(const QString &uid) const;
     void stampa();
     void salva();
     void dicaStato();

@@ -17,6 +17,8 @@
 #include <QDirIterator>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTableView>
 #include <QTimer>
 #include <functional>
 
@@ -752,14 +754,38 @@ private slots:
         QVERIFY(f.sim.nomeSezione(0).startsWith("ZV456"));
 
         vardo::F_Storico &storico = vardo::apriStorico(f.b.contesto(), &w);
-        storico.mostraLavoro(0);
+        QVERIFY(QTest::qWaitForWindowActive(&storico));
+        // The row highlighted on opening is the one the buttons act on.
+        QCOMPARE(storico.Lista->currentIndex().row(), 0);
         QVERIFY(storico.p_ripristina->isEnabled());
+        const qint64 prima = storico.lavoroMostrato()->id;
         QStringList domande;
         f.b.contesto().rispondiDomanda = [&](const QString &testo) {
             domande << testo;
             return true;
         };
-        QTest::mouseClick(storico.p_ripristina, Qt::LeftButton);
+        // Where the focus is at each yield of the restore: on ANNULLA when it
+        // cancels, on the window otherwise; never on a control Enter presses
+        // for nothing.
+        QStringList fuochi;
+        QTimer osservatore;
+        osservatore.setInterval(0);
+        QObject::connect(&osservatore, &QTimer::timeout, [&] {
+            QWidget *fuoco = storico.focusWidget();
+            if (fuoco != storico.p_ripristina && fuoco != &storico)
+                fuochi << (fuoco ? fuoco->metaObject()->className() + QString(" ") +
+                                       (qobject_cast<QPushButton *>(fuoco)
+                                            ? qobject_cast<QPushButton *>(fuoco)->text()
+                                            : fuoco->objectName())
+                                 : QString("none"));
+            else if (fuoco == storico.p_ripristina && !storico.p_ripristina->isEnabled())
+                fuochi << "ANNULLA disabled";
+        });
+        QTimer::singleShot(0, &storico, [&] { osservatore.start(); });
+        storico.p_ripristina->setFocus();
+        QTest::keyClick(storico.p_ripristina, Qt::Key_Space);
+        osservatore.stop();
+        QVERIFY2(fuochi.isEmpty(), qPrintable(fuochi.join(", ")));
         QCOMPARE(domande.size(), 1);
         QVERIFY2(domande[0].contains("TV: 123 al posto di 456"), qPrintable(domande[0]));
         QVERIFY2(domande[0].contains("DDT (vuota prima)"), qPrintable(domande[0]));
@@ -772,6 +798,20 @@ private slots:
                      "Scheda del lavoro n. " + QString::number(storico.modello().lavoro(0).id) + "\n"),
                  qPrintable(storico.Dettaglio->toPlainText()));
         QCOMPARE(storico.modello().lavoro(0).modello, storico.modello().lavoro(1).modello);
+        // One current job after it: the restore's row is highlighted, shown,
+        // and what SALVA PDF saves.
+        const qint64 ripristino = storico.modello().lavoro(0).id;
+        QVERIFY(ripristino != prima);
+        QCOMPARE(storico.Lista->currentIndex().row(), 0);
+        QCOMPARE(storico.lavoroMostrato()->id, ripristino);
+        QCOMPARE(storico.focusWidget(), storico.Lista);
+        const QString pdf = f.b.percorso("ripristino.pdf");
+        QVERIFY(storico.salvaPdf(pdf));
+        QProcess testo;
+        testo.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(testo.waitForFinished(60000));
+        QVERIFY(QString::fromUtf8(testo.readAllStandardOutput())
+                    .contains("Scheda del lavoro n. " + QString::number(ripristino)));
 
         // Answered No: nothing is written.
         f.b.contesto().rispondiDomanda = [](const QString &) { return false; };

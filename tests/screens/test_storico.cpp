@@ -217,13 +217,40 @@ private slots:
         m.fetchMore(QModelIndex());
         QCOMPARE(m.rowCount(), 2 * ModelloStorico::PAGINA);
 
-        QCOMPARE(storico->focusWidget(), storico->T_Cerca);
+        // The first row looks chosen on opening, and is: shown, and what
+        // the buttons act on; the arrows move both together.
+        QCOMPARE(storico->Lista->currentIndex().row(), 0);
+        QVERIFY(storico->Lista->selectionModel()->isRowSelected(0, QModelIndex()));
+        QVERIFY(storico->lavoroMostrato());
+        QCOMPARE(storico->lavoroMostrato()->id, qint64(LAVORI));
+        QVERIFY(storico->p_salva->isEnabled());
+        QVERIFY(storico->Dettaglio->toPlainText().contains(generato(LAVORI).modello));
+        storico->Lista->setFocus();
+        QTest::keyClick(storico->Lista, Qt::Key_Down);
+        QTest::keyClick(storico->Lista, Qt::Key_Down);
+        QCOMPARE(storico->Lista->currentIndex().row(), 2);
+        QCOMPARE(storico->lavoroMostrato()->id, qint64(LAVORI - 2));
+        QVERIFY(storico->Dettaglio->toPlainText().contains(generato(LAVORI - 2).modello));
+        QVERIFY(!storico->Dettaglio->toPlainText().contains(generato(LAVORI).modello));
+        // The result column says the outcome in words, never its code.
+        QCOMPARE(m.data(m.index(0, ModelloStorico::Esito)).toString(),
+                 QStringLiteral("Programmazione eseguita con successo"));
+
+        storico->T_Cerca->setFocus();
         QTest::keyClicks(storico->T_Cerca, QStringLiteral("zv10043"));
         QTest::keyClick(storico->T_Cerca, Qt::Key_Return);
         QCOMPARE(m.rowCount(), 1);
         QCOMPARE(m.lavoro(0).modello, QStringLiteral("MOD-43"));
+        QCOMPARE(storico->lavoroMostrato()->modello, QStringLiteral("MOD-43"));
+        QVERIFY(storico->p_salva->isEnabled());
+        // Nothing listed: no job to act on.
+        storico->T_Cerca->setText(QStringLiteral("NOKIA"));
+        storico->applicaFiltro();
         QVERIFY(!storico->lavoroMostrato());
         QVERIFY(!storico->p_salva->isEnabled());
+        QVERIFY(storico->Dettaglio->toPlainText().isEmpty());
+        storico->T_Cerca->setText(QStringLiteral("zv10043"));
+        storico->applicaFiltro();
 
         // Tab reaches the list from the search box through the two days.
         QTest::keyClick(storico->T_Cerca, Qt::Key_Tab);
