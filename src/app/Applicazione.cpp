@@ -22,8 +22,8 @@ Applicazione::Applicazione(const OpzioniAvvio &opzioni)
     m_contesto.cartellaProgramma = opzioni.cartellaProgramma.value_or(QCoreApplication::applicationDirPath());
     m_contesto.lingua = opzioni.lingua.value_or(linguaDaSistema(QLocale::system().uiLanguages()));
     impostaTraduzione(m_contesto.lingua);
-    m_contesto.impostazioni = Leggi_Impostazioni(m_contesto.cartellaProgramma,
-                                                 opzioni.fileUtente.value_or(fileImpostazioniUtente()));
+    m_contesto.fileUtente = opzioni.fileUtente.value_or(fileImpostazioniUtente());
+    m_contesto.impostazioni = Leggi_Impostazioni(m_contesto.cartellaProgramma, m_contesto.fileUtente);
     m_cartellaDesktop = opzioni.cartellaDesktop.value_or(Cartella_Desktop());
 }
 

@@ -72,6 +72,12 @@ public:
     std::function<void(int codice)> osservaFine;
     // Answers a question in place of the user (the question's text in).
     std::function<bool(const QString &testo)> rispondiDomanda;
+    // Chooses the file to save in place of the save dialog (the path the
+    // dialog would propose in; empty: cancelled).
+    std::function<QString(const QString &proposto)> scegliFile;
+    // The user's settings file (empty: the usual one); what the program
+    // remembers for the user is kept beside it.
+    QString fileUtente;
 
     // Numbered interface text in this program's language.
     QString testo(int numero) const { return testoNumerato(numero, lingua); }

@@ -9,21 +9,18 @@
 #include "screens/FinestraRisultato.h"
 #include "screens/GruppoRisultati.h"
 #include "screens/ModelloStorico.h"
+#include "screens/SalvaPdf.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 
@@ -70,6 +67,7 @@ struct Parole {
     const char *sconosciuto;
     const char *danneggiatoInParte;
     const char *suggerimentoGiorno;
+    const char *salvato;
 };
 
 constexpr Parole ITALIANO = {
@@ -108,6 +106,7 @@ constexpr Parole ITALIANO = {
     "tali; non "
     "\xC3\xA8 stato modificato.",
     "Giorno (gg/mm/aaaa). F4 o Alt+Gi\xC3\xB9: calendario; Canc: qualsiasi giorno.",
+    "Scheda salvata in %1",
 };
 
 constexpr Parole INGLESE = {
@@ -142,6 +141,7 @@ constexpr Parole INGLESE = {
     "what it holds now",
     "The job journal is damaged: the jobs that cannot be read are marked as such; it was not changed.",
     "Day (dd/mm/yyyy). F4 or Alt+Down: calendar; Delete: any day.",
+    "Sheet saved in %1",
 };
 
 const Parole &parole(Lingua lingua)
@@ -546,29 +546,26 @@ void F_Storico::salva()
     if (!m_mostrato)
         return;
     const Parole &p = parole(m_contesto.lingua);
-    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString scelto = QFileDialog::getSaveFileName(
-        this, u8(p.salvaTitolo), QDir(cartella).filePath(u8(p.nomeFile).arg(m_mostrato->id)),
-        QStringLiteral("PDF (*.pdf)"));
-    if (!scelto.isEmpty())
-        salvaPdf(scelto);
+    const QString scelto =
+        scegliFilePdf(m_contesto, this, u8(p.salvaTitolo), u8(p.nomeFile).arg(m_mostrato->id));
+    if (!scelto.isEmpty() && salvaPdf(scelto))
+        ricordaCartellaPdf(m_contesto, scelto);
 }
 
 bool F_Storico::salvaPdf(const QString &percorso)
 {
     if (!m_mostrato)
         return false;
-    const QFileInfo info(percorso);
-    bool ok = !((info.exists() || info.isSymLink()) && !info.isFile());
-    if (ok) {
-        // A complete sheet or none: the old file stays until the new one is whole.
-        QSaveFile file(percorso);
-        const QByteArray pdf = pdfScheda(*m_mostrato, intestazione(*m_mostrato));
-        ok = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+    const Parole &p = parole(m_contesto.lingua);
+    const QString nome = QDir::toNativeSeparators(percorso);
+    if (!scriviPdf(percorso, pdfScheda(*m_mostrato, intestazione(*m_mostrato)))) {
+        m_contesto.messaggio(this, u8(p.nonSalvato).arg(nome));
+        return false;
     }
-    if (!ok)
-        m_contesto.messaggio(this, u8(parole(m_contesto.lingua).nonSalvato).arg(percorso));
-    return ok;
+    // Said where the eyes are; the name is data, shown as written.
+    Et_Stato->setText(u8(p.salvato).arg(nome));
+    impostaSuggerimento(Et_Stato, nome);
+    return true;
 }
 
 void F_Storico::keyPressEvent(QKeyEvent *evento)

@@ -9,6 +9,7 @@
 #include "screens/CampoGiorno.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/ModelloStorico.h"
+#include "screens/SalvaPdf.h"
 #include "screens/Storico.h"
 
 #include <QCalendarWidget>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -532,6 +534,77 @@ private slots:
         QVERIFY(!storico->salvaPdf(QStringLiteral("/dev/null")));
         QCOMPARE(b.messaggi.size(), 1);
         storico->close();
+    }
+
+    // SALVA PDF proposes the user's documents folder (the home folder when
+    // there is none), then the folder last saved in, remembered beside the
+    // user's settings for the next window and the next start; after saving
+    // the status line names the file, as written.
+    void salvaPdfCartella()
+    {
+        QTemporaryDir casa;
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", casa.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto ripristinaAmbiente = qScopeGuard([&] {
+            qputenv("HOME", home);
+            if (config.isEmpty())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        });
+        ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia();
+        b.contesto().giornale = vardo::FonteGiornale(giornale);
+        QStringList proposti;
+        QString risposta;
+        b.contesto().scegliFile = [&](const QString &proposto) {
+            proposti << proposto;
+            return risposta;
+        };
+        const auto salva = [&](const QString &file) {
+            F_Storico &storico = apriStorico(b.contesto(), nullptr);
+            risposta = file;
+            storico.p_salva->setFocus();
+            QTest::keyClick(storico.p_salva, Qt::Key_Space);
+            const QString stato = storico.Et_Stato->text();
+            storico.close();
+            return stato;
+        };
+        const QString nome = QStringLiteral("/scheda-lavoro-%1.pdf").arg(LAVORI);
+
+        // Cancelled: nothing written, nothing said.
+        QCOMPARE(salva(QString()), QString());
+        QCOMPARE(proposti.last(), casa.path() + nome); // no documents folder
+        QVERIFY(QDir(casa.path()).mkdir(QStringLiteral("Documents")));
+        salva(QString());
+        QCOMPARE(proposti.last(), casa.path() + QStringLiteral("/Documents") + nome);
+
+        QVERIFY(QDir(casa.path()).mkdir(QStringLiteral("a <b>cartella")));
+        const QString file = casa.filePath(QStringLiteral("a <b>cartella/lavoro.pdf"));
+        QCOMPARE(salva(file), QStringLiteral("Scheda salvata in ") + file);
+        QVERIFY(QFileInfo(file).size() > 0);
+        QVERIFY(b.messaggi.isEmpty());
+        // The label shows the name as written, never as markup.
+        {
+            F_Storico &storico = apriStorico(b.contesto(), nullptr);
+            QCOMPARE(storico.Et_Stato->textFormat(), Qt::PlainText);
+            storico.close();
+        }
+        salva(QString());
+        QCOMPARE(proposti.last(), casa.filePath(QStringLiteral("a <b>cartella")) + nome);
+        // Kept for the next start, and the user's own settings file untouched.
+        {
+            Contesto altro;
+            altro.fileUtente = b.contesto().fileUtente;
+            QCOMPARE(cartellaPdf(altro), casa.filePath(QStringLiteral("a <b>cartella")));
+            QVERIFY(!QFileInfo::exists(b.contesto().fileUtente));
+        }
+        // A folder that went away: the documents folder again.
+        QVERIFY(QDir(casa.filePath(QStringLiteral("a <b>cartella"))).removeRecursively());
+        salva(QString());
+        QCOMPARE(proposti.last(), casa.path() + QStringLiteral("/Documents") + nome);
     }
 
     // Journals the window cannot list are told, in the window's language,
