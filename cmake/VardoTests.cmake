@@ -6,7 +6,7 @@
 # not built for Windows; their names are listed here, and their targets are
 # missing from a Windows build.
 set(VARDO_TEST_SOLO_POSIX journal/test_giornale journal/test_negozio programmer/test_fabbrica
-    cli/test_programmatore_cli cli/test_danni_giornale_cli)
+    cli/test_programmatore_cli cli/test_danni_giornale_cli screens/test_storico_negozio)
 
 function(vardo_add_tests dir)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})

@@ -40,12 +40,18 @@ void Applicazione::avvia()
     const Impostazioni &i = m_contesto.impostazioni;
     // The setting is checked by the sender itself, which says what is wrong
     // in the status it leaves.
+    m_contesto.cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vardo-cli"));
     if (!i.giornaleServer.isEmpty() && !m_contesto.giornale.percorso().isEmpty())
-        m_invio = std::make_unique<InvioSottofondo>(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vardo-cli")),
-            m_contesto.giornale.percorso(), i.giornaleServer, i.banco);
-    if (m_invio)
+        m_invio = std::make_unique<InvioSottofondo>(m_contesto.cli, m_contesto.giornale.percorso(),
+                                                    i.giornaleServer, i.banco);
+    if (m_invio) {
         m_contesto.statoNegozio = [this] { return m_invio ? m_invio->statoNegozio() : StatoNegozio{}; };
+        // A job recorded goes to the shop at once, not at the next round.
+        m_contesto.lavoroRegistrato = [this] {
+            if (m_invio)
+                m_invio->inviaOra();
+        };
+    }
 }
 
 } // namespace vardo

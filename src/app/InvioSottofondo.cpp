@@ -47,8 +47,14 @@ InvioSottofondo::~InvioSottofondo()
 
 void InvioSottofondo::inviaOra()
 {
-    if (m_processo.state() == QProcess::NotRunning)
-        m_processo.start(m_cli, m_argomenti);
+    // A record may have come after the send under way read the journal:
+    // one more send follows it.
+    if (m_processo.state() != QProcess::NotRunning) {
+        m_ancora = true;
+        return;
+    }
+    m_ancora = false;
+    m_processo.start(m_cli, m_argomenti);
 }
 
 void InvioSottofondo::finito(int codice, QProcess::ExitStatus come)
@@ -76,6 +82,8 @@ void InvioSottofondo::finito(int codice, QProcess::ExitStatus come)
         m_server = Server::Rifiutato;
     }
     emit cambiato();
+    if (m_ancora)
+        inviaOra();
 }
 
 } // namespace vardo

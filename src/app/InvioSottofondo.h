@@ -31,7 +31,7 @@ public:
     // The same, for the history window's status line.
     StatoNegozio statoNegozio() const { return {m_server, m_nonInviati, m_stato}; }
 
-    // Sends now unless a send is under way.
+    // Sends now; when a send is under way, once more after it.
     void inviaOra();
 
 signals:
@@ -46,6 +46,7 @@ private:
     QTimer m_timer;
     QString m_stato;
     int m_nonInviati = -1;
+    bool m_ancora = false;
     StatoNegozio::Server m_server = StatoNegozio::Server::Ignoto;
 };
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/Testo.h"
 #include "journal/Giornale.h"
+#include "journal/LavoroJson.h"
 #include "programmer/Esito.h"
 
 #include <QFileDevice>
@@ -19,14 +20,6 @@ namespace vardo::cli
 namespace
 {
 
-QJsonObject sezioniJson(const SezioniLavoro &sezioni)
-{
-    QJsonObject o;
-    for (auto i = sezioni.cbegin(); i != sezioni.cend(); ++i)
-        o.insert(i.key(), i.value());
-    return o;
-}
-
 // The outcome's text, with the sections it concerns: "Verifica non
 // riuscita (TV, DDT)".
 QString testoEsito(const Lavoro &l)
@@ -39,48 +32,12 @@ QString testoEsito(const Lavoro &l)
     return t;
 }
 
-// One job as one JSON object; absent values are null, absent sections left out.
-QJsonObject lavoroJson(const Lavoro &l)
-{
-    QJsonObject o;
-    o.insert(QStringLiteral("id"), l.id > 0 ? QJsonValue(l.id) : QJsonValue());
-    if (!l.illeggibile.isEmpty()) {
-        o.insert(QStringLiteral("unreadable"), l.illeggibile);
-        return o;
-    }
-    const auto testoONull = [](const QString &s) { return s.isEmpty() ? QJsonValue() : QJsonValue(s); };
-    o.insert(QStringLiteral("uid"), testoONull(l.uid));
-    o.insert(QStringLiteral("time"), l.ora.toUTC().toString(Qt::ISODateWithMs));
-    o.insert(QStringLiteral("command"), nomeOperazione(l.operazione));
-    o.insert(QStringLiteral("kind"), l.tipo == 0 ? QJsonValue() : QJsonValue(l.tipo));
-    o.insert(QStringLiteral("identification"), testoONull(l.identificativo));
-    o.insert(QStringLiteral("result"), l.esito < 0 ? QJsonValue() : QJsonValue(l.esito));
-    o.insert(QStringLiteral("result_text"), l.esito < 0 ? QJsonValue() : QJsonValue(testoEsito(l)));
-    o.insert(QStringLiteral("verified"), l.verifica == Verifica::Verificata      ? QJsonValue(true)
-                                         : l.verifica == Verifica::NonVerificata ? QJsonValue(false)
-                                                                                 : QJsonValue());
-    o.insert(QStringLiteral("verification"), nomeVerifica(l.verifica));
-    o.insert(QStringLiteral("differing"), QJsonValue::fromVariant(l.diverse));
-    o.insert(QStringLiteral("before"), sezioniJson(l.prima));
-    o.insert(QStringLiteral("chosen"), sezioniJson(l.scelte));
-    o.insert(QStringLiteral("written"), sezioniJson(l.scritte));
-    o.insert(QStringLiteral("after"), sezioniJson(l.dopo));
-    o.insert(QStringLiteral("names_before"), sezioniJson(l.nomiPrima));
-    o.insert(QStringLiteral("names_after"), sezioniJson(l.nomiDopo));
-    o.insert(QStringLiteral("catalogue_version"), testoONull(l.versioneCatalogo));
-    o.insert(QStringLiteral("brand"), testoONull(l.marca));
-    o.insert(QStringLiteral("model"), testoONull(l.modello));
-    o.insert(QStringLiteral("entry"), l.voce ? QJsonValue(*l.voce) : QJsonValue());
-    o.insert(QStringLiteral("duration_ms"), l.durataMs);
-    o.insert(QStringLiteral("trace"), testoONull(l.fileTraccia));
-    if (!l.banco.isEmpty())
-        o.insert(QStringLiteral("counter"), l.banco);
-    return o;
-}
-
 void stampaJson(const Lavoro &l)
 {
-    out() << QString::fromUtf8(QJsonDocument(lavoroJson(l)).toJson(QJsonDocument::Compact)) << '\n';
+    QJsonObject o = lavoroJson(l);
+    if (l.illeggibile.isEmpty())
+        o.insert(QStringLiteral("result_text"), l.esito < 0 ? QJsonValue() : QJsonValue(testoEsito(l)));
+    out() << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << '\n';
 }
 
 // "TV=1234;DDT=77": the sections of one stage in one column. A ";" or "="
@@ -477,11 +434,24 @@ void diIllegibile(const Lavoro &l)
     err() << "vardo-cli: " << testoStampabile(l.illeggibile) << '\n';
 }
 
-// --json is a flag; --limit and --journal take a value.
+// --json and --server-only are flags; --limit and --journal take a value.
 bool leggiOpzioni(const QStringList &args, const QStringList &conValore, QMap<QString, QString> &o,
                   QStringList &posizionali)
 {
-    return leggiArgomenti(args, {QStringLiteral("--json")}, conValore, o, posizionali);
+    return leggiArgomenti(args, {QStringLiteral("--json"), QStringLiteral("--server-only")}, conValore, o,
+                          posizionali);
+}
+
+// A day of --from or --to: YYYY-MM-DD.
+bool giorno(const QMap<QString, QString> &o, const QString &opzione, QDate &valore)
+{
+    if (!o.contains(opzione))
+        return true;
+    valore = QDate::fromString(o.value(opzione), Qt::ISODate);
+    if (valore.isValid())
+        return true;
+    err() << "vardo-cli: " << opzione << " takes a day as YYYY-MM-DD\n";
+    return false;
 }
 
 int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
@@ -532,15 +502,34 @@ int comandoHistory(const QStringList &args)
     QStringList posizionali;
     if (!leggiOpzioni(args,
                       {QStringLiteral("--limit"), QStringLiteral("--journal"),
-                       QStringLiteral("--journal-server"), QStringLiteral("--counter")},
+                       QStringLiteral("--journal-server"), QStringLiteral("--counter"),
+                       QStringLiteral("--search"), QStringLiteral("--from"), QStringLiteral("--to"),
+                       QStringLiteral("--before")},
                       o, posizionali))
         return uso("history");
     if (!posizionali.isEmpty()) {
-        if (posizionali.first() != QLatin1String("show") || o.contains(QStringLiteral("--limit")) ||
-            o.contains(QStringLiteral("--counter")))
+        for (const char *soloElenco :
+             {"--limit", "--counter", "--search", "--from", "--to", "--before", "--server-only"})
+            if (o.contains(QLatin1String(soloElenco)))
+                return uso("history");
+        if (posizionali.first() != QLatin1String("show"))
             return uso("history");
         return mostra(posizionali, o);
     }
+    FiltroLavori filtro;
+    filtro.testo = o.value(QStringLiteral("--search"));
+    if (!giorno(o, QStringLiteral("--from"), filtro.dal) || !giorno(o, QStringLiteral("--to"), filtro.al))
+        return USCITA_USO;
+    qint64 primaDi = 0;
+    if (o.contains(QStringLiteral("--before"))) {
+        bool ok = false;
+        primaDi = o.value(QStringLiteral("--before")).toLongLong(&ok);
+        if (!ok || primaDi <= 0) {
+            err() << "vardo-cli: --before takes a job number\n";
+            return USCITA_USO;
+        }
+    }
+    const bool soloServer = o.contains(QStringLiteral("--server-only"));
     int limite = 0;
     if (o.contains(QStringLiteral("--limit"))) {
         bool ok = false;
@@ -552,10 +541,9 @@ int comandoHistory(const QStringList &args)
     }
     int uscita = USCITA_OK;
     QString banco;
-    std::unique_ptr<Giornale> giornale = giornaleDelNegozio(o, uscita, banco);
+    std::unique_ptr<Giornale> giornale = giornaleDelNegozio(o, uscita, banco, soloServer);
     if (uscita != USCITA_OK)
         return uscita;
-    FiltroLavori filtro;
     filtro.banco = o.value(QStringLiteral("--counter"));
     if (!giornale) {
         // This counter's own journal holds its jobs only.
@@ -569,7 +557,6 @@ int comandoHistory(const QStringList &args)
     // Page by page, so that a long journal is never held in memory whole.
     constexpr int PAGINA = 500;
     const bool json = o.contains(QStringLiteral("--json"));
-    qint64 primaDi = 0;
     int scritti = 0;
     QByteArray righe;
     // Each page is read while the one before is still held, so that its

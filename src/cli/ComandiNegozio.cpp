@@ -39,15 +39,21 @@ std::optional<ServerGiornale> serverGiornale(const QMap<QString, QString> &opzio
 }
 
 std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzioni, int &uscita,
-                                             QString &banco)
+                                             QString &banco, bool soloServer)
 {
     uscita = USCITA_OK;
-    if (opzioni.contains(QStringLiteral("--journal")) &&
+    if (!soloServer && opzioni.contains(QStringLiteral("--journal")) &&
         !opzioni.contains(QStringLiteral("--journal-server")))
         return nullptr;
     const std::optional<ServerGiornale> server = serverGiornale(opzioni, uscita);
-    if (!server)
+    if (!server) {
+        if (soloServer && uscita == USCITA_OK) {
+            err() << "vardo-cli: no shop's journal is set: giornale_server in the settings, or "
+                     "--journal-server\n";
+            uscita = USCITA_CONFIGURAZIONE;
+        }
         return nullptr;
+    }
     banco = server->banco;
     auto g = std::make_unique<GiornaleServer>(*server);
     g->impostaAttese(0, 10000);
@@ -58,6 +64,11 @@ std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzio
               << ": its job numbers are the shop's; restore, sheet and history show take this counter's "
                  "numbers or a job's UID\n";
         return g;
+    }
+    if (soloServer) {
+        err() << "vardo-cli: " << testoStampabile(g->errore()) << '\n';
+        uscita = g->irraggiungibile() ? USCITA_IRRAGGIUNGIBILE : USCITA_RIFIUTATO_SERVER;
+        return nullptr;
     }
     err() << "vardo-cli: " << testoStampabile(g->errore())
           << "; listing this counter's own journal instead\n";

@@ -31,7 +31,10 @@ std::optional<ServerGiornale> serverGiornale(const QMap<QString, QString> &opzio
 void controllaNegozio(const QMap<QString, QString> &opzioni,
                       const std::function<void(const char *, int, const QString &)> &riga);
 
+// With `soloServer` (history --server-only) a server that cannot be read
+// is an error (uscita USCITA_IRRAGGIUNGIBILE, or USCITA_RIFIUTATO_SERVER when
+// it answered and refused), and so is none set (USCITA_CONFIGURAZIONE).
 std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzioni, int &uscita,
-                                             QString &banco);
+                                             QString &banco, bool soloServer = false);
 
 } // namespace vardo::cli

@@ -77,10 +77,13 @@ const Comando COMANDI[] = {
 )",
      .esegui = comandoRestore},
     {.nome = "history",
-     .uso = "history [--limit N] [--json] [--counter NAME] [--journal FILE] [--journal-server CONNINFO]\n"
+     .uso = "history [--limit N] [--json] [--counter NAME] [--search TEXT] [--from DAY] [--to DAY]\n"
+            "       [--before JOB] [--journal FILE] [--journal-server CONNINFO] [--server-only]\n"
             "       vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]",
-     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--counter NAME] [--journal FILE]
-                    [--journal-server CONNINFO]  the job journal, newest first
+     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--counter NAME] [--search TEXT]
+                    [--from DAY] [--to DAY] [--before JOB] [--journal FILE]
+                    [--journal-server CONNINFO] [--server-only]
+                                                 the job journal, newest first
   vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]
                                                  one job in full
 )",
@@ -158,7 +161,12 @@ With a shop's journal set (giornale_server, or --journal-server) history
 lists every counter's jobs from the server, numbered by the server, with
 COUNTER last (counter in JSON); --counter NAME keeps one counter's. When the
 server cannot be read it says so on standard error and lists this counter's
-own journal.
+own journal; with --server-only it lists nothing and exits 75 (cannot be
+reached) or 77 (answered and refused). --search TEXT keeps the jobs whose
+brand, model, identification or a section's code holds TEXT (case aside),
+--from and --to DAY (YYYY-MM-DD, local days, both included) those started
+from or to that day, --before JOB those numbered below JOB (the next page
+after a --limit).
 
 journal sync copies the records of this counter's journal that the shop's
 journal (giornale_server in the settings, or --journal-server: a libpq

@@ -64,6 +64,11 @@ public:
     FonteGiornale giornale;
     // The shop's journal's state; unset without a shop's journal.
     std::function<StatoNegozio()> statoNegozio;
+    // Told when a job has been recorded (the sender sends it at once).
+    std::function<void()> lavoroRegistrato;
+    // vardo-cli, which reads the shop's journal for the history window in a
+    // process of its own; empty: the history lists this counter's jobs only.
+    QString cli;
 
     // Test observers: when set, they take the place of the message box (which
     // then does not appear), of the system's browser and of the program's end.

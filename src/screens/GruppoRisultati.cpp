@@ -109,6 +109,9 @@ std::optional<Resoconto> GruppoRisultati::esegui(Interfaccia &ui, QWidget *padre
     // Nothing is left to cancel once the job has returned.
     ui.abilitaAnnulla(false);
     m_contesto.stato.annullaRichiesto = false;
+    // Sent in the background; nothing here waits for it.
+    if (r.idRegistrato && m_contesto.lavoroRegistrato)
+        m_contesto.lavoroRegistrato();
     // Closed during the job: it has finished (or stopped before writing)
     // and the device is closed.
     if (m_contesto.fineRimandata) {

@@ -1,5 +1,7 @@
 #include "screens/ModelloStorico.h"
 
+#include "screens/LettoreNegozio.h"
+
 #include "controls/TestoSemplice.h"
 #include "programmer/Esito.h"
 #include "screens/Testi.h"
@@ -18,12 +20,12 @@ struct Testi {
 };
 
 constexpr Testi ITALIANO = {
-    {"Data e ora", "Marca", "Modello", "Tipo", "Sezioni scritte", "Esito", "Verifica"},
+    {"Data e ora", "Marca", "Modello", "Tipo", "Sezioni scritte", "Esito", "Verifica", "Banco"},
     {"\xE2\x80\x94", "verificato", "NON verificato", "non verificabile"},
     "lavoro non leggibile (giornale danneggiato)",
 };
 constexpr Testi INGLESE = {
-    {"Date and time", "Brand", "Model", "Kind", "Sections written", "Result", "Verification"},
+    {"Date and time", "Brand", "Model", "Kind", "Sections written", "Result", "Verification", "Counter"},
     {"\xE2\x80\x94", "verified", "NOT verified", "could not verify"},
     "job that cannot be read (damaged journal)",
 };
@@ -54,6 +56,9 @@ ModelloStorico::ModelloStorico(Lingua lingua, QObject *genitore)
 
 void ModelloStorico::imposta(Giornale *giornale, const FiltroLavori &filtro)
 {
+    if (m_lettore)
+        disconnect(m_lettore, nullptr, this, nullptr);
+    m_lettore = nullptr;
     beginResetModel();
     m_giornale = giornale;
     m_filtro = filtro;
@@ -65,6 +70,51 @@ void ModelloStorico::imposta(Giornale *giornale, const FiltroLavori &filtro)
     // view asks.
     if (!m_finito)
         fetchMore(QModelIndex());
+}
+
+void ModelloStorico::impostaNegozio(LettoreNegozio *lettore, const FiltroLavori &filtro,
+                                    const QList<Lavoro> &primaPagina)
+{
+    imposta(nullptr, filtro);
+    m_lettore = lettore;
+    connect(lettore, &LettoreNegozio::pagina, this, &ModelloStorico::paginaNegozio);
+    connect(lettore, &LettoreNegozio::fallita, this, [this](qint64 primaDi, const QString &perche) {
+        if (primaDi <= 0)
+            return;
+        m_finito = true;
+        m_errore = perche;
+        emit letturaFallita(m_errore);
+    });
+    m_finito = primaPagina.size() < PAGINA;
+    aggiungi(primaPagina);
+}
+
+void ModelloStorico::paginaNegozio(qint64 primaDi, const QList<Lavoro> &lavori)
+{
+    // The first page of a listing is the window's; a later one is the one
+    // asked below the last row.
+    if (primaDi <= 0 || primaDi != ultimoNumero())
+        return;
+    m_finito = lavori.size() < PAGINA;
+    aggiungi(lavori);
+}
+
+qint64 ModelloStorico::ultimoNumero() const
+{
+    // Below the lowest number fetched (a damaged record may have none).
+    for (qsizetype i = m_lavori.size() - 1; i >= 0; --i)
+        if (m_lavori[i].id > 0)
+            return m_lavori[i].id;
+    return 0;
+}
+
+void ModelloStorico::aggiungi(const QList<Lavoro> &lavori)
+{
+    if (lavori.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), int(m_lavori.size()), int(m_lavori.size() + lavori.size()) - 1);
+    m_lavori.append(lavori);
+    endInsertRows();
 }
 
 int ModelloStorico::rowCount(const QModelIndex &genitore) const
@@ -114,10 +164,14 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
                               rigaScheda(l.diverse.join(QStringLiteral(", ")), MASSIMO_CELLA) + u')');
         case Verifica:
             return QString::fromUtf8(testi(m_lingua).verifiche[indiceVerifica(l.verifica)]);
+        case Banco:
+            // A job of this counter's own journal is this counter's.
+            return rigaScheda(l.banco.isEmpty() ? m_bancoLocale : l.banco, MASSIMO_CELLA);
         }
     }
-    if (ruolo == Qt::ToolTipRole && (indice.column() == Marca || indice.column() == Modello ||
-                                     indice.column() == Sezioni || indice.column() == Esito))
+    if (ruolo == Qt::ToolTipRole &&
+        (indice.column() == Marca || indice.column() == Modello || indice.column() == Sezioni ||
+         indice.column() == Esito || indice.column() == Banco))
         // The journal's texts are data: a tooltip shows them as written.
         return suggerimentoSemplice(data(indice, Qt::DisplayRole).toString());
     return {};
@@ -133,18 +187,25 @@ QVariant ModelloStorico::headerData(int sezione, Qt::Orientation orientamento, i
 
 bool ModelloStorico::canFetchMore(const QModelIndex &genitore) const
 {
-    return !genitore.isValid() && !m_finito;
+    // The shop's journal answers later: one page asked at a time.
+    return !genitore.isValid() && !m_finito && !(m_lettore && m_lettore->inCorso());
 }
 
 void ModelloStorico::fetchMore(const QModelIndex &genitore)
 {
-    if (genitore.isValid() || m_finito || !m_giornale)
+    if (!canFetchMore(genitore))
         return;
-    // Below the lowest number fetched (a damaged record may have none).
-    qint64 primaDi = 0;
-    for (qsizetype i = m_lavori.size() - 1; i >= 0 && primaDi == 0; --i)
-        if (m_lavori[i].id > 0)
-            primaDi = m_lavori[i].id;
+    const qint64 primaDi = ultimoNumero();
+    if (m_lettore) {
+        if (primaDi <= 1) {
+            m_finito = true;
+            return;
+        }
+        m_lettore->chiedi(m_filtro, primaDi, PAGINA);
+        return;
+    }
+    if (!m_giornale)
+        return;
     const std::optional<QList<Lavoro>> pagina = m_giornale->elenco(PAGINA, primaDi, m_filtro);
     if (!pagina) {
         m_finito = true;
@@ -154,11 +215,7 @@ void ModelloStorico::fetchMore(const QModelIndex &genitore)
     }
     if (pagina->size() < PAGINA)
         m_finito = true;
-    if (pagina->isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), int(m_lavori.size()), int(m_lavori.size() + pagina->size()) - 1);
-    m_lavori.append(*pagina);
-    endInsertRows();
+    aggiungi(*pagina);
 }
 
 } // namespace vardo

@@ -4,10 +4,12 @@
 #include "controls/TestoSemplice.h"
 #include "controls/Twips.h"
 #include "controls/progressBar.h"
+#include "journal/GiornaleServer.h"
 #include "programmer/Programmatore.h"
 #include "screens/CampoGiorno.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/GruppoRisultati.h"
+#include "screens/LettoreNegozio.h"
 #include "screens/ModelloStorico.h"
 #include "screens/SalvaPdf.h"
 
@@ -68,6 +70,9 @@ struct Parole {
     const char *danneggiatoInParte;
     const char *suggerimentoGiorno;
     const char *salvato;
+    const char *negozioInLettura;
+    const char *negozioNonLeggibile;
+    const char *negozioInterrotto;
 };
 
 constexpr Parole ITALIANO = {
@@ -107,6 +112,9 @@ constexpr Parole ITALIANO = {
     "\xC3\xA8 stato modificato.",
     "Giorno (gg/mm/aaaa). F4 o Alt+Gi\xC3\xB9: calendario; Canc: qualsiasi giorno.",
     "Scheda salvata in %1",
+    "Lettura del giornale del negozio in corso: sono elencati i lavori di questo banco.",
+    "Il giornale del negozio non si pu\xC3\xB2 leggere: sono elencati i lavori di questo banco.",
+    "Il giornale del negozio non risponde: l'elenco pu\xC3\xB2 essere incompleto (F5 riprova).",
 };
 
 constexpr Parole INGLESE = {
@@ -142,6 +150,9 @@ constexpr Parole INGLESE = {
     "The job journal is damaged: the jobs that cannot be read are marked as such; it was not changed.",
     "Day (dd/mm/yyyy). F4 or Alt+Down: calendar; Delete: any day.",
     "Sheet saved in %1",
+    "Reading the shop's journal: this counter's own jobs are listed.",
+    "The shop's journal cannot be read: this counter's own jobs are listed.",
+    "The shop's journal does not answer: the list may be incomplete (F5 tries again).",
 };
 
 const Parole &parole(Lingua lingua)
@@ -268,6 +279,23 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
             [this](const QModelIndex &i) { mostraLavoro(i.row()); });
     connect(m_modello, &ModelloStorico::letturaFallita, this, [this] { dicaStato(); });
 
+    // With a shop's journal the list is the shop's, read by a process of its
+    // own; without one the counter column says nothing and is left out.
+    const Impostazioni &i = m_contesto.impostazioni;
+    const ServerGiornale server{i.giornaleServer, i.banco.isEmpty() ? bancoPredefinito() : i.banco};
+    if (!server.vuoto() && server.verifica().errore.isEmpty() && !m_contesto.cli.isEmpty()) {
+        m_lettore = new LettoreNegozio(m_contesto.cli, server, this);
+        connect(m_lettore, &LettoreNegozio::pagina, this, &F_Storico::paginaNegozio);
+        connect(m_lettore, &LettoreNegozio::fallita, this,
+                [this](qint64 primaDi, const QString &perche) { negozioFallito(primaDi, perche); });
+        m_modello->impostaBancoLocale(server.banco);
+        for (int c : {ModelloStorico::Marca, ModelloStorico::Modello, ModelloStorico::Sezioni})
+            Lista->setColumnWidth(c, Lista->columnWidth(c) - px(300));
+        Lista->setColumnWidth(ModelloStorico::Verifica, px(1500));
+    } else {
+        Lista->setColumnHidden(ModelloStorico::Banco, true);
+    }
+
     ricarica();
 
     T_Cerca->setFocus();
@@ -281,7 +309,9 @@ F_Storico::~F_Storico()
 
 void F_Storico::ricarica()
 {
-    m_modello->imposta(nullptr);
+    // The model lets go of the journal it reads before that one closes.
+    if (!m_modello->delNegozio())
+        m_modello->imposta(nullptr);
     m_giornale = m_contesto.giornale.apri();
     // The window waits little for a busy file: it says so and the user retries.
     m_giornale->impostaAttese(200, 600);
@@ -292,19 +322,73 @@ void F_Storico::ricarica()
 void F_Storico::applicaFiltro()
 {
     m_attesaFiltro->stop();
-    FiltroLavori filtro;
-    filtro.testo = T_Cerca->text();
-    filtro.dal = T_Dal->giorno();
-    filtro.al = T_Al->giorno();
-    m_modello->imposta(m_stato == Giornale::Lettura::Pronto ? m_giornale.get() : nullptr, filtro);
+    m_filtro = FiltroLavori{};
+    m_filtro.testo = T_Cerca->text();
+    m_filtro.dal = T_Dal->giorno();
+    m_filtro.al = T_Al->giorno();
+    if (m_lettore) {
+        // The shop's list comes when the server answers; until then the
+        // list in view stays (this counter's own at first), never a wait.
+        m_negozio = Negozio::InLettura;
+        m_lettore->chiedi(m_filtro, 0, ModelloStorico::PAGINA);
+        if (!m_modello->delNegozio())
+            elencaLocale();
+        dicaStato();
+        return;
+    }
+    elencaLocale();
+    dicaStato();
+}
+
+void F_Storico::elencaLocale()
+{
+    m_modello->imposta(m_stato == Giornale::Lettura::Pronto ? m_giornale.get() : nullptr, m_filtro);
     // The row that looks chosen is the one the buttons act on.
     mostraLavoro(0);
+}
+
+void F_Storico::paginaNegozio(qint64 primaDi, const QList<Lavoro> &lavori)
+{
+    if (primaDi > 0)
+        return; // a later page, the model's
+    // The job in view stays the current one where the new list has it.
+    const QString uid = m_mostrato ? m_mostrato->uid : QString();
+    m_negozio = Negozio::Letto;
+    m_perche.clear();
+    m_modello->impostaNegozio(m_lettore, m_filtro, lavori);
+    mostraLavoro(rigaDi(uid));
+    dicaStato();
+}
+
+void F_Storico::negozioFallito(qint64 primaDi, const QString &perche)
+{
+    if (primaDi > 0)
+        return; // a later page: the model says so
+    m_negozio = Negozio::NonLeggibile;
+    m_perche = perche;
+    if (m_modello->delNegozio())
+        elencaLocale();
     dicaStato();
 }
 
 void F_Storico::dicaStato()
 {
     const Parole &p = parole(m_contesto.lingua);
+    const bool senzaFiltro =
+        T_Cerca->text().trimmed().isEmpty() && T_Dal->giorno().isNull() && T_Al->giorno().isNull();
+    if (m_modello->delNegozio()) {
+        // The shop's list: what it says, else the sender's state.
+        QString testo;
+        if (!m_modello->errore().isEmpty())
+            testo = u8(p.negozioInterrotto);
+        else if (m_modello->rowCount() == 0)
+            testo = senzaFiltro ? u8(p.vuoto) : u8(p.nessunRisultato);
+        Et_Stato->setText(testo);
+        impostaSuggerimento(Et_Stato, m_modello->errore());
+        if (testo.isEmpty() && m_contesto.statoNegozio)
+            diciNegozio(m_contesto.statoNegozio());
+        return;
+    }
     QString testo;
     switch (m_stato) {
     case Giornale::Lettura::Pronto:
@@ -312,11 +396,8 @@ void F_Storico::dicaStato()
             testo = u8(p.occupato);
         else if (!m_giornale->avviso().isEmpty())
             testo = u8(p.danneggiatoInParte);
-        else if (m_modello->rowCount() == 0) {
-            testo = T_Cerca->text().trimmed().isEmpty() && T_Dal->giorno().isNull() && T_Al->giorno().isNull()
-                        ? u8(p.vuoto)
-                        : u8(p.nessunRisultato);
-        }
+        else if (m_modello->rowCount() == 0)
+            testo = senzaFiltro ? u8(p.vuoto) : u8(p.nessunRisultato);
         break;
     case Giornale::Lettura::Mancante:
         testo = u8(p.mancante);
@@ -337,11 +418,19 @@ void F_Storico::dicaStato()
         testo = u8(p.illeggibile);
         break;
     }
-    Et_Stato->setText(testo);
     // The details name the file, which is data.
-    impostaSuggerimento(Et_Stato, m_stato != Giornale::Lettura::Pronto ? m_giornale->errore()
-                                  : m_modello->errore().isEmpty()      ? m_giornale->avviso()
-                                                                       : m_modello->errore());
+    QString dettaglio = m_stato != Giornale::Lettura::Pronto ? m_giornale->errore()
+                        : m_modello->errore().isEmpty()      ? m_giornale->avviso()
+                                                             : m_modello->errore();
+    // This counter's own list where the shop's was asked for: said first.
+    if (m_lettore && m_negozio != Negozio::Letto) {
+        const QString nota = u8(m_negozio == Negozio::InLettura ? p.negozioInLettura : p.negozioNonLeggibile);
+        testo = testo.isEmpty() ? nota : nota + u' ' + testo;
+        if (m_negozio == Negozio::NonLeggibile)
+            dettaglio = dettaglio.isEmpty() ? m_perche : m_perche + u'\n' + dettaglio;
+    }
+    Et_Stato->setText(testo);
+    impostaSuggerimento(Et_Stato, dettaglio);
     if (testo.isEmpty() && m_contesto.statoNegozio)
         diciNegozio(m_contesto.statoNegozio());
 }
@@ -466,8 +555,15 @@ void F_Storico::ripristina()
         return;
     }
     // The new record is listed, highlighted and shown: printing and saving
-    // act on it; the outcome stays in the status line.
+    // act on it; the outcome stays in the status line. It is in this
+    // counter's journal now and on the shop's after the next send: the list
+    // is this counter's until the next one (F5, the filter).
     ricarica();
+    if (m_lettore) {
+        m_lettore->ferma();
+        m_negozio = Negozio::Nessuno;
+        elencaLocale();
+    }
     mostraLavoro(rigaDi(r->uid));
     Lista->setFocus(Qt::OtherFocusReason);
     Et_Stato->setText(righeResoconto(*r, false).join(QStringLiteral(" - ")));

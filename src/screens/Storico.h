@@ -19,6 +19,7 @@ namespace vardo
 {
 
 class CampoGiorno;
+class LettoreNegozio;
 class ModelloStorico;
 class progressBar;
 
@@ -92,6 +93,11 @@ protected:
 private:
     // Shows the job of that row (the list's current row) and sets the buttons.
     void mostra(int riga);
+    // This counter's own journal through the filter.
+    void elencaLocale();
+    // The shop's journal answered, or could not be read.
+    void paginaNegozio(qint64 primaDi, const QList<Lavoro> &lavori);
+    void negozioFallito(qint64 primaDi, const QString &perche);
     // The row of the job with that uid among those listed; the first when none.
     int rigaDi(const QString &uid) const;
     void stampa();
@@ -106,6 +112,12 @@ private:
     QTimer *m_attesaFiltro = nullptr;
     std::optional<Lavoro> m_mostrato;
     bool m_inCorso = false; // a restore runs
+    FiltroLavori m_filtro;
+    // The shop's journal, when one is set, and how its last reading went.
+    LettoreNegozio *m_lettore = nullptr;
+    enum class Negozio { Nessuno, InLettura, Letto, NonLeggibile };
+    Negozio m_negozio = Negozio::Nessuno;
+    QString m_perche;
 };
 
 // The key that opens the history from the windows that offer it.

@@ -9,8 +9,11 @@
 #include "journal/GiornaleServer.h"
 #include "journal/GiornaleSqlite.h"
 #include "journal/InvioGiornale.h"
+#include "journal/LavoroJson.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -452,6 +455,54 @@ private slots:
                        &uscita),
                  0);
         QVERIFY(uscita.isEmpty());
+        // The window's reading: the server or nothing, the filter and the
+        // page asked for, each job as JSON whole as the server holds it.
+        QCOMPARE(
+            vardo({"history", "--server-only", "--json", "--journal", b.giornale, "--journal-server", giu},
+                  &uscita, &errore),
+            75);
+        QVERIFY(uscita.isEmpty());
+        QVERIFY2(!errore.contains(QLatin1String("own journal")), qPrintable(errore));
+        QCOMPARE(vardo({"history", "--server-only", "--json", "--journal", b.giornale}, &uscita), 78);
+        QCOMPARE(vardo({"history", "--server-only", "--json", "--journal-server", server, "--search",
+                        b.nome + "-", "--limit", "3"},
+                       &uscita),
+                 0);
+        QList<Lavoro> letti;
+        for (const QString &riga : uscita.split(u'\n', Qt::SkipEmptyParts)) {
+            const std::optional<Lavoro> l = lavoroDaJson(QJsonDocument::fromJson(riga.toUtf8()).object());
+            QVERIFY2(l, qPrintable(riga));
+            letti << *l;
+        }
+        QCOMPARE(letti.size(), 3);
+        QCOMPARE(vardo({"history", "--server-only", "--json", "--journal-server", server, "--search",
+                        b.nome + "-", "--before", QString::number(letti.last().id)},
+                       &uscita),
+                 0);
+        for (const QString &riga : uscita.split(u'\n', Qt::SkipEmptyParts))
+            letti << *lavoroDaJson(QJsonDocument::fromJson(riga.toUtf8()).object());
+        QCOMPARE(letti.size(), b.lavori.size());
+        {
+            GiornaleServer g(pg->server(b.nome));
+            QCOMPARE(g.apriInLettura(), Giornale::Lettura::Pronto);
+            FiltroLavori filtro;
+            filtro.banco = b.nome;
+            const std::optional<QList<Lavoro>> attesi = g.elenco(0, 0, filtro);
+            QVERIFY(attesi);
+            QCOMPARE(letti, *attesi);
+        }
+        const QString giorno = b.lavori.first().ora.toLocalTime().date().toString(Qt::ISODate);
+        QCOMPARE(vardo({"history", "--server-only", "--journal-server", server, "--counter", b.nome, "--from",
+                        giorno, "--to", giorno},
+                       &uscita),
+                 0);
+        QCOMPARE(uscita.split(u'\n', Qt::SkipEmptyParts).size(), b.lavori.size());
+        QCOMPARE(vardo({"history", "--server-only", "--journal-server", server, "--counter", b.nome, "--from",
+                        QDate::fromString(giorno, Qt::ISODate).addDays(1).toString(Qt::ISODate)},
+                       &uscita),
+                 0);
+        QVERIFY(uscita.isEmpty());
+        QCOMPARE(vardo({"history", "--from", "2.5.2026", "--journal", b.giornale}), 64);
         // doctor: the connection, TLS, the rights and the schema.
         vardo({"doctor", "--simulate", "2", "--journal", b.giornale, "--journal-server", server}, &uscita);
         for (const char *riga :
@@ -476,6 +527,20 @@ private slots:
             QSignalSpy cambiato(&invio, &InvioSottofondo::cambiato);
             QVERIFY(cambiato.wait(60000));
             QVERIFY2(invio.stato().contains(QLatin1String("up to date")), qPrintable(invio.stato()));
+            QCOMPARE(invio.nonInviati(), 0);
+        }
+        tuttiUnaVolta(b);
+        {
+            // A job recorded while a send is under way goes right after it,
+            // not at the next round.
+            InvioSottofondo invio(QStringLiteral(VARDO_CLI), b.giornale, s.conninfo, b.nome);
+            QSignalSpy cambiato(&invio, &InvioSottofondo::cambiato);
+            QCoreApplication::processEvents(); // the first send starts
+            aggiungi(b, 1);
+            invio.inviaOra();
+            QVERIFY(cambiato.wait(15000));
+            if (cambiato.size() < 2)
+                QVERIFY2(cambiato.wait(15000), "no second send before the round's 20 s");
             QCOMPARE(invio.nonInviati(), 0);
         }
         tuttiUnaVolta(b);

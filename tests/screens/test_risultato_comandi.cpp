@@ -745,6 +745,9 @@ private slots:
     {
         FinestreConSimulatore f(2);
         f.b.contesto().impostazioni.verifica = true;
+        // Each job recorded is told at once (the shop's sender sends it).
+        int registrati = 0;
+        f.b.contesto().lavoroRegistrato = [&] { ++registrati; };
         FinestraRisultato &w = f.apri(Famiglia::Modello, "123");
         Finestre::spunta(w, Sezione::TV);
         premi(w, 0);
@@ -752,6 +755,7 @@ private slots:
         Finestre::spunta(w, Sezione::TV);
         premi(w, 0);
         QVERIFY(f.sim.nomeSezione(0).startsWith("ZV456"));
+        QCOMPARE(registrati, 2);
 
         vardo::F_Storico &storico = vardo::apriStorico(f.b.contesto(), &w);
         QVERIFY(QTest::qWaitForWindowActive(&storico));
@@ -798,6 +802,7 @@ private slots:
                      "Scheda del lavoro n. " + QString::number(storico.modello().lavoro(0).id) + "\n"),
                  qPrintable(storico.Dettaglio->toPlainText()));
         QCOMPARE(storico.modello().lavoro(0).modello, storico.modello().lavoro(1).modello);
+        QCOMPARE(registrati, 3);
         // One current job after it: the restore's row is highlighted, shown,
         // and what SALVA PDF saves.
         const qint64 ripristino = storico.modello().lavoro(0).id;
