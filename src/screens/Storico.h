@@ -27,8 +27,11 @@ class progressBar;
 // typed text (brand, model, code) and by days, shows one job in full, and
 // prints or saves its sheet for the customer. Listing only reads the
 // journal: a journal that is missing, empty, locked, damaged or of a newer
-// program is told in the window and left as it is. RIPRISTINA runs a restore
-// job, which records itself like any job.
+// program is told in the window and left as it is. With a shop's journal
+// the list is every counter's, read by a process of its own (LettoreNegozio)
+// so that the server is never waited for; until it answers, or when it
+// cannot be read, this counter's own jobs are listed, and the status line
+// says so. RIPRISTINA runs a restore job, which records itself like any job.
 //
 // Opened over the window that asked for it (a result window or the index
 // window, by F9 or their STORICO button), as its child, centred over it.
