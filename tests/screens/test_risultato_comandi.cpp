@@ -22,8 +22,11 @@
 #include <QTimer>
 #include <functional>
 
+using risultato::contenuto;
 using risultato::famiglia;
 using risultato::Finestre;
+using risultato::FinestreConSimulatore;
+using risultato::premi;
 using vardo::Famiglia;
 using vardo::FinestraRisultato;
 using vardo::Sezione;
@@ -41,52 +44,6 @@ const QString SUCCESSO = QStringLiteral("Programmazione eseguita con successo");
 const QString LETTURA = QStringLiteral("Lettura effettuata con successo");
 const QString TV_VUOTO = QStringLiteral("TV: ..........");
 const QString VERIFICATA = QStringLiteral("Verifica riuscita: il telecomando contiene quanto scritto");
-
-// A data file as the maker ships it: the name the remote keeps ("ZV" and the
-// code; kind 2 pads it to 25 characters), then the code's data.
-QByteArray contenuto(int tipo, const QByteArray &codice)
-{
-    QByteArray b = "ZV" + codice;
-    b = tipo == 2 ? (b + " TV").leftJustified(25, ' ') : b.leftJustified(8, ' ');
-    for (int i = int(b.size()); i < 120; ++i)
-        b.append(char(i * 7 + codice.toInt()));
-    return b;
-}
-
-class FinestreConSimulatore : public Finestre
-{
-public:
-    explicit FinestreConSimulatore(int tipo = 2) : sim(tipo)
-    {
-        for (const QByteArray codice : {"123", "456"})
-            for (int k = 1; k <= 3; ++k)
-                QVERIFY(b.scriviFile("Files/ZV" + codice +
-                                         (k == 1   ? ".new"
-                                          : k == 2 ? ".dat"
-                                                   : ".mic"),
-                                     contenuto(k, codice)));
-        b.registro().gruppoRisultati().impostaSorgente(std::make_unique<vardo::SorgenteFissa>(sim));
-    }
-
-    // The window shown with its code labels holding `codice`.
-    FinestraRisultato &apri(Famiglia quale, const QString &codice = QStringLiteral("123"))
-    {
-        FinestraRisultato &f = mostra(quale);
-        for (QLabel *etichetta : {f.etichettaRisultato(EtichettaPiano::Et_Quarn_Tv_Codice),
-                                  f.etichettaRisultato(EtichettaPiano::Et_Codice_TV),
-                                  f.etichettaRisultato(EtichettaPiano::Et_Codice_SAT)})
-            if (etichetta)
-                etichetta->setText(codice);
-        return f;
-    }
-
-    Simulatore sim;
-};
-
-void premi(FinestraRisultato &f, int comando)
-{
-    QTest::mouseClick(f.pulsanteComando(Comando(comando)), Qt::LeftButton);
-}
 
 } // namespace
 

@@ -6,8 +6,10 @@
 #include "../app/support/ProgrammaDiProva.h"
 #include "didascalie_prova.h"
 
+#include "programmer/Simulatore.h"
 #include "screens/FinestraRisultato.h"
 #include "screens/GruppoRisultati.h"
+#include "screens/SorgenteProgrammatore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -84,5 +86,54 @@ public:
     QTemporaryDir datiUtente;
     prova::ProgrammaDiProva b;
 };
+
+// A data file as the maker ships it: the name the remote keeps ("ZV" and the
+// code; kind 2 pads it to 25 characters), then the code's data.
+inline QByteArray contenuto(int tipo, const QByteArray &codice)
+{
+    QByteArray b = "ZV" + codice;
+    b = tipo == 2 ? (b + " TV").leftJustified(25, ' ') : b.leftJustified(8, ' ');
+    for (int i = int(b.size()); i < 120; ++i)
+        b.append(char(i * 7 + codice.toInt()));
+    return b;
+}
+
+// The result windows over a simulated programmer with a remote of kind
+// `tipo`, and the data files of codes 123 and 456 in the program folder.
+class FinestreConSimulatore : public Finestre
+{
+public:
+    explicit FinestreConSimulatore(int tipo = 2) : sim(tipo)
+    {
+        for (const QByteArray codice : {"123", "456"})
+            for (int k = 1; k <= 3; ++k)
+                QVERIFY(b.scriviFile("Files/ZV" + codice +
+                                         (k == 1   ? ".new"
+                                          : k == 2 ? ".dat"
+                                                   : ".mic"),
+                                     contenuto(k, codice)));
+        b.registro().gruppoRisultati().impostaSorgente(std::make_unique<vardo::SorgenteFissa>(sim));
+    }
+
+    // The window shown with its code labels holding `codice`.
+    FinestraRisultato &apri(Famiglia quale, const QString &codice = QStringLiteral("123"))
+    {
+        FinestraRisultato &f = mostra(quale);
+        for (QLabel *etichetta : {f.etichettaRisultato(vardo::EtichettaPiano::Et_Quarn_Tv_Codice),
+                                  f.etichettaRisultato(vardo::EtichettaPiano::Et_Codice_TV),
+                                  f.etichettaRisultato(vardo::EtichettaPiano::Et_Codice_SAT)})
+            if (etichetta)
+                etichetta->setText(codice);
+        return f;
+    }
+
+    vardo::Simulatore sim;
+};
+
+// PROGRAMMA (0), LEGGI (1) or another command button of the window.
+inline void premi(FinestraRisultato &f, int comando)
+{
+    QTest::mouseClick(f.pulsanteComando(FinestraRisultato::Comando(comando)), Qt::LeftButton);
+}
 
 } // namespace risultato

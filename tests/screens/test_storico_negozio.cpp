@@ -3,10 +3,11 @@
 // vardo-cli in a process of its own; a server that is down, refuses or never
 // answers leaves the window with this counter's own jobs and a note, and
 // never holds it.
-#include "../app/support/ProgrammaDiProva.h"
 #include "../journal/ServerProva.h"
+#include "test_risultato_supporto.h"
 
 #include "journal/GiornaleSqlite.h"
+#include "journal/InvioGiornale.h"
 #include "screens/LettoreNegozio.h"
 #include "screens/ModelloStorico.h"
 #include "screens/Storico.h"
@@ -224,6 +225,55 @@ private slots:
         storico->close();
         QTRY_VERIFY(!storico);
         QCOMPARE(::kill(pid_t(pid), 0), -1); // gone, and reaped
+    }
+
+    // A job of another counter, read from the shop's journal, is restored
+    // at this one on the same remote, and the restore is this counter's.
+    void ripristinoDaUnAltroBanco()
+    {
+        risultato::FinestreConSimulatore f(2);
+        Contesto &c = f.b.contesto();
+        c.impostazioni.verifica = true;
+        // At banco_b: 123, then 456 over it, sent to the shop.
+        const QString giornaleB = cartella.filePath(QStringLiteral("banco_b.sqlite"));
+        c.giornale = FonteGiornale(giornaleB);
+        FinestraRisultato &w = f.apri(Famiglia::Modello, QStringLiteral("123"));
+        risultato::Finestre::spunta(w, Sezione::TV);
+        risultato::premi(w, 0);
+        f.apri(Famiglia::Modello, QStringLiteral("456"));
+        risultato::Finestre::spunta(w, Sezione::TV);
+        risultato::premi(w, 0);
+        QVERIFY(f.sim.nomeSezione(0).startsWith(QLatin1String("ZV456")));
+        QVERIFY(
+            InvioGiornale(FonteGiornale(giornaleB), pg->server(QStringLiteral("banco_b"))).invia().riuscito);
+
+        // At banco_a, whose own journal knows nothing of that remote.
+        const QString giornaleA = cartella.filePath(QStringLiteral("banco_a_ripristino.sqlite"));
+        c.giornale = FonteGiornale(giornaleA);
+        c.impostazioni.giornaleServer = conninfo();
+        c.impostazioni.banco = QStringLiteral("banco_a");
+        c.cli = QStringLiteral(VARDO_CLI);
+        F_Storico &storico = apriStorico(c, &w);
+        ModelloStorico &m = storico.modello();
+        QTRY_VERIFY_WITH_TIMEOUT(m.delNegozio(), 60000);
+        QTest::keyClicks(storico.T_Cerca, QStringLiteral("456"));
+        QTest::keyClick(storico.T_Cerca, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(m.rowCount(), 1, 60000);
+        QCOMPARE(banco(m, 0), QStringLiteral("banco_b"));
+        QVERIFY(storico.p_ripristina->isEnabled());
+        c.rispondiDomanda = [](const QString &) { return true; };
+        storico.p_ripristina->setFocus();
+        QTest::keyClick(storico.p_ripristina, Qt::Key_Space);
+        QVERIFY2(f.sim.nomeSezione(0).startsWith(QLatin1String("ZV123")), qPrintable(f.sim.nomeSezione(0)));
+        // Recorded here, listed and current.
+        GiornaleSqlite a(giornaleA);
+        QCOMPARE(a.apriInLettura(), Giornale::Lettura::Pronto);
+        const std::optional<QList<Lavoro>> qui = a.elenco(10);
+        QVERIFY(qui && qui->size() == 1);
+        QCOMPARE(qui->first().operazione, Operazione::Ripristina);
+        QCOMPARE(storico.lavoroMostrato()->uid, qui->first().uid);
+        QCOMPARE(banco(m, storico.Lista->currentIndex().row()), QStringLiteral("banco_a"));
+        storico.close();
     }
 
     // The server stops while the shop's list is shown: F5 keeps that list in
