@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -769,11 +770,19 @@ private slots:
         QCOMPARE(storico.focusWidget(), storico.Lista);
         const QString pdf = f.b.percorso("ripristino.pdf");
         QVERIFY(storico.salvaPdf(pdf));
+#ifdef Q_OS_WIN
+        // No poppler under the Windows tier: the file is a PDF, its words are
+        // read on Linux.
+        QFile salvato(pdf);
+        QVERIFY(salvato.open(QIODevice::ReadOnly));
+        QVERIFY(salvato.read(5) == "%PDF-");
+#else
         QProcess testo;
         testo.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
         QVERIFY(testo.waitForFinished(60000));
         QVERIFY(QString::fromUtf8(testo.readAllStandardOutput())
                     .contains("Scheda del lavoro n. " + QString::number(ripristino)));
+#endif
 
         // Answered No: nothing is written.
         f.b.contesto().rispondiDomanda = [](const QString &) { return false; };
