@@ -134,7 +134,7 @@ You must go back</translation>
         <translation>Clicking a box selects the code shown in the &quot;QUARN TV&quot; box.</translation>
     </message>
     <message>
-        <source>Cliccando sul pulsante &quot;INDIETRO&quot; sarà possibile selezionare un&#x27;altro telecomando e caricarlo su un&#x27;altra sezione.</source>
+        <source>Cliccando sul pulsante &quot;INDIETRO&quot; sarà possibile selezionare un&apos;altro telecomando e caricarlo su un&apos;altra sezione.</source>
         <translation>Clicking &quot;BACK&quot; lets you choose another remote control and load it into another section.</translation>
     </message>
     <message>
@@ -158,11 +158,11 @@ You must go back</translation>
         <translation>You must choose a brand</translation>
     </message>
     <message>
-        <source>E&#x27; possibile avere un ingrandimento cliccando sull&#x27;immagine, si aprirà una finestra con l&#x27;immagine ingrandita, posizionando il mouse sull&#x27;immagine sarà possibile saranno visualizzati i ricambi VARDO corrispondenti</source>
+        <source>E&apos; possibile avere un ingrandimento cliccando sull&apos;immagine, si aprirà una finestra con l&apos;immagine ingrandita, posizionando il mouse sull&apos;immagine sarà possibile saranno visualizzati i ricambi VARDO corrispondenti</source>
         <translation>Click a picture to enlarge it: a window opens with the enlarged picture; resting the mouse on it shows the matching VARDO replacements</translation>
     </message>
     <message>
-        <source>E&#x27; possibile caricare separatamente le quattro sezioni del telecomando.</source>
+        <source>E&apos; possibile caricare separatamente le quattro sezioni del telecomando.</source>
         <translation>The four sections of the remote control can be loaded separately.</translation>
     </message>
     <message>
@@ -242,7 +242,7 @@ You must go back</translation>
         <translation>The chosen model is not supported by the Vintra and BestVintra</translation>
     </message>
     <message>
-        <source>Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp %1 contentente informazioni quali marca, modello e l&#x27;immagine del telecomando originale</source>
+        <source>Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp %1 contentente informazioni quali marca, modello e l&apos;immagine del telecomando originale</source>
         <translation>Your model is not listed: you can send a message to our WhatsApp number %1 with the brand, the model and a picture of the original remote control</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@ You must go back</translation>
         <translation>Enter the model you are looking for, or part of it.</translation>
     </message>
     <message>
-        <source>L&#x27;indirizzo &quot;%1&quot; non è stato aperto: si aprono solo indirizzi web (http o https).</source>
+        <source>L&apos;indirizzo &quot;%1&quot; non è stato aperto: si aprono solo indirizzi web (http o https).</source>
         <translation>The address &quot;%1&quot; was not opened: only web addresses (http or https) are opened.</translation>
     </message>
     <message>
@@ -262,8 +262,10 @@ You must go back</translation>
         <translation>LED SHOWING THE MEMORY BANK IN USE</translation>
     </message>
     <message>
-        <source>La selezione effettuata contiene un numero troppo elevato di modelli&#10;   Ne verranno elencati i primi 1000</source>
-        <translation>The selection holds too many models&#10;   The first 1000 are listed</translation>
+        <source>La selezione effettuata contiene un numero troppo elevato di modelli
+   Ne verranno elencati i primi 1000</source>
+        <translation>The selection holds too many models
+   The first 1000 are listed</translation>
     </message>
     <message>
         <source>Lettura annullata</source>
@@ -290,7 +292,7 @@ You must go back</translation>
         <translation>Flashing green light</translation>
     </message>
     <message>
-        <source>MODALITA&#x27; DI PROGRAMMAZIONE:</source>
+        <source>MODALITA&apos; DI PROGRAMMAZIONE:</source>
         <translation>PROGRAMMING MODES:</translation>
     </message>
     <message>
@@ -342,7 +344,7 @@ You must go back</translation>
         <translation>There are no pictures for the chosen brand</translation>
     </message>
     <message>
-        <source>Per vedere i ricambi VARDO posizionare il Mouse sull&#x27;immagine</source>
+        <source>Per vedere i ricambi VARDO posizionare il Mouse sull&apos;immagine</source>
         <translation>To see the VARDO replacements, rest the mouse on the picture</translation>
     </message>
     <message>
@@ -390,8 +392,8 @@ You must go back</translation>
         <translation>If the model you are looking for is not in our list, send a request to the WhatsApp number with Brand - Model and a photo of the original remote control you have</translation>
     </message>
     <message>
-        <source>Se non si conosce la marca selezionare &#x27;Tutte le Marche&#x27;, in questo caso è obbligatorio inserire un modello o parte di esso.</source>
-        <translation>If you do not know the brand, choose &#x27;All Brands&#x27;: then a model, or part of it, must be entered.</translation>
+        <source>Se non si conosce la marca selezionare &apos;Tutte le Marche&apos;, in questo caso è obbligatorio inserire un modello o parte di esso.</source>
+        <translation>If you do not know the brand, choose &apos;All Brands&apos;: then a model, or part of it, must be entered.</translation>
     </message>
     <message>
         <source>Se non viene inserito nessun modello verranno visualizzati tutti i modelli relativi alla marca selezionata.  </source>
@@ -406,7 +408,7 @@ You must go back</translation>
         <translation>Choose the model and click the &quot;NEXT&quot; button</translation>
     </message>
     <message>
-        <source>Selezionare la marca dall&#x27;elenco, è possibile semplificare la ricerca della marca scrivendo parte del nome.</source>
+        <source>Selezionare la marca dall&apos;elenco, è possibile semplificare la ricerca della marca scrivendo parte del nome.</source>
         <translation>Choose the brand from the list; typing part of its name makes the brand easier to find.</translation>
     </message>
     <message>
@@ -474,7 +476,7 @@ You must go back</translation>
         <translation>VARDO - Universal Remote Controls</translation>
     </message>
     <message>
-        <source>VARDO NON SI ASSUME ALCUNA RESPONSABILITA&#x27; PER L&#x27;INESATTEZZE CONTENUTE ALL&#x27;INTERNO DEL RUDARIVU.</source>
+        <source>VARDO NON SI ASSUME ALCUNA RESPONSABILITA&apos; PER L&apos;INESATTEZZE CONTENUTE ALL&apos;INTERNO DEL RUDARIVU.</source>
         <translation>VARDO TAKES NO RESPONSIBILITY FOR INACCURACIES IN THE RUDARIVU.</translation>
     </message>
     <message>
@@ -522,8 +524,8 @@ You must go back</translation>
         <translation>Programming interrupted: the remote may be only partly written</translation>
     </message>
     <message>
-        <source>Memoria del telecomando simulato non salvata: il telecomando è rimasto com'era</source>
-        <translation>The simulated remote's memory was not kept: the remote is as it was</translation>
+        <source>Memoria del telecomando simulato non salvata: il telecomando è rimasto com&apos;era</source>
+        <translation>The simulated remote&apos;s memory was not kept: the remote is as it was</translation>
     </message>
     <message>
         <source>Verifica riuscita: il telecomando contiene quanto scritto</source>
@@ -540,6 +542,356 @@ You must go back</translation>
     <message>
         <source>Il lavoro non è stato registrato nel giornale dei lavori.</source>
         <translation>The job was not recorded in the job journal.</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>è un collegamento a un file che non esiste</source>
+        <translation>a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>è una cartella, non un file</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>non è un file normale (dispositivo, pipe o socket)</source>
+        <translation>not a regular file (a device, a pipe or a socket)</translation>
+    </message>
+    <message>
+        <source>impossibile aprirlo in lettura: %1</source>
+        <translation>cannot open for reading: %1</translation>
+    </message>
+    <message>
+        <source>lettura interrotta alla posizione %1 (il file è cambiato o non è leggibile)</source>
+        <translation>read failed at byte offset %1 (the file changed or cannot be read)</translation>
+    </message>
+    <message>
+        <source>memoria insufficiente per %1 byte</source>
+        <translation>not enough memory for %1 bytes</translation>
+    </message>
+    <message>
+        <source>file troppo corto: l&apos;intestazione dell&apos;array %1 (array %2 di 11) inizia alla posizione %3 e richiede 10 byte, ma il file è lungo %4 byte</source>
+        <translation>file too short: the header of array %1 (array %2 of 11) starts at byte offset %3 and needs 10 bytes, but the file is %4 bytes long</translation>
+    </message>
+    <message>
+        <source>file troppo corto: l&apos;array %1 annuncia %2 elementi di %3 byte alla posizione %4, che richiedono %5 byte fino alla posizione %6, ma il file è lungo %7 byte</source>
+        <translation>file too short: array %1 announces %2 elements of %3 bytes at byte offset %4, which need %5 bytes up to offset %6, but the file is %7 bytes long</translation>
+    </message>
+    <message>
+        <source>array %1 (intestazione alla posizione %2): il numero di dimensioni è %3, deve essere 1</source>
+        <translation>array %1 (header at byte offset %2): number of dimensions is %3, must be 1</translation>
+    </message>
+    <message>
+        <source>array %1 (intestazione alla posizione %2): il limite inferiore è %3, deve essere 0</source>
+        <translation>array %1 (header at byte offset %2): lower bound is %3, must be 0</translation>
+    </message>
+    <message>
+        <source>i conteggi degli elementi sono diversi: l&apos;array %1 ha %2 elementi, l&apos;array %3 ne ha %4; tutti gli undici array devono averne lo stesso numero</source>
+        <translation>element counts differ: array %1 has %2 elements, array %3 has %4; all eleven arrays must have the same count</translation>
+    </message>
+    <message>
+        <source>il catalogo non ha voci (N = 0); ne serve almeno 1</source>
+        <translation>the catalogue has no entries (N = 0); at least 1 is required</translation>
+    </message>
+    <message>
+        <source>il catalogo ha %1 voci, più di quante un indice a 32 bit ne possa indirizzare</source>
+        <translation>the catalogue has %1 entries, more than a 32-bit entry index can address</translation>
+    </message>
+    <message>
+        <source>il blocco della marca &apos;%1&apos; che inizia alla voce %2 ha Num_Voci %3, quindi finirebbe alla voce %4, oltre l&apos;ultima voce %5</source>
+        <translation>brand block &apos;%1&apos; starting at entry %2: Num_Voci is %3, so the block would end at entry %4, past the last entry %5</translation>
+    </message>
+    <message>
+        <source>il blocco della marca &apos;%1&apos; che inizia alla voce %2 ha Num_Voci %3; un blocco contiene almeno la sua prima voce</source>
+        <translation>brand block &apos;%1&apos; starting at entry %2: Num_Voci is %3; a block holds at least its first entry</translation>
+    </message>
+    <message>
+        <source>vuota prima</source>
+        <translation>empty before</translation>
+    </message>
+    <message>
+        <source>nome non letto</source>
+        <translation>its name was not read</translation>
+    </message>
+    <message>
+        <source>nessun file dati</source>
+        <translation>no data file</translation>
+    </message>
+    <message>
+        <source>Verifica del telecomando in corso ...</source>
+        <translation>Verifying what the remote holds ...</translation>
+    </message>
+    <message>
+        <source>Sincronizzazione in corso.<byte value="xd"/>
+Posizionare il telecomando di fronte al programmatore<byte value="xd"/>
+entro 1 minuto.</source>
+        <translation>Synchronization in progress.<byte value="xd"/>
+Place the remote control in front of the programmer<byte value="xd"/>
+within 1 minute.</translation>
+    </message>
+    <message>
+        <source>Programmazione del blocco %1 in corso</source>
+        <translation>Programming block %1 in progress</translation>
+    </message>
+    <message>
+        <source>Cancellazione del blocco %1 in corso</source>
+        <translation>Erasing block %1 in progress</translation>
+    </message>
+    <message>
+        <source>Aggiornamento telecomando in corso</source>
+        <translation>Updating the remote in progress</translation>
+    </message>
+    <message>
+        <source>Programmazione in corso ...</source>
+        <translation>Programming in progress ...</translation>
+    </message>
+    <message>
+        <source>Il programmatore è presente ma non si può aprire: manca il permesso (regola udev %1)</source>
+        <translation>The programmer is present but cannot be opened: permission missing (udev rule %1)</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire &quot;%1&quot;: nel sistema non c&apos;è un programma che lo apra (per esempio un browser web).</source>
+        <translation>Could not open &quot;%1&quot;: there is no program on this system to open it (a web browser, for example).</translation>
+    </message>
+    <message>
+        <source>Apre la pagina degli aggiornamenti e chiude il programma</source>
+        <translation>Opens the update page and closes the program</translation>
+    </message>
+    <message>
+        <source>(non letta)</source>
+        <translation>(not read)</translation>
+    </message>
+    <message>
+        <source>Seleziona il tuo Telecomando Universale</source>
+        <comment>101</comment>
+        <translation>Select your Universal Remote Control</translation>
+    </message>
+    <message>
+        <source>Quarn FullQuarn</source>
+        <comment>102</comment>
+        <translation>Quarn FullQuarn</translation>
+    </message>
+    <message>
+        <source>      New      Quarn</source>
+        <comment>103</comment>
+        <translation>      New      Quarn</translation>
+    </message>
+    <message>
+        <source>      Best       Quarn</source>
+        <comment>104</comment>
+        <translation>      Best       Quarn</translation>
+    </message>
+    <message>
+        <source>     Vintra      BestVintra</source>
+        <comment>105</comment>
+        <translation>     Vintra      BestVintra</translation>
+    </message>
+    <message>
+        <source>    New     Vintra</source>
+        <comment>106</comment>
+        <translation>    New     Vintra</translation>
+    </message>
+    <message>
+        <source>SERIE QUARN</source>
+        <comment>107</comment>
+        <translation>QUARN Series</translation>
+    </message>
+    <message>
+        <source>SERIE VINTRA</source>
+        <comment>108</comment>
+        <translation>VINTRA Series</translation>
+    </message>
+    <message>
+        <source>Quarn Tv - Quarn Plus - FullQuarn</source>
+        <comment>109</comment>
+        <translation>Quarn Tv - Quarn Plus - FullQuarn</translation>
+    </message>
+    <message>
+        <source>NewQuarn</source>
+        <comment>110</comment>
+        <translation>NewQuarn</translation>
+    </message>
+    <message>
+        <source>BestQuarn</source>
+        <comment>111</comment>
+        <translation>BestQuarn</translation>
+    </message>
+    <message>
+        <source>Vintra - BestVintra</source>
+        <comment>112</comment>
+        <translation>Vintra - BestVintra</translation>
+    </message>
+    <message>
+        <source>NewVintra</source>
+        <comment>113</comment>
+        <translation>NewVintra</translation>
+    </message>
+    <message>
+        <source>Marca Selezionata</source>
+        <comment>114</comment>
+        <translation>Selected Brand</translation>
+    </message>
+    <message>
+        <source>Modello Selezionato</source>
+        <comment>115</comment>
+        <translation>Selected Model</translation>
+    </message>
+    <message>
+        <source>Apparato</source>
+        <comment>116</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>CARATTERISTICHE TECNICHE</source>
+        <comment>117</comment>
+        <translation>DATASHEET</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <comment>118</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Posizionare il telecomando da programmare di fronte al programmatore</source>
+        <comment>119</comment>
+        <translation>Put the remote control in front of the Usb programmer</translation>
+    </message>
+    <message>
+        <source>Telecomando da programmare</source>
+        <comment>120</comment>
+        <translation>Remote Control to program</translation>
+    </message>
+    <message>
+        <source>Clicca sulla casella per caricare il codice visualizzato nella sezione</source>
+        <comment>121</comment>
+        <translation>Check the white checkbox in the color for load the code</translation>
+    </message>
+    <message>
+        <source>PROGRAMMA</source>
+        <comment>122</comment>
+        <translation>PROGRAM</translation>
+    </message>
+    <message>
+        <source>LEGGI</source>
+        <comment>123</comment>
+        <translation>READ</translation>
+    </message>
+    <message>
+        <source>ANNULLA</source>
+        <comment>124</comment>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>RESET SELEZIONE</source>
+        <comment>125</comment>
+        <translation>RESET SELECTION</translation>
+    </message>
+    <message>
+        <source>ISTRUZIONI</source>
+        <comment>126</comment>
+        <translation>ISTRUCTIONS</translation>
+    </message>
+    <message>
+        <source>INDIETRO</source>
+        <comment>127</comment>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>CHIUDI</source>
+        <comment>128</comment>
+        <translation>QUIT</translation>
+    </message>
+    <message>
+        <source>Codice TV</source>
+        <comment>129</comment>
+        <translation>TV Code</translation>
+    </message>
+    <message>
+        <source>Codice DDT/SAT</source>
+        <comment>130</comment>
+        <translation>DDT/SAT Code</translation>
+    </message>
+    <message>
+        <source>Posizioni delle funzioni dei Telecomandi Originali rispetto ai Telecomandi Vardo</source>
+        <comment>131</comment>
+        <translation>Key&apos;s position beetween Original&apos;s and Vardo&apos;s remote control</translation>
+    </message>
+    <message>
+        <source>PROGRAMMAZIONE</source>
+        <comment>132</comment>
+        <translation>GO TO PROGRAM</translation>
+    </message>
+    <message>
+        <source>Pagina</source>
+        <comment>133</comment>
+        <translation>  Page</translation>
+    </message>
+    <message>
+        <source>di</source>
+        <comment>134</comment>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Rudarivu Vardo aggiornato al:</source>
+        <comment>135</comment>
+        <translation>Rudarivu Vardo update at:</translation>
+    </message>
+    <message>
+        <source>Controlla se sono dispoonibili aggiornamenti:</source>
+        <comment>136</comment>
+        <translation>Check if update are avalaible:</translation>
+    </message>
+    <message>
+        <source>AVANTI</source>
+        <comment>137</comment>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>clicca quì</source>
+        <comment>138</comment>
+        <translation>click here</translation>
+    </message>
+    <message>
+        <source>Schema Funzioni BestQuarn</source>
+        <comment>139</comment>
+        <translation>BestQuarn Function Scheme</translation>
+    </message>
+    <message>
+        <source>SELEZIONARE UNA MARCA</source>
+        <comment>140</comment>
+        <translation>SELECT ONE BRAND</translation>
+    </message>
+    <message>
+        <source>INSERIRE MODELLO</source>
+        <comment>141</comment>
+        <translation>PUT YOUR MODEL</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <comment>142</comment>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Immagini</source>
+        <comment>143</comment>
+        <translation>Image&apos;s</translation>
+    </message>
+    <message>
+        <source>Schema Funzioni BestVintra</source>
+        <comment>144</comment>
+        <translation>BestVintra Function Scheme</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare il catalogo %1:
+%2</source>
+        <translation>Cannot load the catalogue %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Visualizza le posizioni delle funzioni dei telecomandi originali per i telecomandi Vardo</source>
+        <translation>Shows where the functions of the original remote controls are on the Vardo remote controls</translation>
     </message>
 </context>
 </TS>

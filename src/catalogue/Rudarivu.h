@@ -15,7 +15,7 @@
 namespace vardo
 {
 
-enum class Lingua; // the interface language (common/Vocabolario.h)
+class Lingua; // the interface language (common/Vocabolario.h)
 
 // The eleven parallel arrays of the catalogue, in file order.
 enum class Campo {

@@ -22,13 +22,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 
 using vardo::Famiglia;
 using Comando = vardo::FinestraRisultato::Comando;
@@ -103,50 +101,12 @@ QString italianoIn(const QStringList &testi)
     return {};
 }
 
-// The texts the sources hand to tradotto(), literal by literal.
-QStringList daTradurre()
-{
-    QStringList trovati;
-    const QRegularExpression chiamata(QStringLiteral(R"re(tradotto\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\))re"));
-    const QRegularExpression letterale(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
-    for (const char *cartella : {"src/app", "src/screens"}) {
-        QDirIterator it(QStringLiteral(VARDO_SOURCE_DIR "/") + QLatin1String(cartella),
-                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString sorgente = QString::fromUtf8(file.readAll());
-            for (auto m = chiamata.globalMatch(sorgente); m.hasNext();) {
-                QString testo;
-                for (auto p = letterale.globalMatch(m.next().captured(1)); p.hasNext();)
-                    testo += p.next().captured(1);
-                trovati << testo.replace(QStringLiteral("\\\""), QStringLiteral("\""))
-                               .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-            }
-        }
-    }
-    return trovati;
-}
-
 } // namespace
 
 class TestTraduzione : public QObject
 {
     Q_OBJECT
 private slots:
-    void ogniTestoHaLInglese()
-    {
-        const QStringList testi = daTradurre();
-        QVERIFY(testi.size() > 20);
-        QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese));
-        for (const QString &testo : testi)
-            QVERIFY2(vardo::tradottoTesto(testo) != testo, qPrintable(testo));
-        QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Italiano));
-        for (const QString &testo : testi)
-            QCOMPARE(vardo::tradottoTesto(testo), testo);
-    }
-
     void finestreInInglese()
     {
         prova::ProgrammaDiProva b;

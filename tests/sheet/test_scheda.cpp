@@ -142,7 +142,7 @@ private slots:
     void campiPresenti_data()
     {
         QTest::addColumn<Lavoro>("lavoro");
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QStringList>("attesi");
         QTest::addColumn<QStringList>("assenti");
         const QStringList comuni{QStringLiteral("Rossi, Bianchi & C."),
@@ -152,7 +152,7 @@ private slots:
                                  QStringLiteral("21PT1234"),
                                  QStringLiteral("TV a colori"),
                                  QStringLiteral("AB1XY02Z")};
-        QTest::newRow("verificato, italiano") << lavoroVerificato() << int(Lingua::Italiano)
+        QTest::newRow("verificato, italiano") << lavoroVerificato() << Lingua::Italiano.codice()
                                               << comuni + QStringList{"n. 4217",
                                                                       "Telecomando originale",
                                                                       "Telecomando Vardo",
@@ -169,25 +169,25 @@ private slots:
                                                                       "Codice precedente"}
                                               << QStringList{"NON verificato", "DDT"};
         QTest::newRow("verified, English")
-            << lavoroVerificato() << int(Lingua::Inglese)
+            << lavoroVerificato() << Lingua::Inglese.codice()
             << comuni + QStringList{"no. 4217",      "Original remote", "Vardo remote",
                                     "kind 2",        "ZV1234",          "ZV0999",
                                     "ZV5678",        "ZV0888",          "verified: every section",
                                     "bring it back", "Code written",    "Code before"}
             << QStringList{"NOT verified", "Telecomando"};
         QTest::newRow("non verificato, italiano")
-            << lavoroFallito() << int(Lingua::Italiano)
+            << lavoroFallito() << Lingua::Italiano.codice()
             << comuni + QStringList{"n. 4218", "DDT", "ZV3131", "ZV4444", "NON verificato", "riportatelo"}
             << QStringList{"ZV1234", "SAT"};
         QTest::newRow("not verified, English")
-            << lavoroFallito() << int(Lingua::Inglese)
+            << lavoroFallito() << Lingua::Inglese.codice()
             << comuni + QStringList{"no. 4218", "DDT", "ZV3131", "ZV4444", "NOT verified", "bring it back"}
             << QStringList{"ZV1234", "verified: every"};
     }
     void campiPresenti()
     {
         QFETCH(Lavoro, lavoro);
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QStringList, attesi);
         QFETCH(QStringList, assenti);
         IntestazioneScheda t;
