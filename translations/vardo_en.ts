@@ -893,5 +893,9 @@ within 1 minute.</translation>
         <source>Visualizza le posizioni delle funzioni dei telecomandi originali per i telecomandi Vardo</source>
         <translation>Shows where the functions of the original remote controls are on the Vardo remote controls</translation>
     </message>
+    <message>
+        <source>VARDO - Telecomandi Universali - HELP</source>
+        <translation>VARDO - Universal Remote Controls - HELP</translation>
+    </message>
 </context>
 </TS>

@@ -138,7 +138,7 @@ const DatiAiuto &datiAiuto(Aiuto quale)
 
 F_Help::F_Help(Contesto &contesto, Aiuto quale)
     : Finestra(contesto, datiAiuto(quale).larghezza, datiAiuto(quale).altezza, QColor(0xFF, 0xFF, 0x00),
-               titoloFinestra() + QStringLiteral(" - HELP"))
+               tradotto(QT_TRANSLATE_NOOP("vardo", "VARDO - Telecomandi Universali - HELP")))
 {
     const DatiAiuto &dati = datiAiuto(quale);
     setObjectName(dati.nome);
