@@ -897,5 +897,349 @@ within 1 minute.</translation>
         <source>VARDO - Telecomandi Universali - HELP</source>
         <translation>VARDO - Universal Remote Controls - HELP</translation>
     </message>
+    <message>
+        <source>Data e ora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Sezioni scritte</source>
+        <translation>Sections written</translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Verifica</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>verificato</source>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <source>NON verificato</source>
+        <translation>NOT verified</translation>
+    </message>
+    <message>
+        <source>non verificabile</source>
+        <translation>could not verify</translation>
+    </message>
+    <message>
+        <source>lavoro non leggibile (giornale danneggiato)</source>
+        <translation>job that cannot be read (damaged journal)</translation>
+    </message>
+    <message>
+        <source>Forse cercavi</source>
+        <translation>Did you mean</translation>
+    </message>
+    <message>
+        <source>STORICO DEI LAVORI</source>
+        <translation>JOB HISTORY</translation>
+    </message>
+    <message>
+        <source>Cerca:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Dal:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Al:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>qualsiasi</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>STAMPA</source>
+        <translation>PRINT</translation>
+    </message>
+    <message>
+        <source>SALVA PDF</source>
+        <translation>SAVE PDF</translation>
+    </message>
+    <message>
+        <source>CHIUDI</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>STORICO</source>
+        <translation>HISTORY</translation>
+    </message>
+    <message>
+        <source>Nessun lavoro registrato: il giornale dei lavori non esiste ancora.</source>
+        <translation>No job recorded: there is no job journal yet.</translation>
+    </message>
+    <message>
+        <source>Il giornale dei lavori non contiene ancora nessun lavoro.</source>
+        <translation>The job journal holds no job yet.</translation>
+    </message>
+    <message>
+        <source>Il giornale dei lavori è in uso da un altro programma: riprovare tra poco (F5).</source>
+        <translation>Another program is using the job journal: try again shortly (F5).</translation>
+    </message>
+    <message>
+        <source>Il giornale dei lavori è stato scritto da una versione più recente di Vardo: non viene letto né modificato.</source>
+        <translation>The job journal was written by a newer version of Vardo: it is neither read nor changed.</translation>
+    </message>
+    <message>
+        <source>Il giornale dei lavori è danneggiato e non si può leggere; non è stato modificato.</source>
+        <translation>The job journal is damaged and cannot be read; it was not changed.</translation>
+    </message>
+    <message>
+        <source>Il giornale dei lavori non si può leggere; non è stato modificato.</source>
+        <translation>The job journal cannot be read; it was not changed.</translation>
+    </message>
+    <message>
+        <source>Nessun lavoro corrisponde alla ricerca.</source>
+        <translation>No job matches the search.</translation>
+    </message>
+    <message>
+        <source>Invio sulla riga mostra il lavoro; F5 rilegge il giornale.</source>
+        <translation>Enter on a row shows the job; F5 reads the journal again.</translation>
+    </message>
+    <message>
+        <source>Salva la scheda del lavoro</source>
+        <translation>Save the job sheet</translation>
+    </message>
+    <message>
+        <source>scheda-lavoro-%1.pdf</source>
+        <translation>job-sheet-%1.pdf</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare la scheda in %1.</source>
+        <translation>The sheet could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>RIPRISTINA</source>
+        <translation>RESTORE</translation>
+    </message>
+    <message>
+        <source>ANNULLA</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>Riscrivere nel telecomando quello che conteneva prima del lavoro %1?</source>
+        <translation>Write back into the remote what it held before job %1?</translation>
+    </message>
+    <message>
+        <source>Telecomando: tipo %1, %2</source>
+        <translation>Remote: kind %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 al posto di %3</source>
+        <translation>%1: %2 over %3</translation>
+    </message>
+    <message>
+        <source>Non ripristinabili, restano come sono: %1</source>
+        <translation>Cannot be restored, left as they are: %1</translation>
+    </message>
+    <message>
+        <source>Il telecomando davanti al programmatore deve essere lo stesso. Continuare?</source>
+        <translation>The remote in front of the programmer must be the same one. Go on?</translation>
+    </message>
+    <message>
+        <source>Il lavoro %1 non ha nulla da ripristinare: %2</source>
+        <translation>Job %1 has nothing to restore: %2</translation>
+    </message>
+    <message>
+        <source>quello che contiene ora</source>
+        <translation>what it holds now</translation>
+    </message>
+    <message>
+        <source>Il giornale dei lavori è danneggiato: i lavori che non si possono leggere sono segnati come tali; non è stato modificato.</source>
+        <translation>The job journal is damaged: the jobs that cannot be read are marked as such; it was not changed.</translation>
+    </message>
+    <message>
+        <source>Giornale del negozio: in attesa del primo invio</source>
+        <translation>Shop&apos;s journal: waiting for the first send</translation>
+    </message>
+    <message>
+        <source>Giornale del negozio: aggiornato</source>
+        <translation>Shop&apos;s journal: up to date</translation>
+    </message>
+    <message>
+        <source>Giornale del negozio: non raggiungibile</source>
+        <translation>Shop&apos;s journal: cannot be reached</translation>
+    </message>
+    <message>
+        <source>Giornale del negozio: rifiutato</source>
+        <translation>Shop&apos;s journal: refused</translation>
+    </message>
+    <message>
+        <source> - lavori da inviare: %1</source>
+        <translation> - jobs not yet sent: %1</translation>
+    </message>
+    <message>
+        <source>Scheda del lavoro n. %1</source>
+        <translation>Job sheet no. %1</translation>
+    </message>
+    <message>
+        <source>Assistenza: %1</source>
+        <translation>Support: %1</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>programmazione</source>
+        <translation>programming</translation>
+    </message>
+    <message>
+        <source>lettura</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>ripristino</source>
+        <translation>restore</translation>
+    </message>
+    <message>
+        <source>Telecomando originale</source>
+        <translation>Original remote</translation>
+    </message>
+    <message>
+        <source>Apparato</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Telecomando Vardo</source>
+        <translation>Vardo remote</translation>
+    </message>
+    <message>
+        <source>tipo %1</source>
+        <translation>kind %1</translation>
+    </message>
+    <message>
+        <source>non identificato</source>
+        <translation>not identified</translation>
+    </message>
+    <message>
+        <source>Identificativo</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Sezioni</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Sezione</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Codice scritto</source>
+        <translation>Code written</translation>
+    </message>
+    <message>
+        <source>Codice precedente</source>
+        <translation>Code before</translation>
+    </message>
+    <message>
+        <source>Codice riletto</source>
+        <translation>Code read back</translation>
+    </message>
+    <message>
+        <source>Nessuna sezione registrata</source>
+        <translation>No section recorded</translation>
+    </message>
+    <message>
+        <source>non scritto (richiesto %1)</source>
+        <translation>not written (asked for %1)</translation>
+    </message>
+    <message>
+        <source>non riconosciuto</source>
+        <translation>not recognised</translation>
+    </message>
+    <message>
+        <source>il comando non è partito</source>
+        <translation>the command never started</translation>
+    </message>
+    <message>
+        <source>nessuna verifica</source>
+        <translation>no verification</translation>
+    </message>
+    <message>
+        <source>verificato: ogni sezione riletta è uguale a quella scritta</source>
+        <translation>verified: every section read back as written</translation>
+    </message>
+    <message>
+        <source>NON verificato: una sezione riletta è diversa da quella scritta</source>
+        <translation>NOT verified: a section read back differs from what was written</translation>
+    </message>
+    <message>
+        <source>non verificabile: la rilettura non è riuscita</source>
+        <translation>could not be verified: the read-back failed</translation>
+    </message>
+    <message>
+        <source>Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa scheda: il lavoro è registrato e si può ripetere.</source>
+        <translation>If the remote does not work as before, bring it back to your dealer with this sheet: the job is recorded and can be repeated.</translation>
+    </message>
+    <message>
+        <source>Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa scheda, oppure chiamate l&apos;assistenza al numero %1: il lavoro è registrato e si può ripetere.</source>
+        <translation>If the remote does not work as before, bring it back to your dealer with this sheet, or call support on %1: the job is recorded and can be repeated.</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio su %1 non ha risposto entro %2 s</source>
+        <translation>the shop&apos;s journal on %1 did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>impossibile avviare %1</source>
+        <translation>cannot start %1</translation>
+    </message>
+    <message>
+        <source>la lettura del giornale del negozio si è fermata</source>
+        <translation>the reading of the shop&apos;s journal stopped</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio è stato letto, ma non capito</source>
+        <translation>the shop&apos;s journal was read, but not understood</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Giorno (gg/mm/aaaa). F4 o Alt+Giù: calendario; Canc: qualsiasi giorno.</source>
+        <translation>Day (dd/mm/yyyy). F4 or Alt+Down: calendar; Delete: any day.</translation>
+    </message>
+    <message>
+        <source>Scheda salvata in %1</source>
+        <translation>Sheet saved in %1</translation>
+    </message>
+    <message>
+        <source>Lettura del giornale del negozio in corso: sono elencati i lavori di questo banco.</source>
+        <translation>Reading the shop&apos;s journal: this counter&apos;s own jobs are listed.</translation>
+    </message>
+    <message>
+        <source>Il giornale del negozio non si può leggere: sono elencati i lavori di questo banco.</source>
+        <translation>The shop&apos;s journal cannot be read: this counter&apos;s own jobs are listed.</translation>
+    </message>
+    <message>
+        <source>Il giornale del negozio non risponde: l&apos;elenco può essere incompleto (F5 riprova).</source>
+        <translation>The shop&apos;s journal does not answer: the list may be incomplete (F5 tries again).</translation>
+    </message>
+    <message>
+        <source>NON verificato: riletto diverso da quanto scritto in %1</source>
+        <translation>NOT verified: read back differently from what was written in %1</translation>
+    </message>
 </context>
 </TS>

@@ -149,14 +149,12 @@ int comandoSheet(const QStringList &args)
     Lingua lingua = linguaDaSistema(QLocale::system().uiLanguages());
     if (o.contains(QStringLiteral("--lang"))) {
         const QString l = o.value(QStringLiteral("--lang"));
-        if (l == QLatin1String("it"))
-            lingua = Lingua::Italiano;
-        else if (l == QLatin1String("en"))
-            lingua = Lingua::Inglese;
-        else {
-            err() << "vardo-cli: --lang takes it or en\n";
+        const std::optional<Lingua> scelta = linguaDaCodice(l);
+        if (!scelta || scelta->codice() != l) {
+            err() << "vardo-cli: --lang takes one of: " << lingueDisponibili().join(u' ') << '\n';
             return USCITA_USO;
         }
+        lingua = *scelta;
     }
     const QString uscita = stampa ? QString() : posizionali[1];
     QString errore;

@@ -21,7 +21,7 @@ namespace
 
 QString titoloSuggerimenti(Lingua lingua)
 {
-    return lingua == Lingua::Italiano ? QStringLiteral("Forse cercavi") : QStringLiteral("Did you mean");
+    return tradottoIn(QT_TRANSLATE_NOOP("vardo", "Forse cercavi"), lingua);
 }
 
 bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce)

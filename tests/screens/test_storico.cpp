@@ -276,14 +276,14 @@ private slots:
     // to warn about.
     void giorniDaTastiera_data()
     {
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QString>("qualsiasi");
-        QTest::newRow("it") << int(Lingua::Italiano) << "qualsiasi";
-        QTest::newRow("en") << int(Lingua::Inglese) << "any";
+        QTest::newRow("it") << Lingua::Italiano.codice() << "qualsiasi";
+        QTest::newRow("en") << Lingua::Inglese.codice() << "any";
     }
     void giorniDaTastiera()
     {
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QString, qualsiasi);
         AvvisiQt avvisi;
         ProgrammaDiProva b;

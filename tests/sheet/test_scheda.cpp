@@ -215,19 +215,19 @@ private slots:
     // on the verification's own line, as the job's outcome does.
     void verificaNominaLeSezioni_data()
     {
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QStringList>("diverse");
         QTest::addColumn<QString>("attesa");
         QTest::newRow("one section, Italian")
-            << int(Lingua::Italiano) << QStringList{"DDT"}
+            << Lingua::Italiano.codice() << QStringList{"DDT"}
             << "Verifica: NON verificato: riletto diverso da quanto scritto in DDT";
         QTest::newRow("two sections, English")
-            << int(Lingua::Inglese) << QStringList{"TV", "DVD/TV2"}
+            << Lingua::Inglese.codice() << QStringList{"TV", "DVD/TV2"}
             << "Verification: NOT verified: read back differently from what was written in TV, DVD/TV2";
     }
     void verificaNominaLeSezioni()
     {
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QStringList, diverse);
         QFETCH(QString, attesa);
         Lavoro l = lavoroFallito();
