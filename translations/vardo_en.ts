@@ -1241,5 +1241,137 @@ within 1 minute.</translation>
         <source>NON verificato: riletto diverso da quanto scritto in %1</source>
         <translation>NOT verified: read back differently from what was written in %1</translation>
     </message>
+    <message>
+        <source>arresto dove è sicuro: prima della prima scrittura, o quando il telecomando è scritto e riletto (un altro segnale per fermarsi subito)</source>
+        <translation>stopping where it is safe: before the first write, or once the remote is written and read back (signal again to stop at once)</translation>
+    </message>
+    <message>
+        <source>arresto al prossimo scambio: il telecomando può restare scritto a metà</source>
+        <translation>stopping at the next exchange: the remote may be left half written</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 richiede un valore</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 data due volte</source>
+        <translation>%1 given twice</translation>
+    </message>
+    <message>
+        <source>--simulate vuole 1, 2, 3, none o unplugged</source>
+        <translation>--simulate takes 1, 2, 3, none or unplugged</translation>
+    </message>
+    <message>
+        <source>--state richiede --simulate</source>
+        <translation>--state needs --simulate</translation>
+    </message>
+    <message>
+        <source>--pace vuole immediate o real, con --simulate</source>
+        <translation>--pace takes immediate or real, with --simulate</translation>
+    </message>
+    <message>
+        <source>il programmatore è sul bus ma non si può aprire: manca il permesso (installare la regola udev %1)</source>
+        <translation>the programmer is on the bus but cannot be opened: no permission (install the udev rule %1)</translation>
+    </message>
+    <message>
+        <source>il lavoro non è stato registrato: %1</source>
+        <translation>the job was not recorded: %1</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere lo stato del telecomando simulato: contiene quanto conteneva prima</source>
+        <translation>cannot write the simulated remote&apos;s state: it holds what it held before</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere il file di traccia %1</source>
+        <translation>cannot write the trace file %1</translation>
+    </message>
+    <message>
+        <source>scegliere almeno una sezione (--tv, --sat, --tv2, --ddt)</source>
+        <translation>choose at least one section (--tv, --sat, --tv2, --ddt)</translation>
+    </message>
+    <message>
+        <source>non riscritte: %1</source>
+        <translation>not written back: %1</translation>
+    </message>
+    <message>
+        <source>il lavoro %1 non ha niente che si possa riscrivere: il telecomando non è toccato</source>
+        <translation>job %1 has nothing that can be written back: the remote is not touched</translation>
+    </message>
+    <message>
+        <source>il lavoro %1 non ha un&apos;istantanea da ripristinare (ce l&apos;ha solo una programmazione o un ripristino che ha letto il telecomando prima di scrivere): il telecomando non è toccato</source>
+        <translation>job %1 holds no snapshot to restore (only a program or restore that read the remote before writing does): the remote is not touched</translation>
+    </message>
+    <message>
+        <source>il lavoro %1 ha salvato un telecomando di tipo %2 &quot;%3&quot;; quello davanti è di tipo %4 &quot;%5&quot;: niente scritto</source>
+        <translation>job %1 saved a kind %2 remote &quot;%3&quot;; the remote in front is kind %4 &quot;%5&quot;: nothing written</translation>
+    </message>
+    <message>
+        <source>%1 esiste e non è un file normale: non viene sostituito</source>
+        <translation>%1 exists and is not a regular file; it is not replaced</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>--drop-section vuole TV, SAT, DVD/TV2 o DDT, con --simulate</source>
+        <translation>--drop-section takes TV, SAT, DVD/TV2 or DDT, with --simulate</translation>
+    </message>
+    <message>
+        <source>nessun lavoro %1: %2</source>
+        <translation>no job %1: %2</translation>
+    </message>
+    <message>
+        <source>nessun lavoro %1 nel giornale %2</source>
+        <translation>no job %1 in the journal %2</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere sullo standard output</source>
+        <translation>cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>comando sconosciuto &apos;%1&apos; (vedi vardo-cli --help)</source>
+        <translation>unknown command &apos;%1&apos; (see vardo-cli --help)</translation>
+    </message>
+    <message>
+        <source>uso: vardo-cli %1</source>
+        <translation>usage: vardo-cli %1</translation>
+    </message>
+    <message>
+        <source>%1 non è lo stato di un telecomando simulato</source>
+        <translation>%1 is not a simulated remote&apos;s state</translation>
+    </message>
+    <message>
+        <source>nessun telecomando</source>
+        <translation>no remote</translation>
+    </message>
+    <message>
+        <source>un telecomando di tipo %1</source>
+        <translation>a kind %1 remote</translation>
+    </message>
+    <message>
+        <source>%1 contiene %2, non %3</source>
+        <translation>%1 holds %2, not %3</translation>
+    </message>
+    <message>
+        <source>un file di stato richiede un programmatore simulato</source>
+        <translation>a state file needs a simulated programmer</translation>
+    </message>
+    <message>
+        <source>nessun telecomando simulato di tipo %1</source>
+        <translation>no simulated remote of kind %1</translation>
+    </message>
+    <message>
+        <source>impossibile bloccare %1</source>
+        <translation>cannot lock %1</translation>
+    </message>
+    <message>
+        <source>impossibile aprire il file di traccia %1</source>
+        <translation>cannot open the trace file %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "cli/Comandi.h"
 #include "cli/Uscita.h"
 
+#include "common/Traduzione.h"
+
 #include <cstring>
 
 namespace vardo::cli
@@ -251,7 +253,8 @@ int uso(const char *nome)
 {
     for (const Comando &c : COMANDI)
         if (std::strcmp(c.nome, nome) == 0 && c.uso)
-            err() << "usage: vardo-cli " << c.uso << '\n';
+            err() << tradotto(QT_TRANSLATE_NOOP("vardo", "uso: vardo-cli %1")).arg(QString::fromUtf8(c.uso))
+                  << '\n';
     return USCITA_USO;
 }
 

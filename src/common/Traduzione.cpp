@@ -56,6 +56,7 @@ const Traduzioni &traduzioni()
 // What is installed now: the program's translation (one of traduzioni()) and
 // Qt's own for its dialogs.
 struct Installate {
+    Lingua lingua = Lingua::Italiano;
     const QTranslator *programma = nullptr;
     QTranslator qt;
     bool qtInstallata = false;
@@ -89,6 +90,7 @@ bool impostaTraduzione(const Lingua &lingua)
     Installate &i = installate();
     if (i.programma)
         QCoreApplication::removeTranslator(const_cast<QTranslator *>(i.programma));
+    i.lingua = lingua;
     i.programma = t.di(lingua);
     if (i.programma)
         QCoreApplication::installTranslator(const_cast<QTranslator *>(i.programma));
@@ -100,6 +102,11 @@ bool impostaTraduzione(const Lingua &lingua)
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                      QCoreApplication::installTranslator(&i.qt);
     return true;
+}
+
+Lingua linguaInUso()
+{
+    return installate().lingua;
 }
 
 QString tradotto(const char *italiano, const char *disambiguazione)

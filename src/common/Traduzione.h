@@ -27,6 +27,8 @@ QStringList lingueDisponibili();
 // answer in that language. False when the language is not one of
 // lingueDisponibili (the translations are then left as they were).
 bool impostaTraduzione(const Lingua &lingua);
+// The language impostaTraduzione last set; Italian before it is called.
+Lingua linguaInUso();
 
 // A text of the interface, written here in Italian, in the language the
 // program runs in (the one impostaTraduzione set). tradottoTesto takes a text
