@@ -1373,5 +1373,169 @@ within 1 minute.</translation>
         <source>impossibile aprire il file di traccia %1</source>
         <translation>cannot open the trace file %1</translation>
     </message>
+    <message>
+        <source>%1 (vedi vardo-cli --help)</source>
+        <translation>%1 (see vardo-cli --help)</translation>
+    </message>
+    <message>
+        <source>avviso: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>%1, riga %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>, colonna %1</source>
+        <translation>, column %1</translation>
+    </message>
+    <message>
+        <source>%1 contiene il carattere di controllo %2; un testo del catalogo può contenere solo tabulazione, a capo e ritorno carrello</source>
+        <translation>%1 holds the control character %2; a catalogue text may hold tab, line feed and carriage return only</translation>
+    </message>
+    <message>
+        <source>impossibile leggere %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>una cartella, non un file</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>non un file normale (un dispositivo, una pipe o un socket)</source>
+        <translation>not a regular file (a device, a pipe or a socket)</translation>
+    </message>
+    <message>
+        <source>%1: file vuoto, serve una riga d&apos;intestazione</source>
+        <translation>%1: empty file, a header row is needed</translation>
+    </message>
+    <message>
+        <source>: all&apos;intestazione manca la colonna %1</source>
+        <translation>: header lacks the column %1</translation>
+    </message>
+    <message>
+        <source>: l&apos;intestazione nomina &apos;%1&apos; dove si attende &apos;%2&apos;</source>
+        <translation>: header names &apos;%1&apos; where &apos;%2&apos; is expected</translation>
+    </message>
+    <message>
+        <source>: %1 colonne dove se ne attendono %2</source>
+        <translation>: %1 columns where %2 are expected</translation>
+    </message>
+    <message>
+        <source>: %1 della voce %2 (&apos;%3&apos;) è lungo %4 caratteri, il campo ne contiene %5</source>
+        <translation>: %1 of entry %2 (&apos;%3&apos;) is %4 characters long, the field holds %5</translation>
+    </message>
+    <message>
+        <source>: &apos;%1&apos; non è un numero intero da -32768 a 32767</source>
+        <translation>: &apos;%1&apos; is not a whole number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>%1: nessuna voce dopo l&apos;intestazione; un catalogo ne richiede almeno una</source>
+        <translation>%1: no entries after the header; a catalogue needs at least one</translation>
+    </message>
+    <message>
+        <source>: il blocco di &apos;%1&apos; inizia qui e contiene %2 voci; Num_Voci %3 è sostituito da %2</source>
+        <translation>: the block of &apos;%1&apos; starts here and holds %2 entries; Num_Voci %3 is replaced by %2</translation>
+    </message>
+    <message>
+        <source>il catalogo non si caricherebbe: </source>
+        <translation>the catalogue would not load: </translation>
+    </message>
+    <message>
+        <source>build vuole FILE.csv OUT.dat</source>
+        <translation>build takes FILE.csv OUT.dat</translation>
+    </message>
+    <message>
+        <source>dump vuole FILE.dat</source>
+        <translation>dump takes FILE.dat</translation>
+    </message>
+    <message>
+        <source>voce %1: </source>
+        <translation>entry %1: </translation>
+    </message>
+    <message>
+        <source>; non viene scritto niente</source>
+        <translation>; nothing is dumped</translation>
+    </message>
+    <message>
+        <source>check vuole FILE.dat</source>
+        <translation>check takes FILE.dat</translation>
+    </message>
+    <message>
+        <source>blocco di marca &apos;%1&apos; alla voce %2: Num_Voci è %3, ma la serie di voci con questa marca è lunga %4</source>
+        <translation>brand block &apos;%1&apos; at entry %2: Num_Voci is %3, but the run of entries with this brand is %4 long</translation>
+    </message>
+    <message>
+        <source>generate vuole --entries N --seed S OUT.dat</source>
+        <translation>generate takes --entries N --seed S OUT.dat</translation>
+    </message>
+    <message>
+        <source>build, dump, check o generate?</source>
+        <translation>build, dump, check or generate?</translation>
+    </message>
+    <message>
+        <source>comando di catalogo sconosciuto &apos;%1&apos;</source>
+        <translation>unknown catalogue command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 (nessun lavoro registrato lì finora)</source>
+        <translation>%1 (no job recorded there yet)</translation>
+    </message>
+    <message>
+        <source>--limit vuole un numero positivo</source>
+        <translation>--limit takes a positive number</translation>
+    </message>
+    <message>
+        <source>la riga di marca &apos;%1&apos; non è una riga dell&apos;elenco delle marche (da 0 a %2)</source>
+        <translation>brand line &apos;%1&apos; is not a line of the brand list (0 to %2)</translation>
+    </message>
+    <message>
+        <source>la ricerca elenca modelli per questo testo (vedi search); i suggerimenti si danno solo quando non ne elenca nessuno</source>
+        <translation>the search lists models for this text (see search); suggestions are made only when it lists none</translation>
+    </message>
+    <message>
+        <source>la voce &apos;%1&apos; non è una voce del catalogo (da 0 a %2)</source>
+        <translation>entry &apos;%1&apos; is not an entry of the catalogue (0 to %2)</translation>
+    </message>
+    <message>
+        <source>nessuna stampante: questo vardo-cli stampa attraverso CUPS, che questo sistema non ha</source>
+        <translation>no printer: this vardo-cli prints through CUPS, which this system has not</translation>
+    </message>
+    <message>
+        <source>nessuna stampante: questo vardo-cli stampa attraverso CUPS, che questo sistema non ha (coda &apos;%1&apos;)</source>
+        <translation>no printer: this vardo-cli prints through CUPS, which this system has not (queue &apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>nessuna stampante: il sistema non ha una coda di stampa predefinita (%1); indicarne una dopo --print</source>
+        <translation>no printer: the system has no default print queue (%1); name one after --print</translation>
+    </message>
+    <message>
+        <source>nessuna coda di stampa &apos;%1&apos; (%2)</source>
+        <translation>no print queue &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>la scheda non si è potuta mandare alla coda di stampa &apos;%1&apos;: %2</source>
+        <translation>the sheet could not be sent to print queue &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>non è UTF-8 valido</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>più di %1 colonne</source>
+        <translation>more than %1 columns</translation>
+    </message>
+    <message>
+        <source>un campo tra virgolette non viene mai chiuso</source>
+        <translation>a quoted field is never closed</translation>
+    </message>
+    <message>
+        <source>testo dopo le virgolette di chiusura di un campo</source>
+        <translation>text after the closing quote of a field</translation>
+    </message>
+    <message>
+        <source>virgolette dentro un campo che non inizia con le virgolette (mettere il campo tra virgolette e raddoppiare le virgolette)</source>
+        <translation>a quote inside a field that does not start with a quote (quote the field and double the quote)</translation>
+    </message>
 </context>
 </TS>
