@@ -1537,5 +1537,161 @@ within 1 minute.</translation>
         <source>virgolette dentro un campo che non inizia con le virgolette (mettere il campo tra virgolette e raddoppiare le virgolette)</source>
         <translation>a quote inside a field that does not start with a quote (quote the field and double the quote)</translation>
     </message>
+    <message>
+        <source>programmatore simulato</source>
+        <translation>simulated programmer</translation>
+    </message>
+    <message>
+        <source>trovato sul bus USB (0c70:0065)</source>
+        <translation>found on the USB bus (0c70:0065)</translation>
+    </message>
+    <message>
+        <source>non trovato: collegare il programmatore USB Vardo (0c70:0065), o provare un&apos;altra porta USB</source>
+        <translation>not found: plug the Vardo USB programmer (0c70:0065) in, or try another USB port</translation>
+    </message>
+    <message>
+        <source>non serve al programmatore simulato</source>
+        <translation>not needed by the simulated programmer</translation>
+    </message>
+    <message>
+        <source>non installata, ma il programmatore si apre per questo utente</source>
+        <translation>not installed, but the programmer opens for this user</translation>
+    </message>
+    <message>
+        <source>non installata: installare il pacchetto vardo (mette la regola in %1), o copiare 70-vardo-programmatore.rules dalla cartella packaging dei sorgenti in /etc/udev/rules.d/; eseguire &apos;udevadm control --reload-rules&apos; come root e ricollegare il programmatore</source>
+        <translation>not installed: install the vardo package (it puts the rule in %1), or copy 70-vardo-programmatore.rules from the source&apos;s packaging folder to /etc/udev/rules.d/; run &apos;udevadm control --reload-rules&apos; as root and plug the programmer in again</translation>
+    </message>
+    <message>
+        <source>nessun programmatore da aprire</source>
+        <translation>no programmer to open</translation>
+    </message>
+    <message>
+        <source>il programmatore si apre</source>
+        <translation>the programmer opens</translation>
+    </message>
+    <message>
+        <source>manca il permesso di aprire il programmatore: installare la regola udev %1, poi ricollegare il programmatore</source>
+        <translation>no permission to open the programmer: install the udev rule %1, then plug the programmer in again</translation>
+    </message>
+    <message>
+        <source>il programmatore non si raggiunge</source>
+        <translation>the programmer cannot be reached</translation>
+    </message>
+    <message>
+        <source>tipo %1, identificazione &quot;%2&quot;</source>
+        <translation>kind %1, identification &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>nessun telecomando ha risposto: tenere il telecomando, con batterie buone, davanti al programmatore e rieseguire</source>
+        <translation>no remote answered: hold the remote, with good batteries, in front of the programmer and run again</translation>
+    </message>
+    <message>
+        <source>il telecomando ha risposto ma non è stato identificato (%1): tenerlo fermo davanti al programmatore e rieseguire</source>
+        <translation>the remote answered but was not identified (%1): hold it still in front of the programmer and run again</translation>
+    </message>
+    <message>
+        <source>%1 (non c&apos;è ancora: lo crea il primo lavoro)</source>
+        <translation>%1 (not there yet: the first job creates it)</translation>
+    </message>
+    <message>
+        <source>%1: conservare il file per l&apos;assistenza, o indicarne un altro con --journal</source>
+        <translation>%1: keep the file for support, or give another with --journal</translation>
+    </message>
+    <message>
+        <source>%1: indicare un file scrivibile con --journal, o liberarne la cartella</source>
+        <translation>%1: give a writable file with --journal, or free its folder</translation>
+    </message>
+    <message>
+        <source>%1: %2 voci</source>
+        <translation>%1: %2 entries</translation>
+    </message>
+    <message>
+        <source>%1: indicare la cartella del programma con --folder, o reinstallare il catalogo</source>
+        <translation>%1: give the program folder with --folder, or reinstall the catalogue</translation>
+    </message>
+    <message>
+        <source>il programmatore non si è potuto preparare (vedi sopra)</source>
+        <translation>the programmer could not be prepared (see above)</translation>
+    </message>
+    <message>
+        <source>si legge il giornale del negozio %1: i suoi numeri di lavoro sono del negozio; restore, sheet e history show prendono i numeri di questo banco o l&apos;UID di un lavoro</source>
+        <translation>reading the shop&apos;s journal %1: its job numbers are the shop&apos;s; restore, sheet and history show take this counter&apos;s numbers or a job&apos;s UID</translation>
+    </message>
+    <message>
+        <source>%1; si elenca invece il giornale di questo banco</source>
+        <translation>%1; listing this counter&apos;s own journal instead</translation>
+    </message>
+    <message>
+        <source>l&apos;impostazione giornale_server non si può usare</source>
+        <translation>the giornale_server setting cannot be used</translation>
+    </message>
+    <message>
+        <source>nessun giornale del negozio impostato (giornale_server)</source>
+        <translation>no shop&apos;s journal is set (giornale_server)</translation>
+    </message>
+    <message>
+        <source>%1: controllare giornale_server, la rete e il file delle password</source>
+        <translation>%1: check giornale_server, the network and the password file</translation>
+    </message>
+    <message>
+        <source>il server non si raggiunge</source>
+        <translation>the server cannot be reached</translation>
+    </message>
+    <message>
+        <source>%1 come %2</source>
+        <translation>%1 as %2</translation>
+    </message>
+    <message>
+        <source>non cifrato, su questa macchina</source>
+        <translation>not encrypted, on this machine</translation>
+    </message>
+    <message>
+        <source>non cifrato: impostare sslmode=verify-full e la CA del server (sslrootcert)</source>
+        <translation>not encrypted: set sslmode=verify-full and the server&apos;s CA (sslrootcert)</translation>
+    </message>
+    <message>
+        <source>il database non contiene un giornale: il suo amministratore esegue ciò che stampa vardo-cli journal server-sql</source>
+        <translation>the database holds no journal: its administrator runs what vardo-cli journal server-sql prints</translation>
+    </message>
+    <message>
+        <source>versione dello schema %1, quella di questo programma è %2: %3</source>
+        <translation>schema version %1, this program&apos;s is %2: %3</translation>
+    </message>
+    <message>
+        <source>aggiornare vardo a questo banco</source>
+        <translation>update vardo at this counter</translation>
+    </message>
+    <message>
+        <source>l&apos;amministratore esegue ciò che stampa vardo-cli journal server-sql</source>
+        <translation>the administrator runs what vardo-cli journal server-sql prints</translation>
+    </message>
+    <message>
+        <source>versione %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>il ruolo %1 non può aggiungere o leggere i lavori del negozio: GRANT vardo_banco a esso</source>
+        <translation>the role %1 cannot add or read the shop&apos;s jobs: GRANT vardo_banco TO it</translation>
+    </message>
+    <message>
+        <source>il ruolo %1 può cambiare o togliere record: al ruolo di un banco va concesso solo vardo_banco</source>
+        <translation>the role %1 can change or remove records: a counter&apos;s role must only be granted vardo_banco</translation>
+    </message>
+    <message>
+        <source>la sicurezza per riga è spenta su vardo.lavori: eseguire di nuovo journal server-sql</source>
+        <translation>row-level security is off on vardo.lavori: run journal server-sql again</translation>
+    </message>
+    <message>
+        <source>il ruolo di accesso %1 non è il nome di questo banco %2: il server prende i record di un banco solo sotto il suo ruolo</source>
+        <translation>the login role %1 is not this counter&apos;s name %2: the server takes a counter&apos;s records only under its own role</translation>
+    </message>
+    <message>
+        <source>aggiunge e legge, nessuna modifica</source>
+        <translation>adds and reads, no changes</translation>
+    </message>
+    <message>
+        <source>nessun giornale del negozio impostato: giornale_server nelle impostazioni, o --journal-server</source>
+        <translation>no shop&apos;s journal is set: giornale_server in the settings, or --journal-server</translation>
+    </message>
 </context>
 </TS>

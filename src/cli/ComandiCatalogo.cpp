@@ -118,9 +118,9 @@ bool controllo(char16_t u)
 
 QString messaggioControllo(Campo campo, QChar c)
 {
-    return tradotto(
-               QT_TRANSLATE_NOOP("vardo", "%1 contiene il carattere di controllo %2; un testo del catalogo "
-                                          "può contenere solo tabulazione, a capo e ritorno carrello"))
+    return tradotto(QT_TRANSLATE_NOOP("vardo",
+                                      "%1 contiene il carattere di controllo %2; un testo del catalogo "
+                                      "può contenere solo tabulazione, a capo e ritorno carrello"))
         .arg(nomeCampo(campo), testoStampabile(QString(c)));
 }
 

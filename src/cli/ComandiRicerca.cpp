@@ -241,9 +241,9 @@ int comandoSuggest(const QStringList &args)
         return USCITA_INPUT;
     if (trovato) {
         err() << "vardo-cli: "
-              << tradotto(
-                     QT_TRANSLATE_NOOP("vardo", "la ricerca elenca modelli per questo testo (vedi search); i "
-                                                "suggerimenti si danno solo quando non ne elenca nessuno"))
+              << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                            "la ricerca elenca modelli per questo testo (vedi search); i "
+                                            "suggerimenti si danno solo quando non ne elenca nessuno"))
               << '\n';
         return USCITA_RIFIUTO;
     }

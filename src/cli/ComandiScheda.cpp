@@ -65,9 +65,9 @@ int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
           << (coda.isEmpty()
                   ? tradotto(QT_TRANSLATE_NOOP("vardo", "nessuna stampante: questo vardo-cli stampa "
                                                         "attraverso CUPS, che questo sistema non ha"))
-                  : tradotto(
-                        QT_TRANSLATE_NOOP("vardo", "nessuna stampante: questo vardo-cli stampa attraverso "
-                                                   "CUPS, che questo sistema non ha (coda '%1')"))
+                  : tradotto(QT_TRANSLATE_NOOP("vardo",
+                                               "nessuna stampante: questo vardo-cli stampa attraverso "
+                                               "CUPS, che questo sistema non ha (coda '%1')"))
                         .arg(testoStampabile(coda)))
           << '\n';
     return USCITA_NON_DISPONIBILE;
@@ -83,9 +83,9 @@ int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
     if (!destinazione) {
         if (coda.isEmpty())
             err() << "vardo-cli: "
-                  << tradotto(
-                         QT_TRANSLATE_NOOP("vardo", "nessuna stampante: il sistema non ha una coda di stampa "
-                                                    "predefinita (%1); indicarne una dopo --print"))
+                  << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                                "nessuna stampante: il sistema non ha una coda di stampa "
+                                                "predefinita (%1); indicarne una dopo --print"))
                          .arg(testoStampabile(QString::fromUtf8(cupsLastErrorString())))
                   << '\n';
         else
