@@ -1693,5 +1693,9 @@ within 1 minute.</translation>
         <source>nessun giornale del negozio impostato: giornale_server nelle impostazioni, o --journal-server</source>
         <translation>no shop&apos;s journal is set: giornale_server in the settings, or --journal-server</translation>
     </message>
+    <message>
+        <source>--lang vuole una di: %1</source>
+        <translation>--lang takes one of: %1</translation>
+    </message>
 </context>
 </TS>

@@ -67,7 +67,7 @@ LetturaCatalogo fallito(MotivoLettura motivo, int array = -1, std::initializer_l
     for (qint64 v : valori)
         e.valori[k++] = v;
     e.testo = testo;
-    e.errore = descriviErrore(e, Lingua::Inglese);
+    e.errore = descriviErrore(e, linguaInUso());
     return e;
 }
 

@@ -147,8 +147,9 @@ enum class MotivoLettura {
 };
 
 // Outcome of a load: ok, or which rule the file broke and where (array, entry,
-// byte offset). errore is the English sentence, led by the path when the file
-// was read from disk; descriviErrore words the reason alone in either language.
+// byte offset). errore is the sentence in the language the program runs in
+// (linguaInUso), led by the path when the file was read from disk;
+// descriviErrore words the reason alone in the language given.
 struct LetturaCatalogo {
     bool ok = false;
     QString errore;

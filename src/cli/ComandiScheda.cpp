@@ -167,7 +167,10 @@ int comandoSheet(const QStringList &args)
         const QString l = o.value(QStringLiteral("--lang"));
         const std::optional<Lingua> scelta = linguaDaCodice(l);
         if (!scelta || scelta->codice() != l) {
-            err() << "vardo-cli: --lang takes one of: " << lingueDisponibili().join(u' ') << '\n';
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo", "--lang vuole una di: %1"))
+                         .arg(lingueDisponibili().join(u' '))
+                  << '\n';
             return USCITA_USO;
         }
         lingua = *scelta;

@@ -1,11 +1,13 @@
 // vardo-cli speaks the system's language: in the tests' pseudo-language, in
 // which every translated text reads ⟦...~~⟧, the programmer commands' messages,
 // status lines and outcome, and the command line's own refusals, leave no word
-// outside the brackets but data (the program's name, the folder, the section
-// names, the data files' names and the remote's identification); in Italian
+// outside the brackets but data (the program's name, the command line and
+// the files it names, the section names, the data files' names and the
+// remote's identification); in Italian
 // they read as written.
 #include "support/EseguiCli.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -63,6 +65,12 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(prova::scriviFileDatiTipo2(m_dir.path(), {"1234"}));
+        QFile vuoto(m_dir.filePath(QStringLiteral("vuoto.csv")));
+        QVERIFY(vuoto.open(QIODevice::WriteOnly));
+        vuoto.close();
+        QFile aperto(m_dir.filePath(QStringLiteral("aperto.csv")));
+        QVERIFY(aperto.open(QIODevice::WriteOnly));
+        aperto.write("Marca,\"Modello\n");
     }
 
     void pseudolingua_data()
@@ -102,6 +110,23 @@ private slots:
         QTest::newRow("untraceable") << QStringList{"read", "--simulate", "1", "--trace",
                                                     "@/no/such/folder/t.trace"}
                                      << 74;
+        QTest::newRow("catalogue without a command") << QStringList{"catalogue"} << 64;
+        QTest::newRow("unknown catalogue command") << QStringList{"catalogue", "frob"} << 64;
+        QTest::newRow("missing catalogue") << QStringList{"catalogue", "check", "@/none.dat"} << 2;
+        QTest::newRow("catalogue from a folder") << QStringList{"catalogue", "build", "@", "@/out.dat"} << 2;
+        QTest::newRow("empty CSV") << QStringList{"catalogue", "build", "@/vuoto.csv", "@/out.dat"} << 2;
+        QTest::newRow("CSV with an open quote")
+            << QStringList{"catalogue", "build", "@/aperto.csv", "@/out.dat"} << 2;
+        QTest::newRow("search on a missing catalogue") << QStringList{"search", "@/none.dat", "--all"} << 2;
+        QTest::newRow("history limit") << QStringList{"history", "--limit", "0"} << 64;
+        QTest::newRow("sheet of no job")
+            << QStringList{"sheet", "99", "@/s.pdf", "--journal", "@/giornale.sqlite"} << 1;
+        QTest::newRow("sheet language") << QStringList{"sheet", "1", "@/s.pdf", "--lang", "xx"} << 64;
+        QTest::newRow("doctor") << QStringList{"doctor",    "--simulate",      "none", "--folder", "@",
+                                               "--journal", "@/dottore.sqlite"}
+                                << 1;
+        QTest::newRow("no shop's journal")
+            << QStringList{"journal", "sync", "--journal", "@/giornale.sqlite"} << 78;
     }
     void pseudolingua()
     {
@@ -111,12 +136,21 @@ private slots:
         const Uscita u = inLingua(QStringLiteral("zz"), argomenti);
         QVERIFY2(u.codice == codice, qPrintable(QString::number(u.codice) + u'\n' + u.testo + u.errore));
         QVERIFY(!(u.testo + u.errore).trimmed().isEmpty());
-        // What the program did not write: its name, the folder, the
-        // sections, the data files and what the remote is called.
-        const QStringList dati{QStringLiteral("vardo-cli"), m_dir.path(), QStringLiteral("TV SAT DVD DDT"),
-                               QStringLiteral("ZV1234 TV PROVA"), QStringLiteral("VNT01B03")};
+        // What the program did not write: its name, what the command line
+        // and the files it names say, the sections, the data files and what
+        // the remote is called.
+        const QStringList dati =
+            QStringList{QStringLiteral("vardo-cli"),      m_dir.path(),
+                        QStringLiteral("TV SAT DVD DDT"), QStringLiteral("ZV1234 TV PROVA"),
+                        QStringLiteral("VNT01B03"),       QStringLiteral("Marca,\"Modello")} +
+            argomenti;
         // The read's listing is data: section and name.
-        const QString testo = argomenti.first() == QLatin1String("read") && codice == 6 ? QString() : u.testo;
+        QString testo = argomenti.first() == QLatin1String("read") && codice == 6 ? QString() : u.testo;
+        // doctor's lines: the check's name and its verdict, then what it found.
+        if (argomenti.first() == QLatin1String("doctor"))
+            testo.replace(QRegularExpression(QStringLiteral("^[a-z-]+\t(ok|FAIL|skip)\t"),
+                                             QRegularExpression::MultilineOption),
+                          QString());
         const QString f = fuggito(testo + u.errore, dati);
         QVERIFY2(f.isEmpty(), qPrintable(f));
     }
