@@ -1697,5 +1697,29 @@ within 1 minute.</translation>
         <source>--lang vuole una di: %1</source>
         <translation>--lang takes one of: %1</translation>
     </message>
+    <message>
+        <source>troppe voci per un indice di voce a 32 bit</source>
+        <translation>too many entries for a 32-bit entry index</translation>
+    </message>
+    <message>
+        <source>il blocco di marca &apos;%1&apos; ha %2 voci, più di quante Num_Voci ne possa contenere (32767)</source>
+        <translation>brand block &apos;%1&apos; has %2 entries, more than Num_Voci can hold (32767)</translation>
+    </message>
+    <message>
+        <source>blocco di marca &apos;%1&apos;: Num_Voci %2 va oltre l&apos;ultima voce %3</source>
+        <translation>brand block &apos;%1&apos;: Num_Voci %2 reaches past the last entry %3</translation>
+    </message>
+    <message>
+        <source>nessun programmatore con cui parlare</source>
+        <translation>no programmer to talk to</translation>
+    </message>
+    <message>
+        <source>il codice &quot;%1&quot; non può dare il nome a un file dati</source>
+        <translation>the code &quot;%1&quot; cannot name a data file</translation>
+    </message>
+    <message>
+        <source>impossibile aprire %1: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -277,7 +277,9 @@ bool Incarico::prepara(Resoconto &r)
     Preparazione p =
         m_impostazioni.prepara ? m_impostazioni.prepara() : preparaDispositivo(DescrizioneDispositivo{});
     if (!p.pronto) {
-        r.erroreDispositivo = p.errore.isEmpty() ? QStringLiteral("no programmer to talk to") : p.errore;
+        r.erroreDispositivo =
+            p.errore.isEmpty() ? tradotto(QT_TRANSLATE_NOOP("vardo", "nessun programmatore con cui parlare"))
+                               : p.errore;
         r.erroreDiFile = p.erroreDiFile;
         return false;
     }
@@ -307,7 +309,8 @@ Resoconto Incarico::programma(const Selezione &selezione)
         if (s.scelta && !codiceAmmesso(s.codice)) {
             // Nothing on the wire: a code no data file can be named after.
             r.erroreDispositivo =
-                QStringLiteral("the code \"%1\" cannot name a data file").arg(s.codice.left(80));
+                tradotto(QT_TRANSLATE_NOOP("vardo", "il codice \"%1\" non può dare il nome a un file dati"))
+                    .arg(s.codice.left(80));
             return r;
         }
     return scrivi(Operazione::Programma, selezione, 0, QString(), std::move(r));
