@@ -1721,5 +1721,376 @@ within 1 minute.</translation>
         <source>impossibile aprire %1: %2</source>
         <translation>cannot open %1: %2</translation>
     </message>
+    <message>
+        <source>  vardo-cli catalogue build FILE.csv OUT.dat     catalogo da un CSV UTF-8
+  vardo-cli catalogue dump FILE.dat              il catalogo come CSV
+  vardo-cli catalogue check FILE.dat             verifica e conta
+  vardo-cli catalogue generate --entries N --seed S OUT.dat
+                                                 catalogo sintetico
+</source>
+        <translation>  vardo-cli catalogue build FILE.csv OUT.dat     catalogue from a UTF-8 CSV
+  vardo-cli catalogue dump FILE.dat              the catalogue as CSV
+  vardo-cli catalogue check FILE.dat             validate and count
+  vardo-cli catalogue generate --entries N --seed S OUT.dat
+                                                 synthetic catalogue
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli brands FILE.dat                      elenco delle marche: RIGA&lt;TAB&gt;VOCE
+</source>
+        <translation>  vardo-cli brands FILE.dat                      brand list: LINE&lt;TAB&gt;ENTRY
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]
+                                                 ricerca dei modelli: VOCE&lt;TAB&gt;MODELLO
+</source>
+        <translation>  vardo-cli search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]
+                                                 model search: ENTRY&lt;TAB&gt;MODEL
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT
+                                                 quando la ricerca non elenca niente, i
+                                                 modelli a poche modifiche di distanza:
+                                                 VOCE&lt;TAB&gt;MODELLO&lt;TAB&gt;DISTANZA
+</source>
+        <translation>  vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT
+                                                 when the search lists nothing, the
+                                                 models a small edit away:
+                                                 ENTRY&lt;TAB&gt;MODEL&lt;TAB&gt;DISTANCE
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli resolve FILE.dat ENTRY               ciò che ricevono le finestre dei risultati
+</source>
+        <translation>  vardo-cli resolve FILE.dat ENTRY               what the result windows receive
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli code TEXT                            scompone un codice
+</source>
+        <translation>  vardo-cli code TEXT                            take a code apart
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
+                    [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                    [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+                    [--no-verify]
+</source>
+        <translation>  vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
+                    [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                    [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+                    [--no-verify]
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                 [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+</source>
+        <translation>  vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+                 [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE]
+                    [--trace FILE] [--pace immediate|real] [--journal FILE] [--no-verify]
+                                                 riscrive ciò che il telecomando conteneva
+                                                 prima del lavoro JOB (il suo numero o UID)
+</source>
+        <translation>  vardo-cli restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE]
+                    [--trace FILE] [--pace immediate|real] [--journal FILE] [--no-verify]
+                                                 write back what the remote held
+                                                 before job JOB (its number or UID)
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]
+                                                 la scheda di lavoro del cliente (PDF A4)
+  vardo-cli sheet JOB --print [QUEUE] [--lang it|en] [--journal FILE]
+                   [--folder DIR]                la stessa pagina a una stampante
+</source>
+        <translation>  vardo-cli sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]
+                                                 the customer&apos;s job sheet (A4 PDF)
+  vardo-cli sheet JOB --print [QUEUE] [--lang it|en] [--journal FILE]
+                   [--folder DIR]                the same page to a printer
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
+                   [--journal FILE] [--journal-server CONNINFO]
+                                                 controlla programmatore, telecomando, giornale,
+                                                 giornale del negozio e catalogo, con il rimedio
+</source>
+        <translation>  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
+                   [--journal FILE] [--journal-server CONNINFO]
+                                                 check programmer, remote, journal,
+                                                 the shop&apos;s journal and catalogue, with the fix
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli journal server-sql                   lo schema del giornale del negozio, per psql
+  vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]
+                                                 i record non ancora inviati, lo stato del server
+  vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO]
+                                                 li invia ora (--check: invia di nuovo
+                                                 ciò che manca al server)
+</source>
+        <translation>  vardo-cli journal server-sql                   the shop&apos;s journal schema, for psql
+  vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]
+                                                 records not yet sent, the server&apos;s state
+  vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO]
+                                                 send them now (--check: send again
+                                                 what the server lacks)
+</translation>
+    </message>
+    <message>
+        <source>vardo-cli: strumenti a riga di comando del catalogo e del programmatore Vardo
+
+uso:
+</source>
+        <translation>vardo-cli: command-line tools of the Vardo catalogue and programmer
+
+usage:
+</translation>
+    </message>
+    <message>
+        <source>  vardo-cli history [--limit N] [--json] [--counter NAME] [--search TEXT]
+                    [--from DAY] [--to DAY] [--before JOB] [--journal FILE]
+                    [--journal-server CONNINFO] [--server-only]
+                                                 il giornale dei lavori, dal più recente
+  vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]
+                                                 un lavoro per intero
+</source>
+        <translation>  vardo-cli history [--limit N] [--json] [--counter NAME] [--search TEXT]
+                    [--from DAY] [--to DAY] [--before JOB] [--journal FILE]
+                    [--journal-server CONNINFO] [--server-only]
+                                                 the job journal, newest first
+  vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]
+                                                 one job in full
+</translation>
+    </message>
+    <message>
+        <source>
+program, read e restore registrano un lavoro ciascuno nel giornale (--journal
+FILE, altrimenti giornale.sqlite nella cartella dei dati dell&apos;utente); un
+lavoro il cui record non si può scrivere viene eseguito lo stesso, e lo dice
+sullo standard error. Prima di scrivere, program legge ciò che il telecomando
+contiene (l&apos;istantanea, tenuta nel record); dopo un&apos;esecuzione finita bene
+rilegge il telecomando e confronta (--no-verify: no). restore JOB riscrive le
+sezioni che l&apos;istantanea del lavoro JOB conteneva, dai file dati di --folder,
+solo sullo stesso telecomando (tipo e identificazione); nomina le sezioni che
+non può riscrivere (vuote prima, senza file dati) e non ne scrive nessuna.
+--drop-section TV, SAT, DVD/TV2 o DDT fa perdere quella sezione al telecomando
+simulato quando si chiude la sessione che l&apos;ha programmato.
+
+history stampa ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT (l&apos;esito finale
+del lavoro), VERIFICATION, WRITTEN, AFTER, UID, BEFORE, NAMES_BEFORE,
+NAMES_AFTER e DIFFERING: i codici in WRITTEN, AFTER e BEFORE, i nomi letti dal
+telecomando in NAMES_BEFORE e NAMES_AFTER (SEZIONE=VALORE;..., un &quot;;&quot; o &quot;=&quot; in
+un valore scritto \x3B o \x3D, &quot;?&quot; un codice che non si è potuto distinguere),
+le sezioni che non si sono verificate o non sono state ripristinate in
+DIFFERING (a,b). Un record che non si può leggere è elencato con il comando
+&quot;unreadable&quot; e nient&apos;altro, il motivo sullo standard error, e il resto è
+elencato. Con --json un oggetto per riga con id, uid, time (ISO 8601), command
+(program, read, restore), kind, identification, result, result_text (con le
+sezioni interessate), verified (true, false o null), verification, differing,
+before, chosen, written, after (nome di sezione e codice, le sezioni assenti
+tralasciate), names_before, names_after (nome di sezione e nome letto),
+catalogue_version, brand, model, entry, duration_ms e trace; un record
+illeggibile è {&quot;id&quot;:N,&quot;unreadable&quot;:MOTIVO}. Un testo più lungo di 1000
+caratteri è tagliato e finisce con U+2026. history, history show e sheet
+leggono soltanto il giornale (non creano, migrano, mettono da parte né cambiano
+mai un file) e lo leggono anche in una cartella di sola lettura o su un disco
+pieno; doctor fa i controlli che un lavoro fa prima di registrare, senza
+cambiare niente.
+Con un giornale del negozio impostato (giornale_server, o --journal-server)
+history elenca i lavori di tutti i banchi dal server, numerati dal server, con
+COUNTER in fondo (counter in JSON); --counter NOME tiene quelli di un banco.
+Quando il server non si può leggere lo dice sullo standard error ed elenca il
+giornale di questo banco; con --server-only non elenca niente ed esce con 75
+(non si raggiunge) o 77 (ha risposto e rifiutato). --search TEXT tiene i
+lavori la cui marca, modello, identificazione o codice di una sezione
+contiene TEXT (maiuscole a parte), --from e --to DAY (AAAA-MM-GG, giorni
+locali, entrambi compresi) quelli iniziati da o fino a quel giorno, --before
+JOB quelli numerati sotto JOB (la pagina successiva dopo un --limit).
+
+journal sync copia i record del giornale di questo banco che il giornale del
+negozio (giornale_server nelle impostazioni, o --journal-server: una stringa di
+connessione libpq senza password, che va nel file delle password o dei
+servizi di libpq) non contiene ancora; banco nelle impostazioni, o --counter,
+dà il nome a questo banco (predefinito: il nome dell&apos;host). Esce con 0 quando
+ogni record è sul server, 75 quando il server non si raggiunge (niente va
+perso: riprovare più tardi), 77 quando ha risposto e rifiutato (diritti,
+schema), 78 per un&apos;impostazione che non si può usare e 74 quando il giornale
+locale non si può leggere. journal status stampa unsent&lt;TAB&gt;N,
+counter&lt;TAB&gt;NOME e server&lt;TAB&gt;ok|unreachable|refused|none&lt;TAB&gt;perché.
+
+L&apos;uscita è separata da tabulazioni, un record per riga: in ogni campo, e in
+ogni valore che un messaggio cita, una barra rovesciata, tabulazione, a capo o
+ritorno carrello è scritta \\, \t, \n o \r, ogni altro carattere di controllo
+\xHH (U+0000..U+001F, U+007F..U+009F), un separatore di riga o di paragrafo, un
+carattere di formato (controlli bidi come U+202E, giuntori di ampiezza zero,
+U+FEFF) o un surrogato isolato \uXXXX, un carattere di formato oltre U+FFFF
+\UXXXXXXXX.
+
+Stati d&apos;uscita dei comandi del catalogo (brands, search, suggest, resolve,
+code e catalogue build, dump, check, generate), con il messaggio sullo
+standard error:
+  0   riuscito
+  1   un rifiuto (niente trovato, nessun suggerimento, una voce di rinvio)
+  2   input errato: un catalogo o un CSV mancante o malformato, uno che non è
+      un file normale, un testo con un carattere di controllo diverso da
+      tabulazione e a capo (build, dump), una voce o riga di marca che il
+      catalogo non ha
+  64  una riga di comando errata (ogni comando)
+  74  lo standard output o OUT non si è potuto scrivere (disco pieno,
+      /dev/full, un OUT che esiste e non è un file normale)
+program, read e restore escono con l&apos;esito del lavoro, lo stesso che la
+finestra mostra e il giornale registra (0 programmato, 6 letto, 1..17 un
+fallimento dell&apos;esecuzione; 18 la verifica ha trovato il telecomando diverso
+da come scritto, 19 la verifica non ha potuto leggere il telecomando, 20
+restore ha trovato un telecomando diverso da quello del lavoro, 21 restore non
+aveva niente da riscrivere (il telecomando non è toccato), 22 restore è stato
+eseguito ma il telecomando non contiene di nuovo l&apos;istantanea, 23 fermato da
+un secondo segnale dopo l&apos;inizio della scrittura, 24 lo stato del telecomando
+simulato non si è potuto tenere); 128 + il segnale (130 SIGINT, 143 SIGTERM,
+129 SIGHUP) quando un segnale ha fermato il lavoro prima che scrivesse
+qualcosa; 64 per una riga di comando errata o un codice da cui non si può
+nominare un file dati; 66 quando il JOB di restore non è nel giornale; 74
+quando il file di stato o di traccia non si può usare o lo standard output non
+si può scrivere. Un primo SIGINT, SIGTERM o SIGHUP ferma un lavoro che non ha
+ancora scritto niente, e altrimenti lo lascia finire e verificare; un secondo
+lo ferma allo scambio successivo. Ogni lavoro è registrato.
+sheet scrive un lavoro del giornale come una pagina PDF A4 in una delle lingue
+del programma (--lang, altrimenti la lingua del sistema), con il nome
+dell&apos;azienda e il numero di assistenza delle impostazioni (azienda,
+assistenza in vardo.ini di --folder, altrimenti della cartella di vardo-cli,
+sostituiti dal vardo.ini dell&apos;utente) e, quando il catalogo di quella cartella
+ha ancora la voce del lavoro, il tipo del telecomando originale. OUT è scritto
+come i comandi del catalogo scrivono i loro. Il giornale è soltanto letto (mai
+creato o cambiato). Esce con 0, 1 quando JOB non è nel giornale o non c&apos;è un
+giornale, 64 per una riga di comando errata (--lang diversa dalle lingue del
+programma) e 74 quando il giornale non si può leggere (bloccato, danneggiato,
+più recente) o OUT non si può scrivere. Con --print la stessa pagina PDF va
+alla coda di stampa QUEUE, altrimenti alla coda predefinita del sistema, e si
+stampano la coda e il lavoro; esce con 69 quando non c&apos;è quella coda (o una
+predefinita) e 74 quando il lavoro non si può inviare.
+history esce con 0, 1 quando JOB non è nel giornale o non c&apos;è un giornale, 64
+per una riga di comando errata e 74 quando il giornale non si può leggere o è
+danneggiato (ciò che si può leggere viene elencato prima) o ha accanto un -wal
+che non è il suo; history show esce con 74 per un lavoro che non si può
+leggere. doctor stampa NOME&lt;TAB&gt;ok|FAIL|skip&lt;TAB&gt;ciò che ha trovato o cosa
+fare, un controllo per riga, ed esce con 0 quando nessuno è fallito, 1
+altrimenti.
+</source>
+        <translation>
+program, read and restore record one job each in the journal (--journal
+FILE, else giornale.sqlite in the user&apos;s data folder); a job whose record
+cannot be written still runs, and says so on standard error. Before it
+writes, program reads what the remote holds (the snapshot, kept in the
+record); after a run that ended well it reads the remote again and compares
+(--no-verify: not). restore JOB writes back the sections job JOB&apos;s snapshot
+held, from the data files of --folder, to the same remote only (kind and
+identification); it names the sections it cannot write back (empty before,
+no data file) and writes none of those. --drop-section TV, SAT,
+DVD/TV2 or DDT makes the simulated remote lose that section when the session
+that programmed it closes.
+
+history prints ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT (the job&apos;s
+final outcome), VERIFICATION, WRITTEN, AFTER, UID, BEFORE, NAMES_BEFORE,
+NAMES_AFTER and DIFFERING: codes in WRITTEN, AFTER and BEFORE, the names read
+from the remote in NAMES_BEFORE and NAMES_AFTER (SECTION=VALUE;..., a &quot;;&quot; or
+&quot;=&quot; in a value written \x3B or \x3D, &quot;?&quot; a code that could not be told),
+the sections that did not verify or were not restored in DIFFERING (a,b). A
+record that cannot be read is listed with the command &quot;unreadable&quot; and
+nothing else, the reason on standard error, and the rest is listed. With
+--json one object per line with id, uid, time (ISO 8601), command (program,
+read, restore), kind, identification, result, result_text (with the sections
+concerned), verified (true, false or null), verification, differing, before,
+chosen, written, after (section name to code, absent sections left out),
+names_before, names_after (section name to name read), catalogue_version,
+brand, model, entry, duration_ms and trace; an unreadable record is
+{&quot;id&quot;:N,&quot;unreadable&quot;:REASON}. A text longer than 1000 characters is cut and
+ends with U+2026. history, history show and sheet only read the journal
+(never create, migrate, set aside or change a file) and read it in a
+read-only folder or on a full disk; doctor makes the checks a job makes
+before it records, without changing anything.
+With a shop&apos;s journal set (giornale_server, or --journal-server) history
+lists every counter&apos;s jobs from the server, numbered by the server, with
+COUNTER last (counter in JSON); --counter NAME keeps one counter&apos;s. When the
+server cannot be read it says so on standard error and lists this counter&apos;s
+own journal; with --server-only it lists nothing and exits 75 (cannot be
+reached) or 77 (answered and refused). --search TEXT keeps the jobs whose
+brand, model, identification or a section&apos;s code holds TEXT (case aside),
+--from and --to DAY (YYYY-MM-DD, local days, both included) those started
+from or to that day, --before JOB those numbered below JOB (the next page
+after a --limit).
+
+journal sync copies the records of this counter&apos;s journal that the shop&apos;s
+journal (giornale_server in the settings, or --journal-server: a libpq
+connection string without a password, which goes in libpq&apos;s password or
+service file) does not hold yet; banco in the settings, or --counter, names
+this counter (default: the host name). It exits 0 when every record is on the server, 75 when the
+server cannot be reached (nothing is lost: try later), 77 when it answered
+and refused (rights, schema), 78 for a setting that cannot be used and 74
+when the local journal cannot be read. journal status prints unsent&lt;TAB&gt;N,
+counter&lt;TAB&gt;NAME and server&lt;TAB&gt;ok|unreachable|refused|none&lt;TAB&gt;why.
+
+Output is tab-separated, one record a line: in every field, and in every value
+a message quotes, a backslash, tab, line feed or carriage return is written as
+\\, \t, \n or \r, any other control character as \xHH (U+0000..U+001F,
+U+007F..U+009F), a line or paragraph separator, a format character (bidi
+controls such as U+202E, zero-width joiners, U+FEFF) or a lone surrogate as
+\uXXXX, a format character past U+FFFF as \UXXXXXXXX.
+
+Exit statuses of the catalogue commands (brands, search, suggest, resolve,
+code and catalogue build, dump, check, generate), with the message on
+standard error:
+  0   success
+  1   a refusal (nothing found, no suggestion, a redirect entry)
+  2   bad input: a missing or malformed catalogue or CSV, one that is not a
+      regular file, a text with a control character other than tab and line
+      breaks (build, dump), an entry or brand line that the catalogue does
+      not have
+  64  a wrong command line (every command)
+  74  standard output or OUT could not be written (full disk, /dev/full, an
+      OUT that exists and is not a regular file)
+program, read and restore exit with the job&apos;s outcome, the same the window
+shows and the journal records (0 programmed, 6 read, 1..17 a failure of the
+run; 18 the verification found the remote otherwise than written, 19 the
+verification could not read the remote, 20 restore found another remote than
+the job&apos;s, 21 restore had nothing it could write back (the remote is not
+touched), 22 restore ran but the remote does not hold the snapshot again, 23
+stopped by a second signal after writing had begun, 24 the simulated remote&apos;s
+state could not be kept); 128 + the signal (130 SIGINT, 143 SIGTERM, 129
+SIGHUP) when a signal stopped the job before it wrote anything; 64 for a wrong
+command line or a code no data file can be named after; 66 when restore&apos;s JOB
+is not in the journal; 74 when the state or trace file cannot be used or
+standard output cannot be written. A first SIGINT, SIGTERM or SIGHUP stops a
+job that has written nothing yet, and otherwise lets it finish and verify; a
+second stops it at the next exchange. Every job is recorded.
+sheet writes one job of the journal as an A4 PDF page in one of the program&apos;s
+languages (--lang, else the system&apos;s language), with the company name and support
+number of the settings (azienda, assistenza in vardo.ini of --folder, else of
+vardo-cli&apos;s own folder, overridden by the user&apos;s vardo.ini) and, when that
+folder&apos;s catalogue still has the job&apos;s entry, the original remote&apos;s type. OUT
+is written as the catalogue commands write theirs. The journal is only read
+(never created or changed). It exits 0, 1 when JOB is not in the journal or
+there is no journal, 64 for a wrong command line (--lang other than the program&apos;s languages)
+and 74 when the journal cannot be read (locked, damaged, newer) or OUT cannot
+be written. With --print the same PDF page goes to the print queue QUEUE, else
+to the system&apos;s default queue, and the queue and job are printed; it exits 69
+when there is no such queue (or no default one) and 74 when the job cannot be
+sent.
+history exits 0, 1 when JOB is not in the journal or there is no journal, 64
+for a wrong command line and 74 when the journal cannot be read or is damaged
+(what can be read is listed first) or has a -wal beside it that is not its
+own; history show exits 74 for a job that cannot be read. doctor prints NAME&lt;TAB&gt;ok|FAIL|skip&lt;TAB&gt;
+what it found or what to do, one check a line, and exits 0 when none failed,
+1 otherwise.
+</translation>
+    </message>
 </context>
 </TS>

@@ -78,6 +78,8 @@ private slots:
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<int>("codice");
         const QString giornale = QStringLiteral("@/giornale.sqlite");
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("no command") << QStringList{} << 64;
         QTest::newRow("unknown command") << QStringList{"programme"} << 64;
         QTest::newRow("unknown option") << QStringList{"read", "--folder", "@"} << 64;
         QTest::newRow("option twice") << QStringList{"read", "--simulate", "1", "--simulate", "1"} << 64;
@@ -132,6 +134,7 @@ private slots:
     {
         QFETCH(QStringList, argomenti);
         QFETCH(int, codice);
+        const QString primo = argomenti.value(0);
         argomenti.replaceInStrings(QRegularExpression("^@"), m_dir.path());
         const Uscita u = inLingua(QStringLiteral("zz"), argomenti);
         QVERIFY2(u.codice == codice, qPrintable(QString::number(u.codice) + u'\n' + u.testo + u.errore));
@@ -145,9 +148,9 @@ private slots:
                         QStringLiteral("VNT01B03"),       QStringLiteral("Marca,\"Modello")} +
             argomenti;
         // The read's listing is data: section and name.
-        QString testo = argomenti.first() == QLatin1String("read") && codice == 6 ? QString() : u.testo;
+        QString testo = primo == QLatin1String("read") && codice == 6 ? QString() : u.testo;
         // doctor's lines: the check's name and its verdict, then what it found.
-        if (argomenti.first() == QLatin1String("doctor"))
+        if (primo == QLatin1String("doctor"))
             testo.replace(QRegularExpression(QStringLiteral("^[a-z-]+\t(ok|FAIL|skip)\t"),
                                              QRegularExpression::MultilineOption),
                           QString());
