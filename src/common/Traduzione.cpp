@@ -40,7 +40,7 @@ struct Traduzioni {
         }
     }
 
-    const QTranslator *di(const Lingua &lingua) const
+    QTranslator *di(const Lingua &lingua) const
     {
         const auto t = perCodice.find(lingua.codice());
         return t == perCodice.end() ? nullptr : t->second.get();
@@ -57,7 +57,7 @@ const Traduzioni &traduzioni()
 // Qt's own for its dialogs.
 struct Installate {
     Lingua lingua = Lingua::Italiano;
-    const QTranslator *programma = nullptr;
+    QTranslator *programma = nullptr;
     QTranslator qt;
     bool qtInstallata = false;
 };
@@ -89,11 +89,11 @@ bool impostaTraduzione(const Lingua &lingua)
         return false;
     Installate &i = installate();
     if (i.programma)
-        QCoreApplication::removeTranslator(const_cast<QTranslator *>(i.programma));
+        QCoreApplication::removeTranslator(i.programma);
     i.lingua = lingua;
     i.programma = t.di(lingua);
     if (i.programma)
-        QCoreApplication::installTranslator(const_cast<QTranslator *>(i.programma));
+        QCoreApplication::installTranslator(i.programma);
     // Qt's dialogs (Yes/No, the file and print dialogs) in the same language,
     // from the system's Qt translations; without them they stay in English.
     if (i.qtInstallata)
