@@ -2092,5 +2092,25 @@ what it found or what to do, one check a line, and exits 0 when none failed,
 1 otherwise.
 </translation>
     </message>
+    <message>
+        <source>l&apos;invio si è fermato</source>
+        <translation>the send stopped</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio è aggiornato</source>
+        <translation>the shop&apos;s journal is up to date</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio non si raggiunge: %1</source>
+        <translation>the shop&apos;s journal cannot be reached: %1</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio ha rifiutato: %1</source>
+        <translation>the shop&apos;s journal refused: %1</translation>
+    </message>
+    <message>
+        <source>Programmatore sconosciuto nelle impostazioni (programmatore=%1): usare hidapi, simulato1, simulato2, simulato3 o simulato-vuoto.</source>
+        <translation>Unknown programmer in the settings (programmatore=%1): use hidapi, simulato1, simulato2, simulato3 or simulato-vuoto.</translation>
+    </message>
 </context>
 </TS>
