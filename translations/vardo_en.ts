@@ -2112,5 +2112,9 @@ what it found or what to do, one check a line, and exits 0 when none failed,
         <source>Programmatore sconosciuto nelle impostazioni (programmatore=%1): usare hidapi, simulato1, simulato2, simulato3 o simulato-vuoto.</source>
         <translation>Unknown programmer in the settings (programmatore=%1): use hidapi, simulato1, simulato2, simulato3 or simulato-vuoto.</translation>
     </message>
+    <message>
+        <source>impossibile avviare %1 per la scheda: %2</source>
+        <translation>cannot start %1 for the sheet: %2</translation>
+    </message>
 </context>
 </TS>
