@@ -16,6 +16,8 @@
 #include "app/Schermate.h"
 #include "common/Traduzione.h"
 #include "controls/ComboSemplice.h"
+#include "programmer/InterfacciaTesto.h"
+#include "programmer/Programmatore.h"
 #include "programmer/Simulatore.h"
 #include "screens/DettaglioImmagine.h"
 #include "screens/FinestraRisultato.h"
@@ -25,6 +27,7 @@
 #include "screens/SelezioneModelli.h"
 #include "screens/SfogliaImmagini.h"
 #include "screens/SorgenteProgrammatore.h"
+#include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
 
 #include <QAbstractButton>
@@ -182,6 +185,50 @@ private slots:
             QVERIFY2(viste.contains(QLatin1String(nome)), nome);
         fuggiti.removeDuplicates();
         QVERIFY2(fuggiti.isEmpty(), qPrintable(fuggiti.join(u'\n')));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+
+    // What the English interface showed in Italian: the history window's
+    // title, the function-scheme buttons' tooltip and PROGRAMMA's status
+    // lines, block by block.
+    void ingleseDoveEraItaliano()
+    {
+        prova::ProgrammaDiProva b;
+        QVERIFY(b.scriviCatalogo());
+        b.avvia(vardo::Lingua::Inglese);
+        vardo::RegistroFinestre &r = b.registro();
+        QCOMPARE(r.vistaTelecomandi().c_Funzioni->toolTip(),
+                 QStringLiteral("Shows where the functions of the original remote controls are on the Vardo "
+                                "remote controls"));
+        QCOMPARE(r.vistaTelecomandi().c_Funzioni2->toolTip(), r.vistaTelecomandi().c_Funzioni->toolTip());
+        QTemporaryDir giornale;
+        b.contesto().giornale =
+            vardo::FonteGiornale(QDir(giornale.path()).filePath(QStringLiteral("g.sqlite")));
+        vardo::F_Storico &storico = vardo::apriStorico(b.contesto(), &b.principale());
+        QCOMPARE(storico.windowTitle(), QStringLiteral("VARDO - Universal Remote Controls - JOB HISTORY"));
+        storico.close();
+
+        QTemporaryDir cartella;
+        for (const char *nome : {"ZV123.new", "ZV123.dat", "ZV123.mic"}) {
+            QFile file(QDir(cartella.path()).filePath(QString::fromLatin1(nome)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("ZV123").leftJustified(25, ' ') + QByteArray(120, '\x11'));
+        }
+        vardo::Simulatore simulatore(2);
+        bool annulla = false;
+        vardo::Selezione sezioni;
+        sezioni[0] = {QStringLiteral("123"), true};
+        vardo::InterfacciaTesto ui;
+        QCOMPARE(vardo::programmaTelecomando(simulatore, ui, annulla, sezioni, cartella.path(),
+                                             vardo::Lingua::Inglese),
+                 vardo::Esito::Successo);
+        const QStringList stati = ui.storiaStato();
+        QVERIFY2(stati.contains(QStringLiteral("Erasing block 1 in progress")), qPrintable(stati.join(u'|')));
+        QVERIFY2(stati.contains(QStringLiteral("Programming block 1 in progress")),
+                 qPrintable(stati.join(u'|')));
+        for (const QString &stato : stati)
+            QVERIFY2(!stato.contains(QStringLiteral(" in corso")), qPrintable(stato));
         for (QWidget *w : QApplication::topLevelWidgets())
             w->hide();
     }
