@@ -2116,5 +2116,97 @@ what it found or what to do, one check a line, and exits 0 when none failed,
         <source>impossibile avviare %1 per la scheda: %2</source>
         <translation>cannot start %1 for the sheet: %2</translation>
     </message>
+    <message>
+        <source>scrivere la connessione come coppie chiave=valore (host=... dbname=...), non come URI</source>
+        <translation>write the connection as keyword=value pairs (host=... dbname=...), not as a URI</translation>
+    </message>
+    <message>
+        <source>non è un elenco di coppie chiave=valore</source>
+        <translation>it is not a list of keyword=value pairs</translation>
+    </message>
+    <message>
+        <source>un valore tra virgolette non è chiuso</source>
+        <translation>a quoted value is not closed</translation>
+    </message>
+    <message>
+        <source>il server del giornale del negozio non si può usare: %1</source>
+        <translation>the shop&apos;s journal server cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>l&apos;impostazione del server del giornale del negozio contiene una password: togliere password= e mettere la password nel file delle password di libpq (~/.pgpass, o il file che passfile= nomina) o in un file di servizio (service=)</source>
+        <translation>the shop&apos;s journal server setting holds a password: remove password= from it and put the password in libpq&apos;s password file (~/.pgpass, or the file passfile= names) or in a service file (service=)</translation>
+    </message>
+    <message>
+        <source>l&apos;impostazione del server del giornale del negozio non può contenere un punto e virgola (%1)</source>
+        <translation>the shop&apos;s journal server setting cannot hold a semicolon (%1)</translation>
+    </message>
+    <message>
+        <source>questo banco non ha un nome: impostare banco</source>
+        <translation>this counter has no name: set banco</translation>
+    </message>
+    <message>
+        <source>la connessione al server del giornale del negozio %1 può non essere cifrata (sslmode=%2): lavori e accessi attraversano la rete leggibili; usare sslmode=verify-full</source>
+        <translation>the connection to the shop&apos;s journal server %1 may not be encrypted (sslmode=%2): jobs and logins cross the network readable; use sslmode=verify-full</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio su %1</source>
+        <translation>the shop&apos;s journal on %1</translation>
+    </message>
+    <message>
+        <source>impossibile raggiungere il giornale del negozio: il driver PostgreSQL di Qt (QPSQL, pacchetto libqt6sql6-psql) non è installato</source>
+        <translation>cannot reach the shop&apos;s journal: Qt&apos;s PostgreSQL driver (QPSQL, package libqt6sql6-psql) is not installed</translation>
+    </message>
+    <message>
+        <source>impossibile raggiungere il giornale del negozio su %1: %2</source>
+        <translation>cannot reach the shop&apos;s journal on %1: %2</translation>
+    </message>
+    <message>
+        <source>impossibile leggere il giornale del negozio: %1</source>
+        <translation>cannot read the shop&apos;s journal: %1</translation>
+    </message>
+    <message>
+        <source>il database del negozio %1 non contiene ancora un giornale: il suo amministratore esegue ciò che stampa vardo-cli journal server-sql</source>
+        <translation>the shop&apos;s database %1 holds no journal yet: its administrator runs what vardo-cli journal server-sql prints</translation>
+    </message>
+    <message>
+        <source>il suo schema non ha una versione</source>
+        <translation>its schema has no version</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio su %1 ha la versione dello schema %2, più recente di quella di questo programma (%3): aggiornare vardo a questo banco</source>
+        <translation>the shop&apos;s journal on %1 has schema version %2, newer than this program&apos;s (%3): update vardo at this counter</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio su %1 ha la versione dello schema %2, più vecchia di quella di questo programma (%3): il suo amministratore esegue ciò che stampa vardo-cli journal server-sql</source>
+        <translation>the shop&apos;s journal on %1 has schema version %2, older than this program&apos;s (%3): its administrator runs what vardo-cli journal server-sql prints</translation>
+    </message>
+    <message>
+        <source>il ruolo %1 non può aggiungere record al giornale del negozio: concedergli vardo_banco</source>
+        <translation>the role %1 cannot add records to the shop&apos;s journal: grant it vardo_banco</translation>
+    </message>
+    <message>
+        <source>impossibile raggiungere il giornale del negozio: %1</source>
+        <translation>cannot reach the shop&apos;s journal: %1</translation>
+    </message>
+    <message>
+        <source>il giornale del negozio non ha preso i record: %1</source>
+        <translation>the shop&apos;s journal did not take the records: %1</translation>
+    </message>
+    <message>
+        <source>record del negozio %1: %2</source>
+        <translation>shop&apos;s record %1: %2</translation>
+    </message>
+    <message>
+        <source>il suo comando non è tra quelli che questo programma conosce</source>
+        <translation>its command is none this program knows</translation>
+    </message>
+    <message>
+        <source>il suo tipo non è tra quelli che questo programma conosce</source>
+        <translation>its kind is none this program knows</translation>
+    </message>
+    <message>
+        <source>la sua verifica non è tra quelle che questo programma conosce</source>
+        <translation>its verification is none this program knows</translation>
+    </message>
 </context>
 </TS>
