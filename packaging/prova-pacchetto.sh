@@ -52,7 +52,7 @@ echo "catalogue package: $dati ($(stat -c %s "$dati") bytes)"
 # --- control fields and maintainer scripts ---------------------------------
 dipendenze=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $dipendenze"
-for libreria in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libhidapi-hidraw0 libcups2 vardo-catalogo; do
+for libreria in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite qt6-translations-l10n libhidapi-hidraw0 libcups2 vardo-catalogo; do
     grep -qE "(^|, )$libreria( |,|$)" <<<"$dipendenze" || errore "Depends does not name $libreria"
 done
 [ "$(dpkg-deb -f "$dati" Architecture)" = all ] || errore "the catalogue package is not Architecture: all"

@@ -24,6 +24,15 @@ foreach(plugin IN ITEMS QWindowsIntegrationPlugin:platforms QOffscreenIntegratio
     message(FATAL_ERROR "The Windows Qt lacks its ${nome} plugin")
   endif()
 endforeach()
+# Qt's own translations, so that its dialogs speak the interface's language:
+# Qt looks for them in the translations folder beside the programs. A Qt
+# built without them leaves the dialogs in English.
+file(GLOB traduzioni_qt "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_*.qm")
+if(traduzioni_qt)
+  install(FILES ${traduzioni_qt} DESTINATION translations)
+else()
+  message(STATUS "The Windows Qt has no qtbase translations: Qt's dialogs stay in English")
+endif()
 # MinGW's C++ runtime, where the compiler itself finds it.
 foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}

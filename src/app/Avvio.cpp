@@ -23,7 +23,7 @@ F_Main::F_Main(Contesto &contesto, const QString &cartellaDesktop)
 
     p_italiano = new Etichetta(this);
     posiziona(p_italiano, 1680, 2880, 1020, 645);
-    p_italiano->setToolTip(tradotto("Versione Italiana"));
+    p_italiano->setToolTip(tradotto(QT_TRANSLATE_NOOP("vardo", "Versione Italiana")));
     // Without the flag by keyboard a keyboard user could not get past this window.
     p_italiano->rendiAttivabile(p_italiano->toolTip());
     p_italiano->setFocus();

@@ -1,4 +1,5 @@
 #include "app/InvioSottofondo.h"
+#include "common/Traduzione.h"
 
 #include <QRegularExpression>
 
@@ -69,16 +70,18 @@ void InvioSottofondo::finito(int codice, QProcess::ExitStatus come)
         m_nonInviati = m.captured(1).toInt();
     using Server = StatoNegozio::Server;
     if (come != QProcess::NormalExit) {
-        m_stato = QStringLiteral("the send stopped");
+        m_stato = tradotto(QT_TRANSLATE_NOOP("vardo", "l'invio si è fermato"));
         m_server = Server::Irraggiungibile;
     } else if (codice == 0) {
-        m_stato = QStringLiteral("the shop's journal is up to date");
+        m_stato = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale del negozio è aggiornato"));
         m_server = Server::Aggiornato;
     } else if (codice == 75) {
-        m_stato = QStringLiteral("the shop's journal cannot be reached: ") + errore;
+        m_stato =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale del negozio non si raggiunge: %1")).arg(errore);
         m_server = Server::Irraggiungibile;
     } else {
-        m_stato = QStringLiteral("the shop's journal refused: ") + errore;
+        m_stato =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale del negozio ha rifiutato: %1")).arg(errore);
         m_server = Server::Rifiutato;
     }
     emit cambiato();

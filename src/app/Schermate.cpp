@@ -45,6 +45,12 @@ QStringList &geometrie()
     return righe;
 }
 
+OsservaSchermata &osservatore()
+{
+    static OsservaSchermata o;
+    return o;
+}
+
 bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
 {
     finestra.show();
@@ -60,6 +66,8 @@ bool salva(QWidget &finestra, const QString &cartella, const QString &nome)
         while (!pronta() && attesa.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+    if (osservatore())
+        osservatore()(finestra, nome);
     const QRect cornice = finestra.frameGeometry();
     const QRect area = finestra.screen() ? finestra.screen()->availableGeometry() : QRect();
     geometrie() << QStringLiteral("%1 %2 %3 %4 %5, screen %6 %7 %8 %9")
@@ -253,11 +261,16 @@ bool salvaImmagini(Contesto &contesto, RegistroFinestre &registro, const QString
 
 } // namespace
 
-bool Salva_Schermate(Applicazione &programma, const QString &cartella)
+bool Salva_Schermate(Applicazione &programma, const QString &cartella, const OsservaSchermata &osserva,
+                     const OsservaMessaggio &osservaMessaggi)
 {
     Contesto &contesto = programma.contesto();
     RegistroFinestre &registro = programma.registro();
-    contesto.osservaMessaggi = [](const QString &, const QString &) {};
+    osservatore() = osserva;
+    contesto.osservaMessaggi = [osservaMessaggi](const QString &testo, const QString &titolo) {
+        if (osservaMessaggi)
+            osservaMessaggi(testo, titolo);
+    };
     contesto.osservaApertura = [](const QUrl &) {};
     QDir().mkpath(cartella);
 
@@ -289,6 +302,7 @@ bool Salva_Schermate(Applicazione &programma, const QString &cartella)
         if (aiuto)
             aiuto->close();
     }
+    osservatore() = nullptr;
     QFile elenco(QDir(cartella).filePath(QStringLiteral("geometrie.txt")));
     ok &= elenco.open(QIODevice::WriteOnly | QIODevice::Text) &&
           elenco.write((geometrie().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0;

@@ -243,28 +243,31 @@ QVector<RigaMarca> Lista_Marche_Da_Blocchi(const QVector<BloccoMarca> &blocchi)
 
 QString messaggioLimite()
 {
-    return QStringLiteral("La selezione effettuata contiene un numero troppo elevato di modelli\n"
-                          "   Ne verranno elencati i primi 1000");
+    return QStringLiteral(
+        QT_TRANSLATE_NOOP("vardo", "La selezione effettuata contiene un numero troppo elevato di modelli\n"
+                                   "   Ne verranno elencati i primi 1000"));
 }
 
 QString messaggioNonTrovato(const QString &numeroAssistenza)
 {
-    return QStringLiteral("Il tuo modello non è presente, puoi inviarci un sms al nostro numero Whatsapp ") +
-           numeroAssistenza +
-           QStringLiteral(
-               " contentente informazioni quali marca, modello e l'immagine del telecomando originale");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("vardo",
+                                               "Il tuo modello non è presente, puoi inviarci un sms al "
+                                               "nostro numero Whatsapp %1 contentente informazioni "
+                                               "quali marca, modello e l'immagine del telecomando "
+                                               "originale"))
+        .arg(numeroAssistenza);
 }
 
 QString messaggioNessunaMarca()
 {
-    return QStringLiteral("Devi selezionare una Marca");
+    return QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Devi selezionare una Marca"));
 }
 
 QString messaggioTutteSenzaModello()
 {
-    return QStringLiteral(
-        "Non è possibile effettuare la ricerca su tutte le Marche, senza inserire un modello "
-        "(o parte di esso).");
+    return QStringLiteral(QT_TRANSLATE_NOOP(
+        "vardo", "Non è possibile effettuare la ricerca su tutte le Marche, senza inserire un modello "
+                 "(o parte di esso)."));
 }
 
 } // namespace vardo

@@ -8,7 +8,7 @@
 namespace vardo
 {
 
-inline const QString TUTTE_LE_MARCHE = QStringLiteral("(TUTTE LE MARCHE)");
+inline const QString TUTTE_LE_MARCHE = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "(TUTTE LE MARCHE)"));
 inline constexpr int LIMITE_ELENCO = 1000;
 
 // One line of the brand list: its text and attached entry index.

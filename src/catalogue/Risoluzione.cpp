@@ -15,20 +15,20 @@ struct TipoDispositivo {
 };
 
 constexpr std::array<TipoDispositivo, 14> TIPI = {{
-    {"TELEVISORE", true, EtichettaVintra::TV},
-    {"TELECOMANDO TV", true, EtichettaVintra::TV},
-    {"VIDEORECORDER", false, EtichettaVintra::SAT},
-    {"TELECOMANDO VCR", false, EtichettaVintra::SAT},
-    {"COMBI", true, EtichettaVintra::SAT},
-    {"TELECOM. COMBI", true, EtichettaVintra::SAT},
-    {"SAT", true, EtichettaVintra::SAT},
-    {"TELECOMANDO SAT", true, EtichettaVintra::SAT},
-    {"DVD", false, EtichettaVintra::SAT},
-    {"TELECOMANDO DVD", false, EtichettaVintra::SAT},
-    {"DIGIT. TERRESTRE", true, EtichettaVintra::SAT},
-    {"AUX", true, EtichettaVintra::SAT},
-    {"DIGIT. TERRESTRE", true, EtichettaVintra::SAT},
-    {"SAT", true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "TELEVISORE"), true, EtichettaVintra::TV},
+    {QT_TRANSLATE_NOOP("vardo", "TELECOMANDO TV"), true, EtichettaVintra::TV},
+    {QT_TRANSLATE_NOOP("vardo", "VIDEORECORDER"), false, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "TELECOMANDO VCR"), false, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "COMBI"), true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "TELECOM. COMBI"), true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "SAT"), true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "TELECOMANDO SAT"), true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "DVD"), false, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "TELECOMANDO DVD"), false, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "DIGIT. TERRESTRE"), true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "AUX"), true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "DIGIT. TERRESTRE"), true, EtichettaVintra::SAT},
+    {QT_TRANSLATE_NOOP("vardo", "SAT"), true, EtichettaVintra::SAT},
 }};
 
 const TipoDispositivo *tipoDi(qint16 tipo)
@@ -51,7 +51,8 @@ QString testoTipo(qint16 tipo)
 
 QString messaggioReindirizzamento()
 {
-    return QStringLiteral("Il Parametro richiesto corrisponde ad una marca\nDevi tornare indietro");
+    return QStringLiteral(
+        QT_TRANSLATE_NOOP("vardo", "Il Parametro richiesto corrisponde ad una marca\nDevi tornare indietro"));
 }
 
 ModelloRisolto Risolvi_Modello(const Rudarivu &catalogo, const QString &testoRiga, qint32 voce,

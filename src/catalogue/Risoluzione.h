@@ -9,7 +9,7 @@
 namespace vardo
 {
 
-inline const QString NON_DISP = QStringLiteral("Non Disp.");
+inline const QString NON_DISP = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Non Disp."));
 
 // Which Vintra code label a device type writes.
 enum class EtichettaVintra { TV, SAT };

@@ -3,6 +3,7 @@
 #include "catalogue/Cp1252.h"
 #include "catalogue/Testo.h"
 #include "common/NomeDispositivo.h"
+#include "common/Traduzione.h"
 #include "common/Vocabolario.h"
 
 #include "catalogue/MemoriaPrivata.h"
@@ -66,7 +67,7 @@ LetturaCatalogo fallito(MotivoLettura motivo, int array = -1, std::initializer_l
     for (qint64 v : valori)
         e.valori[k++] = v;
     e.testo = testo;
-    e.errore = descriviErrore(e, Lingua::Inglese);
+    e.errore = descriviErrore(e, linguaInUso());
     return e;
 }
 
@@ -312,47 +313,48 @@ qint16 Rudarivu::Num_Voci(qint32 i) const
 
 QString descriviErrore(const LetturaCatalogo &e, Lingua lingua)
 {
-    const bool it = lingua == Lingua::Italiano;
     const auto &v = e.valori;
     const QString nome = nomeArray(e.array);
-    const auto t = [it](const char *italiano, const char *inglese) {
-        return QString::fromUtf8(it ? italiano : inglese);
-    };
     switch (e.motivo) {
     case MotivoLettura::Nessuno:
         return {};
     case MotivoLettura::FileMancante:
-        return t("il file non esiste", "no such file");
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "il file non esiste"), lingua);
     case MotivoLettura::LinkSimbolicoRotto:
-        return t("è un collegamento a un file che non esiste", "a link to a file that does not exist");
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "è un collegamento a un file che non esiste"), lingua);
     case MotivoLettura::Cartella:
-        return t("è una cartella, non un file", "a folder, not a file");
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "è una cartella, non un file"), lingua);
     case MotivoLettura::NonFileRegolare:
-        return t("non è un file normale (dispositivo, pipe o socket)",
-                 "not a regular file (a device, a pipe or a socket)");
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "non è un file normale (dispositivo, pipe o socket)"),
+                          lingua);
     case MotivoLettura::NonApribile:
-        return t("impossibile aprirlo in lettura: %1", "cannot open for reading: %1").arg(e.testo);
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "impossibile aprirlo in lettura: %1"), lingua)
+            .arg(e.testo);
     case MotivoLettura::LetturaFallita:
-        return t("lettura interrotta alla posizione %1 (il file è cambiato o non è leggibile)",
-                 "read failed at byte offset %1 (the file changed or cannot be read)")
+        return tradottoIn(QT_TRANSLATE_NOOP(
+                              "vardo",
+                              "lettura interrotta alla posizione %1 (il file è cambiato o non è leggibile)"),
+                          lingua)
             .arg(v[0]);
     case MotivoLettura::MemoriaInsufficiente:
-        return t("memoria insufficiente per %1 byte", "not enough memory for %1 bytes").arg(v[0]);
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "memoria insufficiente per %1 byte"), lingua).arg(v[0]);
     case MotivoLettura::IntestazioneTroncata:
-        return t("file troppo corto: l'intestazione dell'array %1 (array %2 di 11) inizia alla posizione %3 "
-                 "e "
-                 "richiede 10 byte, ma il file è lungo %4 byte",
-                 "file too short: the header of array %1 (array %2 of 11) starts at byte offset %3 and needs "
-                 "10 bytes, but the file is %4 bytes long")
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "file troppo corto: l'intestazione dell'array %1 (array "
+                                                     "%2 di 11) inizia alla posizione %3 "
+                                                     "e "
+                                                     "richiede 10 byte, ma il file è lungo %4 byte"),
+                          lingua)
             .arg(nome)
             .arg(e.array + 1)
             .arg(v[0])
             .arg(v[1]);
     case MotivoLettura::ArrayTroncato:
-        return t("file troppo corto: l'array %1 annuncia %2 elementi di %3 byte alla posizione %4, che "
-                 "richiedono %5 byte fino alla posizione %6, ma il file è lungo %7 byte",
-                 "file too short: array %1 announces %2 elements of %3 bytes at byte offset %4, which need "
-                 "%5 bytes up to offset %6, but the file is %7 bytes long")
+        return tradottoIn(
+                   QT_TRANSLATE_NOOP(
+                       "vardo",
+                       "file troppo corto: l'array %1 annuncia %2 elementi di %3 byte alla posizione %4, che "
+                       "richiedono %5 byte fino alla posizione %6, ma il file è lungo %7 byte"),
+                   lingua)
             .arg(nome)
             .arg(v[0])
             .arg(v[1])
@@ -361,48 +363,55 @@ QString descriviErrore(const LetturaCatalogo &e, Lingua lingua)
             .arg(v[4])
             .arg(v[5]);
     case MotivoLettura::Dimensioni:
-        return t("array %1 (intestazione alla posizione %2): il numero di dimensioni è %3, deve essere 1",
-                 "array %1 (header at byte offset %2): number of dimensions is %3, must be 1")
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "array %1 (intestazione alla posizione %2): il numero "
+                                                     "di dimensioni è %3, deve essere 1"),
+                          lingua)
             .arg(nome)
             .arg(v[0])
             .arg(v[1]);
     case MotivoLettura::LimiteInferiore:
-        return t("array %1 (intestazione alla posizione %2): il limite inferiore è %3, deve essere 0",
-                 "array %1 (header at byte offset %2): lower bound is %3, must be 0")
+        return tradottoIn(
+                   QT_TRANSLATE_NOOP(
+                       "vardo",
+                       "array %1 (intestazione alla posizione %2): il limite inferiore è %3, deve essere 0"),
+                   lingua)
             .arg(nome)
             .arg(v[0])
             .arg(v[1]);
     case MotivoLettura::ConteggiDiversi:
-        return t("i conteggi degli elementi sono diversi: l'array %1 ha %2 elementi, l'array %3 ne ha %4; "
-                 "tutti gli undici array devono averne lo stesso numero",
-                 "element counts differ: array %1 has %2 elements, array %3 has %4; all eleven arrays must "
-                 "have the same count")
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "i conteggi degli elementi sono diversi: l'array %1 ha "
+                                                     "%2 elementi, l'array %3 ne ha %4; "
+                                                     "tutti gli undici array devono averne lo stesso numero"),
+                          lingua)
             .arg(nomeArray(0))
             .arg(v[0])
             .arg(nome)
             .arg(v[1]);
     case MotivoLettura::NessunaVoce:
-        return t("il catalogo non ha voci (N = 0); ne serve almeno 1",
-                 "the catalogue has no entries (N = 0); at least 1 is required");
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "il catalogo non ha voci (N = 0); ne serve almeno 1"),
+                          lingua);
     case MotivoLettura::TroppeVoci:
-        return t("il catalogo ha %1 voci, più di quante un indice a 32 bit ne possa indirizzare",
-                 "the catalogue has %1 entries, more than a 32-bit entry index can address")
+        return tradottoIn(
+                   QT_TRANSLATE_NOOP(
+                       "vardo",
+                       "il catalogo ha %1 voci, più di quante un indice a 32 bit ne possa indirizzare"),
+                   lingua)
             .arg(v[0]);
     case MotivoLettura::BloccoOltreLaFine:
-        return t("il blocco della marca '%1' che inizia alla voce %2 ha Num_Voci %3, quindi finirebbe alla "
-                 "voce %4, oltre l'ultima voce %5",
-                 "brand block '%1' starting at entry %2: Num_Voci is %3, so the block would end at entry "
-                 "%4, past the last entry %5")
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "il blocco della marca '%1' che inizia alla voce %2 ha "
+                                                     "Num_Voci %3, quindi finirebbe alla "
+                                                     "voce %4, oltre l'ultima voce %5"),
+                          lingua)
             .arg(testoStampabile(e.testo))
             .arg(v[0])
             .arg(v[1])
             .arg(v[2])
             .arg(v[3]);
     case MotivoLettura::BloccoSenzaVoci:
-        return t("il blocco della marca '%1' che inizia alla voce %2 ha Num_Voci %3; un blocco contiene "
-                 "almeno la sua prima voce",
-                 "brand block '%1' starting at entry %2: Num_Voci is %3; a block holds at least its first "
-                 "entry")
+        return tradottoIn(QT_TRANSLATE_NOOP("vardo", "il blocco della marca '%1' che inizia alla voce %2 ha "
+                                                     "Num_Voci %3; un blocco contiene "
+                                                     "almeno la sua prima voce"),
+                          lingua)
             .arg(testoStampabile(e.testo))
             .arg(v[0])
             .arg(v[1]);

@@ -15,7 +15,7 @@
 namespace vardo
 {
 
-enum class Lingua; // the interface language (common/Vocabolario.h)
+class Lingua; // the interface language (common/Vocabolario.h)
 
 // The eleven parallel arrays of the catalogue, in file order.
 enum class Campo {
@@ -147,8 +147,9 @@ enum class MotivoLettura {
 };
 
 // Outcome of a load: ok, or which rule the file broke and where (array, entry,
-// byte offset). errore is the English sentence, led by the path when the file
-// was read from disk; descriviErrore words the reason alone in either language.
+// byte offset). errore is the sentence in the language the program runs in
+// (linguaInUso), led by the path when the file was read from disk;
+// descriviErrore words the reason alone in the language given.
 struct LetturaCatalogo {
     bool ok = false;
     QString errore;

@@ -1,4 +1,5 @@
 #include "catalogue/ScritturaRudarivu.h"
+#include "common/Traduzione.h"
 
 #include "catalogue/Cp1252.h"
 #include "catalogue/Testo.h"
@@ -92,7 +93,7 @@ ScritturaCatalogo CostruttoreRudarivu::aggiungi(const VoceCatalogo &voce)
     ScritturaCatalogo esito;
     esito.voce = m_n;
     if (m_n == std::numeric_limits<qint32>::max()) {
-        esito.errore = QStringLiteral("too many entries for a 32-bit entry index");
+        esito.errore = tradotto(QT_TRANSLATE_NOOP("vardo", "troppe voci per un indice di voce a 32 bit"));
         return esito;
     }
     // A refused entry leaves no trace: the arrays are cut back to m_n entries.
@@ -182,19 +183,21 @@ ScritturaCatalogo CostruttoreRudarivu::componi(QByteArray &file)
         const qint16 dichiarato = numVoci(primo);
         const QString nome = decodificaCp1252(rifilaSpazi(marca(primo)));
         if (lunghezza > std::numeric_limits<qint16>::max()) {
-            esito.errore =
-                QStringLiteral("brand block '%1' has %2 entries, more than Num_Voci can hold (32767)")
-                    .arg(citazioneBreve(nome))
-                    .arg(lunghezza);
+            esito.errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il blocco di marca '%1' ha %2 voci, più di "
+                                                               "quante Num_Voci ne possa contenere (32767)"))
+                               .arg(citazioneBreve(nome))
+                               .arg(lunghezza);
             esito.voce = primo;
             esito.campo = Campo::Num_Voci;
             return esito;
         }
         if (qint64(primo) + dichiarato > n) {
-            esito.errore = QStringLiteral("brand block '%1': Num_Voci %2 reaches past the last entry %3")
-                               .arg(citazioneBreve(nome))
-                               .arg(dichiarato)
-                               .arg(n - 1);
+            esito.errore =
+                tradotto(
+                    QT_TRANSLATE_NOOP("vardo", "blocco di marca '%1': Num_Voci %2 va oltre l'ultima voce %3"))
+                    .arg(citazioneBreve(nome))
+                    .arg(dichiarato)
+                    .arg(n - 1);
             esito.voce = primo;
             esito.campo = Campo::Num_Voci;
             return esito;
@@ -226,7 +229,7 @@ ScritturaCatalogo Componi_Rudarivu(const QVector<VoceCatalogo> &voci, QByteArray
 {
     if (voci.size() > std::numeric_limits<qint32>::max()) {
         ScritturaCatalogo esito;
-        esito.errore = QStringLiteral("too many entries for a 32-bit entry index");
+        esito.errore = tradotto(QT_TRANSLATE_NOOP("vardo", "troppe voci per un indice di voce a 32 bit"));
         return esito;
     }
     CostruttoreRudarivu costruttore;

@@ -1,5 +1,7 @@
 #include "cli/Arresto.h"
 
+#include "common/Traduzione.h"
+
 #include "cli/Comandi.h"
 
 #include <csignal>
@@ -58,10 +60,17 @@ void InterfacciaTerminale::annunciaSegnali() const
     if (richieste == m_annunciati)
         return;
     if (m_annunciati < 1 && richieste >= 1)
-        err() << "vardo-cli: stopping where it is safe: before the first write, or once the remote is "
-                 "written and read back (signal again to stop at once)\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "arresto dove è sicuro: prima della prima scrittura, o "
+                                                     "quando il telecomando è scritto e riletto (un altro "
+                                                     "segnale per fermarsi subito)"))
+              << '\n';
     if (m_annunciati < 2 && richieste >= 2)
-        err() << "vardo-cli: stopping at the next exchange: the remote may be left half written\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                            "arresto al prossimo scambio: il telecomando può restare "
+                                            "scritto a metà"))
+              << '\n';
     err().flush();
     m_annunciati = richieste;
 }

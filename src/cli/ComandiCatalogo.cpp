@@ -6,6 +6,7 @@
 #include "cli/Csv.h"
 #include "cli/FileUscita.h"
 #include "cli/Uscita.h"
+#include "common/Traduzione.h"
 
 #include "catalogue/Cp1252.h"
 #include "catalogue/Generatore.h"
@@ -43,7 +44,8 @@ bool intero(Campo campo)
 
 int erroreUso(const QString &messaggio)
 {
-    err() << "vardo-cli catalogue: " << messaggio << " (see vardo-cli --help)\n";
+    err() << "vardo-cli catalogue: "
+          << tradotto(QT_TRANSLATE_NOOP("vardo", "%1 (vedi vardo-cli --help)")).arg(messaggio) << '\n';
     return USCITA_USO;
 }
 
@@ -62,15 +64,15 @@ int erroreScrittura(const QString &messaggio)
 
 void avviso(const QString &messaggio)
 {
-    err() << "vardo-cli: warning: " << messaggio << '\n';
+    err() << "vardo-cli: " << tradotto(QT_TRANSLATE_NOOP("vardo", "avviso: %1")).arg(messaggio) << '\n';
 }
 
 // "catalogo.csv, line 12, column 2 (Modello)": where a person has to look.
 QString posizione(const QString &file, qint32 riga, qint32 colonna)
 {
-    QString testo = QStringLiteral("%1, line %2").arg(testoStampabile(file)).arg(riga);
+    QString testo = tradotto(QT_TRANSLATE_NOOP("vardo", "%1, riga %2")).arg(testoStampabile(file)).arg(riga);
     if (colonna > 0) {
-        testo += QStringLiteral(", column %1").arg(colonna);
+        testo += tradotto(QT_TRANSLATE_NOOP("vardo", ", colonna %1")).arg(colonna);
         if (colonna <= NUMERO_CAMPI)
             testo += QStringLiteral(" (%1)").arg(nomeCampo(CAMPI[colonna - 1]));
     }
@@ -116,8 +118,9 @@ bool controllo(char16_t u)
 
 QString messaggioControllo(Campo campo, QChar c)
 {
-    return QStringLiteral("%1 holds the control character %2; a catalogue text may hold tab, line feed "
-                          "and carriage return only")
+    return tradotto(QT_TRANSLATE_NOOP("vardo",
+                                      "%1 contiene il carattere di controllo %2; un testo del catalogo "
+                                      "può contenere solo tabulazione, a capo e ritorno carrello"))
         .arg(nomeCampo(campo), testoStampabile(QString(c)));
 }
 
@@ -148,15 +151,17 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
     // may never end.
     const QFileInfo info(percorso);
     if (info.exists() && !info.isFile())
-        return erroreFile(QStringLiteral("cannot read %1: %2")
-                              .arg(testoStampabile(percorso),
-                                   info.isDir() ? QStringLiteral("a folder, not a file")
-                                                : QStringLiteral("not a regular file (a device, a pipe or a "
-                                                                 "socket)")));
+        return erroreFile(
+            tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere %1: %2"))
+                .arg(testoStampabile(percorso),
+                     info.isDir()
+                         ? tradotto(QT_TRANSLATE_NOOP("vardo", "una cartella, non un file"))
+                         : tradotto(QT_TRANSLATE_NOOP(
+                               "vardo", "non un file normale (un dispositivo, una pipe o un socket)"))));
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
-        return erroreFile(
-            QStringLiteral("cannot read %1: %2").arg(testoStampabile(percorso), file.errorString()));
+        return erroreFile(tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere %1: %2"))
+                              .arg(testoStampabile(percorso), file.errorString()));
 
     LettoreCsv lettore(file, LIMITE_CAMPO, NUMERO_CAMPI);
     RecordCsv record;
@@ -164,23 +169,26 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
         if (lettore.fallito())
             return erroreFile(erroreCsv(s, lettore));
         return erroreFile(
-            QStringLiteral("%1: empty file, a header row is needed").arg(testoStampabile(s.nome)));
+            tradotto(QT_TRANSLATE_NOOP("vardo", "%1: file vuoto, serve una riga d'intestazione"))
+                .arg(testoStampabile(s.nome)));
     }
     for (int c = 0; c < NUMERO_CAMPI; ++c) {
         const QString atteso = nomeCampo(CAMPI[c]);
         if (c >= record.campi.size())
-            return erroreFile(posizione(s.nome, record.riga, c + 1) +
-                              QStringLiteral(": header lacks the column %1").arg(atteso));
+            return erroreFile(
+                posizione(s.nome, record.riga, c + 1) +
+                tradotto(QT_TRANSLATE_NOOP("vardo", ": all'intestazione manca la colonna %1")).arg(atteso));
         if (record.lunghezze[c] > record.campi[c].size() || record.campi[c].trimmed() != atteso)
-            return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
-                              QStringLiteral(": header names '%1' where '%2' is expected")
-                                  .arg(citazioneBreve(record.campi[c], record.lunghezze[c]), atteso));
+            return erroreFile(
+                posizione(s.nome, record.righe[c], c + 1) +
+                tradotto(QT_TRANSLATE_NOOP("vardo", ": l'intestazione nomina '%1' dove si attende '%2'"))
+                    .arg(citazioneBreve(record.campi[c], record.lunghezze[c]), atteso));
     }
 
     while (lettore.prossimo(record)) {
         if (record.campi.size() != NUMERO_CAMPI)
             return erroreFile(posizione(s.nome, record.righe.last(), qint32(record.campi.size()) + 1) +
-                              QStringLiteral(": %1 columns where %2 are expected")
+                              tradotto(QT_TRANSLATE_NOOP("vardo", ": %1 colonne dove se ne attendono %2"))
                                   .arg(record.campi.size())
                                   .arg(NUMERO_CAMPI));
         const qint32 indice = s.catalogo.voci();
@@ -194,14 +202,17 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
                 // Cut while read: longer than any field, refused as the writer
                 // would refuse it, with its whole length.
                 if (lunghezza > valore.size())
-                    return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
-                                      QStringLiteral(": %1 of entry %2 ('%3') is %4 characters long, the "
-                                                     "field holds %5")
-                                          .arg(nomeCampo(campo))
-                                          .arg(indice)
-                                          .arg(citazioneBreve(valore, lunghezza))
-                                          .arg(lunghezza)
-                                          .arg(larghezzaCampo(campo)));
+                    return erroreFile(
+                        posizione(s.nome, record.righe[c], c + 1) +
+                        tradotto(
+                            QT_TRANSLATE_NOOP(
+                                "vardo",
+                                ": %1 della voce %2 ('%3') è lungo %4 caratteri, il campo ne contiene %5"))
+                            .arg(nomeCampo(campo))
+                            .arg(indice)
+                            .arg(citazioneBreve(valore, lunghezza))
+                            .arg(lunghezza)
+                            .arg(larghezzaCampo(campo)));
                 for (const QChar ch : valore)
                     if (controllo(ch.unicode()))
                         return erroreFile(posizione(s.nome, record.righe[c], c + 1) + QStringLiteral(": ") +
@@ -215,9 +226,10 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
             }
             const std::optional<qint16> numero = lunghezza > valore.size() ? std::nullopt : intero16(valore);
             if (!numero)
-                return erroreFile(posizione(s.nome, record.righe[c], c + 1) +
-                                  QStringLiteral(": '%1' is not a whole number from -32768 to 32767")
-                                      .arg(citazioneBreve(valore, lunghezza)));
+                return erroreFile(
+                    posizione(s.nome, record.righe[c], c + 1) +
+                    tradotto(QT_TRANSLATE_NOOP("vardo", ": '%1' non è un numero intero da -32768 a 32767"))
+                        .arg(citazioneBreve(valore, lunghezza)));
             (campo == Campo::Tipo ? voce.Tipo : voce.Num_Voci) = *numero;
         }
         const ScritturaCatalogo esito = s.catalogo.aggiungi(voce);
@@ -232,8 +244,10 @@ int leggiSorgente(const QString &percorso, Sorgente &s)
     if (lettore.fallito())
         return erroreFile(erroreCsv(s, lettore));
     if (s.catalogo.voci() == 0)
-        return erroreFile(QStringLiteral("%1: no entries after the header; a catalogue needs at least one")
-                              .arg(testoStampabile(s.nome)));
+        return erroreFile(
+            tradotto(QT_TRANSLATE_NOOP(
+                         "vardo", "%1: nessuna voce dopo l'intestazione; un catalogo ne richiede almeno una"))
+                .arg(testoStampabile(s.nome)));
     return USCITA_OK;
 }
 
@@ -256,12 +270,15 @@ void completaNumVoci(Sorgente &s)
         const qint16 lunghezza = qint16(qMin<qint32>(i - inizio, std::numeric_limits<qint16>::max()));
         const qint16 dato = s.catalogo.numVoci(inizio);
         if (!s.numVociVuoto[inizio] && dato != lunghezza)
-            avviso(posizione(s.nome, s.righeNumVoci[inizio], colonna) +
-                   QStringLiteral(": the block of '%1' starts here and holds %2 entries; Num_Voci %3 is "
-                                  "replaced by %2")
-                       .arg(citazioneBreve(decodificaCp1252(rifilaSpazi(s.catalogo.marca(inizio)))))
-                       .arg(lunghezza)
-                       .arg(dato));
+            avviso(
+                posizione(s.nome, s.righeNumVoci[inizio], colonna) +
+                tradotto(
+                    QT_TRANSLATE_NOOP(
+                        "vardo",
+                        ": il blocco di '%1' inizia qui e contiene %2 voci; Num_Voci %3 è sostituito da %2"))
+                    .arg(citazioneBreve(decodificaCp1252(rifilaSpazi(s.catalogo.marca(inizio)))))
+                    .arg(lunghezza)
+                    .arg(dato));
         s.catalogo.impostaNumVoci(inizio, lunghezza);
         inizio = i;
     }
@@ -273,14 +290,15 @@ int verifica(const QByteArray &dati)
     Rudarivu prova;
     const LetturaCatalogo letto = Leggi_Rudarivu_Dati(dati, prova);
     if (!letto.ok)
-        return erroreFile(QStringLiteral("the catalogue would not load: ") + letto.errore);
+        return erroreFile(tradotto(QT_TRANSLATE_NOOP("vardo", "il catalogo non si caricherebbe: ")) +
+                          letto.errore);
     return USCITA_OK;
 }
 
 int build(const QStringList &args)
 {
     if (args.size() != 2)
-        return erroreUso(QStringLiteral("build takes FILE.csv OUT.dat"));
+        return erroreUso(tradotto(QT_TRANSLATE_NOOP("vardo", "build vuole FILE.csv OUT.dat")));
     QString errore;
     if (!destinazioneAccettabile(args[1], errore))
         return erroreScrittura(errore);
@@ -315,7 +333,7 @@ int carica(const QString &percorso, Rudarivu &catalogo, InsiemeCampi campi = TUT
 int dump(const QStringList &args)
 {
     if (args.size() != 1)
-        return erroreUso(QStringLiteral("dump takes FILE.dat"));
+        return erroreUso(tradotto(QT_TRANSLATE_NOOP("vardo", "dump vuole FILE.dat")));
     Rudarivu catalogo;
     if (const int e = carica(args[0], catalogo); e != USCITA_OK)
         return e;
@@ -334,9 +352,9 @@ int dump(const QStringList &args)
             if (!byteDiControllo[quint8(colonna[k])])
                 continue;
             const qint32 i = qint32(k / larghezzaCampo(campo));
-            return erroreFile(QStringLiteral("entry %1: ").arg(i) +
+            return erroreFile(tradotto(QT_TRANSLATE_NOOP("vardo", "voce %1: ")).arg(i) +
                               messaggioControllo(campo, decodificaCp1252(colonna.sliced(k, 1)).at(0)) +
-                              QStringLiteral("; nothing is dumped"));
+                              tradotto(QT_TRANSLATE_NOOP("vardo", "; non viene scritto niente")));
         }
     }
     QString riga;
@@ -376,7 +394,7 @@ int dump(const QStringList &args)
 int check(const QStringList &args)
 {
     if (args.size() != 1)
-        return erroreUso(QStringLiteral("check takes FILE.dat"));
+        return erroreUso(tradotto(QT_TRANSLATE_NOOP("vardo", "check vuole FILE.dat")));
     // Read a slice at a time, on the stored bytes: nothing is decoded but the
     // brand of a block to warn about.
     FileRudarivu file;
@@ -393,8 +411,8 @@ int check(const QStringList &args)
         const BloccoMarca &blocco = blocchi[b];
         const qint32 lunghezza = (b + 1 < blocchi.size() ? blocchi[b + 1].primo : n) - blocco.primo;
         if (blocco.numVoci != lunghezza)
-            avvisi << QStringLiteral("brand block '%1' at entry %2: Num_Voci is %3, but the run of entries "
-                                     "with this brand is %4 long")
+            avvisi << tradotto(QT_TRANSLATE_NOOP("vardo", "blocco di marca '%1' alla voce %2: Num_Voci è %3, "
+                                                          "ma la serie di voci con questa marca è lunga %4"))
                           .arg(testoStampabile(decodificaCp1252(rifilaSpazi(blocco.marca))))
                           .arg(blocco.primo)
                           .arg(blocco.numVoci)
@@ -469,13 +487,14 @@ int generate(const QStringList &args)
                 seme = s;
             }
         } else if (a.startsWith(QLatin1String("--")) || !uscita.isEmpty()) {
-            return erroreUso(QStringLiteral("generate takes --entries N --seed S OUT.dat"));
+            return erroreUso(
+                tradotto(QT_TRANSLATE_NOOP("vardo", "generate vuole --entries N --seed S OUT.dat")));
         } else {
             uscita = a;
         }
     }
     if (!voci || !seme || uscita.isEmpty())
-        return erroreUso(QStringLiteral("generate takes --entries N --seed S OUT.dat"));
+        return erroreUso(tradotto(QT_TRANSLATE_NOOP("vardo", "generate vuole --entries N --seed S OUT.dat")));
     QString errore;
     if (!destinazioneAccettabile(uscita, errore))
         return erroreScrittura(errore);
@@ -494,7 +513,7 @@ int generate(const QStringList &args)
 int comandoCatalogue(const QStringList &args)
 {
     if (args.isEmpty())
-        return erroreUso(QStringLiteral("build, dump, check or generate?"));
+        return erroreUso(tradotto(QT_TRANSLATE_NOOP("vardo", "build, dump, check o generate?")));
     const QString sotto = args.first();
     const QStringList resto = args.mid(1);
     if (sotto == QLatin1String("build"))
@@ -505,7 +524,8 @@ int comandoCatalogue(const QStringList &args)
         return check(resto);
     if (sotto == QLatin1String("generate"))
         return generate(resto);
-    return erroreUso(QStringLiteral("unknown catalogue command '%1'").arg(testoStampabile(sotto)));
+    return erroreUso(tradotto(QT_TRANSLATE_NOOP("vardo", "comando di catalogo sconosciuto '%1'"))
+                         .arg(testoStampabile(sotto)));
 }
 
 } // namespace vardo::cli

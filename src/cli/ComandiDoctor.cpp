@@ -4,6 +4,7 @@
 #include "cli/Negozio.h"
 #include "cli/Uscita.h"
 #include "common/CartellaProgramma.h"
+#include "common/Traduzione.h"
 
 #include "catalogue/Rudarivu.h"
 #include "catalogue/Testo.h"
@@ -68,66 +69,75 @@ void controllaProgrammatore(Visita &v, DispositivoPronto &pronto, bool simulato)
     const bool sulBus = aperto || dispositivo.assenza() == DispositivoHid::Assenza::NonApribile;
     if (sulBus)
         v.riga("programmer", Verdetto::Ok,
-               simulato ? QStringLiteral("simulated programmer")
-                        : QStringLiteral("found on the USB bus (0c70:0065)"));
+               simulato ? tradotto(QT_TRANSLATE_NOOP("vardo", "programmatore simulato"))
+                        : tradotto(QT_TRANSLATE_NOOP("vardo", "trovato sul bus USB (0c70:0065)")));
     else
         v.riga("programmer", Verdetto::Fallito,
-               QStringLiteral(
-                   "not found: plug the Vardo USB programmer (0c70:0065) in, or try another USB port"));
+               tradotto(QT_TRANSLATE_NOOP("vardo", "non trovato: collegare il programmatore USB Vardo "
+                                                   "(0c70:0065), o provare un'altra porta USB")));
 
 #ifdef Q_OS_LINUX
     if (simulato) {
-        v.riga("udev-rule", Verdetto::Saltato, QStringLiteral("not needed by the simulated programmer"));
+        v.riga("udev-rule", Verdetto::Saltato,
+               tradotto(QT_TRANSLATE_NOOP("vardo", "non serve al programmatore simulato")));
     } else {
         const QString regola = regolaInstallata();
         if (!regola.isEmpty())
             v.riga("udev-rule", Verdetto::Ok, regola);
         else if (aperto)
             v.riga("udev-rule", Verdetto::Ok,
-                   QStringLiteral("not installed, but the programmer opens for this user"));
+                   tradotto(QT_TRANSLATE_NOOP(
+                       "vardo", "non installata, ma il programmatore si apre per questo utente")));
         else
-            v.riga("udev-rule", Verdetto::Fallito,
-                   QStringLiteral("not installed: install the vardo package (it puts the rule in ") +
-                       QLatin1String(REGOLA_UDEV_INSTALLATA) +
-                       QStringLiteral(
-                           "), or copy 70-vardo-programmatore.rules from the source's packaging folder "
-                           "to /etc/udev/rules.d/; run 'udevadm control --reload-rules' as root and "
-                           "plug the programmer in again"));
+            v.riga(
+                "udev-rule", Verdetto::Fallito,
+                tradotto(QT_TRANSLATE_NOOP("vardo", "non installata: installare il pacchetto vardo (mette la "
+                                                    "regola in %1), o copiare 70-vardo-programmatore.rules "
+                                                    "dalla cartella packaging dei sorgenti in "
+                                                    "/etc/udev/rules.d/; eseguire 'udevadm control "
+                                                    "--reload-rules' come root e ricollegare il "
+                                                    "programmatore"))
+                    .arg(QLatin1String(REGOLA_UDEV_INSTALLATA)));
     }
 #endif
 
     if (!sulBus)
-        v.riga("open", Verdetto::Saltato, QStringLiteral("no programmer to open"));
+        v.riga("open", Verdetto::Saltato,
+               tradotto(QT_TRANSLATE_NOOP("vardo", "nessun programmatore da aprire")));
     else if (aperto)
-        v.riga("open", Verdetto::Ok, QStringLiteral("the programmer opens"));
+        v.riga("open", Verdetto::Ok, tradotto(QT_TRANSLATE_NOOP("vardo", "il programmatore si apre")));
     else
         v.riga("open", Verdetto::Fallito,
-               QStringLiteral("no permission to open the programmer: install the udev rule ") +
-                   QLatin1String(REGOLA_UDEV_INSTALLATA) +
-                   QStringLiteral(", then plug the programmer in again"));
+               tradotto(QT_TRANSLATE_NOOP("vardo", "manca il permesso di aprire il programmatore: installare "
+                                                   "la regola udev %1, poi ricollegare il programmatore"))
+                   .arg(QLatin1String(REGOLA_UDEV_INSTALLATA)));
 
     if (!aperto) {
-        v.riga("remote", Verdetto::Saltato, QStringLiteral("the programmer cannot be reached"));
+        v.riga("remote", Verdetto::Saltato,
+               tradotto(QT_TRANSLATE_NOOP("vardo", "il programmatore non si raggiunge")));
         return;
     }
     InterfacciaTesto ui;
     bool annulla = false;
     const SessioneHid c{dispositivo, VENDOR_ID, PRODUCT_ID, &ui};
-    const Attesa attesa{ui, annulla, Esito::TelecomandoAssente, Esito::Annullata, Lingua::Inglese};
+    const Attesa attesa{ui, annulla, Esito::TelecomandoAssente, Esito::Annullata, linguaInUso()};
     const ConEsito<Rilevamento> r = rilevaTipo(c, attesa);
     if (r.ok())
         v.riga("remote", Verdetto::Ok,
-               QStringLiteral("kind %1, identification \"%2\"")
+               tradotto(QT_TRANSLATE_NOOP("vardo", "tipo %1, identificazione \"%2\""))
                    .arg(r.valore.tipoTelecomando)
                    .arg(r.valore.identificativo.testo));
     else if (r.esito == Esito::TelecomandoAssente)
-        v.riga("remote", Verdetto::Fallito,
-               QStringLiteral("no remote answered: hold the remote, with good batteries, in front of the "
-                              "programmer and run again"));
+        v.riga(
+            "remote", Verdetto::Fallito,
+            tradotto(QT_TRANSLATE_NOOP("vardo", "nessun telecomando ha risposto: tenere il telecomando, con "
+                                                "batterie buone, davanti al programmatore e rieseguire")));
     else
-        v.riga("remote", Verdetto::Fallito,
-               QStringLiteral("the remote answered but was not identified (") + messaggiEsito(r.esito) +
-                   QStringLiteral("): hold it still in front of the programmer and run again"));
+        v.riga(
+            "remote", Verdetto::Fallito,
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il telecomando ha risposto ma non è stato identificato "
+                                                "(%1): tenerlo fermo davanti al programmatore e rieseguire"))
+                .arg(tradottoTesto(messaggiEsito(r.esito))));
 }
 
 // The checks a writer makes before the next job, made without changing
@@ -148,18 +158,23 @@ void controllaGiornale(Visita &v, const FonteGiornale &fonte)
         }
         v.riga("journal", Verdetto::Ok,
                stato == Giornale::Lettura::Mancante
-                   ? percorso + QStringLiteral(" (not there yet: the first job creates it)")
+                   ? tradotto(QT_TRANSLATE_NOOP("vardo", "%1 (non c'è ancora: lo crea il primo lavoro)"))
+                         .arg(percorso)
                    : percorso);
         return;
     case Giornale::Lettura::Danneggiato:
         v.riga("journal", Verdetto::Fallito,
-               giornale->errore() +
-                   QStringLiteral(": keep the file for support, or give another with --journal"));
+               tradotto(QT_TRANSLATE_NOOP(
+                            "vardo",
+                            "%1: conservare il file per l'assistenza, o indicarne un altro con --journal"))
+                   .arg(giornale->errore()));
         return;
     default:
-        v.riga("journal", Verdetto::Fallito,
-               giornale->errore() +
-                   QStringLiteral(": give a writable file with --journal, or free its folder"));
+        v.riga(
+            "journal", Verdetto::Fallito,
+            tradotto(QT_TRANSLATE_NOOP(
+                         "vardo", "%1: indicare un file scrivibile con --journal, o liberarne la cartella"))
+                .arg(giornale->errore()));
         return;
     }
 }
@@ -170,12 +185,16 @@ void controllaCatalogo(Visita &v, const QString &cartella)
     Rudarivu catalogo;
     const LetturaCatalogo letto = Leggi_Rudarivu(percorso, catalogo, InsiemeCampi{});
     if (letto.ok)
-        v.riga("catalogue", Verdetto::Ok, percorso + QStringLiteral(": %1 entries").arg(catalogo.N()));
+        v.riga("catalogue", Verdetto::Ok,
+               tradotto(QT_TRANSLATE_NOOP("vardo", "%1: %2 voci")).arg(percorso).arg(catalogo.N()));
     else
-        v.riga("catalogue", Verdetto::Fallito,
-               letto.errore +
-                   QStringLiteral(": give the program folder with --folder, or reinstall the catalogue"),
-               true);
+        v.riga(
+            "catalogue", Verdetto::Fallito,
+            tradotto(QT_TRANSLATE_NOOP(
+                         "vardo",
+                         "%1: indicare la cartella del programma con --folder, o reinstallare il catalogo"))
+                .arg(letto.errore),
+            true);
 }
 
 } // namespace
@@ -198,12 +217,14 @@ int comandoDoctor(const QStringList &args)
         const std::optional<DescrizioneDispositivo> d =
             descrizioneDaOpzione(o.value(QStringLiteral("--simulate")));
         if (!d) {
-            err() << "vardo-cli: --simulate takes 1, 2, 3, none or unplugged\n";
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo", "--simulate vuole 1, 2, 3, none o unplugged"))
+                  << '\n';
             return USCITA_USO;
         }
         descrizione = *d;
     } else if (o.contains(QStringLiteral("--state"))) {
-        err() << "vardo-cli: --state needs --simulate\n";
+        err() << "vardo-cli: " << tradotto(QT_TRANSLATE_NOOP("vardo", "--state richiede --simulate")) << '\n';
         return USCITA_USO;
     }
     descrizione.fileStato = o.value(QStringLiteral("--state"));
@@ -215,10 +236,12 @@ int comandoDoctor(const QStringList &args)
     } else {
         // Every check still has its line: the ones that need the device say why they did not run.
         visita.riga("programmer", Verdetto::Fallito, p.errore);
-        const QString perche = QStringLiteral("the programmer could not be prepared (see above)");
+        const QString perche =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il programmatore non si è potuto preparare (vedi sopra)"));
 #ifdef Q_OS_LINUX
         visita.riga("udev-rule", Verdetto::Saltato,
-                    simulato ? QStringLiteral("not needed by the simulated programmer") : perche);
+                    simulato ? tradotto(QT_TRANSLATE_NOOP("vardo", "non serve al programmatore simulato"))
+                             : perche);
 #endif
         visita.riga("open", Verdetto::Saltato, perche);
         visita.riga("remote", Verdetto::Saltato, perche);

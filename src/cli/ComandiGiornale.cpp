@@ -3,6 +3,7 @@
 #include "cli/Lavori.h"
 #include "cli/Negozio.h"
 #include "cli/Uscita.h"
+#include "common/Traduzione.h"
 
 #include "catalogue/Testo.h"
 #include "journal/Giornale.h"
@@ -418,7 +419,10 @@ std::unique_ptr<Giornale> apriGiornale(const QMap<QString, QString> &o, int &usc
         uscita = giornale->avviso().isEmpty() ? USCITA_OK : USCITA_IO;
         return giornale;
     case Giornale::Lettura::Mancante:
-        err() << "vardo-cli: " << testoStampabile(giornale->errore()) << " (no job recorded there yet)\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "%1 (nessun lavoro registrato lì finora)"))
+                     .arg(testoStampabile(giornale->errore()))
+              << '\n';
         uscita = USCITA_RIFIUTO;
         return nullptr;
     default:
@@ -477,7 +481,9 @@ int mostra(const QStringList &posizionali, const QMap<QString, QString> &o)
         return USCITA_IO;
     }
     if (!lavoro) {
-        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(giornale->descrizione())
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "nessun lavoro %1 nel giornale %2"))
+                     .arg(id, testoStampabile(giornale->descrizione()))
               << '\n';
         return USCITA_RIFIUTO;
     }
@@ -535,7 +541,8 @@ int comandoHistory(const QStringList &args)
         bool ok = false;
         limite = o.value(QStringLiteral("--limit")).toInt(&ok);
         if (!ok || limite <= 0) {
-            err() << "vardo-cli: --limit takes a positive number\n";
+            err() << "vardo-cli: " << tradotto(QT_TRANSLATE_NOOP("vardo", "--limit vuole un numero positivo"))
+                  << '\n';
             return USCITA_USO;
         }
     }

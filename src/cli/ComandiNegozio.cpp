@@ -2,6 +2,7 @@
 #include "cli/Lavori.h"
 #include "cli/Negozio.h"
 #include "cli/Uscita.h"
+#include "common/Traduzione.h"
 
 #include "catalogue/Testo.h"
 #include "common/FileImpostazioni.h"
@@ -34,7 +35,8 @@ std::optional<ServerGiornale> serverGiornale(const QMap<QString, QString> &opzio
         return std::nullopt;
     }
     if (!v.avviso.isEmpty())
-        err() << "vardo-cli: warning: " << testoStampabile(v.avviso) << '\n';
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "avviso: %1")).arg(testoStampabile(v.avviso)) << '\n';
     return s;
 }
 
@@ -48,8 +50,11 @@ std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzio
     const std::optional<ServerGiornale> server = serverGiornale(opzioni, uscita);
     if (!server) {
         if (soloServer && uscita == USCITA_OK) {
-            err() << "vardo-cli: no shop's journal is set: giornale_server in the settings, or "
-                     "--journal-server\n";
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                                "nessun giornale del negozio impostato: "
+                                                "giornale_server nelle impostazioni, o --journal-server"))
+                  << '\n';
             uscita = USCITA_CONFIGURAZIONE;
         }
         return nullptr;
@@ -60,9 +65,13 @@ std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzio
     if (g->apriInLettura() == Giornale::Lettura::Pronto) {
         // The numbers listed are the server's; restore, sheet and show take
         // this counter's own, or the uid every journal shares.
-        err() << "vardo-cli: reading the shop's journal " << testoStampabile(server->descrizione())
-              << ": its job numbers are the shop's; restore, sheet and history show take this counter's "
-                 "numbers or a job's UID\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                            "si legge il giornale del negozio %1: i suoi numeri di "
+                                            "lavoro sono del negozio; restore, sheet e history show "
+                                            "prendono i numeri di questo banco o l'UID di un lavoro"))
+                     .arg(testoStampabile(server->descrizione()))
+              << '\n';
         return g;
     }
     if (soloServer) {
@@ -70,8 +79,10 @@ std::unique_ptr<Giornale> giornaleDelNegozio(const QMap<QString, QString> &opzio
         uscita = g->irraggiungibile() ? USCITA_IRRAGGIUNGIBILE : USCITA_RIFIUTATO_SERVER;
         return nullptr;
     }
-    err() << "vardo-cli: " << testoStampabile(g->errore())
-          << "; listing this counter's own journal instead\n";
+    err() << "vardo-cli: "
+          << tradotto(QT_TRANSLATE_NOOP("vardo", "%1; si elenca invece il giornale di questo banco"))
+                 .arg(testoStampabile(g->errore()))
+          << '\n';
     return nullptr;
 }
 
@@ -82,11 +93,14 @@ void controllaNegozio(const QMap<QString, QString> &opzioni,
     const std::optional<ServerGiornale> server = serverGiornale(opzioni, uscita);
     if (uscita != USCITA_OK) {
         riga("shop-server", 1,
-             server ? QString() : QStringLiteral("the giornale_server setting cannot be used"));
+             server
+                 ? QString()
+                 : tradotto(QT_TRANSLATE_NOOP("vardo", "l'impostazione giornale_server non si può usare")));
         return;
     }
     if (!server) {
-        riga("shop-server", 2, QStringLiteral("no shop's journal is set (giornale_server)"));
+        riga("shop-server", 2,
+             tradotto(QT_TRANSLATE_NOOP("vardo", "nessun giornale del negozio impostato (giornale_server)")));
         return;
     }
     GiornaleServer g(*server);
@@ -94,55 +108,66 @@ void controllaNegozio(const QMap<QString, QString> &opzioni,
     const std::optional<GiornaleServer::Diagnosi> d = g.diagnosi();
     if (!d) {
         riga("shop-server", 1,
-             g.errore() + QStringLiteral(": check giornale_server, the network and the password file"));
+             tradotto(QT_TRANSLATE_NOOP("vardo",
+                                        "%1: controllare giornale_server, la rete e il file delle password"))
+                 .arg(g.errore()));
         for (const char *nome : {"shop-tls", "shop-rights", "shop-schema"})
-            riga(nome, 2, QStringLiteral("the server cannot be reached"));
+            riga(nome, 2, tradotto(QT_TRANSLATE_NOOP("vardo", "il server non si raggiunge")));
         return;
     }
-    riga("shop-server", 0, server->descrizione() + QStringLiteral(" as ") + d->ruolo);
+    riga("shop-server", 0,
+         tradotto(QT_TRANSLATE_NOOP("vardo", "%1 come %2")).arg(server->descrizione(), d->ruolo));
     const ServerGiornale::Verifica v = server->verifica();
     if (d->tls)
         riga("shop-tls", v.avviso.isEmpty() ? 0 : 1, v.avviso.isEmpty() ? d->versioneTls : v.avviso);
     else
-        riga(
-            "shop-tls", v.avviso.isEmpty() ? 2 : 1,
-            v.avviso.isEmpty()
-                ? QStringLiteral("not encrypted, on this machine")
-                : QStringLiteral("not encrypted: set sslmode=verify-full and the server's CA (sslrootcert)"));
+        riga("shop-tls", v.avviso.isEmpty() ? 2 : 1,
+             v.avviso.isEmpty()
+                 ? tradotto(QT_TRANSLATE_NOOP("vardo", "non cifrato, su questa macchina"))
+                 : tradotto(QT_TRANSLATE_NOOP(
+                       "vardo",
+                       "non cifrato: impostare sslmode=verify-full e la CA del server (sslrootcert)")));
     if (d->versioneSchema < 0)
-        riga("shop-schema", 1,
-             QStringLiteral("the database holds no journal: its administrator runs what "
-                            "vardo-cli journal server-sql prints"));
+        riga(
+            "shop-schema", 1,
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il database non contiene un giornale: il suo amministratore "
+                                                "esegue ciò che stampa vardo-cli journal server-sql")));
     else if (d->versioneSchema != GiornaleServer::VERSIONE_SCHEMA)
         riga("shop-schema", 1,
-             QStringLiteral("schema version %1, this program's is %2: %3")
+             tradotto(
+                 QT_TRANSLATE_NOOP("vardo", "versione dello schema %1, quella di questo programma è %2: %3"))
                  .arg(d->versioneSchema)
                  .arg(GiornaleServer::VERSIONE_SCHEMA)
                  .arg(d->versioneSchema > GiornaleServer::VERSIONE_SCHEMA
-                          ? QStringLiteral("update vardo at this counter")
-                          : QStringLiteral(
-                                "the administrator runs what vardo-cli journal server-sql prints")));
+                          ? tradotto(QT_TRANSLATE_NOOP("vardo", "aggiornare vardo a questo banco"))
+                          : tradotto(QT_TRANSLATE_NOOP(
+                                "vardo",
+                                "l'amministratore esegue ciò che stampa vardo-cli journal server-sql"))));
     else
-        riga("shop-schema", 0, QStringLiteral("version %1").arg(d->versioneSchema));
+        riga("shop-schema", 0, tradotto(QT_TRANSLATE_NOOP("vardo", "versione %1")).arg(d->versioneSchema));
     if (!d->legge || !d->aggiunge)
         riga("shop-rights", 1,
-             QStringLiteral("the role ") + d->ruolo +
-                 QStringLiteral(" cannot add or read the shop's jobs: GRANT vardo_banco TO it"));
+             tradotto(QT_TRANSLATE_NOOP("vardo", "il ruolo %1 non può aggiungere o leggere i lavori del "
+                                                 "negozio: GRANT vardo_banco a esso"))
+                 .arg(d->ruolo));
     else if (d->modifica)
         riga("shop-rights", 1,
-             QStringLiteral("the role ") + d->ruolo +
-                 QStringLiteral(" can change or remove records: a counter's role must only be "
-                                "granted vardo_banco"));
+             tradotto(QT_TRANSLATE_NOOP("vardo", "il ruolo %1 può cambiare o togliere record: al ruolo di un "
+                                                 "banco va concesso solo vardo_banco"))
+                 .arg(d->ruolo));
     else if (!d->righe)
         riga("shop-rights", 1,
-             QStringLiteral("row-level security is off on vardo.lavori: run journal server-sql again"));
+             tradotto(QT_TRANSLATE_NOOP(
+                 "vardo",
+                 "la sicurezza per riga è spenta su vardo.lavori: eseguire di nuovo journal server-sql")));
     else if (d->ruolo != server->banco)
-        riga("shop-rights", 1,
-             QStringLiteral("the login role ") + d->ruolo + QStringLiteral(" is not this counter's name ") +
-                 server->banco +
-                 QStringLiteral(": the server takes a counter's records only under its own role"));
+        riga(
+            "shop-rights", 1,
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il ruolo di accesso %1 non è il nome di questo banco %2: il "
+                                                "server prende i record di un banco solo sotto il suo ruolo"))
+                .arg(d->ruolo, server->banco));
     else
-        riga("shop-rights", 0, QStringLiteral("adds and reads, no changes"));
+        riga("shop-rights", 0, tradotto(QT_TRANSLATE_NOOP("vardo", "aggiunge e legge, nessuna modifica")));
 }
 
 namespace
@@ -205,8 +230,10 @@ int sincronizza(const QMap<QString, QString> &o)
     if (uscita != USCITA_OK)
         return uscita;
     if (!server) {
-        err()
-            << "vardo-cli: no shop's journal is set: giornale_server in the settings, or --journal-server\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "nessun giornale del negozio impostato: giornale_server "
+                                                     "nelle impostazioni, o --journal-server"))
+              << '\n';
         return USCITA_CONFIGURAZIONE;
     }
     InvioGiornale invio(fonteGiornale(o), *server);

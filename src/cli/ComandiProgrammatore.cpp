@@ -4,6 +4,7 @@
 #include "cli/Uscita.h"
 
 #include "catalogue/Testo.h"
+#include "common/Traduzione.h"
 #include "jobs/Incarico.h"
 #include "programmer/Fabbrica.h"
 #include "programmer/InterfacciaTesto.h"
@@ -31,15 +32,20 @@ bool opzioni(const QStringList &args, const QStringList &ammesse, QMap<QString, 
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &nome = args[i];
         if (!ammesse.contains(nome)) {
-            err() << "vardo-cli: unknown option '" << testoStampabile(nome) << "'\n";
+            err()
+                << "vardo-cli: "
+                << tradotto(QT_TRANSLATE_NOOP("vardo", "opzione sconosciuta '%1'")).arg(testoStampabile(nome))
+                << '\n';
             return false;
         }
         if (i + 1 >= args.size()) {
-            err() << "vardo-cli: " << nome << " needs a value\n";
+            err() << "vardo-cli: " << tradotto(QT_TRANSLATE_NOOP("vardo", "%1 richiede un valore")).arg(nome)
+                  << '\n';
             return false;
         }
         if (valori.contains(nome)) {
-            err() << "vardo-cli: " << nome << " given twice\n";
+            err() << "vardo-cli: " << tradotto(QT_TRANSLATE_NOOP("vardo", "%1 data due volte")).arg(nome)
+                  << '\n';
             return false;
         }
         valori.insert(nome, args[++i]);
@@ -57,19 +63,23 @@ std::optional<PreparaDispositivo> dispositivo(const QMap<QString, QString> &o, i
         const std::optional<DescrizioneDispositivo> simulato =
             descrizioneDaOpzione(o.value(QStringLiteral("--simulate")));
         if (!simulato) {
-            err() << "vardo-cli: --simulate takes 1, 2, 3, none or unplugged\n";
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo", "--simulate vuole 1, 2, 3, none o unplugged"))
+                  << '\n';
             return std::nullopt;
         }
         descrizione = *simulato;
     } else if (o.contains(QStringLiteral("--state"))) {
-        err() << "vardo-cli: --state needs --simulate\n";
+        err() << "vardo-cli: " << tradotto(QT_TRANSLATE_NOOP("vardo", "--state richiede --simulate")) << '\n';
         return std::nullopt;
     }
     if (o.contains(QStringLiteral("--pace"))) {
         const QString passo = o.value(QStringLiteral("--pace"));
         if (!o.contains(QStringLiteral("--simulate")) ||
             (passo != QLatin1String("real") && passo != QLatin1String("immediate"))) {
-            err() << "vardo-cli: --pace takes immediate or real, with --simulate\n";
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo", "--pace vuole immediate o real, con --simulate"))
+                  << '\n';
             return std::nullopt;
         }
         descrizione.passo = passo == QLatin1String("real") ? Passo::Reale : Passo::Immediato;
@@ -110,6 +120,7 @@ ImpostazioniIncarico impostazioni(const QMap<QString, QString> &o, bool verifica
     i.prepara = std::move(prepara);
     i.cartellaProgramma = o.value(QStringLiteral("--folder"));
     i.giornale = fonteGiornale(o);
+    i.lingua = linguaInUso();
     return i;
 }
 
@@ -125,22 +136,35 @@ int concludi(const Resoconto &r)
         err() << "vardo-cli: " << testoStampabile(r.erroreDispositivo) << '\n';
         return r.erroreDiFile ? USCITA_IO : USCITA_USO;
     }
-    for (const QString &riga : righeEsito(r))
+    for (const QString &riga : righeEsito(r, [](const QString &testo) { return tradottoTesto(testo); }))
         out() << testoStampabile(riga) << '\n';
     if (r.esito == Esito::ProgrammatoreNonCollegato && !r.causa.isEmpty())
-        err() << "vardo-cli: the programmer is on the bus but cannot be opened: no permission "
-                 "(install the udev rule "
-              << REGOLA_UDEV_INSTALLATA << ")\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "il programmatore è sul bus ma non si può aprire: manca "
+                                                     "il permesso (installare la regola udev %1)"))
+                     .arg(QLatin1String(REGOLA_UDEV_INSTALLATA))
+              << '\n';
     if (!r.avvisoGiornale.isEmpty())
         err() << "vardo-cli: " << testoStampabile(r.avvisoGiornale) << '\n';
     if (!r.idRegistrato && !r.erroreGiornale.isEmpty())
-        err() << "vardo-cli: the job was not recorded: " << testoStampabile(r.erroreGiornale) << '\n';
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "il lavoro non è stato registrato: %1"))
+                     .arg(testoStampabile(r.erroreGiornale))
+              << '\n';
     if (r.memoriaNonSalvata) {
-        err() << "vardo-cli: cannot write the simulated remote's state: it holds what it held before\n";
+        err()
+            << "vardo-cli: "
+            << tradotto(QT_TRANSLATE_NOOP(
+                   "vardo",
+                   "impossibile scrivere lo stato del telecomando simulato: contiene quanto conteneva prima"))
+            << '\n';
         return USCITA_IO;
     }
     if (r.tracciaPersa) {
-        err() << "vardo-cli: cannot write the trace file " << testoStampabile(r.fileTraccia) << '\n';
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile scrivere il file di traccia %1"))
+                     .arg(testoStampabile(r.fileTraccia))
+              << '\n';
         return USCITA_IO;
     }
     const Esito esito = r.esitoFinale();
@@ -194,7 +218,10 @@ int comandoProgram(const QStringList &argomenti)
         qualcuna = true;
     }
     if (!qualcuna) {
-        err() << "vardo-cli: choose at least one section (--tv, --sat, --tv2, --ddt)\n";
+        err() << "vardo-cli: "
+              << tradotto(
+                     QT_TRANSLATE_NOOP("vardo", "scegliere almeno una sezione (--tv, --sat, --tv2, --ddt)"))
+              << '\n';
         return USCITA_USO;
     }
     return eseguiLavoro(o, verifica, [&](Incarico &incarico) { return incarico.programma(selezione); });
@@ -242,26 +269,43 @@ int comandoRestore(const QStringList &argomenti)
     Lavoro lavoro;
     if (const int trovato = lavoroDelGiornale(o, *chiave, lavoro); trovato != USCITA_OK)
         return trovato == USCITA_RIFIUTO ? USCITA_NESSUN_LAVORO : trovato;
-    const PianoRipristino piano = Incarico::pianoRipristino(lavoro, o.value(QStringLiteral("--folder")));
+    const PianoRipristino piano =
+        Incarico::pianoRipristino(lavoro, o.value(QStringLiteral("--folder")), linguaInUso());
     if (!piano.nonRipristinabili.isEmpty())
-        err() << "vardo-cli: not written back: "
-              << testoStampabile(piano.nonRipristinabili.join(QStringLiteral(", "))) << '\n';
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "non riscritte: %1"))
+                     .arg(testoStampabile(piano.nonRipristinabili.join(QStringLiteral(", "))))
+              << '\n';
     if (!piano.possibile()) {
-        err() << "vardo-cli: job " << id
-              << (haIstantanea(lavoro) ? " has nothing that can be written back"
-                                       : " holds no snapshot to restore (only a program or restore that read "
-                                         "the remote before writing does)")
-              << ": the remote is not touched\n";
+        err() << "vardo-cli: "
+              << (haIstantanea(lavoro)
+                      ? tradotto(QT_TRANSLATE_NOOP("vardo",
+                                                   "il lavoro %1 non ha niente che si possa riscrivere: il "
+                                                   "telecomando non è toccato"))
+                      : tradotto(QT_TRANSLATE_NOOP("vardo",
+                                                   "il lavoro %1 non ha un'istantanea da ripristinare (ce "
+                                                   "l'ha solo una programmazione o un ripristino che ha "
+                                                   "letto il telecomando prima di scrivere): il "
+                                                   "telecomando non è toccato")))
+                     .arg(id)
+              << '\n';
         return codice(piano.rifiuto);
     }
     return eseguiLavoro(
         o, verifica, [&](Incarico &incarico) { return incarico.ripristina(piano); },
         [&](const Resoconto &r) {
             if (r.esito == Esito::TelecomandoDiverso)
-                err() << "vardo-cli: job " << id << " saved a kind " << lavoro.tipo << " remote \""
-                      << testoStampabile(lavoro.identificativo) << "\"; the remote in front is kind "
-                      << r.rilevato.tipoTelecomando << " \""
-                      << testoStampabile(r.rilevato.identificativo.testo) << "\": nothing written\n";
+                err() << "vardo-cli: "
+                      << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                                    "il lavoro %1 ha salvato un telecomando di tipo %2 "
+                                                    "\"%3\"; quello davanti è di tipo %4 \"%5\": "
+                                                    "niente scritto"))
+                             .arg(id)
+                             .arg(lavoro.tipo)
+                             .arg(testoStampabile(lavoro.identificativo))
+                             .arg(r.rilevato.tipoTelecomando)
+                             .arg(testoStampabile(r.rilevato.identificativo.testo))
+                      << '\n';
         });
 }
 

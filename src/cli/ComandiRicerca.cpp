@@ -1,6 +1,7 @@
 #include "cli/Comandi.h"
 #include "cli/Csv.h"
 #include "cli/Uscita.h"
+#include "common/Traduzione.h"
 
 #include "catalogue/Codice.h"
 #include "catalogue/Ricerca.h"
@@ -131,8 +132,14 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
     } else if (scelta == QLatin1String("--brand")) {
         qint64 n = -1;
         if (!numero(valore, n) || n < 0 || n >= marche.size()) {
-            err() << "vardo-cli: brand line '" << testoStampabile(valore)
-                  << "' is not a line of the brand list (0 to " << marche.size() - 1 << ")\n";
+            err() << "vardo-cli: "
+                  << tradotto(
+                         QT_TRANSLATE_NOOP(
+                             "vardo",
+                             "la riga di marca '%1' non è una riga dell'elenco delle marche (da 0 a %2)"))
+                         .arg(testoStampabile(valore))
+                         .arg(marche.size() - 1)
+                  << '\n';
             esito = USCITA_INPUT;
             return false;
         }
@@ -233,8 +240,11 @@ int comandoSuggest(const QStringList &args)
         }))
         return USCITA_INPUT;
     if (trovato) {
-        err() << "vardo-cli: the search lists models for this text (see search); suggestions are made "
-                 "only when it lists none\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                            "la ricerca elenca modelli per questo testo (vedi search); i "
+                                            "suggerimenti si danno solo quando non ne elenca nessuno"))
+              << '\n';
         return USCITA_RIFIUTO;
     }
     const QVector<Suggerimento> suggerimenti = ricerca.risultato();
@@ -257,8 +267,11 @@ int comandoResolve(const QStringList &args)
         return USCITA_INPUT;
     qint64 voce = -1;
     if (!numero(args[1], voce) || voce < 0 || voce > catalogo.Ultima_Voce()) {
-        err() << "vardo-cli: entry '" << testoStampabile(args[1])
-              << "' is not an entry of the catalogue (0 to " << catalogo.Ultima_Voce() << ")\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "la voce '%1' non è una voce del catalogo (da 0 a %2)"))
+                     .arg(testoStampabile(args[1]))
+                     .arg(catalogo.Ultima_Voce())
+              << '\n';
         return USCITA_INPUT;
     }
     const qint32 i = qint32(voce);

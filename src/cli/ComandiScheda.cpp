@@ -61,8 +61,14 @@ int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
 #ifndef VARDO_CUPS
     Q_UNUSED(pdf);
     Q_UNUSED(titolo);
-    err() << "vardo-cli: no printer: this vardo-cli prints through CUPS, which this system has not"
-          << (coda.isEmpty() ? QString() : QStringLiteral(" (queue '%1')").arg(testoStampabile(coda)))
+    err() << "vardo-cli: "
+          << (coda.isEmpty()
+                  ? tradotto(QT_TRANSLATE_NOOP("vardo", "nessuna stampante: questo vardo-cli stampa "
+                                                        "attraverso CUPS, che questo sistema non ha"))
+                  : tradotto(QT_TRANSLATE_NOOP("vardo",
+                                               "nessuna stampante: questo vardo-cli stampa attraverso "
+                                               "CUPS, che questo sistema non ha (coda '%1')"))
+                        .arg(testoStampabile(coda)))
           << '\n';
     return USCITA_NON_DISPONIBILE;
 #else
@@ -76,12 +82,18 @@ int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
         [](cups_dest_t *d) { cupsFreeDests(1, d); });
     if (!destinazione) {
         if (coda.isEmpty())
-            err() << "vardo-cli: no printer: the system has no default print queue ("
-                  << testoStampabile(QString::fromUtf8(cupsLastErrorString()))
-                  << "); name one after --print\n";
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                                "nessuna stampante: il sistema non ha una coda di stampa "
+                                                "predefinita (%1); indicarne una dopo --print"))
+                         .arg(testoStampabile(QString::fromUtf8(cupsLastErrorString())))
+                  << '\n';
         else
-            err() << "vardo-cli: no print queue '" << testoStampabile(coda) << "' ("
-                  << testoStampabile(QString::fromUtf8(cupsLastErrorString())) << ")\n";
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo", "nessuna coda di stampa '%1' (%2)"))
+                         .arg(testoStampabile(coda),
+                              testoStampabile(QString::fromUtf8(cupsLastErrorString())))
+                  << '\n';
         return USCITA_NON_DISPONIBILE;
     }
     const QString nomeCoda = QString::fromUtf8(destinazione->name);
@@ -105,8 +117,12 @@ int stampaPdf(const QByteArray &pdf, const QString &coda, const QString &titolo)
             cupsCancelJob2(CUPS_HTTP_DEFAULT, destinazione->name, lavoro, 0);
     }
     if (!inviato) {
-        err() << "vardo-cli: the sheet could not be sent to print queue '" << testoStampabile(nomeCoda)
-              << "': " << testoStampabile(QString::fromUtf8(cupsLastErrorString())) << '\n';
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                            "la scheda non si è potuta mandare alla coda di stampa '%1': %2"))
+                     .arg(testoStampabile(nomeCoda),
+                          testoStampabile(QString::fromUtf8(cupsLastErrorString())))
+              << '\n';
         return USCITA_IO;
     }
     out() << testoStampabile(nomeCoda) << '\t' << lavoro << '\n';
@@ -149,14 +165,15 @@ int comandoSheet(const QStringList &args)
     Lingua lingua = linguaDaSistema(QLocale::system().uiLanguages());
     if (o.contains(QStringLiteral("--lang"))) {
         const QString l = o.value(QStringLiteral("--lang"));
-        if (l == QLatin1String("it"))
-            lingua = Lingua::Italiano;
-        else if (l == QLatin1String("en"))
-            lingua = Lingua::Inglese;
-        else {
-            err() << "vardo-cli: --lang takes it or en\n";
+        const std::optional<Lingua> scelta = linguaDaCodice(l);
+        if (!scelta || scelta->codice() != l) {
+            err() << "vardo-cli: "
+                  << tradotto(QT_TRANSLATE_NOOP("vardo", "--lang vuole una di: %1"))
+                         .arg(lingueDisponibili().join(u' '))
+                  << '\n';
             return USCITA_USO;
         }
+        lingua = *scelta;
     }
     const QString uscita = stampa ? QString() : posizionali[1];
     QString errore;

@@ -1,4 +1,5 @@
 #include "cli/Csv.h"
+#include "common/Traduzione.h"
 
 #include <QStringDecoder>
 
@@ -69,7 +70,7 @@ bool LettoreCsv::ricarica()
             ++riga;
             da = fine + 1;
         }
-        return fallisci(QStringLiteral("not valid UTF-8"), riga, 0);
+        return fallisci(tradotto(QT_TRANSLATE_NOOP("vardo", "non è UTF-8 valido")), riga, 0);
     }
     m_righeLette += qint32(dati.count('\n'));
     m_testo = m_testo.sliced(m_pos) + testo;
@@ -116,7 +117,8 @@ bool LettoreCsv::prossimo(RecordCsv &record)
         const qint32 colonna = qint32(record.campi.size()) + 1;
         const qint32 rigaCampo = m_riga;
         if (record.campi.size() >= m_limiteCampi)
-            return fallisci(QStringLiteral("more than %1 columns").arg(m_limiteCampi), rigaCampo, colonna);
+            return fallisci(tradotto(QT_TRANSLATE_NOOP("vardo", "più di %1 colonne")).arg(m_limiteCampi),
+                            rigaCampo, colonna);
         QString valore;
         qint64 lunghezza = 0;
         const auto aggiungi = [&](QChar c) {
@@ -131,8 +133,9 @@ bool LettoreCsv::prossimo(RecordCsv &record)
                 const int c = guarda();
                 if (c < 0)
                     return m_fallito ? false
-                                     : fallisci(QStringLiteral("a quoted field is never closed"), rigaCampo,
-                                                colonna);
+                                     : fallisci(tradotto(QT_TRANSLATE_NOOP(
+                                                    "vardo", "un campo tra virgolette non viene mai chiuso")),
+                                                rigaCampo, colonna);
                 if (c == u'"') {
                     if (guarda(1) == u'"') {
                         aggiungi(u'"');
@@ -150,7 +153,9 @@ bool LettoreCsv::prossimo(RecordCsv &record)
             // After the closing quote only a separator or the end of the record may follow.
             const int dopo = guarda();
             if (dopo >= 0 && dopo != u',' && dopo != u'\n' && !(dopo == u'\r' && guarda(1) == u'\n'))
-                return fallisci(QStringLiteral("text after the closing quote of a field"), m_riga, colonna);
+                return fallisci(
+                    tradotto(QT_TRANSLATE_NOOP("vardo", "testo dopo le virgolette di chiusura di un campo")),
+                    m_riga, colonna);
         } else {
             for (;;) {
                 const int c = guarda();
@@ -159,9 +164,11 @@ bool LettoreCsv::prossimo(RecordCsv &record)
                 if (c == u'\r' && guarda(1) == u'\n')
                     break;
                 if (c == u'"')
-                    return fallisci(QStringLiteral("a quote inside a field that does not start with a quote"
-                                                   " (quote the field and double the quote)"),
-                                    m_riga, colonna);
+                    return fallisci(
+                        tradotto(QT_TRANSLATE_NOOP(
+                            "vardo", "virgolette dentro un campo che non inizia con le virgolette (mettere "
+                                     "il campo tra virgolette e raddoppiare le virgolette)")),
+                        m_riga, colonna);
                 aggiungi(QChar(char16_t(c)));
                 ++m_pos;
             }

@@ -1,5 +1,7 @@
 #include "cli/FileUscita.h"
 
+#include "common/Traduzione.h"
+
 #include "catalogue/Testo.h"
 #include "common/NomeDispositivo.h"
 
@@ -33,8 +35,9 @@ bool destinazioneAccettabile(const QString &percorso, QString &errore)
 {
     const QFileInfo info(percorso);
     if (((info.exists() || info.isSymLink()) && !info.isFile()) || nomeDiDispositivo(percorso)) {
-        errore = QStringLiteral("%1 exists and is not a regular file; it is not replaced")
-                     .arg(testoStampabile(percorso));
+        errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "%1 esiste e non è un file normale: non viene sostituito"))
+                .arg(testoStampabile(percorso));
         return false;
     }
     return true;
@@ -44,7 +47,7 @@ bool scriviFile(const QString &percorso, const QByteArray &dati, QString &errore
 {
     QSaveFile file(percorso);
     const auto fallito = [&](int numeroErrore) {
-        errore = QStringLiteral("cannot write %1: %2")
+        errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile scrivere %1: %2"))
                      .arg(testoStampabile(percorso), causaScrittura(file, numeroErrore));
         file.cancelWriting();
         return false;

@@ -1,5 +1,7 @@
 #include "cli/Lavori.h"
 
+#include "common/Traduzione.h"
+
 #include "catalogue/Testo.h"
 #include "cli/Comandi.h"
 #include "cli/Negozio.h"
@@ -22,7 +24,10 @@ bool applicaGuasti(const QMap<QString, QString> &opzioni, DescrizioneDispositivo
         return true;
     const std::optional<Sezione> sezione = sezioneDaNome(opzioni.value(QStringLiteral("--drop-section")));
     if (!sezione || !opzioni.contains(QStringLiteral("--simulate"))) {
-        err() << "vardo-cli: --drop-section takes TV, SAT, DVD/TV2 or DDT, with --simulate\n";
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo",
+                                            "--drop-section vuole TV, SAT, DVD/TV2 o DDT, con --simulate"))
+              << '\n';
         return false;
     }
     descrizione.sezionePersa = int(indice(*sezione));
@@ -96,7 +101,10 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, const ChiaveLavoro 
     case Giornale::Lettura::Vuoto:
         break;
     case Giornale::Lettura::Mancante:
-        err() << "vardo-cli: no job " << id << ": " << testoStampabile(giornale.errore()) << '\n';
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "nessun lavoro %1: %2"))
+                     .arg(id, testoStampabile(giornale.errore()))
+              << '\n';
         return USCITA_RIFIUTO;
     default:
         err() << "vardo-cli: " << testoStampabile(giornale.errore()) << '\n';
@@ -121,7 +129,9 @@ int lavoroDelGiornale(const QMap<QString, QString> &opzioni, const ChiaveLavoro 
         }
     }
     if (!trovato) {
-        err() << "vardo-cli: no job " << id << " in the journal " << testoStampabile(fonte.descrizione())
+        err() << "vardo-cli: "
+              << tradotto(QT_TRANSLATE_NOOP("vardo", "nessun lavoro %1 nel giornale %2"))
+                     .arg(id, testoStampabile(fonte.descrizione()))
               << '\n';
         return USCITA_RIFIUTO;
     }

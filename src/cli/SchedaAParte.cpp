@@ -4,6 +4,7 @@
 #include "catalogue/Testo.h"
 #include "cli/Comandi.h"
 #include "cli/Uscita.h"
+#include "common/Traduzione.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,8 +50,10 @@ int comandoSheet(const QStringList &)
     if (!argomentiOriginali().empty())
         ::execv(QFile::encodeName(programma).constData(), argomentiOriginali().data());
     const int errore = errno;
-    err() << "vardo-cli: cannot start " << testoStampabile(programma)
-          << " for the sheet: " << QString::fromLocal8Bit(std::strerror(errore)) << '\n';
+    err() << "vardo-cli: "
+          << tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile avviare %1 per la scheda: %2"))
+                 .arg(testoStampabile(programma), QString::fromLocal8Bit(std::strerror(errore)))
+          << '\n';
     return USCITA_IO;
 }
 

@@ -1,6 +1,8 @@
 #include "cli/Comandi.h"
 #include "cli/Uscita.h"
 
+#include "common/Traduzione.h"
+
 #include <cstring>
 
 namespace vardo::cli
@@ -13,224 +15,247 @@ namespace
 const Comando COMANDI[] = {
     {.nome = "catalogue",
      .uso = nullptr,
-     .aiuto = R"(  vardo-cli catalogue build FILE.csv OUT.dat     catalogue from a UTF-8 CSV
-  vardo-cli catalogue dump FILE.dat              the catalogue as CSV
-  vardo-cli catalogue check FILE.dat             validate and count
+     .aiuto = QT_TRANSLATE_NOOP("vardo",
+                                R"(  vardo-cli catalogue build FILE.csv OUT.dat     catalogo da un CSV UTF-8
+  vardo-cli catalogue dump FILE.dat              il catalogo come CSV
+  vardo-cli catalogue check FILE.dat             verifica e conta
   vardo-cli catalogue generate --entries N --seed S OUT.dat
-                                                 synthetic catalogue
-)",
+                                                 catalogo sintetico
+)"),
      .esegui = comandoCatalogue},
     {.nome = "brands",
      .uso = "brands FILE.dat",
-     .aiuto = R"(  vardo-cli brands FILE.dat                      brand list: LINE<TAB>ENTRY
-)",
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli brands FILE.dat                      elenco delle marche: RIGA<TAB>VOCE
+)"),
      .esegui = comandoBrands},
     {.nome = "search",
      .uso = "search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]",
-     .aiuto = R"(  vardo-cli search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]
-                                                 model search: ENTRY<TAB>MODEL
-)",
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli search FILE.dat (--all | --brand LINE | --brand-name NAME) [MODEL TEXT]
+                                                 ricerca dei modelli: VOCE<TAB>MODELLO
+)"),
      .esegui = comandoSearch},
     {.nome = "suggest",
      .uso = "suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT",
-     .aiuto = R"(  vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT
-                                                 when the search lists nothing, the
-                                                 models a small edit away:
-                                                 ENTRY<TAB>MODEL<TAB>DISTANCE
-)",
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli suggest FILE.dat (--all | --brand LINE | --brand-name NAME) TEXT
+                                                 quando la ricerca non elenca niente, i
+                                                 modelli a poche modifiche di distanza:
+                                                 VOCE<TAB>MODELLO<TAB>DISTANZA
+)"),
      .esegui = comandoSuggest},
     {.nome = "resolve",
      .uso = "resolve FILE.dat ENTRY",
-     .aiuto = R"(  vardo-cli resolve FILE.dat ENTRY               what the result windows receive
-)",
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo",
+         R"(  vardo-cli resolve FILE.dat ENTRY               ciò che ricevono le finestre dei risultati
+)"),
      .esegui = comandoResolve},
     {.nome = "code",
      .uso = "code TEXT",
-     .aiuto = R"(  vardo-cli code TEXT                            take a code apart
-)",
+     .aiuto =
+         QT_TRANSLATE_NOOP("vardo", R"(  vardo-cli code TEXT                            scompone un codice
+)"),
      .esegui = comandoCode},
     {.nome = "program",
      .uso = "program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]\n"
             "                 [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace "
             "immediate|real]\n"
             "                 [--journal FILE] [--drop-section SECTION] [--no-verify]",
-     .aiuto = R"(  vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli program --folder DIR [--tv CODE] [--sat CODE] [--tv2 CODE] [--ddt CODE]
                     [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
                     [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
                     [--no-verify]
-)",
+)"),
      .esegui = comandoProgram},
     {.nome = "read",
      .uso = "read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE] [--pace immediate|real]\n"
             "                 [--journal FILE] [--drop-section SECTION]",
-     .aiuto = R"(  vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli read [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]
                  [--pace immediate|real] [--journal FILE] [--drop-section SECTION]
-)",
+)"),
      .esegui = comandoRead},
     {.nome = "restore",
      .uso = "restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE] [--trace FILE]\n"
             "                 [--pace immediate|real] [--journal FILE] [--no-verify]",
-     .aiuto = R"(  vardo-cli restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE]
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli restore JOB --folder DIR [--simulate 1|2|3|none|unplugged] [--state FILE]
                     [--trace FILE] [--pace immediate|real] [--journal FILE] [--no-verify]
-                                                 write back what the remote held
-                                                 before job JOB (its number or UID)
-)",
+                                                 riscrive ciò che il telecomando conteneva
+                                                 prima del lavoro JOB (il suo numero o UID)
+)"),
      .esegui = comandoRestore},
     {.nome = "history",
      .uso = "history [--limit N] [--json] [--counter NAME] [--search TEXT] [--from DAY] [--to DAY]\n"
             "       [--before JOB] [--journal FILE] [--journal-server CONNINFO] [--server-only]\n"
             "       vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]",
-     .aiuto = R"(  vardo-cli history [--limit N] [--json] [--counter NAME] [--search TEXT]
+     .aiuto = QT_TRANSLATE_NOOP("vardo",
+                                R"(  vardo-cli history [--limit N] [--json] [--counter NAME] [--search TEXT]
                     [--from DAY] [--to DAY] [--before JOB] [--journal FILE]
                     [--journal-server CONNINFO] [--server-only]
-                                                 the job journal, newest first
+                                                 il giornale dei lavori, dal più recente
   vardo-cli history show JOB [--json] [--journal FILE] [--journal-server CONNINFO]
-                                                 one job in full
-)",
+                                                 un lavoro per intero
+)"),
      .esegui = comandoHistory},
     {.nome = "sheet",
      .uso = "sheet JOB (OUT.pdf | --print [QUEUE]) [--lang it|en] [--journal FILE] [--folder DIR]",
-     .aiuto = R"(  vardo-cli sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]
-                                                 the customer's job sheet (A4 PDF)
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli sheet JOB OUT.pdf [--lang it|en] [--journal FILE] [--folder DIR]
+                                                 la scheda di lavoro del cliente (PDF A4)
   vardo-cli sheet JOB --print [QUEUE] [--lang it|en] [--journal FILE]
-                   [--folder DIR]                the same page to a printer
-)",
+                   [--folder DIR]                la stessa pagina a una stampante
+)"),
      .esegui = comandoSheet},
     {.nome = "doctor",
      .uso = "doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR] [--journal FILE]\n"
             "       [--journal-server CONNINFO]",
-     .aiuto = R"(  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo", R"(  vardo-cli doctor [--simulate 1|2|3|none|unplugged] [--state FILE] [--folder DIR]
                    [--journal FILE] [--journal-server CONNINFO]
-                                                 check programmer, remote, journal,
-                                                 the shop's journal and catalogue, with the fix
-)",
+                                                 controlla programmatore, telecomando, giornale,
+                                                 giornale del negozio e catalogo, con il rimedio
+)"),
      .esegui = comandoDoctor},
     {.nome = "journal",
      .uso = "journal server-sql\n"
             "       vardo-cli journal status [--journal FILE] [--journal-server CONNINFO] [--counter NAME]\n"
             "       vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO] [--counter "
             "NAME]",
-     .aiuto = R"(  vardo-cli journal server-sql                   the shop's journal schema, for psql
+     .aiuto = QT_TRANSLATE_NOOP(
+         "vardo",
+         R"(  vardo-cli journal server-sql                   lo schema del giornale del negozio, per psql
   vardo-cli journal status [--journal FILE] [--journal-server CONNINFO]
-                                                 records not yet sent, the server's state
+                                                 i record non ancora inviati, lo stato del server
   vardo-cli journal sync [--check] [--journal FILE] [--journal-server CONNINFO]
-                                                 send them now (--check: send again
-                                                 what the server lacks)
-)",
+                                                 li invia ora (--check: invia di nuovo
+                                                 ciò che manca al server)
+)"),
      .esegui = comandoJournal},
 };
 
-const char *const TESTA_AIUTO = R"(vardo-cli: command-line tools of the Vardo catalogue and programmer
+const char *const TESTA_AIUTO = QT_TRANSLATE_NOOP(
+    "vardo", R"(vardo-cli: strumenti a riga di comando del catalogo e del programmatore Vardo
 
-usage:
-)";
+uso:
+)");
 
-const char *const CODA_AIUTO = R"(
-program, read and restore record one job each in the journal (--journal
-FILE, else giornale.sqlite in the user's data folder); a job whose record
-cannot be written still runs, and says so on standard error. Before it
-writes, program reads what the remote holds (the snapshot, kept in the
-record); after a run that ended well it reads the remote again and compares
-(--no-verify: not). restore JOB writes back the sections job JOB's snapshot
-held, from the data files of --folder, to the same remote only (kind and
-identification); it names the sections it cannot write back (empty before,
-no data file) and writes none of those. --drop-section TV, SAT,
-DVD/TV2 or DDT makes the simulated remote lose that section when the session
-that programmed it closes.
+const char *const CODA_AIUTO = QT_TRANSLATE_NOOP("vardo", R"(
+program, read e restore registrano un lavoro ciascuno nel giornale (--journal
+FILE, altrimenti giornale.sqlite nella cartella dei dati dell'utente); un
+lavoro il cui record non si può scrivere viene eseguito lo stesso, e lo dice
+sullo standard error. Prima di scrivere, program legge ciò che il telecomando
+contiene (l'istantanea, tenuta nel record); dopo un'esecuzione finita bene
+rilegge il telecomando e confronta (--no-verify: no). restore JOB riscrive le
+sezioni che l'istantanea del lavoro JOB conteneva, dai file dati di --folder,
+solo sullo stesso telecomando (tipo e identificazione); nomina le sezioni che
+non può riscrivere (vuote prima, senza file dati) e non ne scrive nessuna.
+--drop-section TV, SAT, DVD/TV2 o DDT fa perdere quella sezione al telecomando
+simulato quando si chiude la sessione che l'ha programmato.
 
-history prints ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT (the job's
-final outcome), VERIFICATION, WRITTEN, AFTER, UID, BEFORE, NAMES_BEFORE,
-NAMES_AFTER and DIFFERING: codes in WRITTEN, AFTER and BEFORE, the names read
-from the remote in NAMES_BEFORE and NAMES_AFTER (SECTION=VALUE;..., a ";" or
-"=" in a value written \x3B or \x3D, "?" a code that could not be told),
-the sections that did not verify or were not restored in DIFFERING (a,b). A
-record that cannot be read is listed with the command "unreadable" and
-nothing else, the reason on standard error, and the rest is listed. With
---json one object per line with id, uid, time (ISO 8601), command (program,
-read, restore), kind, identification, result, result_text (with the sections
-concerned), verified (true, false or null), verification, differing, before,
-chosen, written, after (section name to code, absent sections left out),
-names_before, names_after (section name to name read), catalogue_version,
-brand, model, entry, duration_ms and trace; an unreadable record is
-{"id":N,"unreadable":REASON}. A text longer than 1000 characters is cut and
-ends with U+2026. history, history show and sheet only read the journal
-(never create, migrate, set aside or change a file) and read it in a
-read-only folder or on a full disk; doctor makes the checks a job makes
-before it records, without changing anything.
-With a shop's journal set (giornale_server, or --journal-server) history
-lists every counter's jobs from the server, numbered by the server, with
-COUNTER last (counter in JSON); --counter NAME keeps one counter's. When the
-server cannot be read it says so on standard error and lists this counter's
-own journal; with --server-only it lists nothing and exits 75 (cannot be
-reached) or 77 (answered and refused). --search TEXT keeps the jobs whose
-brand, model, identification or a section's code holds TEXT (case aside),
---from and --to DAY (YYYY-MM-DD, local days, both included) those started
-from or to that day, --before JOB those numbered below JOB (the next page
-after a --limit).
+history stampa ID, TIME, COMMAND, KIND, IDENTIFICATION, RESULT (l'esito finale
+del lavoro), VERIFICATION, WRITTEN, AFTER, UID, BEFORE, NAMES_BEFORE,
+NAMES_AFTER e DIFFERING: i codici in WRITTEN, AFTER e BEFORE, i nomi letti dal
+telecomando in NAMES_BEFORE e NAMES_AFTER (SEZIONE=VALORE;..., un ";" o "=" in
+un valore scritto \x3B o \x3D, "?" un codice che non si è potuto distinguere),
+le sezioni che non si sono verificate o non sono state ripristinate in
+DIFFERING (a,b). Un record che non si può leggere è elencato con il comando
+"unreadable" e nient'altro, il motivo sullo standard error, e il resto è
+elencato. Con --json un oggetto per riga con id, uid, time (ISO 8601), command
+(program, read, restore), kind, identification, result, result_text (con le
+sezioni interessate), verified (true, false o null), verification, differing,
+before, chosen, written, after (nome di sezione e codice, le sezioni assenti
+tralasciate), names_before, names_after (nome di sezione e nome letto),
+catalogue_version, brand, model, entry, duration_ms e trace; un record
+illeggibile è {"id":N,"unreadable":MOTIVO}. Un testo più lungo di 1000
+caratteri è tagliato e finisce con U+2026. history, history show e sheet
+leggono soltanto il giornale (non creano, migrano, mettono da parte né cambiano
+mai un file) e lo leggono anche in una cartella di sola lettura o su un disco
+pieno; doctor fa i controlli che un lavoro fa prima di registrare, senza
+cambiare niente.
+Con un giornale del negozio impostato (giornale_server, o --journal-server)
+history elenca i lavori di tutti i banchi dal server, numerati dal server, con
+COUNTER in fondo (counter in JSON); --counter NOME tiene quelli di un banco.
+Quando il server non si può leggere lo dice sullo standard error ed elenca il
+giornale di questo banco; con --server-only non elenca niente ed esce con 75
+(non si raggiunge) o 77 (ha risposto e rifiutato). --search TEXT tiene i
+lavori la cui marca, modello, identificazione o codice di una sezione
+contiene TEXT (maiuscole a parte), --from e --to DAY (AAAA-MM-GG, giorni
+locali, entrambi compresi) quelli iniziati da o fino a quel giorno, --before
+JOB quelli numerati sotto JOB (la pagina successiva dopo un --limit).
 
-journal sync copies the records of this counter's journal that the shop's
-journal (giornale_server in the settings, or --journal-server: a libpq
-connection string without a password, which goes in libpq's password or
-service file) does not hold yet; banco in the settings, or --counter, names
-this counter (default: the host name). It exits 0 when every record is on the server, 75 when the
-server cannot be reached (nothing is lost: try later), 77 when it answered
-and refused (rights, schema), 78 for a setting that cannot be used and 74
-when the local journal cannot be read. journal status prints unsent<TAB>N,
-counter<TAB>NAME and server<TAB>ok|unreachable|refused|none<TAB>why.
+journal sync copia i record del giornale di questo banco che il giornale del
+negozio (giornale_server nelle impostazioni, o --journal-server: una stringa di
+connessione libpq senza password, che va nel file delle password o dei
+servizi di libpq) non contiene ancora; banco nelle impostazioni, o --counter,
+dà il nome a questo banco (predefinito: il nome dell'host). Esce con 0 quando
+ogni record è sul server, 75 quando il server non si raggiunge (niente va
+perso: riprovare più tardi), 77 quando ha risposto e rifiutato (diritti,
+schema), 78 per un'impostazione che non si può usare e 74 quando il giornale
+locale non si può leggere. journal status stampa unsent<TAB>N,
+counter<TAB>NOME e server<TAB>ok|unreachable|refused|none<TAB>perché.
 
-Output is tab-separated, one record a line: in every field, and in every value
-a message quotes, a backslash, tab, line feed or carriage return is written as
-\\, \t, \n or \r, any other control character as \xHH (U+0000..U+001F,
-U+007F..U+009F), a line or paragraph separator, a format character (bidi
-controls such as U+202E, zero-width joiners, U+FEFF) or a lone surrogate as
-\uXXXX, a format character past U+FFFF as \UXXXXXXXX.
+L'uscita è separata da tabulazioni, un record per riga: in ogni campo, e in
+ogni valore che un messaggio cita, una barra rovesciata, tabulazione, a capo o
+ritorno carrello è scritta \\, \t, \n o \r, ogni altro carattere di controllo
+\xHH (U+0000..U+001F, U+007F..U+009F), un separatore di riga o di paragrafo, un
+carattere di formato (controlli bidi come U+202E, giuntori di ampiezza zero,
+U+FEFF) o un surrogato isolato \uXXXX, un carattere di formato oltre U+FFFF
+\UXXXXXXXX.
 
-Exit statuses of the catalogue commands (brands, search, suggest, resolve,
-code and catalogue build, dump, check, generate), with the message on
+Stati d'uscita dei comandi del catalogo (brands, search, suggest, resolve,
+code e catalogue build, dump, check, generate), con il messaggio sullo
 standard error:
-  0   success
-  1   a refusal (nothing found, no suggestion, a redirect entry)
-  2   bad input: a missing or malformed catalogue or CSV, one that is not a
-      regular file, a text with a control character other than tab and line
-      breaks (build, dump), an entry or brand line that the catalogue does
-      not have
-  64  a wrong command line (every command)
-  74  standard output or OUT could not be written (full disk, /dev/full, an
-      OUT that exists and is not a regular file)
-program, read and restore exit with the job's outcome, the same the window
-shows and the journal records (0 programmed, 6 read, 1..17 a failure of the
-run; 18 the verification found the remote otherwise than written, 19 the
-verification could not read the remote, 20 restore found another remote than
-the job's, 21 restore had nothing it could write back (the remote is not
-touched), 22 restore ran but the remote does not hold the snapshot again, 23
-stopped by a second signal after writing had begun, 24 the simulated remote's
-state could not be kept); 128 + the signal (130 SIGINT, 143 SIGTERM, 129
-SIGHUP) when a signal stopped the job before it wrote anything; 64 for a wrong
-command line or a code no data file can be named after; 66 when restore's JOB
-is not in the journal; 74 when the state or trace file cannot be used or
-standard output cannot be written. A first SIGINT, SIGTERM or SIGHUP stops a
-job that has written nothing yet, and otherwise lets it finish and verify; a
-second stops it at the next exchange. Every job is recorded.
-sheet writes one job of the journal as an A4 PDF page in Italian or English
-(--lang, else the system's language), with the company name and support
-number of the settings (azienda, assistenza in vardo.ini of --folder, else of
-vardo-cli's own folder, overridden by the user's vardo.ini) and, when that
-folder's catalogue still has the job's entry, the original remote's type. OUT
-is written as the catalogue commands write theirs. The journal is only read
-(never created or changed). It exits 0, 1 when JOB is not in the journal or
-there is no journal, 64 for a wrong command line (--lang other than it or en)
-and 74 when the journal cannot be read (locked, damaged, newer) or OUT cannot
-be written. With --print the same PDF page goes to the print queue QUEUE, else
-to the system's default queue, and the queue and job are printed; it exits 69
-when there is no such queue (or no default one) and 74 when the job cannot be
-sent.
-history exits 0, 1 when JOB is not in the journal or there is no journal, 64
-for a wrong command line and 74 when the journal cannot be read or is damaged
-(what can be read is listed first) or has a -wal beside it that is not its
-own; history show exits 74 for a job that cannot be read. doctor prints NAME<TAB>ok|FAIL|skip<TAB>
-what it found or what to do, one check a line, and exits 0 when none failed,
-1 otherwise.
-)";
+  0   riuscito
+  1   un rifiuto (niente trovato, nessun suggerimento, una voce di rinvio)
+  2   input errato: un catalogo o un CSV mancante o malformato, uno che non è
+      un file normale, un testo con un carattere di controllo diverso da
+      tabulazione e a capo (build, dump), una voce o riga di marca che il
+      catalogo non ha
+  64  una riga di comando errata (ogni comando)
+  74  lo standard output o OUT non si è potuto scrivere (disco pieno,
+      /dev/full, un OUT che esiste e non è un file normale)
+program, read e restore escono con l'esito del lavoro, lo stesso che la
+finestra mostra e il giornale registra (0 programmato, 6 letto, 1..17 un
+fallimento dell'esecuzione; 18 la verifica ha trovato il telecomando diverso
+da come scritto, 19 la verifica non ha potuto leggere il telecomando, 20
+restore ha trovato un telecomando diverso da quello del lavoro, 21 restore non
+aveva niente da riscrivere (il telecomando non è toccato), 22 restore è stato
+eseguito ma il telecomando non contiene di nuovo l'istantanea, 23 fermato da
+un secondo segnale dopo l'inizio della scrittura, 24 lo stato del telecomando
+simulato non si è potuto tenere); 128 + il segnale (130 SIGINT, 143 SIGTERM,
+129 SIGHUP) quando un segnale ha fermato il lavoro prima che scrivesse
+qualcosa; 64 per una riga di comando errata o un codice da cui non si può
+nominare un file dati; 66 quando il JOB di restore non è nel giornale; 74
+quando il file di stato o di traccia non si può usare o lo standard output non
+si può scrivere. Un primo SIGINT, SIGTERM o SIGHUP ferma un lavoro che non ha
+ancora scritto niente, e altrimenti lo lascia finire e verificare; un secondo
+lo ferma allo scambio successivo. Ogni lavoro è registrato.
+sheet scrive un lavoro del giornale come una pagina PDF A4 in una delle lingue
+del programma (--lang, altrimenti la lingua del sistema), con il nome
+dell'azienda e il numero di assistenza delle impostazioni (azienda,
+assistenza in vardo.ini di --folder, altrimenti della cartella di vardo-cli,
+sostituiti dal vardo.ini dell'utente) e, quando il catalogo di quella cartella
+ha ancora la voce del lavoro, il tipo del telecomando originale. OUT è scritto
+come i comandi del catalogo scrivono i loro. Il giornale è soltanto letto (mai
+creato o cambiato). Esce con 0, 1 quando JOB non è nel giornale o non c'è un
+giornale, 64 per una riga di comando errata (--lang diversa dalle lingue del
+programma) e 74 quando il giornale non si può leggere (bloccato, danneggiato,
+più recente) o OUT non si può scrivere. Con --print la stessa pagina PDF va
+alla coda di stampa QUEUE, altrimenti alla coda predefinita del sistema, e si
+stampano la coda e il lavoro; esce con 69 quando non c'è quella coda (o una
+predefinita) e 74 quando il lavoro non si può inviare.
+history esce con 0, 1 quando JOB non è nel giornale o non c'è un giornale, 64
+per una riga di comando errata e 74 quando il giornale non si può leggere o è
+danneggiato (ciò che si può leggere viene elencato prima) o ha accanto un -wal
+che non è il suo; history show esce con 74 per un lavoro che non si può
+leggere. doctor stampa NOME<TAB>ok|FAIL|skip<TAB>ciò che ha trovato o cosa
+fare, un controllo per riga, ed esce con 0 quando nessuno è fallito, 1
+altrimenti.
+)");
 
 } // namespace
 
@@ -251,16 +276,17 @@ int uso(const char *nome)
 {
     for (const Comando &c : COMANDI)
         if (std::strcmp(c.nome, nome) == 0 && c.uso)
-            err() << "usage: vardo-cli " << c.uso << '\n';
+            err() << tradotto(QT_TRANSLATE_NOOP("vardo", "uso: vardo-cli %1")).arg(QString::fromUtf8(c.uso))
+                  << '\n';
     return USCITA_USO;
 }
 
 QString testoAiuto()
 {
-    QString testo = QString::fromUtf8(TESTA_AIUTO);
+    QString testo = tradotto(TESTA_AIUTO);
     for (const Comando &c : COMANDI)
-        testo += QString::fromUtf8(c.aiuto);
-    return testo + QString::fromUtf8(CODA_AIUTO);
+        testo += tradotto(c.aiuto);
+    return testo + tradotto(CODA_AIUTO);
 }
 
 } // namespace vardo::cli

@@ -3,8 +3,10 @@
 
 #include "catalogue/Testo.h"
 #include "common/FlussiStandard.h"
+#include "common/Traduzione.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <csignal>
 #include <cstdio>
 
@@ -35,7 +37,9 @@ int termina(int esito)
     using namespace vardo::cli;
     out().flush();
     if (out().status() != QTextStream::Ok) {
-        err() << "vardo-cli: cannot write to standard output\n";
+        err() << "vardo-cli: "
+              << vardo::tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile scrivere sullo standard output"))
+              << '\n';
         esito = vardo::cli::USCITA_IO;
     }
     err().flush();
@@ -62,6 +66,8 @@ int main(int argc, char *argv[])
 #endif
     // The window's name: both find the one job journal in the user's data folder.
     QCoreApplication::setApplicationName(QStringLiteral("vardo"));
+    // The messages in the system's language, as the window would speak.
+    vardo::impostaTraduzione(vardo::linguaDaSistema(QLocale::system().uiLanguages()));
     using namespace vardo::cli;
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
@@ -73,8 +79,11 @@ int main(int argc, char *argv[])
     if (const Comando *c = comando(nome)) {
         esito = c->esegui(args);
     } else {
-        err() << "vardo-cli: unknown command '" << vardo::testoStampabile(nome)
-              << "' (see vardo-cli --help)\n";
+        err() << "vardo-cli: "
+              << vardo::tradotto(
+                     QT_TRANSLATE_NOOP("vardo", "comando sconosciuto '%1' (vedi vardo-cli --help)"))
+                     .arg(vardo::testoStampabile(nome))
+              << '\n';
         esito = vardo::cli::USCITA_USO;
     }
     return termina(esito);

@@ -1,7 +1,13 @@
 #include "common/Traduzione.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
+
+#include <map>
+#include <memory>
 
 namespace vardo
 {
@@ -9,35 +15,103 @@ namespace vardo
 namespace
 {
 
-// The English translation, loaded once from this library's resources. One
-// translator serves both the installed lookup and the lookup by language.
-struct Inglese {
-    QTranslator traduttore;
-    bool caricata = false;
+// Where the build puts the compiled translations, one vardo_<code>.qm each.
+const QString CARTELLA_TRADUZIONI = QStringLiteral(":/traduzioni");
 
-    Inglese() { caricata = traduttore.load(QStringLiteral(":/traduzioni/vardo_en.qm")); }
+// Every translation built in, loaded once, at the first question, and only
+// read afterwards: the job's thread asks for its status lines here too.
+struct Traduzioni {
+    std::map<QString, std::unique_ptr<QTranslator>> perCodice;
+    QStringList codici;
+
+    Traduzioni()
+    {
+        codici << Lingua::Italiano.codice();
+        const QStringList file =
+            QDir(CARTELLA_TRADUZIONI).entryList({QStringLiteral("vardo_*.qm")}, QDir::Files, QDir::Name);
+        for (const QString &nome : file) {
+            const QString codice = nome.mid(6, nome.size() - 6 - 3);
+            auto traduttore = std::make_unique<QTranslator>();
+            if (codice.isEmpty() || codice == Lingua::Italiano.codice() ||
+                !traduttore->load(CARTELLA_TRADUZIONI + u'/' + nome))
+                continue;
+            codici << codice;
+            perCodice.emplace(codice, std::move(traduttore));
+        }
+    }
+
+    QTranslator *di(const Lingua &lingua) const
+    {
+        const auto t = perCodice.find(lingua.codice());
+        return t == perCodice.end() ? nullptr : t->second.get();
+    }
 };
 
-Inglese &inglese()
+const Traduzioni &traduzioni()
 {
-    static Inglese i;
+    static const Traduzioni t;
+    return t;
+}
+
+// What is installed now: the program's translation (one of traduzioni()) and
+// Qt's own for its dialogs.
+struct Installate {
+    Lingua lingua = Lingua::Italiano;
+    QTranslator *programma = nullptr;
+    QTranslator qt;
+    bool qtInstallata = false;
+};
+
+Installate &installate()
+{
+    static Installate i;
     return i;
+}
+
+// The language part of a system code: "it" of "it-IT", "it_IT" or "IT".
+QString parteLingua(const QString &codice)
+{
+    const qsizetype fine = codice.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
+    return (fine < 0 ? codice : codice.left(fine)).toLower();
 }
 
 } // namespace
 
-bool impostaTraduzione(Lingua lingua)
+QStringList lingueDisponibili()
 {
-    Inglese &i = inglese();
-    QCoreApplication::removeTranslator(&i.traduttore);
-    if (lingua == Lingua::Inglese && i.caricata)
-        return QCoreApplication::installTranslator(&i.traduttore);
-    return lingua == Lingua::Italiano;
+    return traduzioni().codici;
 }
 
-QString tradotto(const char *italiano)
+bool impostaTraduzione(const Lingua &lingua)
 {
-    return QCoreApplication::translate(CONTESTO_TRADUZIONE, italiano);
+    const Traduzioni &t = traduzioni();
+    if (!t.codici.contains(lingua.codice()))
+        return false;
+    Installate &i = installate();
+    if (i.programma)
+        QCoreApplication::removeTranslator(i.programma);
+    i.lingua = lingua;
+    i.programma = t.di(lingua);
+    if (i.programma)
+        QCoreApplication::installTranslator(i.programma);
+    // Qt's dialogs (Yes/No, the file and print dialogs) in the same language,
+    // from the system's Qt translations; without them they stay in English.
+    if (i.qtInstallata)
+        QCoreApplication::removeTranslator(&i.qt);
+    i.qtInstallata = i.qt.load(QStringLiteral("qtbase_") + lingua.codice(),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                     QCoreApplication::installTranslator(&i.qt);
+    return true;
+}
+
+Lingua linguaInUso()
+{
+    return installate().lingua;
+}
+
+QString tradotto(const char *italiano, const char *disambiguazione)
+{
+    return QCoreApplication::translate(CONTESTO_TRADUZIONE, italiano, disambiguazione);
 }
 
 QString tradottoTesto(const QString &italiano)
@@ -45,24 +119,33 @@ QString tradottoTesto(const QString &italiano)
     return QCoreApplication::translate(CONTESTO_TRADUZIONE, italiano.toUtf8().constData());
 }
 
-QString tradottoIn(const QString &italiano, Lingua lingua)
+QString tradottoIn(const char *italiano, const Lingua &lingua, const char *disambiguazione)
 {
-    const Inglese &i = inglese();
-    if (lingua != Lingua::Inglese || !i.caricata || italiano.isEmpty())
+    const QTranslator *t = traduzioni().di(lingua);
+    const QString testo = t ? t->translate(CONTESTO_TRADUZIONE, italiano, disambiguazione) : QString();
+    return testo.isEmpty() ? QString::fromUtf8(italiano) : testo;
+}
+
+QString tradottoIn(const QString &italiano, const Lingua &lingua)
+{
+    if (italiano.isEmpty())
         return italiano;
-    const QString inglese = i.traduttore.translate(CONTESTO_TRADUZIONE, italiano.toUtf8().constData());
-    return inglese.isEmpty() ? italiano : inglese;
+    return tradottoIn(italiano.toUtf8().constData(), lingua);
+}
+
+std::optional<Lingua> linguaDaCodice(const QString &codice)
+{
+    const QString parte = parteLingua(codice);
+    if (!parte.isEmpty() && traduzioni().codici.contains(parte))
+        return Lingua(parte);
+    return std::nullopt;
 }
 
 Lingua linguaDaSistema(const QStringList &lingueInterfaccia)
 {
     if (lingueInterfaccia.isEmpty())
         return Lingua::Inglese;
-    const QString prima = lingueInterfaccia.first().toLower();
-    return (prima == QLatin1String("it") || prima.startsWith(QLatin1String("it-")) ||
-            prima.startsWith(QLatin1String("it_")))
-               ? Lingua::Italiano
-               : Lingua::Inglese;
+    return linguaDaCodice(lingueInterfaccia.first()).value_or(Lingua::Inglese);
 }
 
 } // namespace vardo

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace vardo
 {
@@ -117,8 +118,28 @@ constexpr Famiglia famigliaIngresso(bool famigliaQuarn)
     return famigliaQuarn ? Famiglia::BestQuarn : Famiglia::BestVintra;
 }
 
-// The interface language: the two columns of the numbered string table.
-enum class Lingua { Italiano, Inglese };
+// A language of the interface, by its code ("it", "en", ...). The program is
+// written in Italian; every other language is a translation built into it
+// (lingueDisponibili in common/Traduzione.h lists them). A language without
+// a code is none: a caller that wants no status line passes it.
+class Lingua
+{
+public:
+    Lingua() = default;
+    explicit Lingua(QString codice) : m_codice(std::move(codice)) {}
+
+    const QString &codice() const { return m_codice; }
+    bool operator==(const Lingua &altra) const { return m_codice == altra.m_codice; }
+
+    static const Lingua Italiano;
+    static const Lingua Inglese;
+
+private:
+    QString m_codice;
+};
+
+inline const Lingua Lingua::Italiano{QStringLiteral("it")};
+inline const Lingua Lingua::Inglese{QStringLiteral("en")};
 
 // Catalogue and device texts are trimmed of spaces (and only spaces) at both
 // ends before every use.

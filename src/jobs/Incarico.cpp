@@ -1,6 +1,7 @@
 #include "jobs/Incarico.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/Traduzione.h"
 #include "journal/Giornale.h"
 #include "programmer/Dialetto.h"
 #include "programmer/FileDati.h"
@@ -153,7 +154,6 @@ bool Incarico::codiceAmmesso(const QString &codice)
 PianoRipristino Incarico::pianoRipristino(const Lavoro &lavoro, const QString &cartellaProgramma,
                                           Lingua lingua)
 {
-    const bool it = lingua == Lingua::Italiano;
     PianoRipristino piano;
     piano.lavoro = lavoro;
     // A record the journal could not read whole says nothing to trust.
@@ -167,12 +167,12 @@ PianoRipristino Incarico::pianoRipristino(const Lavoro &lavoro, const QString &c
         const QString codice = lavoro.prima.value(nomeSezione(s));
         QString perche;
         if (codice.isEmpty())
-            perche = it ? QStringLiteral("vuota prima") : QStringLiteral("empty before");
+            perche = tradottoIn(QT_TRANSLATE_NOOP("vardo", "vuota prima"), lingua);
         else if (codice == CODICE_IGNOTO)
-            perche = it ? QStringLiteral("nome non letto") : QStringLiteral("its name was not read");
+            perche = tradottoIn(QT_TRANSLATE_NOOP("vardo", "nome non letto"), lingua);
         else if (!d || !codiceAmmesso(codice) ||
                  !leggiFileCodice(cartellaFile, nomeAtteso(codice), QString::fromLatin1(d->estensione)))
-            perche = it ? QStringLiteral("nessun file dati") : QStringLiteral("no data file");
+            perche = tradottoIn(QT_TRANSLATE_NOOP("vardo", "nessun file dati"), lingua);
         if (!perche.isEmpty()) {
             piano.nonRipristinabili << nomeSezione(s) + QStringLiteral(" (") + perche + u')';
             continue;
@@ -187,8 +187,7 @@ PianoRipristino Incarico::pianoRipristino(const Lavoro &lavoro, const QString &c
 
 QString testoVerificaInCorso(Lingua lingua)
 {
-    return lingua == Lingua::Inglese ? QStringLiteral("Verifying what the remote holds ...")
-                                     : QStringLiteral("Verifica del telecomando in corso ...");
+    return tradottoIn(QT_TRANSLATE_NOOP("vardo", "Verifica del telecomando in corso ..."), lingua);
 }
 
 QString rigaVerifica(const Resoconto &r, const std::function<QString(const QString &)> &traduci)
@@ -198,15 +197,16 @@ QString rigaVerifica(const Resoconto &r, const std::function<QString(const QStri
     case Verifica::Nessuna:
         return {};
     case Verifica::Verificata:
-        return t(QStringLiteral("Verifica riuscita: il telecomando contiene quanto scritto"));
+        return t(QStringLiteral(
+            QT_TRANSLATE_NOOP("vardo", "Verifica riuscita: il telecomando contiene quanto scritto")));
     case Verifica::NonVerificata:
         return t(messaggiEsito(Esito::VerificaNonRiuscita)) + QStringLiteral(" (") +
                r.diverse.join(QStringLiteral(", ")) + u')';
     case Verifica::NonVerificabile:
         if (!r.nonLeggibili.isEmpty())
             return t(messaggiEsito(Esito::VerificaImpossibile)) + QStringLiteral(": ") +
-                   t(QStringLiteral("nomi verificati, byte non leggibili")) + QStringLiteral(" (") +
-                   r.nonLeggibili.join(QStringLiteral(", ")) + u')';
+                   t(QStringLiteral(QT_TRANSLATE_NOOP("vardo", "nomi verificati, byte non leggibili"))) +
+                   QStringLiteral(" (") + r.nonLeggibili.join(QStringLiteral(", ")) + u')';
         return t(messaggiEsito(Esito::VerificaImpossibile)) + QStringLiteral(": ") +
                t(messaggiEsito(r.esitoVerifica));
     }
@@ -243,8 +243,9 @@ QStringList righeEsito(const Resoconto &r, const std::function<QString(const QSt
     case Esito::VerificaImpossibile:
     case Esito::Interrotta:
     case Esito::RipristinoIncompleto:
-        righe << t(QStringLiteral("Rimettere il telecomando davanti al programmatore e premere di nuovo "
-                                  "PROGRAMMA, oppure ripristinare il lavoro dallo storico"));
+        righe << t(QStringLiteral(
+            QT_TRANSLATE_NOOP("vardo", "Rimettere il telecomando davanti al programmatore e premere di nuovo "
+                                       "PROGRAMMA, oppure ripristinare il lavoro dallo storico")));
         break;
     default:
         break;
@@ -276,7 +277,9 @@ bool Incarico::prepara(Resoconto &r)
     Preparazione p =
         m_impostazioni.prepara ? m_impostazioni.prepara() : preparaDispositivo(DescrizioneDispositivo{});
     if (!p.pronto) {
-        r.erroreDispositivo = p.errore.isEmpty() ? QStringLiteral("no programmer to talk to") : p.errore;
+        r.erroreDispositivo =
+            p.errore.isEmpty() ? tradotto(QT_TRANSLATE_NOOP("vardo", "nessun programmatore con cui parlare"))
+                               : p.errore;
         r.erroreDiFile = p.erroreDiFile;
         return false;
     }
@@ -306,7 +309,8 @@ Resoconto Incarico::programma(const Selezione &selezione)
         if (s.scelta && !codiceAmmesso(s.codice)) {
             // Nothing on the wire: a code no data file can be named after.
             r.erroreDispositivo =
-                QStringLiteral("the code \"%1\" cannot name a data file").arg(s.codice.left(80));
+                tradotto(QT_TRANSLATE_NOOP("vardo", "il codice \"%1\" non può dare il nome a un file dati"))
+                    .arg(s.codice.left(80));
             return r;
         }
     return scrivi(Operazione::Programma, selezione, 0, QString(), std::move(r));

@@ -1,4 +1,5 @@
 #include "journal/GiornaleServer.h"
+#include "common/Traduzione.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -38,8 +39,9 @@ std::optional<QList<Voce>> leggiConninfo(const QString &testo, QString &errore)
     };
     if (testo.trimmed().startsWith(QLatin1String("postgres"), Qt::CaseInsensitive) &&
         testo.contains(QLatin1String("://"))) {
-        errore =
-            QStringLiteral("write the connection as keyword=value pairs (host=... dbname=...), not as a URI");
+        errore = tradotto(QT_TRANSLATE_NOOP(
+            "vardo",
+            "scrivere la connessione come coppie chiave=valore (host=... dbname=...), non come URI"));
         return std::nullopt;
     }
     for (;;) {
@@ -51,7 +53,7 @@ std::optional<QList<Voce>> leggiConninfo(const QString &testo, QString &errore)
             v.chiave += testo[i++];
         spazi();
         if (v.chiave.isEmpty() || i >= n || testo[i] != u'=') {
-            errore = QStringLiteral("it is not a list of keyword=value pairs");
+            errore = tradotto(QT_TRANSLATE_NOOP("vardo", "non è un elenco di coppie chiave=valore"));
             return std::nullopt;
         }
         ++i;
@@ -72,7 +74,7 @@ std::optional<QList<Voce>> leggiConninfo(const QString &testo, QString &errore)
                 }
             }
             if (!chiuso) {
-                errore = QStringLiteral("a quoted value is not closed");
+                errore = tradotto(QT_TRANSLATE_NOOP("vardo", "un valore tra virgolette non è chiuso"));
                 return std::nullopt;
             }
         } else {
@@ -296,23 +298,28 @@ ServerGiornale::Verifica ServerGiornale::verifica() const
     QString perche;
     const std::optional<QList<Voce>> voci = leggiConninfo(conninfo, perche);
     if (!voci) {
-        v.errore = QStringLiteral("the shop's journal server cannot be used: ") + perche;
+        v.errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il server del giornale del negozio non si può usare: %1"))
+                .arg(perche);
         return v;
     }
     if (presente(*voci, QStringLiteral("password"))) {
-        v.errore = QStringLiteral("the shop's journal server setting holds a password: remove password= "
-                                  "from it and put the password in libpq's password file (~/.pgpass, "
-                                  "or the file passfile= names) or in a service file (service=)");
+        v.errore = tradotto(QT_TRANSLATE_NOOP(
+            "vardo", "l'impostazione del server del giornale del negozio contiene una password: togliere "
+                     "password= e mettere la password nel file delle password di libpq (~/.pgpass, o il file "
+                     "che passfile= nomina) o in un file di servizio (service=)"));
         return v;
     }
     for (const Voce &voce : *voci)
         if (voce.valore.contains(u';')) {
-            v.errore = QStringLiteral("the shop's journal server setting cannot hold a semicolon (") +
-                       voce.chiave + u')';
+            v.errore =
+                tradotto(QT_TRANSLATE_NOOP("vardo", "l'impostazione del server del giornale del negozio non "
+                                                    "può contenere un punto e virgola (%1)"))
+                    .arg(voce.chiave);
             return v;
         }
     if (banco.trimmed().isEmpty()) {
-        v.errore = QStringLiteral("this counter has no name: set banco");
+        v.errore = tradotto(QT_TRANSLATE_NOOP("vardo", "questo banco non ha un nome: impostare banco"));
         return v;
     }
     const QString modo = valoreDi(*voci, QStringLiteral("sslmode"));
@@ -322,10 +329,11 @@ ServerGiornale::Verifica ServerGiornale::verifica() const
     const bool cifrata = modo == QLatin1String("require") || modo == QLatin1String("verify-ca") ||
                          modo == QLatin1String("verify-full");
     if (!cifrata && !presente(*voci, QStringLiteral("service")) && !locale(host))
-        v.avviso = QStringLiteral("the connection to the shop's journal server ") + host +
-                   QStringLiteral(" may not be encrypted (sslmode=") +
-                   (modo.isEmpty() ? QStringLiteral("prefer") : modo) +
-                   QStringLiteral("): jobs and logins cross the network readable; use sslmode=verify-full");
+        v.avviso =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "la connessione al server del giornale del negozio %1 può "
+                                                "non essere cifrata (sslmode=%2): lavori e accessi "
+                                                "attraversano la rete leggibili; usare sslmode=verify-full"))
+                .arg(host, modo.isEmpty() ? QStringLiteral("prefer") : modo);
     return v;
 }
 
@@ -394,7 +402,7 @@ void GiornaleServer::chiudi()
 
 QString GiornaleServer::descrizione() const
 {
-    return QStringLiteral("the shop's journal on ") + m_server.descrizione();
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale del negozio su %1")).arg(m_server.descrizione());
 }
 
 void GiornaleServer::impostaAttese(int occupatoMs, int totaleMs)
@@ -416,8 +424,9 @@ bool GiornaleServer::connetti()
     }
     m_avviso = v.avviso;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        m_errore = QStringLiteral("cannot reach the shop's journal: Qt's PostgreSQL driver (QPSQL, "
-                                  "package libqt6sql6-psql) is not installed");
+        m_errore = tradotto(QT_TRANSLATE_NOOP(
+            "vardo", "impossibile raggiungere il giornale del negozio: il driver PostgreSQL di Qt (QPSQL, "
+                     "pacchetto libqt6sql6-psql) non è installato"));
         m_irraggiungibile = true;
         return false;
     }
@@ -426,8 +435,9 @@ bool GiornaleServer::connetti()
     c->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), c->nome);
     c->db.setConnectOptions(m_server.conninfoCompleta());
     if (!c->db.open()) {
-        m_errore = QStringLiteral("cannot reach the shop's journal on ") + m_server.descrizione() +
-                   QStringLiteral(": ") + c->db.lastError().databaseText().trimmed();
+        m_errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile raggiungere il giornale del negozio su %1: %2"))
+                .arg(m_server.descrizione(), c->db.lastError().databaseText().trimmed());
         m_irraggiungibile = true;
         chiudi();
         return false;
@@ -445,38 +455,45 @@ bool GiornaleServer::controllaSchema(bool scrittura, Lettura &stato)
 {
     QSqlQuery q(c->db);
     if (!q.exec(QStringLiteral("SELECT to_regclass('vardo.schema') IS NOT NULL")) || !q.next()) {
-        m_errore = QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText();
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale del negozio: %1"))
+                       .arg(q.lastError().databaseText());
         stato = Lettura::Illeggibile;
         return false;
     }
     if (!q.value(0).toBool()) {
-        m_errore = QStringLiteral("the shop's database ") + m_server.descrizione() +
-                   QStringLiteral(" holds no journal yet: its administrator runs what vardo-cli journal "
-                                  "server-sql prints");
+        m_errore = tradotto(QT_TRANSLATE_NOOP(
+                                "vardo", "il database del negozio %1 non contiene ancora un giornale: il suo "
+                                         "amministratore esegue ciò che stampa vardo-cli journal server-sql"))
+                       .arg(m_server.descrizione());
         stato = Lettura::Mancante;
         return false;
     }
     if (!q.exec(QStringLiteral("SELECT versione FROM vardo.schema")) || !q.next()) {
-        m_errore = QStringLiteral("cannot read the shop's journal: ") +
-                   (q.lastError().type() == QSqlError::NoError ? QStringLiteral("its schema has no version")
-                                                               : q.lastError().databaseText());
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale del negozio: %1"))
+                       .arg(q.lastError().type() == QSqlError::NoError
+                                ? tradotto(QT_TRANSLATE_NOOP("vardo", "il suo schema non ha una versione"))
+                                : q.lastError().databaseText());
         stato = Lettura::Illeggibile;
         return false;
     }
     const int versione = q.value(0).toInt();
     if (versione > VERSIONE_SCHEMA) {
-        m_errore = QStringLiteral("the shop's journal on ") + m_server.descrizione() +
-                   QStringLiteral(" has schema version %1, newer than this program's (%2): update vardo "
-                                  "at this counter")
-                       .arg(versione)
-                       .arg(VERSIONE_SCHEMA);
+        m_errore =
+            tradotto(QT_TRANSLATE_NOOP(
+                         "vardo", "il giornale del negozio su %1 ha la versione dello schema %2, più recente "
+                                  "di quella di questo programma (%3): aggiornare vardo a questo banco"))
+                .arg(m_server.descrizione())
+                .arg(versione)
+                .arg(VERSIONE_SCHEMA);
         stato = Lettura::PiuNuovo;
         return false;
     }
     if (versione < VERSIONE_SCHEMA) {
-        m_errore = QStringLiteral("the shop's journal on ") + m_server.descrizione() +
-                   QStringLiteral(" has schema version %1, older than this program's (%2): its administrator "
-                                  "runs what vardo-cli journal server-sql prints")
+        m_errore = tradotto(QT_TRANSLATE_NOOP(
+                                "vardo", "il giornale del negozio su %1 ha la versione dello schema %2, più "
+                                         "vecchia di quella di questo programma (%3): il suo amministratore "
+                                         "esegue ciò che stampa vardo-cli journal server-sql"))
+                       .arg(m_server.descrizione())
                        .arg(versione)
                        .arg(VERSIONE_SCHEMA);
         stato = Lettura::Illeggibile;
@@ -518,8 +535,12 @@ bool GiornaleServer::provaScrittura()
     if (!d)
         return false;
     if (!d->aggiunge) {
-        m_errore = QStringLiteral("the role ") + d->ruolo +
-                   QStringLiteral(" cannot add records to the shop's journal: grant it vardo_banco");
+        m_errore =
+            tradotto(
+                QT_TRANSLATE_NOOP(
+                    "vardo",
+                    "il ruolo %1 non può aggiungere record al giornale del negozio: concedergli vardo_banco"))
+                .arg(d->ruolo);
         return false;
     }
     return true;
@@ -563,7 +584,8 @@ std::optional<GiornaleServer::Diagnosi> GiornaleServer::diagnosi()
         }
     }
     if (q.lastError().type() != QSqlError::NoError && !c->db.isOpen()) {
-        m_errore = QStringLiteral("cannot reach the shop's journal: ") + q.lastError().databaseText();
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile raggiungere il giornale del negozio: %1"))
+                       .arg(q.lastError().databaseText());
         m_irraggiungibile = true;
         return std::nullopt;
     }
@@ -585,8 +607,8 @@ bool GiornaleServer::aggiungi(const QList<Lavoro> &lavori)
                         colonneScritte().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                         segni.join(QStringLiteral(", ")) + QStringLiteral(") ON CONFLICT (uid) DO NOTHING");
     const auto fallito = [&](const QSqlError &e) {
-        m_errore =
-            QStringLiteral("the shop's journal did not take the records: ") + e.databaseText().trimmed();
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale del negozio non ha preso i record: %1"))
+                       .arg(e.databaseText().trimmed());
         if (connessionePersa(c->db, e)) {
             m_irraggiungibile = true;
             chiudi();
@@ -658,7 +680,8 @@ std::optional<QSet<QString>> GiornaleServer::presenti(const QStringList &uids)
 
 void GiornaleServer::letturaFallita(const QSqlError &e)
 {
-    m_errore = QStringLiteral("cannot read the shop's journal: ") + e.databaseText().trimmed();
+    m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale del negozio: %1"))
+                   .arg(e.databaseText().trimmed());
     // A lost connection makes the server unreachable until the next use.
     if (connessionePersa(c->db, e)) {
         m_irraggiungibile = true;
@@ -674,7 +697,8 @@ std::optional<qint64> GiornaleServer::registra(const Lavoro &lavoro)
     q.prepare(QStringLiteral("SELECT numero FROM vardo.storico WHERE uid = CAST(? AS uuid)"));
     q.addBindValue(lavoro.uid);
     if (!q.exec() || !q.next()) {
-        m_errore = QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText();
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale del negozio: %1"))
+                       .arg(q.lastError().databaseText());
         return std::nullopt;
     }
     return q.value(0).toLongLong();
@@ -693,7 +717,8 @@ Lavoro lavoroDa(const QSqlQuery &q)
     const auto male = [&](const QString &perche) {
         Lavoro r;
         r.id = l.id;
-        r.illeggibile = QStringLiteral("shop's record %1: ").arg(l.id) + perche;
+        r.illeggibile =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "record del negozio %1: %2")).arg(l.id).arg(perche);
         return r;
     };
     l.uid = q.value(i++).toString();
@@ -702,7 +727,8 @@ Lavoro lavoroDa(const QSqlQuery &q)
     l.ora = QDateTime::fromString(q.value(i++).toString(), Qt::ISODateWithMs);
     const std::optional<Operazione> operazione = operazioneDaNome(q.value(i++).toString());
     if (!operazione)
-        return male(QStringLiteral("its command is none this program knows"));
+        return male(tradotto(
+            QT_TRANSLATE_NOOP("vardo", "il suo comando non è tra quelli che questo programma conosce")));
     l.operazione = *operazione;
     l.versioneCatalogo = testo(q.value(i++));
     l.marca = testo(q.value(i++));
@@ -712,7 +738,8 @@ Lavoro lavoroDa(const QSqlQuery &q)
         l.voce = voce.toLongLong();
     l.tipo = q.value(i++).toInt();
     if (l.tipo < 0 || l.tipo > 3)
-        return male(QStringLiteral("its kind is none this program knows"));
+        return male(tradotto(
+            QT_TRANSLATE_NOOP("vardo", "il suo tipo non è tra quelli che questo programma conosce")));
     l.identificativo = testo(q.value(i++));
     for (int fase = 0; fase < NUMERO_FASI; ++fase)
         for (const QString &nome : nomiSezioniLavoro()) {
@@ -723,7 +750,8 @@ Lavoro lavoroDa(const QSqlQuery &q)
     l.esito = q.value(i++).toInt();
     const std::optional<Verifica> verifica = verificaDaNome(q.value(i++).toString());
     if (!verifica)
-        return male(QStringLiteral("its verification is none this program knows"));
+        return male(tradotto(
+            QT_TRANSLATE_NOOP("vardo", "la sua verifica non è tra quelle che questo programma conosce")));
     l.verifica = *verifica;
     for (const QString &s : testo(q.value(i++)).split(u';', Qt::SkipEmptyParts))
         l.diverse << s;
@@ -786,7 +814,8 @@ std::optional<QList<Lavoro>> GiornaleServer::elenco(int limite, qint64 primaDi, 
     QSqlQuery q(c->db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-        m_errore = QStringLiteral("cannot read the shop's journal: ") + q.lastError().databaseText();
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale del negozio: %1"))
+                       .arg(q.lastError().databaseText());
         return std::nullopt;
     }
     for (const QVariant &v : valori)

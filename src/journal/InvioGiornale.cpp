@@ -1,4 +1,5 @@
 #include "journal/InvioGiornale.h"
+#include "common/Traduzione.h"
 
 #include <QAtomicInteger>
 #include <QDeadlineTimer>
@@ -45,7 +46,8 @@ struct InvioGiornale::Locale {
         db.setConnectOptions(scrittura ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000")
                                        : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
-            errore = QStringLiteral("cannot open ") + percorso + QStringLiteral(": ") + db.lastError().text();
+            errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile aprire %1: %2"))
+                         .arg(percorso, db.lastError().text());
             return;
         }
         if (scrittura) {
@@ -62,7 +64,8 @@ struct InvioGiornale::Locale {
             for (const QString &passo : passi) {
                 const QSqlError e = conRiprova([&](QSqlQuery &q) { return q.exec(passo); });
                 if (e.type() != QSqlError::NoError) {
-                    errore = QStringLiteral("cannot write ") + percorso + QStringLiteral(": ") + e.text();
+                    errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile scrivere %1: %2"))
+                                 .arg(percorso, e.text());
                     return;
                 }
             }

@@ -1,5 +1,9 @@
 #include "programmer/Esito.h"
 
+#include "common/Traduzione.h"
+
+#include <QCoreApplication>
+
 #include <array>
 
 namespace vardo
@@ -8,32 +12,35 @@ namespace vardo
 namespace
 {
 
-const std::array<const char16_t *, NUMERO_ESITI> TESTI = {
-    u"Programmazione eseguita con successo",
-    u"File telecomando non trovato",
-    u"Telecomando da programmare non presente",
-    u"Si è verificato un errore in fase di programmazione",
-    u"Si è verificato un errore in fase di cancellazione",
-    u"Si è verificato un errore in fase di fine messaggi",
-    u"Lettura effettuata con successo",
-    u"Programmatore non collegato",
-    u"Errore aggiornamento firmware",
-    u"Programmazione annullata",
-    u"Errore lettura versione",
-    u"Errore lettura dati",
-    u"Errore lettura configurazione",
-    u"Errore lettura origine dati",
-    u"Errore lettura delta dati",
-    u"Errore lettura modelli",
-    u"Troppi dati. Impossibile programmare",
-    u"Errore programmazione firmware",
-    u"Verifica non riuscita: il telecomando non contiene quanto scritto",
-    u"Impossibile verificare la programmazione",
-    u"Il telecomando non è quello del lavoro da ripristinare",
-    u"Niente da ripristinare: il telecomando non è stato toccato",
-    u"Ripristino incompleto: il telecomando non contiene di nuovo quanto salvato",
-    u"Programmazione interrotta: il telecomando può essere scritto solo in parte",
-    u"Memoria del telecomando simulato non salvata: il telecomando è rimasto com'era",
+// Written in Italian, the remote's own language; the front ends show them
+// translated (tradottoTesto, tradottoIn).
+const std::array<const char *, NUMERO_ESITI> TESTI = {
+    QT_TRANSLATE_NOOP("vardo", "Programmazione eseguita con successo"),
+    QT_TRANSLATE_NOOP("vardo", "File telecomando non trovato"),
+    QT_TRANSLATE_NOOP("vardo", "Telecomando da programmare non presente"),
+    QT_TRANSLATE_NOOP("vardo", "Si è verificato un errore in fase di programmazione"),
+    QT_TRANSLATE_NOOP("vardo", "Si è verificato un errore in fase di cancellazione"),
+    QT_TRANSLATE_NOOP("vardo", "Si è verificato un errore in fase di fine messaggi"),
+    QT_TRANSLATE_NOOP("vardo", "Lettura effettuata con successo"),
+    QT_TRANSLATE_NOOP("vardo", "Programmatore non collegato"),
+    QT_TRANSLATE_NOOP("vardo", "Errore aggiornamento firmware"),
+    QT_TRANSLATE_NOOP("vardo", "Programmazione annullata"),
+    QT_TRANSLATE_NOOP("vardo", "Errore lettura versione"),
+    QT_TRANSLATE_NOOP("vardo", "Errore lettura dati"),
+    QT_TRANSLATE_NOOP("vardo", "Errore lettura configurazione"),
+    QT_TRANSLATE_NOOP("vardo", "Errore lettura origine dati"),
+    QT_TRANSLATE_NOOP("vardo", "Errore lettura delta dati"),
+    QT_TRANSLATE_NOOP("vardo", "Errore lettura modelli"),
+    QT_TRANSLATE_NOOP("vardo", "Troppi dati. Impossibile programmare"),
+    QT_TRANSLATE_NOOP("vardo", "Errore programmazione firmware"),
+    QT_TRANSLATE_NOOP("vardo", "Verifica non riuscita: il telecomando non contiene quanto scritto"),
+    QT_TRANSLATE_NOOP("vardo", "Impossibile verificare la programmazione"),
+    QT_TRANSLATE_NOOP("vardo", "Il telecomando non è quello del lavoro da ripristinare"),
+    QT_TRANSLATE_NOOP("vardo", "Niente da ripristinare: il telecomando non è stato toccato"),
+    QT_TRANSLATE_NOOP("vardo", "Ripristino incompleto: il telecomando non contiene di nuovo quanto salvato"),
+    QT_TRANSLATE_NOOP("vardo", "Programmazione interrotta: il telecomando può essere scritto solo in parte"),
+    QT_TRANSLATE_NOOP("vardo",
+                      "Memoria del telecomando simulato non salvata: il telecomando è rimasto com'era"),
 };
 
 } // namespace
@@ -42,7 +49,7 @@ QString messaggiEsito(int codice)
 {
     if (codice < 0 || codice >= NUMERO_ESITI)
         return {};
-    return QString::fromUtf16(TESTI[static_cast<std::size_t>(codice)]);
+    return QString::fromUtf8(TESTI[static_cast<std::size_t>(codice)]);
 }
 
 QString messaggiEsito(Esito esito)
@@ -52,41 +59,34 @@ QString messaggiEsito(Esito esito)
 
 QString testoSincronizzazione(Lingua lingua)
 {
-    switch (lingua) {
-    case Lingua::Italiano:
-        return QStringLiteral("Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al "
-                              "programmatore\r\nentro 1 minuto.");
-    case Lingua::Inglese:
-        return QStringLiteral("Synchronization in progress.\r\nPlace the remote control in front of the "
-                              "programmer\r\nwithin 1 minute.");
-    }
-    return QString();
+    if (!lingueDisponibili().contains(lingua.codice()))
+        return QString();
+    return tradottoIn(
+        QT_TRANSLATE_NOOP("vardo", "Sincronizzazione in corso.\r\nPosizionare il telecomando di fronte al "
+                                   "programmatore\r\nentro 1 minuto."),
+        lingua);
 }
 
 QString testoProgrammazioneBlocco(int sezione)
 {
-    return QStringLiteral("Programmazione del blocco %1 in corso").arg(sezione + 1);
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "Programmazione del blocco %1 in corso")).arg(sezione + 1);
 }
 
 QString testoCancellazioneBlocco(int sezione)
 {
-    return QStringLiteral("Cancellazione del blocco %1 in corso").arg(sezione + 1);
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "Cancellazione del blocco %1 in corso")).arg(sezione + 1);
 }
 
 QString testoAggiornamento()
 {
-    return QStringLiteral("Aggiornamento telecomando in corso");
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "Aggiornamento telecomando in corso"));
 }
 
 QString testoProgrammazioneInCorso(Lingua lingua)
 {
-    switch (lingua) {
-    case Lingua::Italiano:
-        return QStringLiteral("Programmazione in corso ...");
-    case Lingua::Inglese:
-        return QStringLiteral("Programming in progress ...");
-    }
-    return QString();
+    if (!lingueDisponibili().contains(lingua.codice()))
+        return QString();
+    return tradottoIn(QT_TRANSLATE_NOOP("vardo", "Programmazione in corso ..."), lingua);
 }
 
 } // namespace vardo

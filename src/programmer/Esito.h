@@ -47,18 +47,20 @@ inline constexpr int NUMERO_ESITI = 25;
     return static_cast<int>(e);
 }
 
-// The status line text of a result code (Italian whatever the interface
-// language). Codes past the table give an empty text.
+// The status line text of a result code, in Italian as the source of its
+// translation (the front ends translate it). Codes past the table give an
+// empty text.
 [[nodiscard]] QString messaggiEsito(Esito esito);
 [[nodiscard]] QString messaggiEsito(int codice);
 
-// The status text a synchronisation shows in Italian or English, three lines;
-// empty for a value outside the two.
+// The status text a synchronisation shows in the language given, three
+// lines; empty for a language the program does not have (a caller that wants
+// the status line left alone passes Lingua()).
 QString testoSincronizzazione(Lingua lingua);
 // The status line while a kind 1 or 2 section is written or erased
-// (`sezione` 0 to 3, shown from 1), while the remote's firmware is updated,
-// and while a kind 3 image is written: in Italian, the language of the
-// remote's own texts; only testoProgrammazioneInCorso takes a language.
+// (`sezione` 0 to 3, shown from 1) and while the remote's firmware is
+// updated, in the language the program runs in; while a kind 3 image is
+// written, in the language given (empty as above).
 [[nodiscard]] QString testoProgrammazioneBlocco(int sezione);
 [[nodiscard]] QString testoCancellazioneBlocco(int sezione);
 [[nodiscard]] QString testoAggiornamento();

@@ -1,5 +1,7 @@
 #include "programmer/Fabbrica.h"
 
+#include "common/Traduzione.h"
+
 #include "programmer/AdattatoreHidapi.h"
 #include "programmer/Dialetto.h"
 #include "programmer/DispositivoTracciato.h"
@@ -63,15 +65,18 @@ QString caricaStato(Simulatore &simulatore, const QString &percorso, int tipo)
     // Only a regular file of a remote's size is opened: a FIFO or a device
     // would block the read, a huge file would be read whole for nothing.
     if (!info.isFile() || info.size() > DIMENSIONE_MASSIMA_STATO)
-        return percorso + QStringLiteral(" is not a simulated remote's state");
+        return tradotto(QT_TRANSLATE_NOOP("vardo", "%1 non è lo stato di un telecomando simulato"))
+            .arg(percorso);
     if (!simulatore.carica(percorso))
-        return percorso + QStringLiteral(" is not a simulated remote's state");
+        return tradotto(QT_TRANSLATE_NOOP("vardo", "%1 non è lo stato di un telecomando simulato"))
+            .arg(percorso);
     if (simulatore.tipo() != tipo) {
         const auto nome = [](int t) {
-            return t == 0 ? QStringLiteral("no remote") : QStringLiteral("a kind %1 remote").arg(t);
+            return t == 0 ? tradotto(QT_TRANSLATE_NOOP("vardo", "nessun telecomando"))
+                          : tradotto(QT_TRANSLATE_NOOP("vardo", "un telecomando di tipo %1")).arg(t);
         };
-        return percorso + QStringLiteral(" holds ") + nome(simulatore.tipo()) + QStringLiteral(", not ") +
-               nome(tipo);
+        return tradotto(QT_TRANSLATE_NOOP("vardo", "%1 contiene %2, non %3"))
+            .arg(percorso, nome(simulatore.tipo()), nome(tipo));
     }
     return {};
 }
@@ -92,13 +97,17 @@ Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione)
     auto pronto = std::make_unique<Pronto>();
     if (descrizione.genere == GenereDispositivo::Reale) {
         if (!descrizione.fileStato.isEmpty())
-            return fallita(QStringLiteral("a state file needs a simulated programmer"), false);
+            return fallita(
+                tradotto(QT_TRANSLATE_NOOP("vardo", "un file di stato richiede un programmatore simulato")),
+                false);
         pronto->m_hidapi = creaDispositivoHidapi();
         pronto->m_esterno = pronto->m_hidapi.get();
     } else {
         const int tipo = descrizione.genere == GenereDispositivo::Scollegato ? 0 : descrizione.tipoSimulato;
         if (tipo != 0 && !dialetto(tipo))
-            return fallita(QStringLiteral("no simulated remote of kind %1").arg(tipo), false);
+            return fallita(
+                tradotto(QT_TRANSLATE_NOOP("vardo", "nessun telecomando simulato di tipo %1")).arg(tipo),
+                false);
         pronto->m_simulatore = std::make_unique<Simulatore>(tipo);
         pronto->m_simulatore->guasti().scollegato = descrizione.genere == GenereDispositivo::Scollegato;
         pronto->m_simulatore->impostaPasso(descrizione.passo);
@@ -108,7 +117,9 @@ Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione)
             // Only a lock whose owner is gone is stale: a long run keeps its own.
             blocco->setStaleLockTime(0);
             if (!blocco->tryLock(ATTESA_BLOCCO_STATO_MS))
-                return fallita(QStringLiteral("cannot lock ") + descrizione.fileStato, true);
+                return fallita(tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile bloccare %1"))
+                                   .arg(descrizione.fileStato),
+                               true);
             const QString errore = caricaStato(*pronto->m_simulatore, descrizione.fileStato, tipo);
             if (!errore.isEmpty()) {
                 if (!descrizione.statoIllegibileVuoto)
@@ -126,7 +137,9 @@ Preparazione preparaDispositivo(const DescrizioneDispositivo &descrizione)
         pronto->m_traccia =
             std::make_unique<DispositivoTracciato>(*pronto->m_esterno, descrizione.fileTraccia);
         if (!pronto->m_traccia->aperta())
-            return fallita(QStringLiteral("cannot open the trace file ") + descrizione.fileTraccia, true);
+            return fallita(tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile aprire il file di traccia %1"))
+                               .arg(descrizione.fileTraccia),
+                           true);
         pronto->m_esterno = pronto->m_traccia.get();
     }
     Preparazione p;

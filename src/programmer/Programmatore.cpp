@@ -1,5 +1,7 @@
 #include "programmer/Programmatore.h"
 
+#include "common/Traduzione.h"
+
 #include "programmer/Protocollo.h"
 #include "programmer/Rilevamento.h"
 
@@ -112,13 +114,12 @@ QString causaAssenza(const DispositivoHid &dispositivo, Lingua lingua)
 {
     if (dispositivo.assenza() != DispositivoHid::Assenza::NonApribile)
         return {};
-    const QString testo =
-        lingua == Lingua::Italiano
-            ? QStringLiteral(
-                  "Il programmatore è presente ma non si può aprire: manca il permesso (regola udev ")
-            : QStringLiteral(
-                  "The programmer is present but cannot be opened: permission missing (udev rule ");
-    return testo + QLatin1String(REGOLA_UDEV_INSTALLATA) + u')';
+    return tradottoIn(
+               QT_TRANSLATE_NOOP(
+                   "vardo",
+                   "Il programmatore è presente ma non si può aprire: manca il permesso (regola udev %1)"),
+               lingua)
+        .arg(QLatin1String(REGOLA_UDEV_INSTALLATA));
 }
 
 void richiediAnnullamento(bool &annullaRichiesto)

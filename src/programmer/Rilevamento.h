@@ -21,7 +21,7 @@ struct Attesa {
     bool &annullaRichiesto; // the program-wide cancel request
     Esito codiceTimeout = Esito::TelecomandoAssente;
     Esito codiceAnnulla = Esito::Annullata;
-    Lingua lingua = Lingua::Italiano; // a value outside the two leaves the status line alone
+    Lingua lingua = Lingua::Italiano; // a language the program does not have leaves the status line alone
 };
 
 inline constexpr int BUDGET_SINCRONIZZAZIONE = 2000; // 20000 / the frame time-out of 10 ms

@@ -18,7 +18,8 @@ namespace vardo
 
 namespace
 {
-const QString NESSUNA_CASELLA = QStringLiteral("Devi selezionare almeno una casella");
+const QString NESSUNA_CASELLA =
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Devi selezionare almeno una casella"));
 } // namespace
 
 // --- PROGRAMMA, LEGGI, ANNULLA ---------------------------------------------

@@ -83,7 +83,10 @@ void Contesto::apriIndirizzo(const QString &indirizzo)
 
 QString Contesto::messaggioIndirizzoRifiutato(const QString &indirizzo)
 {
-    return tradotto("L'indirizzo \"%1\" non è stato aperto: si aprono solo indirizzi web (http o https).")
+    return tradotto(
+               QT_TRANSLATE_NOOP(
+                   "vardo",
+                   "L'indirizzo \"%1\" non è stato aperto: si aprono solo indirizzi web (http o https)."))
         .arg(indirizzo);
 }
 
@@ -94,11 +97,10 @@ void Contesto::apriDocumento(const QString &percorsoFile, QWidget *padre)
 
 QString Contesto::messaggioNonAperto(const QString &cosa, Lingua lingua)
 {
-    return (lingua == Lingua::Italiano
-                ? QStringLiteral("Impossibile aprire \"%1\": nel sistema non c'è un programma che lo apra "
-                                 "(per esempio un browser web).")
-                : QStringLiteral("Could not open \"%1\": there is no program on this system to open it "
-                                 "(a web browser, for example)."))
+    return tradottoIn(QT_TRANSLATE_NOOP(
+                          "vardo", "Impossibile aprire \"%1\": nel sistema non c'è un programma che lo apra "
+                                   "(per esempio un browser web)."),
+                      lingua)
         .arg(cosa);
 }
 

@@ -25,7 +25,7 @@ inline const QString TITOLO_FINESTRA = QStringLiteral("VARDO - Telecomandi Unive
 // The caption of the main windows in the interface language.
 inline QString titoloFinestra()
 {
-    return tradotto("VARDO - Telecomandi Universali");
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "VARDO - Telecomandi Universali"));
 }
 
 // The settings of the program; none has a value of its own in the code.

@@ -10,10 +10,12 @@ namespace vardo
 namespace
 {
 
-const QString NON_VINTRA = QStringLiteral("Il modello selezionato non è supportato dal Vintra");
-const QString NON_BESTVINTRA = QStringLiteral("Il modello selezionato non è supportato dal BestVintra");
-const QString NON_VINTRA_NE_BEST =
-    QStringLiteral("Il modello selezionato non è supportato dal Vintra e BestVintra");
+const QString NON_VINTRA =
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Il modello selezionato non è supportato dal Vintra"));
+const QString NON_BESTVINTRA =
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Il modello selezionato non è supportato dal BestVintra"));
+const QString NON_VINTRA_NE_BEST = QStringLiteral(
+    QT_TRANSLATE_NOOP("vardo", "Il modello selezionato non è supportato dal Vintra e BestVintra"));
 
 // A slot whose empty caption is the same after every clearing action.
 DatiSlot slot(Riquadro etichetta, const QColor &colore, int xCasella, int xCampo, int yCampo,
@@ -159,10 +161,10 @@ DatiFinestraRisultato newQuarn()
     d.pianta.titolo.testo = 110;
     d.pianta.bloccoCodice[0].testo = 110;
     // The light the NewQuarn remote shows for each of its sections.
-    d.slot[0].suggerimento = QStringLiteral("Luce Rossa Fissa");
-    d.slot[1].suggerimento = QStringLiteral("Luce Verde Fissa");
-    d.slot[2].suggerimento = QStringLiteral("Luce Rossa Lampeggiante");
-    d.slot[3].suggerimento = QStringLiteral("Luce Verde Lampeggiante");
+    d.slot[0].suggerimento = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Luce Rossa Fissa"));
+    d.slot[1].suggerimento = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Luce Verde Fissa"));
+    d.slot[2].suggerimento = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Luce Rossa Lampeggiante"));
+    d.slot[3].suggerimento = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Luce Verde Lampeggiante"));
     d.puntoRosso = {Sezione::SAT, Sezione::TV2, Sezione::DDT};
     d.pianta.striscia[0].riquadro = {0, 4995, 10800, 270};
     d.pianta.stato.x = 5280;

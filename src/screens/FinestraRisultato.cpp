@@ -27,8 +27,9 @@ namespace vardo
 namespace
 {
 
-const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral("Clikka per Selezionare");
-const QString TROPPO_LUNGO = QStringLiteral("Puoi inserire al massimo 4 caratteri numerici");
+const QString SUGGERIMENTO_FAMIGLIA = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Clikka per Selezionare"));
+const QString TROPPO_LUNGO =
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Puoi inserire al massimo 4 caratteri numerici"));
 
 // The status line's room: a margin inside the window's right edge and above
 // the navigation row.

@@ -15,24 +15,28 @@ namespace vardo
 
 QString descrizioneIndice(const QString &nomeAzienda)
 {
-    return nomeAzienda.toUpper() + tradotto(" COMMERCIALIZZA I TELECOMANDI") + QLatin1Char('\n') +
-           tradotto("UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.") +
+    return nomeAzienda.toUpper() + tradotto(QT_TRANSLATE_NOOP("vardo", " COMMERCIALIZZA I TELECOMANDI")) +
+           QLatin1Char('\n') +
+           tradotto(
+               QT_TRANSLATE_NOOP("vardo", "UNIVERSALI VARDO OCCUPANDOSI ANCHE DELLA RICERCA DEI MODELLI.")) +
            QStringLiteral("\n\n") +
-           tradotto("CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
-                    "VOSTRO APPARATO. ") +
+           tradotto(QT_TRANSLATE_NOOP(
+               "vardo", "CON QUESTO PROGRAMMA SARETE IN GRADO DI TROVARE IL TELECOMANDO  VARDO PER IL "
+                        "VOSTRO APPARATO. ")) +
            QStringLiteral("\n\n") +
-           tradotto("VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
-                    "ALL'INTERNO DEL RUDARIVU.") +
+           tradotto(QT_TRANSLATE_NOOP(
+               "vardo", "VARDO NON SI ASSUME ALCUNA RESPONSABILITA' PER L'INESATTEZZE CONTENUTE "
+                        "ALL'INTERNO DEL RUDARIVU.")) +
            QStringLiteral("\n\n") +
-           tradotto("INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.") +
+           tradotto(QT_TRANSLATE_NOOP(
+               "vardo", "INOLTRE  SI RISERVA DI MODIFICARE ED AGGIORNARE I DATI SENZA DARNE PREAVVISO.")) +
            QStringLiteral("\n\n");
 }
 
 QString suggerimentoAggiornamento(Lingua lingua)
 {
-    return lingua == Lingua::Italiano
-               ? QStringLiteral("Apre la pagina degli aggiornamenti e chiude il programma")
-               : QStringLiteral("Opens the update page and closes the program");
+    return tradottoIn(QT_TRANSLATE_NOOP("vardo", "Apre la pagina degli aggiornamenti e chiude il programma"),
+                      lingua);
 }
 
 F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0xFF, 0xFF, 0x00))
@@ -48,7 +52,8 @@ F_Index::F_Index(Contesto &contesto) : Finestra(contesto, 10905, 8565, QColor(0x
     Freccia_Aggiornamento = immagine(QStringLiteral("Aggiornamento_Rudarivu.jpg"), 480, 4080, 3000, 3000);
     Freccia_Aggiornamento->setCursor(Qt::PointingHandCursor);
     Freccia_Aggiornamento->setToolTip(suggerimentoAggiornamento(m_contesto.lingua));
-    Freccia_Aggiornamento->rendiAttivabile(tradotto("AGGIORNAMENTO"), Freccia_Aggiornamento->toolTip());
+    Freccia_Aggiornamento->rendiAttivabile(tradotto(QT_TRANSLATE_NOOP("vardo", "AGGIORNAMENTO")),
+                                           Freccia_Aggiornamento->toolTip());
     Descrizione = etichetta(descrizioneIndice(m_contesto.impostazioni.nomeAzienda), 3840, 4080, 6810, 3075,
                             verdana(8.25, true));
     Descrizione->setWordWrap(true);

@@ -1,4 +1,5 @@
 #include "screens/LettoreNegozio.h"
+#include "common/Traduzione.h"
 
 #include "journal/LavoroJson.h"
 
@@ -33,10 +34,12 @@ LettoreNegozio::LettoreNegozio(QString cli, ServerGiornale server, QObject *geni
             return;
         const qint64 primaDi = m_primaDi;
         abbandona(m_processo);
-        emit fallita(primaDi,
-                     QStringLiteral("the shop's journal on ") + m_server.descrizione() +
-                         QStringLiteral(" did not answer within %1 s").arg(m_limite.interval() / 1000),
-                     true);
+        emit fallita(
+            primaDi,
+            tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale del negozio su %1 non ha risposto entro %2 s"))
+                .arg(m_server.descrizione())
+                .arg(m_limite.interval() / 1000),
+            true);
     });
 }
 
@@ -105,7 +108,8 @@ void LettoreNegozio::chiedi(const FiltroLavori &filtro, qint64 primaDi, int limi
             return;
         const qint64 primaDi = m_primaDi;
         abbandona(processo);
-        emit fallita(primaDi, QStringLiteral("cannot start ") + m_cli, true);
+        emit fallita(primaDi, tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile avviare %1")).arg(m_cli),
+                     true);
     });
     m_limite.start();
     processo->start(m_cli, argomenti);
@@ -121,7 +125,9 @@ void LettoreNegozio::finito(QProcess *processo, int codice, bool normale)
     errore.remove(QRegularExpression(QStringLiteral("^vardo-cli: "), QRegularExpression::MultilineOption));
     abbandona(processo);
     if (!normale) {
-        emit fallita(primaDi, QStringLiteral("the reading of the shop's journal stopped"), true);
+        emit fallita(primaDi,
+                     tradotto(QT_TRANSLATE_NOOP("vardo", "la lettura del giornale del negozio si è fermata")),
+                     true);
         return;
     }
     if (codice != USCITA_OK) {
@@ -136,7 +142,10 @@ void LettoreNegozio::finito(QProcess *processo, int codice, bool normale)
         const std::optional<Lavoro> lavoro =
             documento.isObject() ? lavoroDaJson(documento.object()) : std::nullopt;
         if (!lavoro) {
-            emit fallita(primaDi, QStringLiteral("the shop's journal was read, but not understood"), false);
+            emit fallita(
+                primaDi,
+                tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale del negozio è stato letto, ma non capito")),
+                false);
             return;
         }
         lavori << *lavoro;

@@ -20,22 +20,22 @@ struct Testi {
 };
 
 constexpr Testi ITALIANO = {
-    {"Data e ora", "Marca", "Modello", "Tipo", "Sezioni scritte", "Esito", "Verifica", "Banco"},
-    {"\xE2\x80\x94", "verificato", "NON verificato", "non verificabile"},
-    "lavoro non leggibile (giornale danneggiato)",
+    {QT_TRANSLATE_NOOP("vardo", "Data e ora"), QT_TRANSLATE_NOOP("vardo", "Marca"),
+     QT_TRANSLATE_NOOP("vardo", "Modello"), QT_TRANSLATE_NOOP("vardo", "Tipo"),
+     QT_TRANSLATE_NOOP("vardo", "Sezioni scritte"), QT_TRANSLATE_NOOP("vardo", "Esito"),
+     QT_TRANSLATE_NOOP("vardo", "Verifica"), QT_TRANSLATE_NOOP("vardo", "Banco")},
+    {QT_TRANSLATE_NOOP("vardo", "\xE2\x80\x94"), QT_TRANSLATE_NOOP("vardo", "verificato"),
+     QT_TRANSLATE_NOOP("vardo", "NON verificato"), QT_TRANSLATE_NOOP("vardo", "non verificabile")},
+    QT_TRANSLATE_NOOP("vardo", "lavoro non leggibile (giornale danneggiato)"),
 };
-constexpr Testi INGLESE = {
-    {"Date and time", "Brand", "Model", "Kind", "Sections written", "Result", "Verification", "Counter"},
-    {"\xE2\x80\x94", "verified", "NOT verified", "could not verify"},
-    "job that cannot be read (damaged journal)",
-};
-
 // The longest a text of the list may be; the tooltip shows the same.
 constexpr qsizetype MASSIMO_CELLA = 200;
 
-const Testi &testi(Lingua lingua)
+// The list's words, written in Italian; tradottoIn gives each in the window's
+// language.
+const Testi &testi()
 {
-    return lingua == Lingua::Italiano ? ITALIANO : INGLESE;
+    return ITALIANO;
 }
 
 } // namespace
@@ -135,7 +135,7 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
     if (!l.illeggibile.isEmpty()) {
         // Listed as what it is, never as a job that never happened.
         if (ruolo == Qt::DisplayRole)
-            return indice.column() == Marca ? QString::fromUtf8(testi(m_lingua).illeggibile)
+            return indice.column() == Marca ? tradottoIn(testi().illeggibile, m_lingua)
                                             : QStringLiteral("\u2014");
         if (ruolo == Qt::ToolTipRole && indice.column() == Marca)
             return suggerimentoSemplice(rigaScheda(l.illeggibile, MASSIMO_CELLA));
@@ -163,7 +163,7 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
                         : QStringLiteral(" (") +
                               rigaScheda(l.diverse.join(QStringLiteral(", ")), MASSIMO_CELLA) + u')');
         case Verifica:
-            return QString::fromUtf8(testi(m_lingua).verifiche[indiceVerifica(l.verifica)]);
+            return tradottoIn(testi().verifiche[indiceVerifica(l.verifica)], m_lingua);
         case Banco:
             // A job of this counter's own journal is this counter's.
             return rigaScheda(l.banco.isEmpty() ? m_bancoLocale : l.banco, MASSIMO_CELLA);
@@ -182,7 +182,7 @@ QVariant ModelloStorico::headerData(int sezione, Qt::Orientation orientamento, i
     if (orientamento != Qt::Horizontal || ruolo != Qt::DisplayRole || sezione < 0 ||
         sezione >= NUMERO_COLONNE)
         return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
-    return QString::fromUtf8(testi(m_lingua).colonne[sezione]);
+    return tradottoIn(testi().colonne[sezione], m_lingua);
 }
 
 bool ModelloStorico::canFetchMore(const QModelIndex &genitore) const

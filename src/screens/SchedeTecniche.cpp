@@ -19,25 +19,26 @@ namespace
 {
 
 const std::array<QString, 7> INTESTAZIONI = {
-    QStringLiteral("MODALITA' DI PROGRAMMAZIONE:"),
-    QStringLiteral("BANCHI DI MEMORIA PROGRAMMABILI"),
-    QStringLiteral("LED PER BANCO DI MEMORIA UTILIZZATO"),
-    QStringLiteral("FUNZIONE DI AUTO-AGGIORNAMENTO"),
-    QStringLiteral("FUNZIONE PVR (Personal Video Recording)"),
-    QStringLiteral("CODICI PRE-IMPOSTATI"),
-    QStringLiteral("NOTE PARTICOLARI"),
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "MODALITA' DI PROGRAMMAZIONE:")),
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "BANCHI DI MEMORIA PROGRAMMABILI")),
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "LED PER BANCO DI MEMORIA UTILIZZATO")),
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "FUNZIONE DI AUTO-AGGIORNAMENTO")),
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "FUNZIONE PVR (Personal Video Recording)")),
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "CODICI PRE-IMPOSTATI")),
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "NOTE PARTICOLARI")),
 };
 
-const QString SOLO_USB = QStringLiteral("Solo con programmatore USB.");
-const QString COMMUTA = QStringLiteral("Per commutare premi SH + un Colore");
-const QString BATTERIE1 = QStringLiteral("Al cambio batterie torna");
-const QString BATTERIE2 = QStringLiteral("sul colore Rosso di Default.");
+const QString SOLO_USB = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Solo con programmatore USB."));
+const QString COMMUTA = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Per commutare premi SH + un Colore"));
+const QString BATTERIE1 = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Al cambio batterie torna"));
+const QString BATTERIE2 = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "sul colore Rosso di Default."));
 const QString PRESET = QStringLiteral("1(727) - 2(816) - 3(747) - 4(715).");
-const QString SI = QStringLiteral("Si.");
-const QString NO = QStringLiteral("No.");
-const QString NESSUNO = QStringLiteral("Nessuno.");
-const QString QUATTRO_LED = QStringLiteral("4 Led luminosi");
-const QString QUATTRO_COLORI = QStringLiteral("(Rosso 1 - Verde 2 - Giallo 3 - Blu 4).");
+const QString SI = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Si."));
+const QString NO = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "No."));
+const QString NESSUNO = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Nessuno."));
+const QString QUATTRO_LED = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "4 Led luminosi"));
+const QString QUATTRO_COLORI =
+    QStringLiteral(QT_TRANSLATE_NOOP("vardo", "(Rosso 1 - Verde 2 - Giallo 3 - Blu 4)."));
 
 const std::array<DatiScheda, 5> SCHEDE = {{
     {Gamma::BestQuarn,
@@ -45,8 +46,9 @@ const std::array<DatiScheda, 5> SCHEDE = {{
      600,
      1335,
      {QStringList{SOLO_USB},
-      {QStringLiteral("3 con Commutazione manuale."), COMMUTA},
-      {QStringLiteral("3 Led luminosi"), QStringLiteral("(Rosso banco 1 - Verde banco 2 - Giallo banco 3).")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "3 con Commutazione manuale.")), COMMUTA},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "3 Led luminosi")),
+       QStringLiteral(QT_TRANSLATE_NOOP("vardo", "(Rosso banco 1 - Verde banco 2 - Giallo banco 3)."))},
       {SI},
       {SI},
       {NESSUNO},
@@ -56,8 +58,9 @@ const std::array<DatiScheda, 5> SCHEDE = {{
      120,
      2055,
      {QStringList{SOLO_USB},
-      {QStringLiteral("4 con Commutazione manuale."), COMMUTA},
-      {QStringLiteral("2 Led luminosi"), QStringLiteral("(Rosso banco 1 e 3 - Verde banco 2 e 4).")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "4 con Commutazione manuale.")), COMMUTA},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "2 Led luminosi")),
+       QStringLiteral(QT_TRANSLATE_NOOP("vardo", "(Rosso banco 1 e 3 - Verde banco 2 e 4)."))},
       {SI},
       {SI},
       {NESSUNO},
@@ -66,38 +69,39 @@ const std::array<DatiScheda, 5> SCHEDE = {{
      QStringLiteral("FullQuarn"),
      480,
      1575,
-     {QStringList{QStringLiteral("1) Programmazione USB"),
-                  QStringLiteral("2) Programmazione Manuale con Tasti Rosa.")},
-      {QStringLiteral("4 con Commutazione manuale."), COMMUTA},
+     {QStringList{QStringLiteral(QT_TRANSLATE_NOOP("vardo", "1) Programmazione USB")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("vardo", "2) Programmazione Manuale con Tasti Rosa."))},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "4 con Commutazione manuale.")), COMMUTA},
       {QUATTRO_LED, QUATTRO_COLORI},
       {NO},
       {SI},
       {PRESET},
-      {QStringLiteral("Nessuna")}}},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Nessuna"))}}},
     {Gamma::BestVintra,
      QStringLiteral("BestVintra"),
      600,
      1335,
      {QStringList{SOLO_USB},
-      {QStringLiteral("2 fissi senza Commutazione."), COMMUTA},
-      {QStringLiteral("2 Led luminosi"), QStringLiteral("(Rosso banco TV - Verde banco DTT/SAT).")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "2 fissi senza Commutazione.")), COMMUTA},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "2 Led luminosi")),
+       QStringLiteral(QT_TRANSLATE_NOOP("vardo", "(Rosso banco TV - Verde banco DTT/SAT)."))},
       {SI},
       {NO},
       {NESSUNO},
-      {QStringLiteral("Il codice Tv ha solo 5 Tasti.")}}},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Il codice Tv ha solo 5 Tasti."))}}},
     {Gamma::NewVintra,
      QStringLiteral("NewVintra"),
      480,
      1575,
-     {QStringList{QStringLiteral("1) Programmazione USB"),
-                  QStringLiteral("2) Programmazione Manuale con: Tasti Rosa."),
-                  QStringLiteral("     Tasti Rosa (DTT/SAT) - AV0 e AV1 (TV).")},
-      {QStringLiteral("2 senza Commutazione."), COMMUTA},
+     {QStringList{QStringLiteral(QT_TRANSLATE_NOOP("vardo", "1) Programmazione USB")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("vardo", "2) Programmazione Manuale con: Tasti Rosa.")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("vardo", "     Tasti Rosa (DTT/SAT) - AV0 e AV1 (TV)."))},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "2 senza Commutazione.")), COMMUTA},
       {QUATTRO_LED, QUATTRO_COLORI},
       {NO},
       {SI},
       {PRESET},
-      {QStringLiteral("Il codice Tv ha solo 6 Tasti")}}},
+      {QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Il codice Tv ha solo 6 Tasti"))}}},
 }};
 
 } // namespace
@@ -136,7 +140,7 @@ F_Car::F_Car(Contesto &contesto, Gamma modello)
     posiziona(banda, 0, 0, 7005, 1095);
     colori(banda, QColor(0, 0, 0));
 
-    auto *label2 = new QLabel(tradotto("Caratteristiche Tecniche:"), this);
+    auto *label2 = new QLabel(tradotto(QT_TRANSLATE_NOOP("vardo", "Caratteristiche Tecniche:")), this);
     posiziona(label2, 120, 120, 6735, 375);
     label2->setFont(verdana(12, true));
     colori(label2, QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x00));

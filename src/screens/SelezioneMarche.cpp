@@ -44,11 +44,12 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     Sel_Modello = new QLineEdit(this);
     posiziona(Sel_Modello, 4815, 2640, 5280, 345);
 
-    auto *assistenza =
-        etichetta(tradotto("Se il modello che cerchi non è presente nel Nostro elenco invia una richiesta al "
-                           "numero di whatsapp con Marca - Modello e Foto del telecomando originale in tuo "
-                           "possesso"),
-                  4815, 3060, 5280, 960, verdana(9.75), NERO);
+    auto *assistenza = etichetta(
+        tradotto(QT_TRANSLATE_NOOP(
+            "vardo", "Se il modello che cerchi non è presente nel Nostro elenco invia una richiesta al "
+                     "numero di whatsapp con Marca - Modello e Foto del telecomando originale in tuo "
+                     "possesso")),
+        4815, 3060, 5280, 960, verdana(9.75), NERO);
     assistenza->setWordWrap(true);
     assistenza->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Numero_Assistenza =
@@ -66,7 +67,9 @@ F_Sel_Marche::F_Sel_Marche(Contesto &contesto) : Finestra(contesto, 10905, 8565,
     // The all-brands line is shown in the interface language; the search
     // still gets the catalogue's own text (marcaSelezionata, Cerca_Modelli).
     for (const RigaMarca &riga : marche)
-        Lista_Marche->aggiungi(riga.testo == TUTTE_LE_MARCHE ? tradotto("(TUTTE LE MARCHE)") : riga.testo,
+        Lista_Marche->aggiungi(riga.testo == TUTTE_LE_MARCHE
+                                   ? tradotto(QT_TRANSLATE_NOOP("vardo", "(TUTTE LE MARCHE)"))
+                                   : riga.testo,
                                riga.voce);
     Lista_Marche->elenco()->setUpdatesEnabled(true);
 
@@ -154,15 +157,18 @@ void F_Sel_Marche::Scelta_Modello()
 {
     const int ricordata = Lista_Marche->listIndex();
     if (ricordata < 0) {
-        m_contesto.messaggio(this, tradotto("Devi selezionare una Marca"), tradotto("ATTENZIONE"),
+        m_contesto.messaggio(this, tradotto(QT_TRANSLATE_NOOP("vardo", "Devi selezionare una Marca")),
+                             tradotto(QT_TRANSLATE_NOOP("vardo", "ATTENZIONE")),
                              Contesto::TipoMessaggio::Avviso);
         return;
     }
     if (ricordata == 0 && Sel_Modello->text().isEmpty()) {
         m_contesto.messaggio(this,
-                             tradotto("Non è possibile effettuare la ricerca su tutte le Marche, senza "
-                                      "inserire un modello (o parte di esso)."),
-                             tradotto("ATTENZIONE"), Contesto::TipoMessaggio::Avviso);
+                             tradotto(QT_TRANSLATE_NOOP(
+                                 "vardo", "Non è possibile effettuare la ricerca su tutte le Marche, senza "
+                                          "inserire un modello (o parte di esso).")),
+                             tradotto(QT_TRANSLATE_NOOP("vardo", "ATTENZIONE")),
+                             Contesto::TipoMessaggio::Avviso);
         return;
     }
     {

@@ -21,7 +21,7 @@ namespace
 
 QString titoloSuggerimenti(Lingua lingua)
 {
-    return lingua == Lingua::Italiano ? QStringLiteral("Forse cercavi") : QStringLiteral("Did you mean");
+    return tradottoIn(QT_TRANSLATE_NOOP("vardo", "Forse cercavi"), lingua);
 }
 
 bool Marca_Con_Immagini(const Rudarivu &catalogo, qint32 primaVoce)
@@ -157,10 +157,12 @@ void F_Sel_Modelli::Apri_Risultato(bool daDoppioClic)
     salvaPosizione();
     if (!stato.Famiglia_Quarn && !stato.Vintra_Supportato) {
         m_contesto.messaggio(
-            this,
-            daDoppioClic
-                ? tradotto("Il modello selezionato non è supportato dal BesVintra")
-                : tradotto("Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra"));
+            this, daDoppioClic
+                      ? tradotto(QT_TRANSLATE_NOOP("vardo",
+                                                   "Il modello selezionato non è supportato dal BesVintra"))
+                      : tradotto(QT_TRANSLATE_NOOP(
+                            "vardo",
+                            "Il modello selezionato non è supportato dalla famiglia di telecomandi Vintra")));
     }
     hide();
     risultati.mostraIngresso(stato.Famiglia_Quarn);
@@ -181,7 +183,8 @@ void F_Sel_Modelli::Cmd_Sfoglia_Click()
     const std::optional<RigaMarca> marca = m_contesto.registro->selMarche().marcaSelezionata();
     const bool tutteLeMarche = !marca || marca->testo == TUTTE_LE_MARCHE;
     if (tutteLeMarche || !Marca_Con_Immagini(m_contesto.catalogo, marca->voce)) {
-        m_contesto.messaggio(this, tradotto("Per la Marca Selezionata non sono presenti immagini"));
+        m_contesto.messaggio(this, tradotto(QT_TRANSLATE_NOOP(
+                                       "vardo", "Per la Marca Selezionata non sono presenti immagini")));
         return;
     }
     m_contesto.registro->apriSfoglia(marca->voce);

@@ -14,7 +14,7 @@ namespace
 {
 
 // After a read, in place of the code of a section whose name was lost.
-const QString SEZIONE_NON_LETTA = QStringLiteral("(non letta)");
+const char *const SEZIONE_NON_LETTA = QT_TRANSLATE_NOOP("vardo", "(non letta)");
 
 // A code label that holds a code: not one of the "no code" texts (in either
 // language), not blank.
@@ -254,8 +254,8 @@ void SelezioneSezioni::applicaLettura(const Selezione &letti)
         // A section the remote holds but whose name was lost is not shown
         // as an empty one.
         const SezioneProgramma &letta = letti[std::size_t(record)];
-        m_slot[s].didascalia =
-            prefissoLettura(s) + (letta.illeggibile ? SEZIONE_NON_LETTA : estraiNumero(letta.codice));
+        m_slot[s].didascalia = prefissoLettura(s) +
+                               (letta.illeggibile ? tradotto(SEZIONE_NON_LETTA) : estraiNumero(letta.codice));
         m_slot[s].spuntata = false;
     }
     m_stato.inserimentoManuale = false;

@@ -14,7 +14,7 @@ struct StatoProgramma;
 
 // The text a code label shows when the model has no code of its kind, as the
 // catalogue writes it.
-inline const QString NON_DISPONIBILE = QStringLiteral("Non Disponibile");
+inline const QString NON_DISPONIBILE = QStringLiteral(QT_TRANSLATE_NOOP("vardo", "Non Disponibile"));
 
 // A "no code" text as the interface shows it; any other text as it is.
 QString codiceMostrato(const QString &testo);

@@ -60,7 +60,7 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     p_istruzioni = pulsante(m_contesto.testo(TESTO_ISTRUZIONI), 510, 6120, 1590, 375, verdana(9.75, true));
     Cmd_Indietro = pulsante(QStringLiteral("<<"), 2827, 6120, 645, 375, verdana(9.75, true));
     coloriPredefiniti(Cmd_Indietro);
-    Cmd_Indietro->setToolTip(tradotto("Indietro"));
+    Cmd_Indietro->setToolTip(tradotto(QT_TRANSLATE_NOOP("vardo", "Indietro")));
     Cmd_Indietro->setEnabled(false);
     Et = etichetta(m_contesto.testo(TESTO_PAGINA), 4065, 6210, 690, 300, verdana(9));
     Et_Pagina = etichetta(QString(), 4770, 6210, 210, 300, verdana(9, true));
@@ -68,7 +68,7 @@ F_Sfoglia_Img::F_Sfoglia_Img(Contesto &contesto, const ElencoImmagini &elenco,
     Et_di = etichetta(QString(), 5190, 6210, 390, 300, verdana(9, true));
     cmd_Avanti = pulsante(QStringLiteral(">>"), 6022, 6135, 645, 375, verdana(9.75, true));
     coloriPredefiniti(cmd_Avanti);
-    cmd_Avanti->setToolTip(tradotto("Avanti"));
+    cmd_Avanti->setToolTip(tradotto(QT_TRANSLATE_NOOP("vardo", "Avanti")));
     cmd_Avanti->setEnabled(false);
     p_chiudi = pulsante(m_contesto.testo(TESTO_CHIUDI), 7335, 6120, 1590, 375, verdana(9.75, true));
     impostaEsc([this] { p_chiudi->click(); });
@@ -89,7 +89,8 @@ void F_Sfoglia_Img::carica()
     Carica_Immagini();
     m_pagine = Paginazione::inizia(m_elenco.Ultima_Immagine + 1, mostraPagina(1));
     aggiornaPagina();
-    Et_Marca->setText(tradotto("TELECOMANDI ORIGINALI   ") + m_contesto.registro->selModelli().marca());
+    Et_Marca->setText(tradotto(QT_TRANSLATE_NOOP("vardo", "TELECOMANDI ORIGINALI   ")) +
+                      m_contesto.registro->selModelli().marca());
 }
 
 void F_Sfoglia_Img::Carica_Immagini()
@@ -238,7 +239,8 @@ void ImmaginiMarca::apri(qint32 primaVoce)
             return;
         }
     }
-    m_contesto.messaggio(&modelli, tradotto("Per la Marca Selezionata non sono presenti immagini"));
+    m_contesto.messaggio(&modelli, tradotto(QT_TRANSLATE_NOOP(
+                                       "vardo", "Per la Marca Selezionata non sono presenti immagini")));
 }
 
 F_Img &ImmaginiMarca::creaDettaglio()

@@ -1,4 +1,5 @@
 #include "screens/SorgenteProgrammatore.h"
+#include "common/Traduzione.h"
 
 #include "catalogue/Testo.h"
 #include "common/Vocabolario.h"
@@ -15,8 +16,9 @@ SorgenteConfigurata::SorgenteConfigurata(const QString &programmatore, const QSt
       m_cartellaDati(cartellaDati)
 {
     if (!descrizioneDaImpostazione(programmatore))
-        m_errore = QStringLiteral("Programmatore sconosciuto nelle impostazioni (programmatore=%1): "
-                                  "usare hidapi, simulato1, simulato2, simulato3 o simulato-vuoto.")
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "Programmatore sconosciuto nelle impostazioni "
+                                                       "(programmatore=%1): usare hidapi, simulato1, "
+                                                       "simulato2, simulato3 o simulato-vuoto."))
                        .arg(programmatore);
     m_descrizione.fileTraccia = sceltaTraccia(QString(), traccia);
     m_descrizione.passo = passo;

@@ -76,93 +76,63 @@ struct Parole {
 };
 
 constexpr Parole ITALIANO = {
-    "STORICO DEI LAVORI",
-    "Cerca:",
-    "Dal:",
-    "Al:",
-    "qualsiasi",
-    "STAMPA",
-    "SALVA PDF",
-    "CHIUDI",
-    "STORICO",
-    "Nessun lavoro registrato: il giornale dei lavori non esiste ancora.",
-    "Il giornale dei lavori non contiene ancora nessun lavoro.",
-    "Il giornale dei lavori \xC3\xA8 in uso da un altro programma: riprovare tra poco (F5).",
-    "Il giornale dei lavori \xC3\xA8 stato scritto da una versione pi\xC3\xB9 recente di Vardo: non viene "
-    "letto "
-    "n\xC3\xA9 modificato.",
-    "Il giornale dei lavori \xC3\xA8 danneggiato e non si pu\xC3\xB2 leggere; non \xC3\xA8 stato modificato.",
-    "Il giornale dei lavori non si pu\xC3\xB2 leggere; non \xC3\xA8 stato modificato.",
-    "Nessun lavoro corrisponde alla ricerca.",
-    "Invio sulla riga mostra il lavoro; F5 rilegge il giornale.",
-    "Salva la scheda del lavoro",
-    "scheda-lavoro-%1.pdf",
-    "Impossibile salvare la scheda in %1.",
-    "RIPRISTINA",
-    "ANNULLA",
-    "Riscrivere nel telecomando quello che conteneva prima del lavoro %1?",
-    "Telecomando: tipo %1, %2",
-    "%1: %2 al posto di %3",
-    "Non ripristinabili, restano come sono: %1",
-    "Il telecomando davanti al programmatore deve essere lo stesso. Continuare?",
-    "Il lavoro %1 non ha nulla da ripristinare: %2",
-    "quello che contiene ora",
-    "Il giornale dei lavori \xC3\xA8 danneggiato: i lavori che non si possono leggere sono segnati come "
-    "tali; non "
-    "\xC3\xA8 stato modificato.",
-    "Giorno (gg/mm/aaaa). F4 o Alt+Gi\xC3\xB9: calendario; Canc: qualsiasi giorno.",
-    "Scheda salvata in %1",
-    "Lettura del giornale del negozio in corso: sono elencati i lavori di questo banco.",
-    "Il giornale del negozio non si pu\xC3\xB2 leggere: sono elencati i lavori di questo banco.",
-    "Il giornale del negozio non risponde: l'elenco pu\xC3\xB2 essere incompleto (F5 riprova).",
+    QT_TRANSLATE_NOOP("vardo", "STORICO DEI LAVORI"),
+    QT_TRANSLATE_NOOP("vardo", "Cerca:"),
+    QT_TRANSLATE_NOOP("vardo", "Dal:"),
+    QT_TRANSLATE_NOOP("vardo", "Al:"),
+    QT_TRANSLATE_NOOP("vardo", "qualsiasi"),
+    QT_TRANSLATE_NOOP("vardo", "STAMPA"),
+    QT_TRANSLATE_NOOP("vardo", "SALVA PDF"),
+    QT_TRANSLATE_NOOP("vardo", "CHIUDI"),
+    QT_TRANSLATE_NOOP("vardo", "STORICO"),
+    QT_TRANSLATE_NOOP("vardo", "Nessun lavoro registrato: il giornale dei lavori non esiste ancora."),
+    QT_TRANSLATE_NOOP("vardo", "Il giornale dei lavori non contiene ancora nessun lavoro."),
+    QT_TRANSLATE_NOOP(
+        "vardo", "Il giornale dei lavori \xC3\xA8 in uso da un altro programma: riprovare tra poco (F5)."),
+    QT_TRANSLATE_NOOP("vardo", "Il giornale dei lavori \xC3\xA8 stato scritto da una versione pi\xC3\xB9 "
+                               "recente di Vardo: non viene "
+                               "letto "
+                               "n\xC3\xA9 modificato."),
+    QT_TRANSLATE_NOOP("vardo", "Il giornale dei lavori \xC3\xA8 danneggiato e non si pu\xC3\xB2 leggere; non "
+                               "\xC3\xA8 stato modificato."),
+    QT_TRANSLATE_NOOP("vardo",
+                      "Il giornale dei lavori non si pu\xC3\xB2 leggere; non \xC3\xA8 stato modificato."),
+    QT_TRANSLATE_NOOP("vardo", "Nessun lavoro corrisponde alla ricerca."),
+    QT_TRANSLATE_NOOP("vardo", "Invio sulla riga mostra il lavoro; F5 rilegge il giornale."),
+    QT_TRANSLATE_NOOP("vardo", "Salva la scheda del lavoro"),
+    QT_TRANSLATE_NOOP("vardo", "scheda-lavoro-%1.pdf"),
+    QT_TRANSLATE_NOOP("vardo", "Impossibile salvare la scheda in %1."),
+    QT_TRANSLATE_NOOP("vardo", "RIPRISTINA"),
+    QT_TRANSLATE_NOOP("vardo", "ANNULLA"),
+    QT_TRANSLATE_NOOP("vardo", "Riscrivere nel telecomando quello che conteneva prima del lavoro %1?"),
+    QT_TRANSLATE_NOOP("vardo", "Telecomando: tipo %1, %2"),
+    QT_TRANSLATE_NOOP("vardo", "%1: %2 al posto di %3"),
+    QT_TRANSLATE_NOOP("vardo", "Non ripristinabili, restano come sono: %1"),
+    QT_TRANSLATE_NOOP("vardo", "Il telecomando davanti al programmatore deve essere lo stesso. Continuare?"),
+    QT_TRANSLATE_NOOP("vardo", "Il lavoro %1 non ha nulla da ripristinare: %2"),
+    QT_TRANSLATE_NOOP("vardo", "quello che contiene ora"),
+    QT_TRANSLATE_NOOP(
+        "vardo",
+        "Il giornale dei lavori \xC3\xA8 danneggiato: i lavori che non si possono leggere sono segnati come "
+        "tali; non "
+        "\xC3\xA8 stato modificato."),
+    QT_TRANSLATE_NOOP("vardo",
+                      "Giorno (gg/mm/aaaa). F4 o Alt+Gi\xC3\xB9: calendario; Canc: qualsiasi giorno."),
+    QT_TRANSLATE_NOOP("vardo", "Scheda salvata in %1"),
+    QT_TRANSLATE_NOOP("vardo",
+                      "Lettura del giornale del negozio in corso: sono elencati i lavori di questo banco."),
+    QT_TRANSLATE_NOOP(
+        "vardo",
+        "Il giornale del negozio non si pu\xC3\xB2 leggere: sono elencati i lavori di questo banco."),
+    QT_TRANSLATE_NOOP(
+        "vardo", "Il giornale del negozio non risponde: l'elenco pu\xC3\xB2 essere incompleto (F5 riprova)."),
 };
 
-constexpr Parole INGLESE = {
-    "JOB HISTORY",
-    "Search:",
-    "From:",
-    "To:",
-    "any",
-    "PRINT",
-    "SAVE PDF",
-    "CLOSE",
-    "HISTORY",
-    "No job recorded: there is no job journal yet.",
-    "The job journal holds no job yet.",
-    "Another program is using the job journal: try again shortly (F5).",
-    "The job journal was written by a newer version of Vardo: it is neither read nor changed.",
-    "The job journal is damaged and cannot be read; it was not changed.",
-    "The job journal cannot be read; it was not changed.",
-    "No job matches the search.",
-    "Enter on a row shows the job; F5 reads the journal again.",
-    "Save the job sheet",
-    "job-sheet-%1.pdf",
-    "The sheet could not be saved in %1.",
-    "RESTORE",
-    "CANCEL",
-    "Write back into the remote what it held before job %1?",
-    "Remote: kind %1, %2",
-    "%1: %2 over %3",
-    "Cannot be restored, left as they are: %1",
-    "The remote in front of the programmer must be the same one. Go on?",
-    "Job %1 has nothing to restore: %2",
-    "what it holds now",
-    "The job journal is damaged: the jobs that cannot be read are marked as such; it was not changed.",
-    "Day (dd/mm/yyyy). F4 or Alt+Down: calendar; Delete: any day.",
-    "Sheet saved in %1",
-    "Reading the shop's journal: this counter's own jobs are listed.",
-    "The shop's journal cannot be read: this counter's own jobs are listed.",
-    "The shop's journal does not answer: the list may be incomplete (F5 tries again).",
-};
-
-const Parole &parole(Lingua lingua)
+// The window's words, written in Italian: tradotto gives each in the
+// interface's language.
+const Parole &parole()
 {
-    return lingua == Lingua::Italiano ? ITALIANO : INGLESE;
-}
-
-QString u8(const char *testo)
-{
-    return QString::fromUtf8(testo);
+    return ITALIANO;
 }
 
 constexpr int LARGHEZZA = 12000;
@@ -172,9 +142,9 @@ constexpr int ALTEZZA = 9000;
 
 F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     : Finestra(contesto, LARGHEZZA, ALTEZZA, GIALLO,
-               TITOLO_FINESTRA + QStringLiteral(" - ") + u8(parole(contesto.lingua).titolo))
+               titoloFinestra() + QStringLiteral(" - ") + tradotto(parole().titolo))
 {
-    const Parole &p = parole(m_contesto.lingua);
+    const Parole &p = parole();
     setObjectName(QStringLiteral("F_Storico"));
     // A window of its opener: it goes with it and never ends the program.
     if (apritore)
@@ -187,24 +157,24 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     });
     setFont(verdana(8.25));
 
-    auto *titolo = etichetta(u8(p.titolo), 240, 120, 11520, 375, verdana(12, true), QColor(0xFF, 0x00, 0x00));
+    auto *titolo =
+        etichetta(tradotto(p.titolo), 240, 120, 11520, 375, verdana(12, true), QColor(0xFF, 0x00, 0x00));
     titolo->setAlignment(Qt::AlignCenter);
 
-    auto *cerca = etichetta(u8(p.cerca), 240, 630, 1000, 345, verdana(9.75, true));
+    auto *cerca = etichetta(tradotto(p.cerca), 240, 630, 1000, 345, verdana(9.75, true));
     T_Cerca = new QLineEdit(this);
     posiziona(T_Cerca, 1260, 600, 4560, 375);
     T_Cerca->setClearButtonEnabled(true);
     cerca->setBuddy(T_Cerca);
 
     const auto giorno = [&](const char *testo, int x, CampoGiorno *&campo) {
-        auto *et = etichetta(u8(testo), x, 630, 700, 345, verdana(9.75, true));
+        auto *et = etichetta(tradotto(testo), x, 630, 700, 345, verdana(9.75, true));
         campo = new CampoGiorno(this);
         posiziona(campo, x + 720, 600, 2160, 375);
         // Empty is "no bound", shown as a word.
-        campo->setPlaceholderText(u8(p.nessunLimite));
-        campo->setToolTip(u8(p.suggerimentoGiorno));
-        campo->setLocale(
-            QLocale(m_contesto.lingua == Lingua::Italiano ? QLocale::Italian : QLocale::English));
+        campo->setPlaceholderText(tradotto(p.nessunLimite));
+        campo->setToolTip(tradotto(p.suggerimentoGiorno));
+        campo->setLocale(QLocale(m_contesto.lingua.codice()));
         et->setBuddy(campo);
     };
     giorno(p.dal, 6000, T_Dal);
@@ -232,16 +202,16 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     posiziona(Dettaglio, 240, 5460, 11520, 2760);
     Dettaglio->setReadOnly(true);
     Dettaglio->setTabChangesFocus(true);
-    Dettaglio->setPlaceholderText(u8(p.istruzioni));
+    Dettaglio->setPlaceholderText(tradotto(p.istruzioni));
 
 #ifdef VARDO_STAMPA
-    p_stampa = pulsante(u8(p.stampa), 1200, 8400, 2100, 375, verdana(9.75, true));
+    p_stampa = pulsante(tradotto(p.stampa), 1200, 8400, 2100, 375, verdana(9.75, true));
     connect(p_stampa, &QPushButton::clicked, this, &F_Storico::stampa);
 #endif
-    p_salva = pulsante(u8(p.salva), 4200, 8400, 2100, 375, verdana(9.75, true));
+    p_salva = pulsante(tradotto(p.salva), 4200, 8400, 2100, 375, verdana(9.75, true));
     // Writes the job's snapshot back; while it runs, the same button cancels
     // the wait for the remote.
-    p_ripristina = pulsante(u8(p.ripristina), 6450, 8400, 2100, 375, verdana(9.75, true));
+    p_ripristina = pulsante(tradotto(p.ripristina), 6450, 8400, 2100, 375, verdana(9.75, true));
     connect(p_ripristina, &QPushButton::clicked, this, [this] {
         if (m_inCorso)
             richiediAnnullamento(m_contesto.stato.annullaRichiesto);
@@ -253,7 +223,7 @@ F_Storico::F_Storico(Contesto &contesto, QWidget *apritore)
     progressBar1->dimensiona(11520, 120);
     impostaControlli(m_contesto, progressBar1);
     progressBar1->hide();
-    p_chiudi = pulsante(u8(p.chiudi), 8700, 8400, 2100, 375, verdana(9.75, true));
+    p_chiudi = pulsante(tradotto(p.chiudi), 8700, 8400, 2100, 375, verdana(9.75, true));
     connect(p_salva, &QPushButton::clicked, this, &F_Storico::salva);
     connect(p_chiudi, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton *b : {p_stampa, p_salva, p_ripristina})
@@ -373,16 +343,16 @@ void F_Storico::negozioFallito(qint64 primaDi, const QString &perche)
 
 void F_Storico::dicaStato()
 {
-    const Parole &p = parole(m_contesto.lingua);
+    const Parole &p = parole();
     const bool senzaFiltro =
         T_Cerca->text().trimmed().isEmpty() && T_Dal->giorno().isNull() && T_Al->giorno().isNull();
     if (m_modello->delNegozio()) {
         // The shop's list: what it says, else the sender's state.
         QString testo;
         if (!m_modello->errore().isEmpty())
-            testo = u8(p.negozioInterrotto);
+            testo = tradotto(p.negozioInterrotto);
         else if (m_modello->rowCount() == 0)
-            testo = senzaFiltro ? u8(p.vuoto) : u8(p.nessunRisultato);
+            testo = senzaFiltro ? tradotto(p.vuoto) : tradotto(p.nessunRisultato);
         Et_Stato->setText(testo);
         impostaSuggerimento(Et_Stato, m_modello->errore());
         if (testo.isEmpty() && m_contesto.statoNegozio)
@@ -393,29 +363,29 @@ void F_Storico::dicaStato()
     switch (m_stato) {
     case Giornale::Lettura::Pronto:
         if (!m_modello->errore().isEmpty())
-            testo = u8(p.occupato);
+            testo = tradotto(p.occupato);
         else if (!m_giornale->avviso().isEmpty())
-            testo = u8(p.danneggiatoInParte);
+            testo = tradotto(p.danneggiatoInParte);
         else if (m_modello->rowCount() == 0)
-            testo = senzaFiltro ? u8(p.vuoto) : u8(p.nessunRisultato);
+            testo = senzaFiltro ? tradotto(p.vuoto) : tradotto(p.nessunRisultato);
         break;
     case Giornale::Lettura::Mancante:
-        testo = u8(p.mancante);
+        testo = tradotto(p.mancante);
         break;
     case Giornale::Lettura::Vuoto:
-        testo = u8(p.vuoto);
+        testo = tradotto(p.vuoto);
         break;
     case Giornale::Lettura::Occupato:
-        testo = u8(p.occupato);
+        testo = tradotto(p.occupato);
         break;
     case Giornale::Lettura::PiuNuovo:
-        testo = u8(p.piuNuovo);
+        testo = tradotto(p.piuNuovo);
         break;
     case Giornale::Lettura::Danneggiato:
-        testo = u8(p.danneggiato);
+        testo = tradotto(p.danneggiato);
         break;
     case Giornale::Lettura::Illeggibile:
-        testo = u8(p.illeggibile);
+        testo = tradotto(p.illeggibile);
         break;
     }
     // The details name the file, which is data.
@@ -424,7 +394,8 @@ void F_Storico::dicaStato()
                                                              : m_modello->errore();
     // This counter's own list where the shop's was asked for: said first.
     if (m_lettore && m_negozio != Negozio::Letto) {
-        const QString nota = u8(m_negozio == Negozio::InLettura ? p.negozioInLettura : p.negozioNonLeggibile);
+        const QString nota =
+            tradotto(m_negozio == Negozio::InLettura ? p.negozioInLettura : p.negozioNonLeggibile);
         testo = testo.isEmpty() ? nota : nota + u' ' + testo;
         if (m_negozio == Negozio::NonLeggibile)
             dettaglio = dettaglio.isEmpty() ? m_perche : m_perche + u'\n' + dettaglio;
@@ -437,17 +408,15 @@ void F_Storico::dicaStato()
 
 void F_Storico::diciNegozio(const StatoNegozio &stato)
 {
-    // IT, EN: the shop's journal's state, then the records not yet sent.
-    static const char *const SERVER[][4] = {
-        {"Giornale del negozio: in attesa del primo invio", "Giornale del negozio: aggiornato",
-         "Giornale del negozio: non raggiungibile", "Giornale del negozio: rifiutato"},
-        {"Shop's journal: waiting for the first send", "Shop's journal: up to date",
-         "Shop's journal: cannot be reached", "Shop's journal: refused"}};
-    static const char *const DA_INVIARE[] = {" - lavori da inviare: %1", " - jobs not yet sent: %1"};
-    const int lingua = m_contesto.lingua == Lingua::Italiano ? 0 : 1;
-    QString testo = u8(SERVER[lingua][int(stato.server)]);
+    // The shop's journal's state, then the records not yet sent.
+    static const char *const SERVER[] = {
+        QT_TRANSLATE_NOOP("vardo", "Giornale del negozio: in attesa del primo invio"),
+        QT_TRANSLATE_NOOP("vardo", "Giornale del negozio: aggiornato"),
+        QT_TRANSLATE_NOOP("vardo", "Giornale del negozio: non raggiungibile"),
+        QT_TRANSLATE_NOOP("vardo", "Giornale del negozio: rifiutato")};
+    QString testo = tradotto(SERVER[int(stato.server)]);
     if (stato.nonInviati > 0)
-        testo += u8(DA_INVIARE[lingua]).arg(stato.nonInviati);
+        testo += tradotto(QT_TRANSLATE_NOOP("vardo", " - lavori da inviare: %1")).arg(stato.nonInviati);
     Et_Stato->setText(testo);
     impostaSuggerimento(Et_Stato, stato.dettaglio);
 }
@@ -500,9 +469,9 @@ void F_Storico::mostra(int riga)
 
 QString F_Storico::domandaRipristino(const Lavoro &lavoro, const PianoRipristino &piano) const
 {
-    const Parole &p = parole(m_contesto.lingua);
-    QStringList righe{u8(p.confermaTesta).arg(lavoro.id), QString(),
-                      u8(p.confermaTelecomando).arg(lavoro.tipo).arg(lavoro.identificativo)};
+    const Parole &p = parole();
+    QStringList righe{tradotto(p.confermaTesta).arg(lavoro.id), QString(),
+                      tradotto(p.confermaTelecomando).arg(lavoro.tipo).arg(lavoro.identificativo)};
     for (const QString &sezione : nomiSezioniLavoro()) {
         if (!piano.dascrivere.contains(sezione))
             continue;
@@ -511,12 +480,13 @@ QString F_Storico::domandaRipristino(const Lavoro &lavoro, const PianoRipristino
         if (ora.isEmpty() && lavoro.scritte.contains(sezione))
             ora = lavoro.scritte.value(sezione);
         if (ora.isEmpty())
-            ora = u8(p.sconosciuto);
-        righe << u8(p.confermaSezione).arg(sezione, piano.dascrivere.value(sezione), ora);
+            ora = tradotto(p.sconosciuto);
+        righe << tradotto(p.confermaSezione).arg(sezione, piano.dascrivere.value(sezione), ora);
     }
     if (!piano.nonRipristinabili.isEmpty())
-        righe << QString() << u8(p.confermaEscluse).arg(piano.nonRipristinabili.join(QStringLiteral(", ")));
-    righe << QString() << u8(p.confermaCoda);
+        righe << QString()
+              << tradotto(p.confermaEscluse).arg(piano.nonRipristinabili.join(QStringLiteral(", ")));
+    righe << QString() << tradotto(p.confermaCoda);
     return righe.join(u'\n');
 }
 
@@ -527,12 +497,12 @@ void F_Storico::ripristina()
     GruppoRisultati &gruppo = m_contesto.registro->gruppoRisultati();
     if (gruppo.comandoInCorso())
         return;
-    const Parole &p = parole(m_contesto.lingua);
+    const Parole &p = parole();
     const Lavoro lavoro = *m_mostrato;
     const PianoRipristino piano =
         Incarico::pianoRipristino(lavoro, m_contesto.cartellaProgramma, m_contesto.lingua);
     if (!piano.possibile()) {
-        m_contesto.messaggio(this, u8(p.nienteDaRipristinare)
+        m_contesto.messaggio(this, tradotto(p.nienteDaRipristinare)
                                        .arg(lavoro.id)
                                        .arg(piano.nonRipristinabili.join(QStringLiteral(", "))));
         return;
@@ -541,7 +511,7 @@ void F_Storico::ripristina()
         return;
 
     m_inCorso = true;
-    p_ripristina->setText(u8(p.annulla));
+    p_ripristina->setText(tradotto(p.annulla));
     // Until the job can be cancelled, Enter has nothing to press.
     setFocus(Qt::OtherFocusReason);
     p_ripristina->setEnabled(false);
@@ -549,7 +519,7 @@ void F_Storico::ripristina()
         gruppo.esegui(*this, this, gruppo.impostazioniIncarico(),
                       [&](Incarico &incarico) { return incarico.ripristina(piano); });
     m_inCorso = false;
-    p_ripristina->setText(u8(p.ripristina));
+    p_ripristina->setText(tradotto(p.ripristina));
     if (!r) {
         mostra(Lista->currentIndex().row());
         return;
@@ -641,9 +611,9 @@ void F_Storico::salva()
 {
     if (!m_mostrato)
         return;
-    const Parole &p = parole(m_contesto.lingua);
+    const Parole &p = parole();
     const QString scelto =
-        scegliFilePdf(m_contesto, this, u8(p.salvaTitolo), u8(p.nomeFile).arg(m_mostrato->id));
+        scegliFilePdf(m_contesto, this, tradotto(p.salvaTitolo), tradotto(p.nomeFile).arg(m_mostrato->id));
     if (!scelto.isEmpty() && salvaPdf(scelto))
         ricordaCartellaPdf(m_contesto, scelto);
 }
@@ -652,14 +622,14 @@ bool F_Storico::salvaPdf(const QString &percorso)
 {
     if (!m_mostrato)
         return false;
-    const Parole &p = parole(m_contesto.lingua);
+    const Parole &p = parole();
     const QString nome = QDir::toNativeSeparators(percorso);
     if (!scriviPdf(percorso, pdfScheda(*m_mostrato, intestazione(*m_mostrato)))) {
-        m_contesto.messaggio(this, u8(p.nonSalvato).arg(nome));
+        m_contesto.messaggio(this, tradotto(p.nonSalvato).arg(nome));
         return false;
     }
     // Said where the eyes are; the name is data, shown as written.
-    Et_Stato->setText(u8(p.salvato).arg(nome));
+    Et_Stato->setText(tradotto(p.salvato).arg(nome));
     impostaSuggerimento(Et_Stato, nome);
     return true;
 }
@@ -690,7 +660,7 @@ F_Storico &apriStorico(Contesto &contesto, QWidget *apritore)
 
 void aggiungiAccessoStorico(Finestra &finestra, Contesto &contesto, int x, int y, int larghezza, int altezza)
 {
-    auto *pulsante = new Pulsante(u8(parole(contesto.lingua).accesso), &finestra);
+    auto *pulsante = new Pulsante(tradotto(parole().accesso), &finestra);
     pulsante->setObjectName(QStringLiteral("p_storico"));
     posiziona(pulsante, x, y, larghezza, altezza);
     pulsante->setFont(verdana(9.75, true));

@@ -37,15 +37,12 @@ enum NumeroTesto : int {
 };
 
 // Text number 101..144 in the given language; empty for any other number.
+// The numbered texts go through the program's translation like every other
+// text, each with its number as the disambiguation (common/Traduzione.h).
 QString testoNumerato(int numero, Lingua lingua);
 
-// The other texts of the interface go through the program's translation
-// (tradotto, tradottoTesto of common/Traduzione.h); the numbered texts above
-// do not.
-
-// Texts of our own, beside the numbered table: the start-up message when the
-// catalogue cannot be loaded, with the file and the loader's reason (already in
-// this language).
+// The start-up message when the catalogue cannot be loaded, with the file and
+// the loader's reason (already in this language).
 QString messaggioCatalogoNonCaricato(const QString &percorso, const QString &motivo, Lingua lingua);
 
 } // namespace vardo

@@ -29,12 +29,14 @@ void avvisiResoconto(Contesto &contesto, QWidget *padre, const Resoconto &r)
     // they are, after the interface's own sentence.
     if (!r.avvisoGiornale.isEmpty())
         contesto.messaggio(
-            padre, tradotto("Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è "
-                            "stato iniziato uno nuovo.") +
+            padre, tradotto(QT_TRANSLATE_NOOP(
+                       "vardo", "Il giornale dei lavori non si poteva usare: è stato messo da parte e ne è "
+                                "stato iniziato uno nuovo.")) +
                        QStringLiteral("\n\n") + r.avvisoGiornale);
     if (!r.idRegistrato && !r.erroreGiornale.isEmpty())
         contesto.messaggio(padre,
-                           tradotto("Il lavoro non è stato registrato nel giornale dei lavori.") +
+                           tradotto(QT_TRANSLATE_NOOP(
+                               "vardo", "Il lavoro non è stato registrato nel giornale dei lavori.")) +
                                QStringLiteral("\n\n") + r.erroreGiornale,
                            TITOLO_APPLICAZIONE, Contesto::TipoMessaggio::Avviso);
 }
@@ -46,7 +48,7 @@ QString testoEsito(Esito esito)
 
 QString testoAnnullato(bool lettura)
 {
-    return lettura ? tradotto("Lettura annullata") : testoEsito(Esito::Annullata);
+    return lettura ? tradotto(QT_TRANSLATE_NOOP("vardo", "Lettura annullata")) : testoEsito(Esito::Annullata);
 }
 
 } // namespace vardo

@@ -39,8 +39,8 @@ F_Vista_Telecomandi::F_Vista_Telecomandi(Contesto &contesto)
     p_NewVintra = modello(Gamma::NewVintra, QStringLiteral("NewVintra"), 6840, 5160);
     p_FullQuarn = modello(Gamma::FullQuarn, QStringLiteral("FullQuarn"), 8760, 6120);
 
-    const QString suggerimento = QStringLiteral(
-        "Visualizza le posizioni delle funzioni dei telecomandi originali per i telecomandi Vardo");
+    const QString suggerimento = tradotto(QT_TRANSLATE_NOOP(
+        "vardo", "Visualizza le posizioni delle funzioni dei telecomandi originali per i telecomandi Vardo"));
     c_Funzioni =
         pulsante(m_contesto.testo(TESTO_SCHEMA_BESTQUARN), 2880, 7560, 2175, 615, verdana(9.75, true));
     c_Funzioni2 =

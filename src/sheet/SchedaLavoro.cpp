@@ -58,86 +58,57 @@ struct Parole {
 };
 
 constexpr Parole ITALIANO = {
-    "Scheda del lavoro n. %1",
-    "Assistenza: %1",
-    "Data e ora",
-    "Operazione",
-    {"programmazione", "lettura", "ripristino"},
-    "Telecomando originale",
-    "Marca",
-    "Modello",
-    "Apparato",
-    "Telecomando Vardo",
-    "Tipo",
-    "tipo %1",
-    "non identificato",
-    "Identificativo",
-    "Sezioni",
-    "Sezione",
-    "Codice scritto",
-    "Codice precedente",
-    "Codice riletto",
-    "Nessuna sezione registrata",
-    "non scritto (richiesto %1)",
-    "non riconosciuto",
-    "Esito",
-    "il comando non \xC3\xA8 partito",
-    "Verifica",
-    {"nessuna verifica", "verificato: ogni sezione riletta \xC3\xA8 uguale a quella scritta",
-     "NON verificato: una sezione riletta \xC3\xA8 diversa da quella scritta",
-     "non verificabile: la rilettura non \xC3\xA8 riuscita"},
-    "NON verificato: riletto diverso da quanto scritto in %1",
-    "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
-    "scheda: il lavoro \xC3\xA8 registrato e si pu\xC3\xB2 ripetere.",
-    "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
-    "scheda, oppure chiamate l'assistenza al numero %1: il lavoro \xC3\xA8 registrato e si pu\xC3\xB2 "
-    "ripetere.",
+    QT_TRANSLATE_NOOP("vardo", "Scheda del lavoro n. %1"),
+    QT_TRANSLATE_NOOP("vardo", "Assistenza: %1"),
+    QT_TRANSLATE_NOOP("vardo", "Data e ora"),
+    QT_TRANSLATE_NOOP("vardo", "Operazione"),
+    {QT_TRANSLATE_NOOP("vardo", "programmazione"), QT_TRANSLATE_NOOP("vardo", "lettura"),
+     QT_TRANSLATE_NOOP("vardo", "ripristino")},
+    QT_TRANSLATE_NOOP("vardo", "Telecomando originale"),
+    QT_TRANSLATE_NOOP("vardo", "Marca"),
+    QT_TRANSLATE_NOOP("vardo", "Modello"),
+    QT_TRANSLATE_NOOP("vardo", "Apparato"),
+    QT_TRANSLATE_NOOP("vardo", "Telecomando Vardo"),
+    QT_TRANSLATE_NOOP("vardo", "Tipo"),
+    QT_TRANSLATE_NOOP("vardo", "tipo %1"),
+    QT_TRANSLATE_NOOP("vardo", "non identificato"),
+    QT_TRANSLATE_NOOP("vardo", "Identificativo"),
+    QT_TRANSLATE_NOOP("vardo", "Sezioni"),
+    QT_TRANSLATE_NOOP("vardo", "Sezione"),
+    QT_TRANSLATE_NOOP("vardo", "Codice scritto"),
+    QT_TRANSLATE_NOOP("vardo", "Codice precedente"),
+    QT_TRANSLATE_NOOP("vardo", "Codice riletto"),
+    QT_TRANSLATE_NOOP("vardo", "Nessuna sezione registrata"),
+    QT_TRANSLATE_NOOP("vardo", "non scritto (richiesto %1)"),
+    QT_TRANSLATE_NOOP("vardo", "non riconosciuto"),
+    QT_TRANSLATE_NOOP("vardo", "Esito"),
+    QT_TRANSLATE_NOOP("vardo", "il comando non \xC3\xA8 partito"),
+    QT_TRANSLATE_NOOP("vardo", "Verifica"),
+    {QT_TRANSLATE_NOOP("vardo", "nessuna verifica"),
+     QT_TRANSLATE_NOOP("vardo", "verificato: ogni sezione riletta \xC3\xA8 uguale a quella scritta"),
+     QT_TRANSLATE_NOOP("vardo", "NON verificato: una sezione riletta \xC3\xA8 diversa da quella scritta"),
+     QT_TRANSLATE_NOOP("vardo", "non verificabile: la rilettura non \xC3\xA8 riuscita")},
+    QT_TRANSLATE_NOOP("vardo", "NON verificato: riletto diverso da quanto scritto in %1"),
+    QT_TRANSLATE_NOOP(
+        "vardo",
+        "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
+        "scheda: il lavoro \xC3\xA8 registrato e si pu\xC3\xB2 ripetere."),
+    QT_TRANSLATE_NOOP(
+        "vardo",
+        "Se il telecomando non funziona come prima, riportatelo al vostro rivenditore insieme a questa "
+        "scheda, oppure chiamate l'assistenza al numero %1: il lavoro \xC3\xA8 registrato e si pu\xC3\xB2 "
+        "ripetere."),
 };
 
-constexpr Parole INGLESE = {
-    "Job sheet no. %1",
-    "Support: %1",
-    "Date and time",
-    "Job",
-    {"programming", "reading", "restore"},
-    "Original remote",
-    "Brand",
-    "Model",
-    "Type",
-    "Vardo remote",
-    "Kind",
-    "kind %1",
-    "not identified",
-    "Identification",
-    "Sections",
-    "Section",
-    "Code written",
-    "Code before",
-    "Code read back",
-    "No section recorded",
-    "not written (asked for %1)",
-    "not recognised",
-    "Result",
-    "the command never started",
-    "Verification",
-    {"no verification", "verified: every section read back as written",
-     "NOT verified: a section read back differs from what was written",
-     "could not be verified: the read-back failed"},
-    "NOT verified: read back differently from what was written in %1",
-    "If the remote does not work as before, bring it back to your dealer with this sheet: the job is "
-    "recorded and can be repeated.",
-    "If the remote does not work as before, bring it back to your dealer with this sheet, or call "
-    "support on %1: the job is recorded and can be repeated.",
+// The sheet's words, written in Italian, with the language the sheet is
+// written in: tradottoIn gives each in it.
+struct ParoleIn : Parole {
+    Lingua lingua;
 };
 
-const Parole &parole(Lingua lingua)
+ParoleIn parole(const Lingua &lingua)
 {
-    return lingua == Lingua::Italiano ? ITALIANO : INGLESE;
-}
-
-QString u8(const char *testo)
-{
-    return QString::fromUtf8(testo);
+    return ParoleIn{ITALIANO, lingua};
 }
 
 // The longest a value may be on the sheet, by what it is: whatever a record
@@ -204,17 +175,17 @@ struct RigaSezione {
     QString sezione, scritto, prima, dopo;
 };
 
-QString trattino(const SezioniLavoro &s, const QString &nome, const Parole &p)
+QString trattino(const SezioniLavoro &s, const QString &nome, const ParoleIn &p)
 {
     // An empty section is known to hold nothing; an absent one is not known.
     if (!s.contains(nome) || s.value(nome).isEmpty())
         return QStringLiteral("\u2014");
     if (s.value(nome) == CODICE_IGNOTO)
-        return u8(p.codiceIgnoto);
+        return tradottoIn(p.codiceIgnoto, p.lingua);
     return rigaScheda(s.value(nome), MASSIMO_CODICE);
 }
 
-QList<RigaSezione> righeSezioni(const Lavoro &l, const Parole &p)
+QList<RigaSezione> righeSezioni(const Lavoro &l, const ParoleIn &p)
 {
     QList<RigaSezione> righe;
     for (const QString &nome : nomiSezioniLavoro()) {
@@ -222,9 +193,10 @@ QList<RigaSezione> righeSezioni(const Lavoro &l, const Parole &p)
             !l.dopo.contains(nome))
             continue;
         // A job that stopped before writing says so, with the code it was asked for.
-        const QString scritto = l.scritte.contains(nome) || !l.scelte.contains(nome)
-                                    ? trattino(l.scritte, nome, p)
-                                    : u8(p.nonScritto).arg(rigaScheda(l.scelte.value(nome), MASSIMO_CODICE));
+        const QString scritto =
+            l.scritte.contains(nome) || !l.scelte.contains(nome)
+                ? trattino(l.scritte, nome, p)
+                : tradottoIn(p.nonScritto, p.lingua).arg(rigaScheda(l.scelte.value(nome), MASSIMO_CODICE));
         righe.append({nome, scritto, trattino(l.prima, nome, p), trattino(l.dopo, nome, p)});
     }
     return righe;
@@ -247,57 +219,63 @@ QString testoEsito(int esito, Lingua lingua)
 
 Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
 {
-    const Parole &p = parole(t.lingua);
+    const ParoleIn &p = parole(t.lingua);
     Contenuto c;
     const QString azienda = rigaScheda(t.azienda, MASSIMO_IMPOSTAZIONE);
     const QString assistenza = rigaScheda(t.assistenza, MASSIMO_IMPOSTAZIONE);
-    c.prima.append({Riga::Titolo, QString(), u8(p.titolo).arg(l.id)});
+    c.prima.append({Riga::Titolo, QString(), tradottoIn(p.titolo, p.lingua).arg(l.id)});
     if (!azienda.isEmpty())
         c.prima.append({Riga::Paragrafo, QString(), azienda});
     if (!assistenza.isEmpty())
-        c.prima.append({Riga::Paragrafo, QString(), u8(p.assistenza).arg(assistenza)});
-    c.prima.append({Riga::Campo, u8(p.dataOra), dataOraScheda(l.ora, t.lingua)});
-    c.prima.append({Riga::Campo, u8(p.operazione), u8(p.operazioni[int(l.operazione)])});
+        c.prima.append({Riga::Paragrafo, QString(), tradottoIn(p.assistenza, p.lingua).arg(assistenza)});
+    c.prima.append({Riga::Campo, tradottoIn(p.dataOra, p.lingua), dataOraScheda(l.ora, t.lingua)});
+    c.prima.append({Riga::Campo, tradottoIn(p.operazione, p.lingua),
+                    tradottoIn(p.operazioni[int(l.operazione)], p.lingua)});
     if (!l.marca.isEmpty() || !l.modello.isEmpty()) {
-        c.prima.append({Riga::Titoletto, QString(), u8(p.originale)});
-        c.prima.append({Riga::Campo, u8(p.marca), rigaScheda(l.marca, MASSIMO_CATALOGO)});
-        c.prima.append({Riga::Campo, u8(p.modello), rigaScheda(l.modello, MASSIMO_CATALOGO)});
+        c.prima.append({Riga::Titoletto, QString(), tradottoIn(p.originale, p.lingua)});
+        c.prima.append({Riga::Campo, tradottoIn(p.marca, p.lingua), rigaScheda(l.marca, MASSIMO_CATALOGO)});
+        c.prima.append(
+            {Riga::Campo, tradottoIn(p.modello, p.lingua), rigaScheda(l.modello, MASSIMO_CATALOGO)});
         if (!t.apparato.isEmpty())
-            c.prima.append({Riga::Campo, u8(p.apparato),
+            c.prima.append({Riga::Campo, tradottoIn(p.apparato, p.lingua),
                             rigaScheda(tradottoIn(t.apparato, t.lingua), MASSIMO_CATALOGO)});
     }
-    c.prima.append({Riga::Titoletto, QString(), u8(p.vardo)});
-    c.prima.append({Riga::Campo, u8(p.tipo), l.tipo > 0 ? u8(p.tipoNumero).arg(l.tipo) : u8(p.tipoIgnoto)});
+    c.prima.append({Riga::Titoletto, QString(), tradottoIn(p.vardo, p.lingua)});
+    c.prima.append(
+        {Riga::Campo, tradottoIn(p.tipo, p.lingua),
+         l.tipo > 0 ? tradottoIn(p.tipoNumero, p.lingua).arg(l.tipo) : tradottoIn(p.tipoIgnoto, p.lingua)});
     if (!l.identificativo.isEmpty())
-        c.prima.append({Riga::Campo, u8(p.identificativo), rigaScheda(l.identificativo, MASSIMO_REMOTO)});
-    c.prima.append({Riga::Titoletto, QString(), u8(p.sezioni)});
+        c.prima.append({Riga::Campo, tradottoIn(p.identificativo, p.lingua),
+                        rigaScheda(l.identificativo, MASSIMO_REMOTO)});
+    c.prima.append({Riga::Titoletto, QString(), tradottoIn(p.sezioni, p.lingua)});
     c.sezioni = righeSezioni(l, p);
     if (c.sezioni.isEmpty())
-        c.dopo.append({Riga::Paragrafo, QString(), u8(p.nessunaSezione)});
+        c.dopo.append({Riga::Paragrafo, QString(), tradottoIn(p.nessunaSezione, p.lingua)});
     // The job's final outcome, with the sections it concerns.
     QStringList diverse;
     for (const QString &s : l.diverse)
         diverse << rigaScheda(s, MASSIMO_CODICE);
     const QString sezioni = diverse.join(QStringLiteral(", "));
     QString esito = l.esito < 0
-                        ? u8(p.esitoMai)
+                        ? tradottoIn(p.esitoMai, p.lingua)
                         : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(testoEsito(l.esito, t.lingua));
     if (l.esito >= 0 && !diverse.isEmpty())
         esito += QStringLiteral(" (") + sezioni + u')';
-    c.dopo.append({Riga::Campo, u8(p.esito), esito});
+    c.dopo.append({Riga::Campo, tradottoIn(p.esito, p.lingua), esito});
     // A failed verification says where: the customer's remote differs there.
-    c.dopo.append({Riga::Campo, u8(p.verifica),
+    c.dopo.append({Riga::Campo, tradottoIn(p.verifica, p.lingua),
                    l.verifica == Verifica::NonVerificata && !diverse.isEmpty()
-                       ? u8(p.verificaDiverse).arg(sezioni)
-                       : u8(p.verifiche[indiceVerifica(l.verifica)])});
+                       ? tradottoIn(p.verificaDiverse, p.lingua).arg(sezioni)
+                       : tradottoIn(p.verifiche[indiceVerifica(l.verifica)], p.lingua)});
     c.dopo.append({Riga::Paragrafo, QString(),
-                   assistenza.isEmpty() ? u8(p.ritorno) : u8(p.ritornoNumero).arg(assistenza)});
+                   assistenza.isEmpty() ? tradottoIn(p.ritorno, p.lingua)
+                                        : tradottoIn(p.ritornoNumero, p.lingua).arg(assistenza)});
     return c;
 }
 
 // Builds the page as a text document of plain-text runs: no value is ever
 // read as markup. `punti` is the body's size; headings are larger.
-void componi(QTextDocument &doc, const Contenuto &c, const Parole &p, qreal punti)
+void componi(QTextDocument &doc, const Contenuto &c, const ParoleIn &p, qreal punti)
 {
     doc.clear();
     QTextOption opzione = doc.defaultTextOption();
@@ -372,7 +350,8 @@ void componi(QTextDocument &doc, const Contenuto &c, const Parole &p, qreal punt
              QTextLength(QTextLength::PercentageLength, 28), QTextLength(QTextLength::PercentageLength, 28)});
         formato.setHeaderRowCount(1);
         QTextTable *tabella = cur.insertTable(int(c.sezioni.size()) + 1, 4, formato);
-        const QString testa[] = {u8(p.sezione), u8(p.scritto), u8(p.prima), u8(p.dopo)};
+        const QString testa[] = {tradottoIn(p.sezione, p.lingua), tradottoIn(p.scritto, p.lingua),
+                                 tradottoIn(p.prima, p.lingua), tradottoIn(p.dopo, p.lingua)};
         for (int col = 0; col < 4; ++col)
             tabella->cellAt(0, col).firstCursorPosition().insertText(testa[col], grassetto);
         for (int r = 0; r < c.sezioni.size(); ++r) {
@@ -393,15 +372,14 @@ void componi(QTextDocument &doc, const Contenuto &c, const Parole &p, qreal punt
 
 QString dataOraScheda(const QDateTime &ora, Lingua lingua)
 {
-    const QLocale locale(lingua == Lingua::Italiano ? QLocale::Italian : QLocale::English,
-                         lingua == Lingua::Italiano ? QLocale::Italy : QLocale::UnitedKingdom);
+    const QLocale locale(lingua.codice());
     return locale.toString(ora.toLocalTime(), QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 QString testoScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione)
 {
     const Contenuto c = contenuto(lavoro, intestazione);
-    const Parole &p = parole(intestazione.lingua);
+    const ParoleIn &p = parole(intestazione.lingua);
     QStringList linee;
     const auto righe = [&](const QList<Riga> &elenco) {
         for (const Riga &r : elenco)
@@ -410,7 +388,8 @@ QString testoScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazione
     righe(c.prima);
     for (const RigaSezione &s : c.sezioni)
         linee << QStringLiteral("%1 \u2014 %2: %3; %4: %5; %6: %7")
-                     .arg(s.sezione, u8(p.scritto), s.scritto, u8(p.prima), s.prima, u8(p.dopo), s.dopo);
+                     .arg(s.sezione, tradottoIn(p.scritto, p.lingua), s.scritto,
+                          tradottoIn(p.prima, p.lingua), s.prima, tradottoIn(p.dopo, p.lingua), s.dopo);
     righe(c.dopo);
     return linee.join(u'\n');
 }
@@ -419,7 +398,7 @@ void disegnaScheda(QPagedPaintDevice &dispositivo, const Lavoro &lavoro,
                    const IntestazioneScheda &intestazione)
 {
     const Contenuto c = contenuto(lavoro, intestazione);
-    const Parole &p = parole(intestazione.lingua);
+    const ParoleIn &p = parole(intestazione.lingua);
     // The sheet lies on the paper where it lies on the PDF's page, inside the
     // sheet's own margins, whatever margins the device keeps: a printer may
     // keep its own defaults whatever page it was given. The painter starts at
@@ -465,7 +444,7 @@ QByteArray pdfScheda(const Lavoro &lavoro, const IntestazioneScheda &intestazion
         pdf.setPageLayout(paginaScheda());
         pdf.setResolution(RISOLUZIONE_SCHEDA);
         pdf.setCreator(QStringLiteral("vardo"));
-        pdf.setTitle(u8(parole(intestazione.lingua).titolo).arg(lavoro.id));
+        pdf.setTitle(tradottoIn(ITALIANO.titolo, intestazione.lingua).arg(lavoro.id));
         disegnaScheda(pdf, lavoro, intestazione);
     }
     return byte;

@@ -61,10 +61,10 @@ private slots:
     {
         QTest::addColumn<int>("forma"); // 0 none, 1 file, 2 folder, 3 link to nothing
         QTest::addColumn<QByteArray>("contenuto");
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QString>("motivo");
-        const int it = int(vardo::Lingua::Italiano);
-        const int en = int(vardo::Lingua::Inglese);
+        const QString it = vardo::Lingua::Italiano.codice();
+        const QString en = vardo::Lingua::Inglese.codice();
         QTest::newRow("missing") << 0 << QByteArray() << it << "il file non esiste";
         QTest::newRow("missing, English") << 0 << QByteArray() << en << "no such file";
         QTest::newRow("folder") << 2 << QByteArray() << it << "è una cartella, non un file";
@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(int, forma);
         QFETCH(QByteArray, contenuto);
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QString, motivo);
         ProgrammaDiProva b;
         if (forma == 1)

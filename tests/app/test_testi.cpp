@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("bare it") << QStringList{"it"} << Lingua::Italiano;
         QTest::newRow("english") << QStringList{"en-GB"} << Lingua::Inglese;
         QTest::newRow("german falls back to english") << QStringList{"de-DE", "it-IT"} << Lingua::Inglese;
+        QTest::newRow("a translation the program has")
+            << QStringList{"zz", "C"} << Lingua(QStringLiteral("zz"));
         QTest::newRow("not a prefix match") << QStringList{"ita-XX"} << Lingua::Inglese;
         QTest::newRow("nothing reported") << QStringList{} << Lingua::Inglese;
     }
@@ -84,6 +86,25 @@ private slots:
         QFETCH(QStringList, lingue);
         QFETCH(Lingua, attesa);
         QCOMPARE(vardo::linguaDaSistema(lingue), attesa);
+    }
+
+    // The languages are Italian and one per translation built in: the
+    // tests' pseudo-language among them, each answering in its own words.
+    void lingueDisponibili()
+    {
+        const QStringList lingue = vardo::lingueDisponibili();
+        QCOMPARE(lingue.value(0), QStringLiteral("it"));
+        QVERIFY(lingue.contains(QStringLiteral("en")));
+        QVERIFY(lingue.contains(QStringLiteral("zz")));
+        QCOMPARE(vardo::testoNumerato(vardo::TESTO_PROGRAMMA, Lingua(QStringLiteral("zz"))),
+                 QStringLiteral("\u27E6PROGRAMMA~~~\u27E7"));
+        QCOMPARE(vardo::testoNumerato(vardo::TESTO_PROGRAMMA, Lingua::Inglese), QStringLiteral("PROGRAM"));
+        // A language the program does not have gives the Italian.
+        QCOMPARE(vardo::testoNumerato(vardo::TESTO_PROGRAMMA, Lingua(QStringLiteral("de"))),
+                 QStringLiteral("PROGRAMMA"));
+        QCOMPARE(vardo::linguaDaCodice(QStringLiteral("en_GB.UTF-8")),
+                 std::optional<Lingua>(Lingua::Inglese));
+        QVERIFY(!vardo::linguaDaCodice(QStringLiteral("de")));
     }
 
     void impostazioniUtenteSopraProgramma()

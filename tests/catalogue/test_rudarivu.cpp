@@ -6,6 +6,7 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Rudarivu.h"
 #include "catalogue/ScritturaRudarivu.h"
+#include "common/Traduzione.h"
 #include "common/Vocabolario.h"
 
 #include <QDir>
@@ -45,6 +46,8 @@ class TestRudarivu : public QObject
     Q_OBJECT
 
 private slots:
+    // The reasons read here are the English ones.
+    void initTestCase() { QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese)); }
     void valido_letturaDiOgniCampo()
     {
         VoceCatalogo v = fixture::modello(

@@ -123,10 +123,10 @@ void TestArrestoCli::segnale_data()
     QTest::addColumn<int>("registrato"); // the record's outcome
     QTest::addColumn<QString>("tv");     // what TV holds afterwards ("" when no remote)
 #ifdef Q_OS_UNIX
-    const QString attesa = QStringLiteral("entro 1 minuto.");
-    const QString cancella = QStringLiteral("Cancellazione del blocco 1 in corso");
-    const QString scrive = QStringLiteral("Programmazione del blocco 1 in corso");
-    const QString verifica = QStringLiteral("Verifica del telecomando in corso");
+    const QString attesa = QStringLiteral("within 1 minute.");
+    const QString cancella = QStringLiteral("Erasing block 1 in progress");
+    const QString scrive = QStringLiteral("Programming block 1 in progress");
+    const QString verifica = QStringLiteral("Verifying what the remote holds");
     // Waiting for a remote that is not there: the cancel of the window's ANNULLA.
     QTest::newRow("waiting, SIGINT") << "none" << attesa << QList<int>{SIGINT} << 130 << 9 << "";
     QTest::newRow("waiting, SIGTERM") << "none" << attesa << QList<int>{SIGTERM} << 143 << 9 << "";
@@ -173,11 +173,11 @@ void TestArrestoCli::segnale()
 void TestArrestoCli::interrottoSiRipristina()
 {
 #ifdef Q_OS_UNIX
-    const Uscita u = programmaFermato("2", "Cancellazione del blocco 1 in corso", {SIGINT, SIGINT});
+    const Uscita u = programmaFermato("2", "Erasing block 1 in progress", {SIGINT, SIGINT});
     QVERIFY2(u.codice == 23,
              qPrintable(QStringLiteral("exit %1\n%2%3").arg(u.codice).arg(u.testo, u.errore)));
     QVERIFY(u.errore.contains("half written"));
-    QVERIFY(u.testo.contains("Programmazione interrotta"));
+    QVERIFY(u.testo.contains("Programming interrupted"));
     const QList<QJsonObject> l = storia();
     QCOMPARE(l.first()["result"].toInt(), 23);
     QCOMPARE(l.first()["before"].toObject()["TV"].toString(), "77");

@@ -169,7 +169,7 @@ void TestGiornaleCli::ripristino()
     QCOMPARE(r.codice, 0);
     QVERIFY2(r.errore.contains("not written back: DVD/TV2 (empty before), DDT (empty before)"),
              qPrintable(r.errore));
-    QVERIFY(r.testo.endsWith("Verifica riuscita: il telecomando contiene quanto scritto\n"));
+    QVERIFY(r.testo.endsWith("Verified: the remote holds what was written\n"));
     const Uscita letto = esegui({"read", "--simulate", "2", "--state", stato, "--journal", giornale()});
     QVERIFY(letto.testo.contains("TV\tZV1234 TV PROVA\n"));
     QVERIFY(letto.testo.contains("SAT\tZV77 TV PROVA\n"));
@@ -379,8 +379,8 @@ void TestGiornaleCli::lavoroSenzaGiornale()
     const Uscita p =
         esegui({"program", "--folder", m_dir.path(), "--tv", "77", "--simulate", "2", "--journal", percorso});
     QCOMPARE(p.codice, 0);
-    QVERIFY(p.testo.endsWith("Programmazione eseguita con successo\n"
-                             "Verifica riuscita: il telecomando contiene quanto scritto\n"));
+    QVERIFY(p.testo.endsWith("Programming completed successfully\n"
+                             "Verified: the remote holds what was written\n"));
     QVERIFY2(p.errore.contains("not recorded"), qPrintable(p.errore));
     const Uscita r = esegui({"read", "--simulate", "3", "--journal", percorso});
     QCOMPARE(r.codice, 6);

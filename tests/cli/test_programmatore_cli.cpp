@@ -104,13 +104,13 @@ void TestProgrammatoreCli::programmaPoiLeggi()
     const Uscita p = esegui({"program", "--folder", cartella(), "--tv", "1234", "--ddt", "77", "--simulate",
                              tipo, "--state", stato});
     QCOMPARE(p.codice, 0);
-    QVERIFY2(p.testo.startsWith("Sincronizzazione in corso.\nPosizionare il telecomando di fronte al "
-                                "programmatore\nentro 1 minuto.\n"),
+    QVERIFY2(p.testo.startsWith("Synchronization in progress.\nPlace the remote control in front of the "
+                                "programmer\nwithin 1 minute.\n"),
              qPrintable(p.testo));
-    QVERIFY(p.testo.endsWith("Programmazione eseguita con successo\n"
-                             "Verifica riuscita: il telecomando contiene quanto scritto\n"));
+    QVERIFY(p.testo.endsWith("Programming completed successfully\n"
+                             "Verified: the remote holds what was written\n"));
     if (tipo != "3")
-        QVERIFY(p.testo.contains("Programmazione del blocco 4 in corso"));
+        QVERIFY(p.testo.contains("Programming block 4 in progress"));
     QVERIFY(QFile::exists(stato));
 
     const Uscita r = esegui({"read", "--simulate", tipo, "--state", stato});
@@ -119,7 +119,7 @@ void TestProgrammatoreCli::programmaPoiLeggi()
     QVERIFY(righe.contains("TV\t" + tv));
     QVERIFY(righe.contains("DDT\t" + ddt));
     QVERIFY(righe.contains("SAT\t")); // empty (kind 2: erased flash)
-    QVERIFY(r.testo.endsWith("Lettura effettuata con successo\n"));
+    QVERIFY(r.testo.endsWith("Reading completed successfully\n"));
 }
 
 void TestProgrammatoreCli::esiti_data()
@@ -129,15 +129,15 @@ void TestProgrammatoreCli::esiti_data()
     QTest::addColumn<QString>("ultima"); // last line of standard output
     QTest::newRow("no remote") << QStringList{"program", "--folder",   "@",   "--tv",
                                               "1234",    "--simulate", "none"}
-                               << 2 << "Telecomando da programmare non presente";
+                               << 2 << "No remote control to program in front of the programmer";
     QTest::newRow("no programmer") << QStringList{"program", "--folder",   "@",        "--tv",
                                                   "1234",    "--simulate", "unplugged"}
-                                   << 7 << "Programmatore non collegato";
+                                   << 7 << "Programmer not connected";
     QTest::newRow("read, no programmer")
-        << QStringList{"read", "--simulate", "unplugged"} << 7 << "Programmatore non collegato";
+        << QStringList{"read", "--simulate", "unplugged"} << 7 << "Programmer not connected";
     QTest::newRow("missing data file")
         << QStringList{"program", "--folder", "@", "--sat", "999", "--simulate", "2"} << 1
-        << "File telecomando non trovato";
+        << "Remote control file not found";
     // A wrong command line and an unusable file exit outside the result
     // codes 0..17, so that a script never takes them for an answer.
     QTest::newRow("no section chosen")
@@ -161,7 +161,7 @@ void TestProgrammatoreCli::esiti_data()
         << QStringList{"read", "--simulate", "1", "--trace", "@/pipe.sim"} << 74 << "";
     QTest::newRow("folder with a trailing separator")
         << QStringList{"program", "--folder", "@/", "--tv", "1234", "--simulate", "2"} << 0
-        << "Verifica riuscita: il telecomando contiene quanto scritto";
+        << "Verified: the remote holds what was written";
     QTest::newRow("code that is a path")
         << QStringList{"program", "--folder", "@", "--tv", "x/../../1234", "--simulate", "2"} << 64 << "";
     // No data file can be named after it: refused before anything is sent.
@@ -292,7 +292,7 @@ void TestProgrammatoreCli::tracciaSuDiscoPieno()
     QCOMPARE(p.exitCode(), 74);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("piena.trace"));
     // The read itself went through; only its trace is short.
-    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Lettura effettuata con successo"));
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Reading completed successfully"));
     QCOMPARE(QFileInfo(traccia).size(), 300);
 }
 

@@ -1,6 +1,7 @@
 // The shop's journal setting as a counter writes it: refused with a password
 // in it or in a form libpq would not read, warned about when the connection
 // may cross the network unencrypted, completed with the program's defaults.
+#include "common/Traduzione.h"
 #include "journal/GiornaleServer.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ class TestImpostazioniServer : public QObject
     Q_OBJECT
 
 private slots:
+    // The messages read here are the English ones.
+    void initTestCase() { QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese)); }
     void verifica_data()
     {
         QTest::addColumn<QString>("conninfo");

@@ -6,6 +6,7 @@
 #include "ServerProva.h"
 
 #include "app/InvioSottofondo.h"
+#include "common/Traduzione.h"
 #include "journal/GiornaleServer.h"
 #include "journal/GiornaleSqlite.h"
 #include "journal/InvioGiornale.h"
@@ -144,6 +145,8 @@ class TestNegozio : public QObject
 private slots:
     void initTestCase()
     {
+        // The sender's states read here are the English ones.
+        QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese));
         const QString manca = prova::ServerPostgres::mancante();
         if (!manca.isEmpty())
             QSKIP(qPrintable(manca));

@@ -55,33 +55,35 @@ void TestClientRilevamento::sincronizzazione_data()
     QTest::addColumn<bool>("ripeti");    // the pattern repeats instead
     QTest::addColumn<bool>("annullaPrima");
     QTest::addColumn<int>("annullaAllaCessione"); // -1: never; 0 is the yield after the caption
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("lingua");
     QTest::addColumn<int>("esito");
     QTest::addColumn<int>("scambi");
     QTest::addColumn<bool>("annullaAbilitato");
     QTest::addColumn<QString>("stato");
 
     QTest::newRow("acknowledged at once")
-        << "A" << false << false << -1 << 0 << 0 << 10 << true << SINCRONIZZAZIONE;
+        << "A" << false << false << -1 << "it" << 0 << 10 << true << SINCRONIZZAZIONE;
     QTest::newRow("nine, one silence, ten")
-        << "AAAAAAAAANA" << false << false << -1 << 0 << 0 << 20 << true << SINCRONIZZAZIONE;
+        << "AAAAAAAAANA" << false << false << -1 << "it" << 0 << 20 << true << SINCRONIZZAZIONE;
     QTest::newRow("no remote: the whole budget")
-        << "N" << false << false << -1 << 0 << 2 << 2000 << false << SINCRONIZZAZIONE;
+        << "N" << false << false << -1 << "it" << 2 << 2000 << false << SINCRONIZZAZIONE;
     QTest::newRow("nine and a silence, over and over")
-        << "AAAAAAAAAN" << true << false << -1 << 0 << 2 << 20000 << false << SINCRONIZZAZIONE;
+        << "AAAAAAAAAN" << true << false << -1 << "it" << 2 << 20000 << false << SINCRONIZZAZIONE;
     QTest::newRow("cancel pending, no remote")
-        << "N" << false << true << -1 << 0 << 9 << 1 << false << SINCRONIZZAZIONE;
+        << "N" << false << true << -1 << "it" << 9 << 1 << false << SINCRONIZZAZIONE;
     QTest::newRow("cancel pending, remote present")
-        << "A" << false << true << -1 << 0 << 9 << 1 << false << SINCRONIZZAZIONE;
+        << "A" << false << true << -1 << "it" << 9 << 1 << false << SINCRONIZZAZIONE;
     QTest::newRow("cancel during the third acknowledgement")
-        << "A" << false << false << 3 << 0 << 9 << 3 << false << SINCRONIZZAZIONE;
+        << "A" << false << false << 3 << "it" << 9 << 3 << false << SINCRONIZZAZIONE;
     QTest::newRow("cancel while the remote is missing")
-        << "N" << false << false << 5 << 0 << 9 << 5 << false << SINCRONIZZAZIONE;
-    QTest::newRow("English") << "A" << false << false << -1 << 1 << 0 << 10 << true
+        << "N" << false << false << 5 << "it" << 9 << 5 << false << SINCRONIZZAZIONE;
+    QTest::newRow("English") << "A" << false << false << -1 << "en" << 0 << 10 << true
                              << "Synchronization in progress.\r\nPlace the remote control in front of the "
                                 "programmer\r\nwithin 1 minute.";
-    QTest::newRow("another language leaves the status line")
-        << "A" << false << false << -1 << 2 << 0 << 10 << true << "prima";
+    QTest::newRow("no language leaves the status line")
+        << "A" << false << false << -1 << "" << 0 << 10 << true << "prima";
+    QTest::newRow("a language the program does not have leaves it too")
+        << "A" << false << false << -1 << "xx" << 0 << 10 << true << "prima";
 }
 
 void TestClientRilevamento::sincronizzazione()
@@ -90,7 +92,7 @@ void TestClientRilevamento::sincronizzazione()
     QFETCH(bool, ripeti);
     QFETCH(bool, annullaPrima);
     QFETCH(int, annullaAllaCessione);
-    QFETCH(int, lingua);
+    QFETCH(QString, lingua);
     QFETCH(int, esito);
     QFETCH(int, scambi);
     QFETCH(bool, annullaAbilitato);

@@ -1,6 +1,8 @@
 // The device factory: one description of the programmer to talk to becomes
 // one ready device, whatever front end asked for it.
 #include "programmer/Fabbrica.h"
+
+#include "common/Traduzione.h"
 #include "programmer/InterfacciaTesto.h"
 #include "programmer/Programmatore.h"
 #include "programmer/Simulatore.h"
@@ -63,6 +65,8 @@ class TestFabbrica : public QObject
 {
     Q_OBJECT
 private slots:
+    // The messages read here are the English ones.
+    void initTestCase() { QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese)); }
     void init() { qunsetenv("VARDO_TRACE"); }
     void descrizioni_data();
     void descrizioni();

@@ -94,14 +94,14 @@ class TestForseCercavi : public QObject
 private slots:
     void suggerimentiSottoIlTitolo_data()
     {
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QString>("marca");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("righe");
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<QString>("marcaMostrata");
-        const int it = int(vardo::Lingua::Italiano);
-        const int en = int(vardo::Lingua::Inglese);
+        const QString it = vardo::Lingua::Italiano.codice();
+        const QString en = vardo::Lingua::Inglese.codice();
         QTest::newRow("Italian, one brand, I read for 1")
             << it << "PHILIPS"
             << "PH I2CD" << QStringList{"PH-12CD"} << "Forse cercavi"
@@ -117,7 +117,7 @@ private slots:
     }
     void suggerimentiSottoIlTitolo()
     {
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QString, marca);
         QFETCH(QString, testo);
         QFETCH(QStringList, righe);

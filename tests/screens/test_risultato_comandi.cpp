@@ -1,6 +1,7 @@
 #include "test_risultato_supporto.h"
 
 #include "app/Avvio.h"
+#include "common/Traduzione.h"
 #include "controls/ComboSemplice.h"
 #include "controls/progressBar.h"
 #include "journal/GiornaleSqlite.h"
@@ -474,6 +475,21 @@ private slots:
         premi(w, 1);
         QCOMPARE(w.rigaStato()->text(), LETTURA);
         QCOMPARE(Finestre::didascalie(w), QString("TV: 0123|SAT: (non letta)|DVD/TV: |DDT: "));
+    }
+
+    // The same in English.
+    void letturaNonRiuscitaInInglese()
+    {
+        FinestreConSimulatore f(2);
+        QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese));
+        f.b.contesto().lingua = vardo::Lingua::Inglese;
+        QVERIFY(f.sim.caricaSezione(0, contenuto(2, "0123")));
+        QVERIFY(f.sim.caricaSezione(1, QByteArray("ZV\x01\x02\x03").leftJustified(40, '\0')));
+        FinestraRisultato &w = f.apri(Famiglia::Modello);
+        premi(w, 1);
+        QCOMPARE(w.rigaStato()->text(), QStringLiteral("Reading completed successfully"));
+        QCOMPARE(Finestre::didascalie(w), QString("TV: 0123|SAT: (not read)|DVD/TV: |DDT: "));
+        QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Italiano));
     }
 
     // NewVintra keeps its DTT/SAT code in section 3: what PROGRAMMA writes

@@ -276,14 +276,14 @@ private slots:
     // to warn about.
     void giorniDaTastiera_data()
     {
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QString>("qualsiasi");
-        QTest::newRow("it") << int(Lingua::Italiano) << "qualsiasi";
-        QTest::newRow("en") << int(Lingua::Inglese) << "any";
+        QTest::newRow("it") << Lingua::Italiano.codice() << "qualsiasi";
+        QTest::newRow("en") << Lingua::Inglese.codice() << "any";
     }
     void giorniDaTastiera()
     {
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QString, qualsiasi);
         AvvisiQt avvisi;
         ProgrammaDiProva b;
@@ -438,26 +438,27 @@ private slots:
     // yet sent, unless the list has something to say itself.
     void statoNegozio_data()
     {
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<int>("server");
         QTest::addColumn<int>("nonInviati");
         QTest::addColumn<QString>("cerca");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("up to date") << int(Lingua::Inglese) << int(StatoNegozio::Server::Aggiornato) << 0
+        QTest::newRow("up to date") << Lingua::Inglese.codice() << int(StatoNegozio::Server::Aggiornato) << 0
                                     << ""
                                     << "Shop's journal: up to date";
-        QTest::newRow("down, it") << int(Lingua::Italiano) << int(StatoNegozio::Server::Irraggiungibile) << 7
-                                  << ""
+        QTest::newRow("down, it") << Lingua::Italiano.codice() << int(StatoNegozio::Server::Irraggiungibile)
+                                  << 7 << ""
                                   << "Giornale del negozio: non raggiungibile - lavori da inviare: 7";
-        QTest::newRow("refused") << int(Lingua::Inglese) << int(StatoNegozio::Server::Rifiutato) << 2 << ""
+        QTest::newRow("refused") << Lingua::Inglese.codice() << int(StatoNegozio::Server::Rifiutato) << 2
+                                 << ""
                                  << "Shop's journal: refused - jobs not yet sent: 2";
         QTest::newRow("the list first")
-            << int(Lingua::Inglese) << int(StatoNegozio::Server::Aggiornato) << 0 << "NOKIA"
+            << Lingua::Inglese.codice() << int(StatoNegozio::Server::Aggiornato) << 0 << "NOKIA"
             << "No job matches the search.";
     }
     void statoNegozio()
     {
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(int, server);
         QFETCH(int, nonInviati);
         QFETCH(QString, cerca);
@@ -658,31 +659,31 @@ private slots:
     void giornaliNonElencabili_data()
     {
         QTest::addColumn<QString>("caso");
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QString>("stato");
-        QTest::newRow("missing, it") << "mancante" << int(Lingua::Italiano)
+        QTest::newRow("missing, it") << "mancante" << Lingua::Italiano.codice()
                                      << "Nessun lavoro registrato: il giornale dei lavori non esiste ancora.";
-        QTest::newRow("missing, en") << "mancante" << int(Lingua::Inglese)
+        QTest::newRow("missing, en") << "mancante" << Lingua::Inglese.codice()
                                      << "No job recorded: there is no job journal yet.";
-        QTest::newRow("empty, it") << "vuoto" << int(Lingua::Italiano)
+        QTest::newRow("empty, it") << "vuoto" << Lingua::Italiano.codice()
                                    << "Il giornale dei lavori non contiene ancora nessun lavoro.";
-        QTest::newRow("no jobs, en") << "senza lavori" << int(Lingua::Inglese)
+        QTest::newRow("no jobs, en") << "senza lavori" << Lingua::Inglese.codice()
                                      << "The job journal holds no job yet.";
         QTest::newRow("newer, en")
-            << "nuovo" << int(Lingua::Inglese)
+            << "nuovo" << Lingua::Inglese.codice()
             << "The job journal was written by a newer version of Vardo: it is neither read "
                "nor changed.";
         QTest::newRow("locked, it")
-            << "bloccato" << int(Lingua::Italiano)
+            << "bloccato" << Lingua::Italiano.codice()
             << "Il giornale dei lavori \u00e8 in uso da un altro programma: riprovare tra "
                "poco (F5).";
-        QTest::newRow("damaged, en") << "danneggiato" << int(Lingua::Inglese)
+        QTest::newRow("damaged, en") << "danneggiato" << Lingua::Inglese.codice()
                                      << "The job journal is damaged and cannot be read; it was not changed.";
     }
     void giornaliNonElencabili()
     {
         QFETCH(QString, caso);
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QString, stato);
         QTemporaryDir d;
         const QString file = d.filePath(QStringLiteral("g.sqlite"));

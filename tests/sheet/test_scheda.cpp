@@ -142,7 +142,7 @@ private slots:
     void campiPresenti_data()
     {
         QTest::addColumn<Lavoro>("lavoro");
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QStringList>("attesi");
         QTest::addColumn<QStringList>("assenti");
         const QStringList comuni{QStringLiteral("Rossi, Bianchi & C."),
@@ -152,7 +152,7 @@ private slots:
                                  QStringLiteral("21PT1234"),
                                  QStringLiteral("TV a colori"),
                                  QStringLiteral("AB1XY02Z")};
-        QTest::newRow("verificato, italiano") << lavoroVerificato() << int(Lingua::Italiano)
+        QTest::newRow("verificato, italiano") << lavoroVerificato() << Lingua::Italiano.codice()
                                               << comuni + QStringList{"n. 4217",
                                                                       "Telecomando originale",
                                                                       "Telecomando Vardo",
@@ -169,25 +169,25 @@ private slots:
                                                                       "Codice precedente"}
                                               << QStringList{"NON verificato", "DDT"};
         QTest::newRow("verified, English")
-            << lavoroVerificato() << int(Lingua::Inglese)
+            << lavoroVerificato() << Lingua::Inglese.codice()
             << comuni + QStringList{"no. 4217",      "Original remote", "Vardo remote",
                                     "kind 2",        "ZV1234",          "ZV0999",
                                     "ZV5678",        "ZV0888",          "verified: every section",
                                     "bring it back", "Code written",    "Code before"}
             << QStringList{"NOT verified", "Telecomando"};
         QTest::newRow("non verificato, italiano")
-            << lavoroFallito() << int(Lingua::Italiano)
+            << lavoroFallito() << Lingua::Italiano.codice()
             << comuni + QStringList{"n. 4218", "DDT", "ZV3131", "ZV4444", "NON verificato", "riportatelo"}
             << QStringList{"ZV1234", "SAT"};
         QTest::newRow("not verified, English")
-            << lavoroFallito() << int(Lingua::Inglese)
+            << lavoroFallito() << Lingua::Inglese.codice()
             << comuni + QStringList{"no. 4218", "DDT", "ZV3131", "ZV4444", "NOT verified", "bring it back"}
             << QStringList{"ZV1234", "verified: every"};
     }
     void campiPresenti()
     {
         QFETCH(Lavoro, lavoro);
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QStringList, attesi);
         QFETCH(QStringList, assenti);
         IntestazioneScheda t;
@@ -215,19 +215,19 @@ private slots:
     // on the verification's own line, as the job's outcome does.
     void verificaNominaLeSezioni_data()
     {
-        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("lingua");
         QTest::addColumn<QStringList>("diverse");
         QTest::addColumn<QString>("attesa");
         QTest::newRow("one section, Italian")
-            << int(Lingua::Italiano) << QStringList{"DDT"}
+            << Lingua::Italiano.codice() << QStringList{"DDT"}
             << "Verifica: NON verificato: riletto diverso da quanto scritto in DDT";
         QTest::newRow("two sections, English")
-            << int(Lingua::Inglese) << QStringList{"TV", "DVD/TV2"}
+            << Lingua::Inglese.codice() << QStringList{"TV", "DVD/TV2"}
             << "Verification: NOT verified: read back differently from what was written in TV, DVD/TV2";
     }
     void verificaNominaLeSezioni()
     {
-        QFETCH(int, lingua);
+        QFETCH(QString, lingua);
         QFETCH(QStringList, diverse);
         QFETCH(QString, attesa);
         Lavoro l = lavoroFallito();
