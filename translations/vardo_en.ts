@@ -2208,5 +2208,9 @@ what it found or what to do, one check a line, and exits 0 when none failed,
         <source>la sua verifica non è tra quelle che questo programma conosce</source>
         <translation>its verification is none this program knows</translation>
     </message>
+    <message>
+        <source>Ripristino eseguito con successo</source>
+        <translation>Restore completed successfully</translation>
+    </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@ QString testoEsito(const Lavoro &l)
 {
     if (l.esito < 0)
         return {};
-    QString t = messaggiEsito(l.esito);
+    QString t = messaggiEsito(l.esito, l.operazione == Operazione::Ripristina);
     if (!l.diverse.isEmpty())
         t += QStringLiteral(" (") + l.diverse.join(QStringLiteral(", ")) + u')';
     return t;
@@ -132,12 +132,12 @@ const Parole &parole()
     return p;
 }
 
-const QByteArray &esitoJson(int esito)
+const QByteArray &esitoJson(int esito, bool ripristino)
 {
-    static QByteArray esiti[256];
-    QByteArray &e = esiti[esito];
+    static QByteArray esiti[2][256];
+    QByteArray &e = esiti[ripristino][esito];
     if (e.isEmpty())
-        e = inJson(messaggiEsito(esito));
+        e = inJson(messaggiEsito(esito, ripristino));
     return e;
 }
 
@@ -322,7 +322,7 @@ void jsonSemplice(QByteArray &b, const PaginaElenco &p, const PaginaElenco::Voce
         numero(b, v.esito);
         b += ",\"result_text\":";
         // As testoEsito: the text, then the sections concerned in brackets.
-        const QByteArray &testo = esitoJson(v.esito);
+        const QByteArray &testo = esitoJson(v.esito, v.operazione == Operazione::Ripristina);
         bool diversa = false;
         perDiversa(diverse, [&](QByteArrayView d) {
             if (!diversa)

@@ -229,7 +229,7 @@ QStringList righeEsito(const Resoconto &r, const std::function<QString(const QSt
         righe << t(messaggiEsito(esito)) + QStringLiteral(" (") + sezioni.join(QStringLiteral(", ")) + u')';
         break;
     default:
-        righe << t(messaggiEsito(esito));
+        righe << t(messaggiEsito(codice(esito), r.operazione == Operazione::Ripristina));
         break;
     }
     if (!r.causa.isEmpty())

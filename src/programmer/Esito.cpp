@@ -52,6 +52,13 @@ QString messaggiEsito(int codice)
     return QString::fromUtf8(TESTI[static_cast<std::size_t>(codice)]);
 }
 
+QString messaggiEsito(int numero, bool ripristino)
+{
+    if (ripristino && numero == codice(Esito::Successo))
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("vardo", "Ripristino eseguito con successo"));
+    return messaggiEsito(numero);
+}
+
 QString messaggiEsito(Esito esito)
 {
     return messaggiEsito(codice(esito));

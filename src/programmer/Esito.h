@@ -52,6 +52,9 @@ inline constexpr int NUMERO_ESITI = 25;
 // empty text.
 [[nodiscard]] QString messaggiEsito(Esito esito);
 [[nodiscard]] QString messaggiEsito(int codice);
+// The words of a recorded job's outcome: a restore that ends 0 put the
+// remote back as it was, which the dealer must not read as a programming.
+[[nodiscard]] QString messaggiEsito(int numero, bool ripristino);
 
 // The status text a synchronisation shows in the language given, three
 // lines; empty for a language the program does not have (a caller that wants

@@ -157,7 +157,7 @@ QVariant ModelloStorico::data(const QModelIndex &indice, int ruolo) const
             if (l.esito < 0)
                 return QStringLiteral("\u2014");
             // The final outcome's words, with the sections it concerns.
-            return tradottoTesto(messaggiEsito(l.esito)) +
+            return tradottoTesto(messaggiEsito(l.esito, l.operazione == Operazione::Ripristina)) +
                    (l.diverse.isEmpty()
                         ? QString()
                         : QStringLiteral(" (") +

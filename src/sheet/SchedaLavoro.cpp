@@ -212,9 +212,9 @@ struct Contenuto {
 // status line: the program's translation, asked by language, so that the
 // sheet is English whether or not the translation is installed (vardo-cli
 // never installs it).
-QString testoEsito(int esito, Lingua lingua)
+QString testoEsito(const Lavoro &l, Lingua lingua)
 {
-    return tradottoIn(messaggiEsito(esito), lingua);
+    return tradottoIn(messaggiEsito(l.esito, l.operazione == Operazione::Ripristina), lingua);
 }
 
 Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
@@ -256,9 +256,8 @@ Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
     for (const QString &s : l.diverse)
         diverse << rigaScheda(s, MASSIMO_CODICE);
     const QString sezioni = diverse.join(QStringLiteral(", "));
-    QString esito = l.esito < 0
-                        ? tradottoIn(p.esitoMai, p.lingua)
-                        : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(testoEsito(l.esito, t.lingua));
+    QString esito = l.esito < 0 ? tradottoIn(p.esitoMai, p.lingua)
+                                : QStringLiteral("%1 \u2013 %2").arg(l.esito).arg(testoEsito(l, t.lingua));
     if (l.esito >= 0 && !diverse.isEmpty())
         esito += QStringLiteral(" (") + sezioni + u')';
     c.dopo.append({Riga::Campo, tradottoIn(p.esito, p.lingua), esito});

@@ -169,7 +169,10 @@ void TestGiornaleCli::ripristino()
     QCOMPARE(r.codice, 0);
     QVERIFY2(r.errore.contains("not written back: DVD/TV2 (empty before), DDT (empty before)"),
              qPrintable(r.errore));
-    QVERIFY(r.testo.endsWith("Verified: the remote holds what was written\n"));
+    // A restore that ends 0 says so in its own words, not a programming's.
+    QVERIFY2(
+        r.testo.endsWith("Restore completed successfully\nVerified: the remote holds what was written\n"),
+        qPrintable(r.testo));
     const Uscita letto = esegui({"read", "--simulate", "2", "--state", stato, "--journal", giornale()});
     QVERIFY(letto.testo.contains("TV\tZV1234 TV PROVA\n"));
     QVERIFY(letto.testo.contains("SAT\tZV77 TV PROVA\n"));
@@ -177,6 +180,8 @@ void TestGiornaleCli::ripristino()
     const QList<QJsonObject> l =
         oggetti(esegui({"history", "--limit", "2", "--json", "--journal", giornale()}).testo);
     QCOMPARE(l[1]["command"].toString(), "restore");
+    QCOMPARE(l[1]["result_text"].toString(), "Ripristino eseguito con successo");
+    QCOMPARE(l[0]["result_text"].toString(), "Lettura effettuata con successo");
     QCOMPARE(l[1]["verified"].toBool(), true);
     QCOMPARE(mappa(l[1]["written"]), (QVariantMap{{"TV", "1234"}, {"SAT", "77"}}));
     QCOMPARE(mappa(l[1]["before"]).value("TV").toString(), "77");

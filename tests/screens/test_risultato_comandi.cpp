@@ -777,6 +777,12 @@ private slots:
                  qPrintable(storico.Dettaglio->toPlainText()));
         QCOMPARE(storico.modello().lavoro(0).modello, storico.modello().lavoro(1).modello);
         QCOMPARE(registrati, 3);
+        // The restore's row, status line and sheet say it was a restore.
+        QVERIFY2(storico.Et_Stato->text().startsWith("Ripristino eseguito con successo"),
+                 qPrintable(storico.Et_Stato->text()));
+        QCOMPARE(storico.modello().data(storico.modello().index(0, vardo::ModelloStorico::Esito)).toString(),
+                 QString("Ripristino eseguito con successo"));
+        QVERIFY(storico.Dettaglio->toPlainText().contains("0 \u2013 Ripristino eseguito con successo"));
         // One current job after it: the restore's row is highlighted, shown,
         // and what SALVA PDF saves.
         const qint64 ripristino = storico.modello().lavoro(0).id;
