@@ -1134,6 +1134,14 @@ within 1 minute.</translation>
         <translation>not identified</translation>
     </message>
     <message>
+        <source>Telecomando</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>%1 (tipo %2)</source>
+        <translation>%1 (kind %2)</translation>
+    </message>
+    <message>
         <source>Identificativo</source>
         <translation>Identification</translation>
     </message>

@@ -302,6 +302,8 @@ void jsonSemplice(QByteArray &b, const PaginaElenco &p, const PaginaElenco::Voce
         numero(b, *v.voce);
     else
         b += "null";
+    b += ",\"family\":";
+    testoJson(b, p.testo(v, Testo::Famiglia));
     b += ",\"id\":";
     numero(b, v.id);
     b += ",\"identification\":";
@@ -403,6 +405,9 @@ void stampaScheda(const Lavoro &l)
     campo("trace", l.fileTraccia);
     if (!l.banco.isEmpty())
         campo("counter", l.banco);
+    // The family is known only for the jobs recorded since the journal kept it.
+    if (!l.famiglia.isEmpty())
+        campo("family", l.famiglia);
 }
 
 // The journal for a history command, open for reading only, or nullptr

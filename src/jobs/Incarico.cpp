@@ -332,6 +332,8 @@ Resoconto Incarico::ripristina(const PianoRipristino &piano)
         m_impostazioni.modello = piano.lavoro.modello;
         m_impostazioni.voce = piano.lavoro.voce;
     }
+    if (m_impostazioni.famiglia.isEmpty())
+        m_impostazioni.famiglia = piano.lavoro.famiglia;
     m_piano = &piano;
     r = scrivi(Operazione::Ripristina, piano.selezione, piano.lavoro.tipo, piano.lavoro.identificativo,
                std::move(r));
@@ -515,6 +517,8 @@ void Incarico::registra(const Selezione &scelte, Resoconto &r)
     l.marca = m_impostazioni.marca;
     l.modello = m_impostazioni.modello;
     l.voce = m_impostazioni.voce;
+    if (r.operazione != Operazione::Leggi)
+        l.famiglia = m_impostazioni.famiglia;
     l.tipo = r.rilevato.tipoTelecomando;
     l.identificativo = r.rilevato.identificativo.testo;
     if (r.istantanea) {

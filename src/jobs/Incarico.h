@@ -41,6 +41,11 @@ struct ImpostazioniIncarico {
     QString marca;
     QString modello;
     std::optional<qint64> voce;
+    // The Vardo remote family of the window the dealer programs from
+    // ("BestQuarn"), copied into the record of a program run; empty when the
+    // front end knows none. A read records none (the remote in front may be
+    // of any family); a restore keeps the family of the job it undoes.
+    QString famiglia;
 };
 
 // What a restore of a record would write back, computed once by

@@ -28,7 +28,8 @@ struct Colonna {
     int testo = -1; // PaginaElenco::Testo for Ruolo::Testo
 };
 
-// The journal's column names (version 2) to their place in a plain record.
+// The journal's column names (version 2 and after) to their place in a
+// plain record.
 const QHash<QByteArray, Colonna> &ruoli()
 {
     static const QHash<QByteArray, Colonna> r = [] {
@@ -48,6 +49,7 @@ const QHash<QByteArray, Colonna> &ruoli()
             {"traccia", {Ruolo::Testo, PaginaElenco::Traccia}},
             {"uid", {Ruolo::Testo, PaginaElenco::Uid}},
             {"diverse", {Ruolo::Testo, PaginaElenco::Diverse}},
+            {"famiglia", {Ruolo::Testo, PaginaElenco::Famiglia}},
         };
         const std::pair<const char *, int> fasi[] = {
             {"prima", PaginaElenco::Prima},          {"scelte", PaginaElenco::Scelte},
@@ -152,8 +154,10 @@ Esito leggi(void *m, const QString &sql, const QVariantList &legati, PaginaElenc
             return Esito::Fallita;
     }
     const int n = sqlite3_column_count(st.s);
-    // Every column of a plain record, each once.
-    if (n != int(ruoli().size()))
+    // Every column of a plain record, each once; a journal of version 2 read
+    // as it is has no family column, and its records none.
+    const bool senzaFamiglia = n == int(ruoli().size()) - 1;
+    if (n != int(ruoli().size()) && !senzaFamiglia)
         return Esito::NonSemplice;
     std::vector<Colonna> colonne(static_cast<size_t>(n));
     QSet<QByteArray> viste;
@@ -164,6 +168,8 @@ Esito leggi(void *m, const QString &sql, const QVariantList &legati, PaginaElenc
         viste.insert(nome);
         colonne[size_t(c)] = ruoli().value(nome);
     }
+    if (senzaFamiglia && viste.contains("famiglia"))
+        return Esito::NonSemplice;
 
     static const std::vector<std::pair<QByteArray, Operazione>> operazioni = [] {
         std::vector<std::pair<QByteArray, Operazione>> v;

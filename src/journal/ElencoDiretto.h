@@ -25,8 +25,8 @@ enum class Esito {
 // The connection's SQLite handle for leggi(); nullptr when it cannot be used.
 [[nodiscard]] void *maniglia(const QSqlDatabase &db);
 
-// Runs `sql` (a SELECT of the journal's columns by their names, version 2,
-// each text whole) with `legati` bound in order, and adds its rows to
+// Runs `sql` (a SELECT of the journal's columns by their names, version 2
+// or later, each text whole) with `legati` bound in order, and adds its rows to
 // `pagina`. On any answer but Letta, the rows added are to be dropped.
 [[nodiscard]] Esito leggi(void *maniglia, const QString &sql, const QVariantList &legati,
                           PaginaElenco &pagina);

@@ -163,7 +163,7 @@ const QStringList &colonneScritte()
             for (int sezione = 0; sezione < 4; ++sezione)
                 l << colonnaSezione(fase, sezione);
         l << QStringLiteral("esito") << QStringLiteral("verifica") << QStringLiteral("diverse")
-          << QStringLiteral("durata_ms") << QStringLiteral("traccia");
+          << QStringLiteral("durata_ms") << QStringLiteral("traccia") << QStringLiteral("famiglia");
         return l;
     }();
     return c;
@@ -242,6 +242,11 @@ QStringList migrazione(int daVersione)
             // otherwise keep the filters from their indexes (LIKE is not
             // leakproof).
             QStringLiteral("CREATE VIEW vardo.storico AS SELECT * FROM vardo.lavori")};
+    // The remote family of the window a job ran from. A view keeps the
+    // columns it was made with: it is made again to show the new one.
+    if (daVersione == 1)
+        return {QStringLiteral("ALTER TABLE vardo.lavori ADD COLUMN famiglia text"),
+                QStringLiteral("CREATE OR REPLACE VIEW vardo.storico AS SELECT * FROM vardo.lavori")};
     return {};
 }
 
@@ -648,6 +653,7 @@ bool GiornaleServer::aggiungi(const QList<Lavoro> &lavori)
         q.addBindValue(l.diverse.isEmpty() ? nullo(QMetaType::QString) : QVariant(l.diverse.join(u';')));
         q.addBindValue(l.durataMs);
         q.addBindValue(l.fileTraccia.isNull() ? nullo(QMetaType::QString) : QVariant(l.fileTraccia));
+        q.addBindValue(l.famiglia.isEmpty() ? nullo(QMetaType::QString) : QVariant(l.famiglia));
         if (!q.exec())
             return fallito(q.lastError());
     }
@@ -757,6 +763,7 @@ Lavoro lavoroDa(const QSqlQuery &q)
         l.diverse << s;
     l.durataMs = q.value(i++).toLongLong();
     l.fileTraccia = testo(q.value(i++));
+    l.famiglia = testo(q.value(i++));
     return l;
 }
 
@@ -769,8 +776,8 @@ QString taglia(const QString &s)
 
 void tagliaLavoro(Lavoro &l)
 {
-    for (QString *t :
-         {&l.versioneCatalogo, &l.marca, &l.modello, &l.identificativo, &l.fileTraccia, &l.banco})
+    for (QString *t : {&l.versioneCatalogo, &l.marca, &l.modello, &l.famiglia, &l.identificativo,
+                       &l.fileTraccia, &l.banco})
         *t = taglia(*t);
     for (int fase = 0; fase < NUMERO_FASI; ++fase)
         for (auto it = faseDi(l, fase)->begin(); it != faseDi(l, fase)->end(); ++it)

@@ -64,7 +64,7 @@ class GiornaleServer : public Giornale
 {
 public:
     // The schema this program reads and writes.
-    static constexpr int VERSIONE_SCHEMA = 1;
+    static constexpr int VERSIONE_SCHEMA = 2;
     // The group role every counter's login role is granted.
     static constexpr const char *RUOLO_GRUPPO = "vardo_banco";
 

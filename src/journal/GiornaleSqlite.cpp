@@ -149,7 +149,7 @@ struct Colonna {
 };
 
 // The columns after the id, in the order every query uses, for a schema
-// version (1 or 2).
+// version (1, 2 or 3).
 const QList<Colonna> &colonne(int versione)
 {
     static const auto fai = [](int v) {
@@ -175,11 +175,14 @@ const QList<Colonna> &colonne(int versione)
                     l.append({colonnaSezione(fase, sezione), Tipo::Testo});
             l.append({QStringLiteral("diverse"), Tipo::Testo});
         }
+        if (v >= 3)
+            l.append({QStringLiteral("famiglia"), Tipo::Testo});
         return l;
     };
     static const QList<Colonna> v1 = fai(1);
     static const QList<Colonna> v2 = fai(2);
-    return versione >= 2 ? v2 : v1;
+    static const QList<Colonna> v3 = fai(3);
+    return versione >= 3 ? v3 : versione == 2 ? v2 : v1;
 }
 
 QString nomiColonne(int versione)
@@ -238,6 +241,10 @@ QStringList migrazioneSql(int daVersione)
                    "UPDATE lavori SET esito = 19 WHERE esito = 0 AND verifica = 'could not verify'");
         return sql;
     }
+    // The remote family of the window a job ran from; the records before
+    // it do not know theirs.
+    if (daVersione == 2)
+        return {QStringLiteral("ALTER TABLE lavori ADD COLUMN famiglia TEXT")};
     return {};
 }
 
@@ -1354,6 +1361,8 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
         const QString diverse = testo(q.value(i++));
         for (const QString &s : diverse.split(u';', Qt::SkipEmptyParts))
             l.diverse << s;
+        if (versione >= 3)
+            l.famiglia = testo(q.value(i++));
     } else {
         // Version 1 kept the names read back where the codes are now.
         l.nomiPrima = l.prima;
@@ -1440,6 +1449,7 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
                 for (const QString &nome : nomiSezioniLavoro())
                     q.addBindValue(testoONull(fase->value(nome), fase->contains(nome)));
             q.addBindValue(lavoro.diverse.join(u';'));
+            q.addBindValue(lavoro.famiglia);
             q.exec();
         }
         if (q.lastError().type() != QSqlError::NoError)
@@ -1522,7 +1532,7 @@ std::optional<qint64> GiornaleSqlite::registra(const Lavoro &dato)
             s = QString::fromUtf8(s.toUtf8());
     };
     for (QString *t : {&lavoro.uid, &lavoro.versioneCatalogo, &lavoro.marca, &lavoro.modello,
-                       &lavoro.identificativo, &lavoro.fileTraccia})
+                       &lavoro.famiglia, &lavoro.identificativo, &lavoro.fileTraccia})
         comeSalvato(*t);
     for (SezioniLavoro *fase :
          {&lavoro.prima, &lavoro.scelte, &lavoro.scritte, &lavoro.dopo, &lavoro.nomiPrima, &lavoro.nomiDopo})

@@ -46,7 +46,7 @@ class GiornaleSqlite : public Giornale
 {
 public:
     // The schema this program writes.
-    static constexpr int VERSIONE_SCHEMA = 2;
+    static constexpr int VERSIONE_SCHEMA = 3;
 
     explicit GiornaleSqlite(QString percorso);
     ~GiornaleSqlite() override;

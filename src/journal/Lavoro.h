@@ -65,6 +65,10 @@ struct Lavoro {
     QString modello;
     std::optional<qint64> voce;
     int tipo = 0; // kind of remote 1, 2 or 3; 0 when no remote was identified
+    // The Vardo remote family the job programmed for, as its result window
+    // names it ("BestQuarn"); empty when not known (a read, vardo-cli, an
+    // older record). The kind does not tell it: one kind serves several.
+    QString famiglia;
     QString identificativo;
     SezioniLavoro prima;     // the codes the remote held before the job wrote
     SezioniLavoro scelte;    // the codes asked for

@@ -97,6 +97,7 @@ QJsonObject lavoroJson(const Lavoro &l)
     o.insert(QStringLiteral("brand"), testoONull(l.marca));
     o.insert(QStringLiteral("model"), testoONull(l.modello));
     o.insert(QStringLiteral("entry"), l.voce ? QJsonValue(*l.voce) : QJsonValue());
+    o.insert(QStringLiteral("family"), testoONull(l.famiglia));
     o.insert(QStringLiteral("duration_ms"), l.durataMs);
     o.insert(QStringLiteral("trace"), testoONull(l.fileTraccia));
     if (!l.banco.isEmpty())
@@ -120,7 +121,8 @@ std::optional<Lavoro> lavoroDaJson(const QJsonObject &o)
     if (!testo(o, "uid", l.uid) || !testo(o, "time", ora) || !testo(o, "command", comando) ||
         !testo(o, "identification", l.identificativo) || !testo(o, "verification", verifica) ||
         !testo(o, "catalogue_version", l.versioneCatalogo) || !testo(o, "brand", l.marca) ||
-        !testo(o, "model", l.modello) || !testo(o, "trace", l.fileTraccia) || !testo(o, "counter", l.banco))
+        !testo(o, "model", l.modello) || !testo(o, "trace", l.fileTraccia) || !testo(o, "counter", l.banco) ||
+        !testo(o, "family", l.famiglia))
         return std::nullopt;
     l.ora = QDateTime::fromString(ora, Qt::ISODateWithMs);
     const std::optional<Operazione> operazione = operazioneDaNome(comando);

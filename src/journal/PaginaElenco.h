@@ -43,6 +43,7 @@ public:
         NomiPrima,
         NomiDopo = NomiPrima + NUMERO_SEZIONI,
         Diverse = NomiDopo + NUMERO_SEZIONI, // the sections concerned, ';' between them
+        Famiglia,                            // absent in a journal older than the column
         NUMERO_TESTI
     };
 

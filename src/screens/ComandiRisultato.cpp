@@ -112,12 +112,20 @@ void FinestraRisultato::annulla()
     impostaStato(testoAnnullato(m_lettura));
 }
 
+QString FinestraRisultato::nomeFamiglia() const
+{
+    const Didascalia &titolo = m_dati.pianta.titolo;
+    return titolo.testo ? m_contesto.testo(titolo.testo) : titolo.fisso;
+}
+
 std::optional<Resoconto> FinestraRisultato::esegui(const std::function<Resoconto(Incarico &)> &lavoro)
 {
-    // The job's record names the model the window shows.
+    // The job's record names the model the window shows, and the family of
+    // remotes it shows it for.
     ImpostazioniIncarico impostazioni = m_insieme.impostazioniIncarico();
     impostazioni.marca = Et_Marca->text();
     impostazioni.modello = Et_Modello->text();
+    impostazioni.famiglia = nomeFamiglia();
     if (!impostazioni.modello.isEmpty())
         impostazioni.voce = m_contesto.stato.voceScelta;
     // The focus leaves PROGRAMMA and LEGGI, which lock, for the window

@@ -43,6 +43,9 @@ public:
     ~FinestraRisultato() override;
 
     const DatiFinestraRisultato &dati() const { return m_dati; }
+    // The remote family the window's title names ("BestQuarn"), which the
+    // record of a job run from it keeps.
+    QString nomeFamiglia() const;
 
     // The window's controls by group, for the screenshot switch and the
     // tests; the window's own code keeps them as its fields.

@@ -39,6 +39,8 @@ struct Parole {
     const char *tipo;
     const char *tipoNumero;
     const char *tipoIgnoto;
+    const char *telecomando;  // the family, when the record knows it
+    const char *famigliaTipo; // the family and the kind identified
     const char *identificativo;
     const char *sezioni;
     const char *sezione;
@@ -72,6 +74,8 @@ constexpr Parole ITALIANO = {
     QT_TRANSLATE_NOOP("vardo", "Tipo"),
     QT_TRANSLATE_NOOP("vardo", "tipo %1"),
     QT_TRANSLATE_NOOP("vardo", "non identificato"),
+    QT_TRANSLATE_NOOP("vardo", "Telecomando"),
+    QT_TRANSLATE_NOOP("vardo", "%1 (tipo %2)"),
     QT_TRANSLATE_NOOP("vardo", "Identificativo"),
     QT_TRANSLATE_NOOP("vardo", "Sezioni"),
     QT_TRANSLATE_NOOP("vardo", "Sezione"),
@@ -241,9 +245,18 @@ Contenuto contenuto(const Lavoro &l, const IntestazioneScheda &t)
                             rigaScheda(tradottoIn(t.apparato, t.lingua), MASSIMO_CATALOGO)});
     }
     c.prima.append({Riga::Titoletto, QString(), tradottoIn(p.vardo, p.lingua)});
-    c.prima.append(
-        {Riga::Campo, tradottoIn(p.tipo, p.lingua),
-         l.tipo > 0 ? tradottoIn(p.tipoNumero, p.lingua).arg(l.tipo) : tradottoIn(p.tipoIgnoto, p.lingua)});
+    // The family the dealer programmed for, with the kind the programmer
+    // identified; a record that does not know its family tells the kind alone.
+    const QString famiglia = rigaScheda(l.famiglia, MASSIMO_CATALOGO);
+    if (!famiglia.isEmpty() && l.tipo > 0)
+        c.prima.append({Riga::Campo, tradottoIn(p.telecomando, p.lingua),
+                        tradottoIn(p.famigliaTipo, p.lingua).arg(famiglia, QString::number(l.tipo))});
+    else if (!famiglia.isEmpty())
+        c.prima.append({Riga::Campo, tradottoIn(p.telecomando, p.lingua), famiglia});
+    if (famiglia.isEmpty() || l.tipo <= 0)
+        c.prima.append({Riga::Campo, tradottoIn(p.tipo, p.lingua),
+                        l.tipo > 0 ? tradottoIn(p.tipoNumero, p.lingua).arg(l.tipo)
+                                   : tradottoIn(p.tipoIgnoto, p.lingua)});
     if (!l.identificativo.isEmpty())
         c.prima.append({Riga::Campo, tradottoIn(p.identificativo, p.lingua),
                         rigaScheda(l.identificativo, MASSIMO_REMOTO)});
