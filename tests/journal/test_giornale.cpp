@@ -3,6 +3,7 @@
 // share one file (threads holding it, several processes, one killed half way)
 // lose nothing.
 #include "journal/GiornaleSqlite.h"
+#include "journal/PaginaElenco.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -55,6 +56,7 @@ Lavoro esempio(int n)
     l.verifica = Verifica::NonVerificata;
     l.durataMs = 1234 + n;
     l.fileTraccia = QStringLiteral("/tmp/job %1.trace").arg(n);
+    l.famiglia = QStringLiteral("Vintra - BestVintra");
     return l;
 }
 
@@ -122,6 +124,7 @@ private slots:
     void apertureConcorrenti();
     void scrittoreUcciso();
     void migrazioneDallaVersione1();
+    void migrazioneDallaVersione2();
     void registraIdempotente();
     void numeriMaiRiusati_data();
     void numeriMaiRiusati();
@@ -631,6 +634,141 @@ void TestGiornale::migrazioneDallaVersione1()
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("versione"));
+}
+
+// A journal of version 2 as that program wrote it (dati/giornale-versione2.sqlite:
+// a record written through the journal, then vardo-cli program, read,
+// program, restore and a program with the programmer unplugged, on a
+// simulated remote of kind 2). It keeps no family: migrated, every record
+// reads as before with none, and new ones keep theirs.
+void TestGiornale::migrazioneDallaVersione2()
+{
+    const QString originale = QStringLiteral(VARDO_TEST_SOURCE_DIR "/dati/giornale-versione2.sqlite");
+    QVERIFY(QFile::copy(originale, file()));
+    QVERIFY(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const auto versione = [&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("versione"));
+        db.setDatabaseName(file());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        int v = -1;
+        QStringList colonne;
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
+                v = q.value(0).toInt();
+            if (q.exec(QStringLiteral("PRAGMA table_info(lavori)")))
+                while (q.next())
+                    colonne << q.value(1).toString();
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("versione"));
+        return std::make_pair(v, colonne);
+    };
+    QCOMPARE(versione().first, 2);
+    QVERIFY(!versione().second.contains(QStringLiteral("famiglia")));
+
+    // The one record whose every field the test knows.
+    Lavoro primo;
+    primo.id = 1;
+    primo.uid = QStringLiteral("6f1c2d3e-0000-4000-8000-00000000000a");
+    primo.ora = QDateTime(QDate(2026, 12, 15), QTime(18, 30, 0, 250), QTimeZone::utc());
+    primo.operazione = Operazione::Programma;
+    primo.versioneCatalogo = QStringLiteral("2026-12-01");
+    primo.marca = QStringLiteral("Pèrgola\tTV");
+    primo.modello = QStringLiteral("X-1 \"a\"");
+    primo.voce = 4711;
+    primo.tipo = 2;
+    primo.identificativo = QStringLiteral("V2 01.02");
+    primo.prima = {{QStringLiteral("TV"), QStringLiteral("10")}, {QStringLiteral("SAT"), QString()}};
+    primo.nomiPrima = {{QStringLiteral("TV"), QStringLiteral("ZV10 TV PROVA")},
+                       {QStringLiteral("SAT"), QString()}};
+    primo.scelte = {{QStringLiteral("TV"), QStringLiteral("1234")},
+                    {QStringLiteral("DDT"), QStringLiteral("77")}};
+    primo.scritte = primo.scelte;
+    primo.dopo = {{QStringLiteral("TV"), QStringLiteral("1234")},
+                  {QStringLiteral("SAT"), QString()},
+                  {QStringLiteral("DVD/TV2"), QString()},
+                  {QStringLiteral("DDT"), QStringLiteral("?")}};
+    primo.nomiDopo = {{QStringLiteral("TV"), QStringLiteral("ZV1234")},
+                      {QStringLiteral("SAT"), QString()},
+                      {QStringLiteral("DVD/TV2"), QString()},
+                      {QStringLiteral("DDT"), QStringLiteral("?")}};
+    primo.esito = 18;
+    primo.verifica = Verifica::NonVerificata;
+    primo.diverse = {QStringLiteral("DDT")};
+    primo.durataMs = 1234;
+    primo.fileTraccia = QStringLiteral("/tmp/job 1.trace");
+
+    // Read as it is: the file is not touched, and its listing page is read
+    // past Qt SQL all the same (records without the column are plain).
+    const QByteArray impronta0 = impronta(file());
+    QList<Lavoro> prima;
+    {
+        GiornaleSqlite lettore(file());
+        QCOMPARE(lettore.apriInLettura(), Giornale::Lettura::Pronto);
+        prima = lettore.elenco(0).value_or(QList<Lavoro>{});
+        std::optional<Lavoro> uno;
+        QVERIFY(lettore.cerca(1, uno) && uno);
+        QCOMPARE(*uno, primo);
+        const std::optional<PaginaElenco> pagina = lettore.elencoDaStampare(0, 0, FiltroLavori{});
+        QVERIFY(pagina);
+        QCOMPARE(pagina->size(), 6);
+#ifdef VARDO_SQLITE_DIRETTO
+        // Job 1's brand is not plain ASCII: it alone is read whole.
+        for (qsizetype i = 0; i < 5; ++i) {
+            QVERIFY(pagina->at(i).intero < 0);
+            QVERIFY(PaginaElenco::assente(pagina->at(i), PaginaElenco::Famiglia));
+        }
+        QVERIFY(pagina->at(5).intero >= 0);
+#endif
+    }
+    QCOMPARE(impronta(file()), impronta0);
+    QCOMPARE(prima.size(), 6);
+    for (const Lavoro &l : prima) {
+        QVERIFY2(l.illeggibile.isEmpty(), qPrintable(l.illeggibile));
+        QVERIFY(l.famiglia.isEmpty());
+    }
+    // What vardo-cli recorded: the restore of job 4 and the job with no programmer.
+    QCOMPARE(prima[1].operazione, Operazione::Ripristina);
+    QCOMPARE(prima[1].prima.value(QStringLiteral("TV")), QStringLiteral("1234"));
+    QCOMPARE(prima[1].scritte, (SezioniLavoro{{"TV", "123"}, {"SAT", "1002"}}));
+    QCOMPARE(prima[0].esito, 7);
+    QCOMPARE(prima[3].operazione, Operazione::Leggi);
+    QCOMPARE(prima[3].nomiDopo.value(QStringLiteral("SAT")), QStringLiteral("ZV1002 BEKO"));
+
+    // Opened to write, it is migrated: every record as before, the family empty.
+    GiornaleSqlite g(file());
+    QVERIFY2(g.apri(), qPrintable(g.errore()));
+    QVERIFY(g.avviso().isEmpty());
+    QCOMPARE(versione().first, GiornaleSqlite::VERSIONE_SCHEMA);
+    QVERIFY(versione().second.contains(QStringLiteral("famiglia")));
+    QCOMPARE(g.elenco(0).value_or(QList<Lavoro>{}), prima);
+    std::optional<Lavoro> uno;
+    QVERIFY(g.cerca(1, uno) && uno);
+    QCOMPARE(*uno, primo);
+
+    // A new job keeps its family, numbered on; the listing page gives it.
+    Lavoro nuovo = esempio(7);
+    nuovo.modello = QStringLiteral("X-7");
+    nuovo.marca = QStringLiteral("PHILIPS");
+    QCOMPARE(g.registra(nuovo), 7);
+    std::optional<Lavoro> sette;
+    QVERIFY(g.cerca(7, sette) && sette);
+    QCOMPARE(sette->famiglia, QStringLiteral("Vintra - BestVintra"));
+    nuovo.id = 7;
+    QCOMPARE(*sette, nuovo);
+    const std::optional<PaginaElenco> pagina = g.elencoDaStampare(2, 0, FiltroLavori{});
+    QVERIFY(pagina && pagina->size() == 2);
+    const PaginaElenco::Voce &v = pagina->at(0);
+    QCOMPARE(v.id, qint64(7));
+    if (v.intero < 0) {
+        QVERIFY(pagina->testo(v, PaginaElenco::Famiglia) == QByteArrayView("Vintra - BestVintra"));
+        if (pagina->at(1).intero < 0)
+            QVERIFY(PaginaElenco::assente(pagina->at(1), PaginaElenco::Famiglia));
+    } else {
+        QCOMPARE(pagina->lavoro(v).famiglia, QStringLiteral("Vintra - BestVintra"));
+    }
 }
 
 // A job sent twice (a retry after a lost answer, a second front end) is

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,10 @@ Lavoro esempio(const QString &banco, int n)
     l.esito = 0;
     l.verifica = Verifica::Verificata;
     l.durataMs = 1500 + n;
+    // Every other job from a family window; the others (vardo-cli, a read)
+    // know none.
+    if (n % 2 == 0)
+        l.famiglia = n % 4 == 0 ? QStringLiteral("BestQuarn") : QStringLiteral("Vintra - BestVintra");
     return l;
 }
 
@@ -77,13 +82,15 @@ class TestNegozio : public QObject
         aggiungi(b, quanti);
         return b;
     }
-    void aggiungi(Banco &b, int quanti)
+    void aggiungi(Banco &b, int quanti, bool senzaFamiglia = false)
     {
         GiornaleSqlite g(b.giornale);
         if (!g.apri())
             qFatal("%s", qPrintable(g.errore()));
         for (int i = 0; i < quanti; ++i) {
             Lavoro l = esempio(b.nome, int(b.lavori.size()));
+            if (senzaFamiglia)
+                l.famiglia.clear();
             const std::optional<qint64> id = g.registra(l);
             if (!id)
                 qFatal("%s", qPrintable(g.errore()));
@@ -358,7 +365,8 @@ private slots:
     void schemaPiuNuovo()
     {
         Banco b = nuovoBanco(3);
-        QVERIFY(pg->psql({"-c", "UPDATE vardo.schema SET versione = 2"}));
+        QVERIFY(pg->psql({"-c", QStringLiteral("UPDATE vardo.schema SET versione = %1")
+                                    .arg(GiornaleServer::VERSIONE_SCHEMA + 1)}));
         const InvioGiornale::Esito e = invio(b).invia();
         QVERIFY(!e.riuscito);
         QVERIFY(!e.irraggiungibile);
@@ -369,7 +377,9 @@ private slots:
         QCOMPARE(
             pg->valore(QStringLiteral("SELECT count(*) FROM vardo.lavori WHERE banco = '%1'").arg(b.nome)),
             QStringLiteral("0"));
-        QVERIFY(pg->psql({"-c", "UPDATE vardo.schema SET versione = 1"}));
+        QVERIFY(pg->psql(
+            {"-c",
+             QStringLiteral("UPDATE vardo.schema SET versione = %1").arg(GiornaleServer::VERSIONE_SCHEMA)}));
         // Run again on a current schema, it changes nothing and loses nothing.
         QVERIFY2(pg->psqlTesto(GiornaleServer::schemaSql()), qPrintable(pg->ultimoErrore));
         QVERIFY(invio(b).invia().riuscito);
@@ -610,6 +620,119 @@ private slots:
         QVERIFY2(e.riuscito, qPrintable(e.errore));
         QCOMPARE(e.inviati, 1);
         tuttiUnaVolta(b);
+    }
+
+    // A shop's journal of schema version 1 (made by that program's
+    // server-sql, dati/negozio-versione1.sql, holding what its counters sent)
+    // is refused by this program until its administrator runs this
+    // program's server-sql, which keeps every record, with no family, and
+    // takes new ones with theirs.
+    void migrazioneDallaVersione1()
+    {
+        QVERIFY(pg->psql({"-d", "postgres", "-c", "DROP DATABASE negozio WITH (FORCE)"}));
+        QVERIFY(pg->psql({"-d", "postgres", "-c", "CREATE DATABASE negozio"}));
+        QFile vecchio(QStringLiteral(VARDO_TEST_SOURCE_DIR "/dati/negozio-versione1.sql"));
+        QVERIFY(vecchio.open(QIODevice::ReadOnly));
+        QVERIFY2(pg->psqlTesto(QString::fromUtf8(vecchio.readAll())), qPrintable(pg->ultimoErrore));
+        QCOMPARE(pg->valore(QStringLiteral("SELECT versione FROM vardo.schema")), QStringLiteral("1"));
+
+        // What the older sender put there, as it bound it.
+        Banco b = nuovoBanco(0);
+        aggiungi(b, 5, true);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("vecchio"));
+            db.setHostName(pg->cartella() + QStringLiteral("/run"));
+            db.setPort(pg->porta);
+            db.setUserName(QStringLiteral("amministratore"));
+            db.setDatabaseName(QStringLiteral("negozio"));
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QStringList colonne{
+                "uid",   "banco",   "numero_banco", "ora",  "operazione",    "versione_catalogo",
+                "marca", "modello", "voce",         "tipo", "identificativo"};
+            for (const char *fase : {"prima", "scelte", "scritte", "dopo", "nomi_prima", "nomi_dopo"})
+                for (const char *sezione : {"tv", "sat", "tv2", "ddt"})
+                    colonne << QStringLiteral("%1_%2").arg(fase, sezione);
+            colonne << "esito"
+                    << "verifica"
+                    << "diverse"
+                    << "durata_ms"
+                    << "traccia";
+            QStringList segni(colonne.size(), QStringLiteral("?"));
+            segni[0] = QStringLiteral("CAST(? AS uuid)");
+            segni[3] = QStringLiteral("CAST(? AS timestamptz)");
+            {
+                QSqlQuery q(db);
+                QVERIFY(q.prepare(QStringLiteral("INSERT INTO vardo.lavori (") + colonne.join(u',') +
+                                  QStringLiteral(") VALUES (") + segni.join(u',') + u')'));
+                const InvioGiornale i = invio(b);
+                const auto testo = [](const QString &t) {
+                    return t.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+                };
+                for (const Lavoro &l : b.lavori) {
+                    q.addBindValue(i.uidServer(l));
+                    q.addBindValue(b.nome);
+                    q.addBindValue(l.id);
+                    q.addBindValue(l.ora.toUTC().toString(Qt::ISODateWithMs));
+                    q.addBindValue(nomeOperazione(l.operazione));
+                    q.addBindValue(testo(l.versioneCatalogo));
+                    q.addBindValue(testo(l.marca));
+                    q.addBindValue(testo(l.modello));
+                    q.addBindValue(l.voce ? QVariant(*l.voce) : QVariant(QMetaType(QMetaType::LongLong)));
+                    q.addBindValue(l.tipo);
+                    q.addBindValue(testo(l.identificativo));
+                    for (const SezioniLavoro *fase :
+                         {&l.prima, &l.scelte, &l.scritte, &l.dopo, &l.nomiPrima, &l.nomiDopo})
+                        for (const QString &nome : nomiSezioniLavoro())
+                            q.addBindValue(fase->contains(nome)
+                                               ? QVariant(fase->value(nome).isNull() ? QStringLiteral("")
+                                                                                     : fase->value(nome))
+                                               : QVariant(QMetaType(QMetaType::QString)));
+                    q.addBindValue(l.esito);
+                    q.addBindValue(nomeVerifica(l.verifica));
+                    q.addBindValue(l.diverse.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                       : QVariant(l.diverse.join(u';')));
+                    q.addBindValue(l.durataMs);
+                    q.addBindValue(testo(l.fileTraccia));
+                    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("vecchio"));
+
+        // Not migrated: this program neither writes nor reads it.
+        aggiungi(b, 2);
+        InvioGiornale::Esito e = invio(b).invia();
+        QVERIFY(!e.riuscito);
+        QVERIFY(!e.irraggiungibile);
+        QVERIFY2(e.errore.contains(QLatin1String("older than this program")), qPrintable(e.errore));
+        QCOMPARE(
+            pg->valore(QStringLiteral("SELECT count(*) FROM vardo.lavori WHERE banco = '%1'").arg(b.nome)),
+            QStringLiteral("5"));
+
+        // Migrated by this program's SQL, run twice as an administrator may.
+        QVERIFY2(pg->psqlTesto(GiornaleServer::schemaSql()), qPrintable(pg->ultimoErrore));
+        QVERIFY2(pg->psqlTesto(GiornaleServer::schemaSql()), qPrintable(pg->ultimoErrore));
+        QCOMPARE(pg->valore(QStringLiteral("SELECT versione FROM vardo.schema")),
+                 QString::number(GiornaleServer::VERSIONE_SCHEMA));
+        e = invio(b).invia();
+        QVERIFY2(e.riuscito, qPrintable(e.errore));
+        // The old records field by field with no family, the new ones with theirs.
+        tuttiUnaVolta(b);
+        QStringList famiglie;
+        for (const Lavoro &l : std::as_const(b.lavori))
+            famiglie << l.famiglia;
+        QCOMPARE(famiglie.count(QString()), 6);
+        QCOMPARE(pg->valore(QStringLiteral("SELECT string_agg(coalesce(famiglia, ''), '|' ORDER BY "
+                                           "numero_banco) FROM vardo.storico WHERE banco = '%1'")
+                                .arg(b.nome)),
+                 famiglie.join(u'|'));
+        // A counter reads the new column too, and still only adds.
+        GiornaleServer s(pg->server(b.nome));
+        const std::optional<GiornaleServer::Diagnosi> d = s.diagnosi();
+        QVERIFY2(d, qPrintable(s.errore()));
+        QCOMPARE(d->versioneSchema, GiornaleServer::VERSIONE_SCHEMA);
+        QVERIFY(d->aggiunge && d->legge && !d->modifica && d->righe);
     }
 
     void filtri()

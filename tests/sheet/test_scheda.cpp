@@ -240,6 +240,57 @@ private slots:
                  qPrintable(attesa));
     }
 
+    // The Vardo remote the customer takes home: the family the dealer
+    // programmed for beside the kind the programmer identified; a record
+    // that does not know its family says the kind alone, and a family text
+    // is shown as it stands (no placeholder in it is filled).
+    void famigliaDelTelecomando_data()
+    {
+        QTest::addColumn<QString>("famiglia");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("lingua");
+        QTest::addColumn<QStringList>("righe"); // the lines under "Telecomando Vardo", before the sections
+        QTest::newRow("BestQuarn, tipo 2") << "BestQuarn" << 2 << Lingua::Italiano.codice()
+                                           << QStringList{"Telecomando: BestQuarn (tipo 2)"};
+        QTest::newRow("Vintra - BestVintra, kind 3") << "Vintra - BestVintra" << 3 << Lingua::Inglese.codice()
+                                                     << QStringList{"Remote: Vintra - BestVintra (kind 3)"};
+        QTest::newRow("famiglia, nessun telecomando identificato")
+            << "NewQuarn" << 0 << Lingua::Italiano.codice()
+            << QStringList{"Telecomando: NewQuarn", "Tipo: non identificato"};
+        QTest::newRow("no family (vardo-cli, an older record)")
+            << QString() << 2 << Lingua::Inglese.codice() << QStringList{"Kind: kind 2"};
+        QTest::newRow("senza famiglia")
+            << QString() << 1 << Lingua::Italiano.codice() << QStringList{"Tipo: tipo 1"};
+        QTest::newRow("a family text with placeholders")
+            << "%2 %1" << 2 << Lingua::Inglese.codice() << QStringList{"Remote: %2 %1 (kind 2)"};
+    }
+    void famigliaDelTelecomando()
+    {
+        QFETCH(QString, famiglia);
+        QFETCH(int, tipo);
+        QFETCH(QString, lingua);
+        QFETCH(QStringList, righe);
+        Lavoro l = lavoroVerificato();
+        l.famiglia = famiglia;
+        l.tipo = tipo;
+        l.identificativo.clear();
+        IntestazioneScheda t;
+        t.lingua = Lingua(lingua);
+        const QStringList linee = testoScheda(l, t).split(u'\n');
+        const QString testata = lingua == Lingua::Italiano.codice() ? QStringLiteral("Telecomando Vardo")
+                                                                    : QStringLiteral("Vardo remote");
+        const qsizetype dove = linee.indexOf(testata);
+        QVERIFY2(dove >= 0, qPrintable(linee.join(u'\n')));
+        QCOMPARE(linee.mid(dove + 1, righe.size()), righe);
+        QCOMPARE(linee.value(dove + 1 + righe.size()), lingua == Lingua::Italiano.codice()
+                                                           ? QStringLiteral("Sezioni")
+                                                           : QStringLiteral("Sections"));
+        // The page says the same.
+        const QString pdf = senzaSpazi(leggiPdf(pdfScheda(l, t)).testo);
+        for (const QString &r : righe)
+            QVERIFY2(pdf.contains(senzaSpazi(r)), qPrintable(r));
+    }
+
     // The names read from the remote carry the data file's own description
     // ("ZV1002 BEKO"), which is no brand of the job's: the sheet shows the
     // codes, and the job's brand alone.
