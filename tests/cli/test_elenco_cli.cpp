@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,6 +61,7 @@ Lavoro lavoro(int n)
     l.verifica = Verifica::NonVerificata;
     l.durataMs = 4200 + n;
     l.fileTraccia = QStringLiteral("/tmp/lavoro-%1.trace").arg(n);
+    l.famiglia = QStringLiteral("Vintra - BestVintra");
     return l;
 }
 
@@ -71,9 +74,9 @@ const QStringList &semplici()
         QStringLiteral("ora = '1000-01-01T00:00:00.000Z'"),
         QStringLiteral("ora = '9999-12-31T23:59:59.000Z'"),
         QStringLiteral("marca = '', modello = '', identificativo = '', uid = '', traccia = '', "
-                       "versione_catalogo = ''"),
+                       "versione_catalogo = '', famiglia = ''"),
         QStringLiteral("marca = NULL, modello = NULL, identificativo = NULL, uid = NULL, traccia = NULL, "
-                       "versione_catalogo = NULL, voce = NULL, diverse = NULL"),
+                       "versione_catalogo = NULL, voce = NULL, diverse = NULL, famiglia = NULL"),
         QStringLiteral(
             "prima_tv = NULL, prima_sat = NULL, scelte_tv = NULL, scelte_ddt = NULL, "
             "scritte_tv = NULL, scritte_ddt = NULL, dopo_tv = NULL, dopo_ddt = NULL, "
@@ -112,6 +115,7 @@ const QList<std::pair<const char *, QString>> &casi()
         {"control characters",
          QStringLiteral("marca = 'A' || char(9) || 'B' || char(127), modello = char(10)")},
         {"accents", QStringLiteral("nomi_dopo_sat = 'T' || char(201) || 'L' || char(201)")},
+        {"a family with a quote and an accent", QStringLiteral("famiglia = 'Best\"Quarn' || char(201)")},
         {"numbers and bytes for texts",
          QStringLiteral("marca = 123, modello = 1.5, identificativo = x'414243'")},
         {"a code as a number, a name as bytes", QStringLiteral("prima_tv = 10, nomi_dopo_tv = x'5a56'")},
@@ -205,6 +209,7 @@ private slots:
     void comeIRecord_data();
     void comeIRecord();
     void semplicePassaPerIByte();
+    void giornaleDellaVersione2();
 
 private:
     QTemporaryDir m_dir;
@@ -300,6 +305,76 @@ void TestElencoCli::semplicePassaPerIByte()
         QCOMPARE(lavori->size(), pagina->size());
         for (qsizetype i = 0; i < pagina->size(); ++i)
             QCOMPARE(lavori->at(i).id, pagina->at(i).id);
+    }
+}
+
+// A journal of version 2, as that program wrote it, lists as that program
+// listed it (its own output beside it: dati/giornale-versione2.history),
+// read as it is and once migrated; the family a newer job keeps is in its
+// JSON and its full record, never in the listing's columns.
+void TestElencoCli::giornaleDellaVersione2()
+{
+    const QString dati = QStringLiteral(VARDO_SOURCE_DIR "/tests/journal/dati/");
+    const auto leggi = [](const QString &percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString elencato = leggi(dati + QStringLiteral("giornale-versione2.history"));
+    const QString mostrato = leggi(dati + QStringLiteral("giornale-versione2-show1.txt"));
+    QVERIFY(!elencato.isEmpty() && !mostrato.isEmpty());
+    const QString file = m_dir.filePath(QStringLiteral("versione2.sqlite"));
+    QVERIFY(QFile::copy(dati + QStringLiteral("giornale-versione2.sqlite"), file));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    Uscita u = esegui({QStringLiteral("history"), QStringLiteral("--journal"), file});
+    QCOMPARE(u.codice, 0);
+    QCOMPARE(u.testo, elencato);
+    u = esegui({QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"),
+                QStringLiteral("--journal"), file});
+    QCOMPARE(u.testo, mostrato);
+    u = esegui({QStringLiteral("history"), QStringLiteral("--json"), QStringLiteral("--journal"), file});
+    QCOMPARE(u.codice, 0);
+    for (const QString &riga : u.testo.split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonObject o = QJsonDocument::fromJson(riga.toUtf8()).object();
+        QVERIFY2(o.contains(QStringLiteral("family")) && o.value(QStringLiteral("family")).isNull(),
+                 qPrintable(riga));
+    }
+
+    // Migrated by a job with its family: the older jobs list as before.
+    {
+        GiornaleSqlite g(file);
+        QVERIFY2(g.apri(), qPrintable(g.errore()));
+        Lavoro l = lavoro(1);
+        l.uid = QStringLiteral("famiglia-1");
+        l.famiglia = QStringLiteral("BestQuarn");
+        QCOMPARE(g.registra(l), std::optional<qint64>(7));
+    }
+    u = esegui({QStringLiteral("history"), QStringLiteral("--journal"), file});
+    QStringList righe = u.testo.split(u'\n');
+    const QString nuova = righe.takeFirst();
+    QCOMPARE(righe.join(u'\n'), elencato);
+    QCOMPARE(nuova.count(u'\t'), elencato.section(u'\n', 0, 0).count(u'\t'));
+    QVERIFY2(!nuova.contains(QStringLiteral("BestQuarn")), qPrintable(nuova));
+    u = esegui({QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"),
+                QStringLiteral("--journal"), file});
+    QCOMPARE(u.testo, mostrato);
+    u = esegui({QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("7"),
+                QStringLiteral("--journal"), file});
+    QVERIFY2(u.testo.split(u'\n').contains(QStringLiteral("family\tBestQuarn")), qPrintable(u.testo));
+    for (const QStringList &json : {QStringList{QStringLiteral("history"), QStringLiteral("--json"),
+                                                QStringLiteral("--limit"), QStringLiteral("2")},
+                                    QStringList{QStringLiteral("history"), QStringLiteral("show"),
+                                                QStringLiteral("7"), QStringLiteral("--json")}}) {
+        u = esegui(json + QStringList{QStringLiteral("--journal"), file});
+        const QStringList oggetti = u.testo.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(!oggetti.isEmpty());
+        QCOMPARE(QJsonDocument::fromJson(oggetti[0].toUtf8()).object().value(QStringLiteral("family")),
+                 QJsonValue(QStringLiteral("BestQuarn")));
+        if (oggetti.size() > 1)
+            QVERIFY(QJsonDocument::fromJson(oggetti[1].toUtf8())
+                        .object()
+                        .value(QStringLiteral("family"))
+                        .isNull());
     }
 }
 

@@ -65,6 +65,7 @@ public:
         ImpostazioniIncarico i;
         i.giornale = FonteGiornale(giornale());
         i.cartellaProgramma = dir.path();
+        i.famiglia = famiglia;
         return i;
     }
     Resoconto programma(const QStringList &codici)
@@ -94,6 +95,7 @@ public:
     }
 
     int tipo;
+    QString famiglia; // of the window the jobs run from
     QTemporaryDir dir;
     Simulatore sim;
     InterfacciaTesto ui;
@@ -426,12 +428,16 @@ void TestIncarico::ripristino()
     Banco b(tipo);
     QCOMPARE(b.programma({"1234", "55"}).esitoFinale(), Esito::Successo);
     const QStringList primaDelLavoro = b.nomi();
+    b.famiglia = QStringLiteral("Vintra - BestVintra");
     const Resoconto sovrascritto = b.programma({"77", "77"});
     QCOMPARE(sovrascritto.esitoFinale(), Esito::Successo);
     QVERIFY(b.nomi() != primaDelLavoro);
 
     const Lavoro lavoro = b.registrato(sovrascritto);
     QVERIFY(haIstantanea(lavoro));
+    QCOMPARE(lavoro.famiglia, QStringLiteral("Vintra - BestVintra"));
+    // The history window and vardo-cli know no family of their own.
+    b.famiglia.clear();
     const PianoRipristino piano = Incarico::pianoRipristino(lavoro, b.dir.path());
     QVERIFY(piano.possibile());
     QCOMPARE(piano.dascrivere, (SezioniLavoro{{"TV", "1234"}, {"SAT", "55"}}));
@@ -451,6 +457,8 @@ void TestIncarico::ripristino()
     QVERIFY(ripristino.diverse.isEmpty());
     QCOMPARE(ripristino.scritte, (SezioniLavoro{{"TV", "1234"}, {"SAT", "55"}}));
     QCOMPARE(ripristino.prima.value("TV"), QString("77"));
+    // The same remote as the job it undid, of the same family.
+    QCOMPARE(ripristino.famiglia, QStringLiteral("Vintra - BestVintra"));
 }
 
 // Another remote in front (another identification, or another kind): nothing
@@ -524,11 +532,14 @@ void TestIncarico::letturaRegistrata()
 {
     Banco b(1);
     QVERIFY(b.sim.caricaSezione(0, contenutoFile(1, "1234")));
+    // The window the read runs from says nothing of the remote in front.
+    b.famiglia = QStringLiteral("NewQuarn");
     Incarico incarico(b.sim, b.ui, b.annulla, b.impostazioni());
     const Resoconto r = incarico.leggi();
     QCOMPARE(r.esito, Esito::LetturaEseguita);
     const Lavoro l = b.registrato(r);
     QCOMPARE(l.operazione, Operazione::Leggi);
+    QVERIFY(l.famiglia.isEmpty());
     QCOMPARE(l.dopo, (SezioniLavoro{{"TV", "1234"}, {"SAT", ""}, {"DVD/TV2", ""}, {"DDT", ""}}));
     QVERIFY(l.prima.isEmpty());
     QVERIFY(!haIstantanea(l));

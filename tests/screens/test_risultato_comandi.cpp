@@ -13,6 +13,7 @@
 #include "screens/SorgenteProgrammatore.h"
 #include "screens/Storico.h"
 #include "screens/VistaTelecomandi.h"
+#include "sheet/SchedaLavoro.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -712,6 +713,50 @@ private slots:
         QCOMPARE(w.casella(vardo::Sezione::TV)->isChecked(), persa >= 0);
     }
 
+    // The record of a job names the family of the window it ran from, as its
+    // title shows it, and the customer's sheet says it beside the kind; a
+    // read, which may meet a remote of any family, names none.
+    void famigliaNelRegistro_data()
+    {
+        QTest::addColumn<Famiglia>("quale");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("F_Modello") << Famiglia::Modello << "Quarn Tv - Quarn Plus - FullQuarn";
+        QTest::newRow("F_Modello_NewQuarn") << Famiglia::NewQuarn << "NewQuarn";
+        QTest::newRow("F_Modello_BestQuarn") << Famiglia::BestQuarn << "BestQuarn";
+        QTest::newRow("F_Modello_Vintra") << Famiglia::Vintra << "NewVintra";
+        QTest::newRow("F_Modello_BestVintra") << Famiglia::BestVintra << "Vintra - BestVintra";
+    }
+    void famigliaNelRegistro()
+    {
+        QFETCH(Famiglia, quale);
+        QFETCH(QString, nome);
+        FinestreConSimulatore f(2);
+        FinestraRisultato &w = f.apri(quale);
+        QCOMPARE(w.nomeFamiglia(), nome);
+        w.mostraNomi("AKAI", "AK-100");
+        Finestre::spunta(w, Sezione::TV);
+        premi(w, 0);
+        QVERIFY2(w.rigaStato()->text().startsWith(SUCCESSO), qPrintable(w.rigaStato()->text()));
+        premi(w, 1);
+        QVERIFY2(w.rigaStato()->text().startsWith(LETTURA), qPrintable(w.rigaStato()->text()));
+
+        vardo::GiornaleSqlite giornale(f.b.contesto().giornale.percorso());
+        QVERIFY(giornale.apri());
+        const std::optional<QList<vardo::Lavoro>> lavori = giornale.elenco(10);
+        QVERIFY(lavori && lavori->size() == 2);
+        const vardo::Lavoro &lettura = lavori->at(0), &programma = lavori->at(1);
+        QCOMPARE(programma.operazione, vardo::Operazione::Programma);
+        QCOMPARE(programma.famiglia, nome);
+        QCOMPARE(programma.tipo, 2);
+        QCOMPARE(lettura.operazione, vardo::Operazione::Leggi);
+        QCOMPARE(lettura.famiglia, QString());
+        vardo::IntestazioneScheda t;
+        const QStringList scheda = vardo::testoScheda(programma, t).split(u'\n');
+        QVERIFY2(scheda.contains("Telecomando: " + nome + " (tipo 2)"), qPrintable(scheda.join(u'\n')));
+        QVERIFY(!scheda.contains("Tipo: tipo 2"));
+        QVERIFY(vardo::testoScheda(lettura, t).split(u'\n').contains("Tipo: tipo 2"));
+    }
+
     // RIPRISTINA in the history window: after the user confirmed what goes
     // over what, the remote holds the snapshot's sections again, and the
     // restore is the newest job of the journal.
@@ -805,6 +850,12 @@ private slots:
         QVERIFY(QString::fromUtf8(testo.readAllStandardOutput())
                     .contains("Scheda del lavoro n. " + QString::number(ripristino)));
 #endif
+        // And the family of remotes the job was for.
+        QCOMPARE(storico.modello().lavoro(1).famiglia, QStringLiteral("Quarn Tv - Quarn Plus - FullQuarn"));
+        QCOMPARE(storico.modello().lavoro(0).famiglia, storico.modello().lavoro(1).famiglia);
+        QVERIFY2(storico.Dettaglio->toPlainText().split(u'\n').contains(
+                     "Telecomando: Quarn Tv - Quarn Plus - FullQuarn (tipo 2)"),
+                 qPrintable(storico.Dettaglio->toPlainText()));
 
         // Answered No: nothing is written.
         f.b.contesto().rispondiDomanda = [](const QString &) { return false; };
