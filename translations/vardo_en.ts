@@ -1906,7 +1906,9 @@ elencato. Con --json un oggetto per riga con id, uid, time (ISO 8601), command
 sezioni interessate), verified (true, false o null), verification, differing,
 before, chosen, written, after (nome di sezione e codice, le sezioni assenti
 tralasciate), names_before, names_after (nome di sezione e nome letto),
-catalogue_version, brand, model, entry, duration_ms e trace; un record
+catalogue_version, brand, model, entry, family (la famiglia di telecomandi
+della finestra dei risultati da cui il lavoro è stato programmato, null se
+non si sa), duration_ms e trace; un record
 illeggibile è {&quot;id&quot;:N,&quot;unreadable&quot;:MOTIVO}. Un testo più lungo di 1000
 caratteri è tagliato e finisce con U+2026. history, history show e sheet
 leggono soltanto il giornale (non creano, migrano, mettono da parte né cambiano
@@ -2019,7 +2021,9 @@ read, restore), kind, identification, result, result_text (with the sections
 concerned), verified (true, false or null), verification, differing, before,
 chosen, written, after (section name to code, absent sections left out),
 names_before, names_after (section name to name read), catalogue_version,
-brand, model, entry, duration_ms and trace; an unreadable record is
+brand, model, entry, family (the remote family of the result window the
+job was programmed from, null when not known), duration_ms and trace; an
+unreadable record is
 {&quot;id&quot;:N,&quot;unreadable&quot;:REASON}. A text longer than 1000 characters is cut and
 ends with U+2026. history, history show and sheet only read the journal
 (never create, migrate, set aside or change a file) and read it in a

@@ -169,7 +169,9 @@ elencato. Con --json un oggetto per riga con id, uid, time (ISO 8601), command
 sezioni interessate), verified (true, false o null), verification, differing,
 before, chosen, written, after (nome di sezione e codice, le sezioni assenti
 tralasciate), names_before, names_after (nome di sezione e nome letto),
-catalogue_version, brand, model, entry, duration_ms e trace; un record
+catalogue_version, brand, model, entry, family (la famiglia di telecomandi
+della finestra dei risultati da cui il lavoro è stato programmato, null se
+non si sa), duration_ms e trace; un record
 illeggibile è {"id":N,"unreadable":MOTIVO}. Un testo più lungo di 1000
 caratteri è tagliato e finisce con U+2026. history, history show e sheet
 leggono soltanto il giornale (non creano, migrano, mettono da parte né cambiano
