@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(giornale.errore()));
         return 1;
     }
+    // A journal set aside, a log not its own: the caller must hear of it.
+    QString detto = giornale.avviso();
+    if (!detto.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(detto));
     const int quanti = a[2].toInt();
     for (int i = 0; quanti == 0 || i < quanti; ++i) {
         vardo::Lavoro l;
@@ -30,6 +34,10 @@ int main(int argc, char *argv[])
         if (!id) {
             std::fprintf(stderr, "%s\n", qPrintable(giornale.errore()));
             return 1;
+        }
+        if (giornale.avviso() != detto) {
+            detto = giornale.avviso();
+            std::fprintf(stderr, "%s\n", qPrintable(detto));
         }
         std::printf("%lld\n", static_cast<long long>(*id));
         std::fflush(stdout);

@@ -428,8 +428,10 @@ void TestGiornale::processiConcorrenti()
     QSet<qint64> idStampati;
     for (auto &s : scrittori) {
         QVERIFY(s->waitForFinished(240000));
-        QVERIFY2(s->exitCode() == 0, s->readAllStandardError().constData());
-        QVERIFY(s->readAllStandardError().isEmpty());
+        // Read once: the message of a QVERIFY2 is evaluated whether or not
+        // it fails.
+        const QByteArray errore = s->readAllStandardError();
+        QVERIFY2(s->exitCode() == 0 && errore.isEmpty(), errore.constData());
         for (const QByteArray &riga : s->readAllStandardOutput().split('\n'))
             if (!riga.isEmpty())
                 idStampati.insert(riga.toLongLong());
