@@ -25,13 +25,23 @@ foreach(plugin IN ITEMS QWindowsIntegrationPlugin:platforms QOffscreenIntegratio
   endif()
 endforeach()
 # Qt's own translations, so that its dialogs speak the interface's language:
-# Qt looks for them in the translations folder beside the programs. A Qt
-# built without them leaves the dialogs in English.
+# the programs look for them in the translations folder beside them. A Windows
+# Qt built without them takes the build machine's (a .qm file is the same on
+# every system; Debian's qt6-translations-l10n is of the same Qt 6.4), also
+# copied into the build's program and test folders for what runs from there.
 file(GLOB traduzioni_qt "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_*.qm")
+set(VARDO_TRADUZIONI_QT_OSPITE /usr/share/qt6/translations CACHE PATH
+    "Qt translations of the build machine, for a Windows Qt without its own")
+if(NOT traduzioni_qt)
+  file(GLOB traduzioni_qt "${VARDO_TRADUZIONI_QT_OSPITE}/qtbase_*.qm")
+endif()
 if(traduzioni_qt)
   install(FILES ${traduzioni_qt} DESTINATION translations)
+  foreach(cartella IN ITEMS ${VARDO_PROGRAM_DIR} ${VARDO_TEST_DIR})
+    file(COPY ${traduzioni_qt} DESTINATION ${cartella}/translations)
+  endforeach()
 else()
-  message(STATUS "The Windows Qt has no qtbase translations: Qt's dialogs stay in English")
+  message(STATUS "No qtbase translations for Windows: Qt's dialogs stay in English")
 endif()
 # MinGW's C++ runtime, where the compiler itself finds it.
 foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -98,9 +98,13 @@ bool impostaTraduzione(const Lingua &lingua)
     // from the system's Qt translations; without them they stay in English.
     if (i.qtInstallata)
         QCoreApplication::removeTranslator(&i.qt);
-    i.qtInstallata = i.qt.load(QStringLiteral("qtbase_") + lingua.codice(),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                     QCoreApplication::installTranslator(&i.qt);
+    // Qt's own place first, then the translations folder beside the
+    // programs, where the Windows installation keeps them.
+    const QString nome = QStringLiteral("qtbase_") + lingua.codice();
+    i.qtInstallata =
+        (i.qt.load(nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+         i.qt.load(nome, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) &&
+        QCoreApplication::installTranslator(&i.qt);
     return true;
 }
 
