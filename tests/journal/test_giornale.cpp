@@ -2,6 +2,7 @@
 // files that cannot hold a journal are refused or set aside; writers that
 // share one file (threads holding it, several processes, one killed half way)
 // lose nothing.
+#include "common/Traduzione.h"
 #include "journal/GiornaleSqlite.h"
 #include "journal/PaginaElenco.h"
 
@@ -107,6 +108,8 @@ class TestGiornale : public QObject
 {
     Q_OBJECT
 private slots:
+    // The messages read here are the English ones.
+    void initTestCase() { QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese)); }
     void init();
     void andataRitorno();
     void dalPiuRecente();
