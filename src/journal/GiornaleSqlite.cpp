@@ -358,9 +358,7 @@ QString piuNuovo(const QString &percorso, int versione)
                                       "il giornale %1 è stato scritto da una versione più recente di "
                                       "vardo (versione del giornale %2, questo programma conosce fino "
                                       "alla %3); è lasciato com'è"))
-        .arg(percorso)
-        .arg(versione)
-        .arg(GiornaleSqlite::VERSIONE_SCHEMA);
+        .arg(percorso, QString::number(versione), QString::number(GiornaleSqlite::VERSIONE_SCHEMA));
 }
 
 // The path as an SQLite URI, so that a connection can be told to read the
