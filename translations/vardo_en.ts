@@ -2224,5 +2224,265 @@ what it found or what to do, one check a line, and exits 0 when none failed,
         <source>Ripristino eseguito con successo</source>
         <translation>Restore completed successfully</translation>
     </message>
+    <message>
+        <source>impossibile scrivere il giornale %1: il disco è pieno (liberare un po&apos; di spazio)</source>
+        <translation>cannot write the journal %1: the disk is full (free some room on it)</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere il giornale %1: il file o la sua cartella è di sola lettura</source>
+        <translation>cannot write the journal %1: the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere il giornale %1: %2</source>
+        <translation>cannot write the journal %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 non è un file normale e non può contenere un giornale</source>
+        <translation>%1 is not a regular file and cannot hold a journal</translation>
+    </message>
+    <message>
+        <source>il giornale %1 è bloccato da un altro programma</source>
+        <translation>the journal %1 is locked by another program</translation>
+    </message>
+    <message>
+        <source>è danneggiato</source>
+        <translation>it is damaged</translation>
+    </message>
+    <message>
+        <source>impossibile leggere il giornale %1: %2</source>
+        <translation>cannot read the journal %1: %2</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere il giornale %1: la cartella %2 è di sola lettura o non accessibile</source>
+        <translation>cannot write the journal %1: the folder %2 is read-only or not accessible</translation>
+    </message>
+    <message>
+        <source>contiene il database di un altro programma, non un giornale</source>
+        <translation>it holds another program&apos;s database, not a journal</translation>
+    </message>
+    <message>
+        <source>il giornale %1 è stato scritto da una versione più recente di vardo (versione del giornale %2, questo programma conosce fino alla %3); è lasciato com&apos;è</source>
+        <translation>the journal %1 was written by a newer version of vardo (journal version %2, this program knows up to %3); it is left untouched</translation>
+    </message>
+    <message>
+        <source>è troncato già nella sua intestazione</source>
+        <translation>it is cut short within its header</translation>
+    </message>
+    <message>
+        <source>è troncato: %1 byte dove la sua intestazione ne conta %2</source>
+        <translation>it is cut short: %1 bytes where its header counts %2</translation>
+    </message>
+    <message>
+        <source>è troncato: %1 byte, non un numero intero di pagine</source>
+        <translation>it is cut short: %1 bytes, not a whole number of pages</translation>
+    </message>
+    <message>
+        <source>impossibile leggere il giornale %1</source>
+        <translation>cannot read the journal %1</translation>
+    </message>
+    <message>
+        <source>non è un database di giornale</source>
+        <translation>it is not a journal database</translation>
+    </message>
+    <message>
+        <source>non è un file normale</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>un altro programma sta chiudendo il giornale %1</source>
+        <translation>the journal %1 is being closed by another program</translation>
+    </message>
+    <message>
+        <source>nessun programma lo tiene aperto e non ha un indice (-shm)</source>
+        <translation>no program keeps it and it has no index (-shm)</translation>
+    </message>
+    <message>
+        <source>non si può leggere insieme al giornale (%1)</source>
+        <translation>it cannot be read with the journal (%1)</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro database</source>
+        <translation>it belongs to another database</translation>
+    </message>
+    <message>
+        <source>il giornale letto insieme a esso è danneggiato (%1)</source>
+        <translation>the journal read with it is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>è danneggiato o non è un database</source>
+        <translation>it is damaged or not a database</translation>
+    </message>
+    <message>
+        <source>è danneggiato (%1)</source>
+        <translation>it is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>%1 è un collegamento che non porta ad alcun file (o gira in un ciclo di collegamenti)</source>
+        <translation>%1 is a link that leads to no file (or round in a loop of links)</translation>
+    </message>
+    <message>
+        <source>nessun file del giornale indicato (il percorso è vuoto)</source>
+        <translation>no journal file given (the path is empty)</translation>
+    </message>
+    <message>
+        <source>%1 è una cartella, non un file del giornale</source>
+        <translation>%1 is a folder, not a journal file</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella %1 per il giornale: è un collegamento che non porta a nulla</source>
+        <translation>cannot create the folder %1 for the journal: it is a link to nothing</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella %1 per il giornale: non è una cartella</source>
+        <translation>cannot create the folder %1 for the journal: it is not a folder</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella %1 per il giornale</source>
+        <translation>cannot create the folder %1 for the journal</translation>
+    </message>
+    <message>
+        <source>impossibile leggere il giornale %1: un altro programma lo tiene occupato</source>
+        <translation>cannot read the journal %1: another program keeps it busy</translation>
+    </message>
+    <message>
+        <source>il driver SQLite di Qt (QSQLITE) non è installato</source>
+        <translation>the Qt SQLite driver (QSQLITE) is not installed</translation>
+    </message>
+    <message>
+        <source>impossibile preparare il giornale %1: un altro programma lo tiene occupato</source>
+        <translation>cannot prepare the journal %1: another program keeps it busy</translation>
+    </message>
+    <message>
+        <source>impossibile preparare il giornale %1: %2</source>
+        <translation>cannot prepare the journal %1: %2</translation>
+    </message>
+    <message>
+        <source>impossibile iniziare un nuovo giornale in %1</source>
+        <translation>cannot start a fresh journal at %1</translation>
+    </message>
+    <message>
+        <source>il file %1-wal accanto al giornale non è il suo (%2): il prossimo lavoro lo mette da parte</source>
+        <translation>the file %1-wal beside the journal is not its own (%2): the next job sets it aside</translation>
+    </message>
+    <message>
+        <source>il giornale %1 non si può usare (%2): il prossimo lavoro lo mette da parte e ne inizia uno nuovo</source>
+        <translation>the journal %1 cannot be used (%2): the next job sets it aside and starts a new one</translation>
+    </message>
+    <message>
+        <source>il giornale %1 non si può usare (%2) e non si può mettere da parte</source>
+        <translation>the journal %1 cannot be used (%2) and cannot be set aside</translation>
+    </message>
+    <message>
+        <source>il giornale %1 non si poteva usare (%2); è stato messo da parte come %3 e ne è stato iniziato uno nuovo</source>
+        <translation>the journal %1 could not be used (%2); it was set aside as %3 and a new journal started</translation>
+    </message>
+    <message>
+        <source>il file %1-wal accanto al giornale non è il suo (%2) e non si può mettere da parte</source>
+        <translation>the file %1-wal beside the journal is not its own (%2) and cannot be set aside</translation>
+    </message>
+    <message>
+        <source>il file %1-wal accanto al giornale non era il suo (%2); è stato messo da parte come %3-wal, senza leggerlo</source>
+        <translation>the file %1-wal beside the journal was not its own (%2); it was set aside as %3-wal, unread</translation>
+    </message>
+    <message>
+        <source>un record il cui numero %1 non è un numero</source>
+        <translation>a record whose number %1 is not a number</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>record %1: %2</translation>
+    </message>
+    <message>
+        <source>un numero che nessun lavoro riceve</source>
+        <translation>a number no job is given</translation>
+    </message>
+    <message>
+        <source>la sua ora %1 non si può leggere</source>
+        <translation>its time %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>il suo comando %1 non è tra quelli che questo programma conosce</source>
+        <translation>its command %1 is none this program knows</translation>
+    </message>
+    <message>
+        <source>la sua voce di catalogo %1 non è un numero</source>
+        <translation>its catalogue entry %1 is not a number</translation>
+    </message>
+    <message>
+        <source>il suo tipo %1 non è tra quelli che questo programma conosce</source>
+        <translation>its kind %1 is none this program knows</translation>
+    </message>
+    <message>
+        <source>il suo esito %1 non è un codice di esito</source>
+        <translation>its result %1 is no result code</translation>
+    </message>
+    <message>
+        <source>la sua verifica %1 non è tra quelle che questo programma conosce</source>
+        <translation>its verification %1 is none this program knows</translation>
+    </message>
+    <message>
+        <source>la sua durata %1 non è un numero</source>
+        <translation>its duration %1 is not a number</translation>
+    </message>
+    <message>
+        <source>riletto, il record non c&apos;è</source>
+        <translation>the record is not there when read back</translation>
+    </message>
+    <message>
+        <source>il record riletto è diverso da quello scritto</source>
+        <translation>the record read back differs from the one written</translation>
+    </message>
+    <message>
+        <source>il giornale %1 è rimasto occupato (un altro programma ci sta scrivendo)</source>
+        <translation>the journal %1 stayed busy (another program is writing to it)</translation>
+    </message>
+    <message>
+        <source>il giornale non è aperto</source>
+        <translation>the journal is not open</translation>
+    </message>
+    <message>
+        <source>il giornale %1 resta occupato (un altro programma ci sta scrivendo)</source>
+        <translation>the journal %1 stays busy (another program is writing to it)</translation>
+    </message>
+    <message>
+        <source>impossibile leggere il giornale %1: è danneggiato</source>
+        <translation>cannot read the journal %1: it is damaged</translation>
+    </message>
+    <message>
+        <source>i record da %1 a %2 non si possono leggere: lì il giornale è danneggiato</source>
+        <translation>records %1 to %2 cannot be read: the journal is damaged there</translation>
+    </message>
+    <message>
+        <source>i record da %1 in su non si possono leggere: lì il giornale è danneggiato</source>
+        <translation>the records from %1 up cannot be read: the journal is damaged there</translation>
+    </message>
+    <message>
+        <source>non c&apos;è alcun giornale in %1</source>
+        <translation>there is no journal at %1</translation>
+    </message>
+    <message>
+        <source>il giornale %1 non si può leggere: %2</source>
+        <translation>the journal %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>il giornale %1 è danneggiato (%2): i record che non si possono leggere sono elencati come tali</source>
+        <translation>the journal %1 is damaged (%2): the records that cannot be read are listed as such</translation>
+    </message>
+    <message>
+        <source>il file %1-wal accanto al giornale non è il suo (%2): non è stato letto</source>
+        <translation>the file %1-wal beside the journal is not its own (%2): it was not read</translation>
+    </message>
+    <message>
+        <source>il file %1 contiene il database di un altro programma, non un giornale</source>
+        <translation>the file %1 holds another program&apos;s database, not a journal</translation>
+    </message>
+    <message>
+        <source>il record %1 non si può leggere: lì il giornale è danneggiato</source>
+        <translation>record %1 cannot be read: the journal is damaged there</translation>
+    </message>
+    <message>
+        <source>%1 record di %2 non si possono leggere e non sono stati inviati</source>
+        <translation>%1 records of %2 cannot be read and were not sent</translation>
+    </message>
 </context>
 </TS>

@@ -487,20 +487,17 @@ bool GiornaleServer::controllaSchema(bool scrittura, Lettura &stato)
             tradotto(QT_TRANSLATE_NOOP(
                          "vardo", "il giornale del negozio su %1 ha la versione dello schema %2, più recente "
                                   "di quella di questo programma (%3): aggiornare vardo a questo banco"))
-                .arg(m_server.descrizione())
-                .arg(versione)
-                .arg(VERSIONE_SCHEMA);
+                .arg(m_server.descrizione(), QString::number(versione), QString::number(VERSIONE_SCHEMA));
         stato = Lettura::PiuNuovo;
         return false;
     }
     if (versione < VERSIONE_SCHEMA) {
-        m_errore = tradotto(QT_TRANSLATE_NOOP(
-                                "vardo", "il giornale del negozio su %1 ha la versione dello schema %2, più "
-                                         "vecchia di quella di questo programma (%3): il suo amministratore "
-                                         "esegue ciò che stampa vardo-cli journal server-sql"))
-                       .arg(m_server.descrizione())
-                       .arg(versione)
-                       .arg(VERSIONE_SCHEMA);
+        m_errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo",
+                                       "il giornale del negozio su %1 ha la versione dello schema %2, più "
+                                       "vecchia di quella di questo programma (%3): il suo amministratore "
+                                       "esegue ciò che stampa vardo-cli journal server-sql"))
+                .arg(m_server.descrizione(), QString::number(versione), QString::number(VERSIONE_SCHEMA));
         stato = Lettura::Illeggibile;
         return false;
     }

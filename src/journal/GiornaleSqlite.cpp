@@ -1,6 +1,7 @@
 #include "journal/GiornaleSqlite.h"
 
 #include "common/NomeDispositivo.h"
+#include "common/Traduzione.h"
 #include "journal/ElencoDiretto.h"
 
 #include <QAtomicInteger>
@@ -108,12 +109,14 @@ bool discoPieno(const QString &percorso, const QSqlError &e)
 
 QString discoPienoTesto(const QString &percorso)
 {
-    return QStringLiteral("cannot write the journal ") + percorso +
-           QStringLiteral(": the disk is full (free some room on it)");
+    return tradotto(QT_TRANSLATE_NOOP(
+                        "vardo",
+                        "impossibile scrivere il giornale %1: il disco è pieno (liberare un po' di spazio)"))
+        .arg(percorso);
 }
 
 // Why a write failed, in the words the user reads; empty when it did not.
-// occupato ends the sentence for a journal that stayed busy.
+// occupato is the sentence for a journal that stayed busy, its path as %1.
 QString motivoScrittura(const QSqlError &e, const QString &percorso, const QString &occupato)
 {
     if (discoPieno(percorso, e))
@@ -122,12 +125,16 @@ QString motivoScrittura(const QSqlError &e, const QString &percorso, const QStri
     case Guasto::Nessuno:
         return {};
     case Guasto::Occupato:
-        return QStringLiteral("the journal ") + percorso + occupato;
+        return occupato.arg(percorso);
     case Guasto::NonApribile:
-        return QStringLiteral("cannot write the journal ") + percorso +
-               QStringLiteral(": the file or its folder is read-only");
+        return tradotto(
+                   QT_TRANSLATE_NOOP(
+                       "vardo",
+                       "impossibile scrivere il giornale %1: il file o la sua cartella è di sola lettura"))
+            .arg(percorso);
     default:
-        return QStringLiteral("cannot write the journal ") + percorso + QStringLiteral(": ") + e.text();
+        return tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile scrivere il giornale %1: %2"))
+            .arg(percorso, e.text());
     }
 }
 
@@ -305,14 +312,53 @@ QVariant testoONull(const QString &s, bool presente)
 
 QAtomicInteger<quint64> numeroConnessione;
 
+// The words that stand in more than one message, each a whole sentence.
+QString nonRegolareTesto(const QString &percorso)
+{
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "%1 non è un file normale e non può contenere un giornale"))
+        .arg(percorso);
+}
+
+QString bloccatoTesto(const QString &percorso)
+{
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale %1 è bloccato da un altro programma"))
+        .arg(percorso);
+}
+
+QString danneggiatoTesto()
+{
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "è danneggiato"));
+}
+
+QString letturaImpossibileTesto(const QString &percorso, const QString &perche)
+{
+    return tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale %1: %2"))
+        .arg(percorso, perche);
+}
+
+QString cartellaNonScrivibileTesto(const QString &percorso, const QString &cartella)
+{
+    return tradotto(
+               QT_TRANSLATE_NOOP(
+                   "vardo",
+                   "impossibile scrivere il giornale %1: la cartella %2 è di sola lettura o non accessibile"))
+        .arg(percorso, cartella);
+}
+
+// Also how a damaged file that is no journal at all is told apart.
+QString databaseAltruiTesto()
+{
+    return tradotto(
+        QT_TRANSLATE_NOOP("vardo", "contiene il database di un altro programma, non un giornale"));
+}
+
 QString piuNuovo(const QString &percorso, int versione)
 {
-    return QStringLiteral("the journal ") + percorso +
-           QStringLiteral(
-               " was written by a newer version of vardo (journal version %1, this program knows up "
-               "to %2); it is left untouched")
-               .arg(versione)
-               .arg(GiornaleSqlite::VERSIONE_SCHEMA);
+    return tradotto(QT_TRANSLATE_NOOP("vardo",
+                                      "il giornale %1 è stato scritto da una versione più recente di "
+                                      "vardo (versione del giornale %2, questo programma conosce fino "
+                                      "alla %3); è lasciato com'è"))
+        .arg(percorso, QString::number(versione), QString::number(GiornaleSqlite::VERSIONE_SCHEMA));
 }
 
 // The path as an SQLite URI, so that a connection can be told to read the
@@ -512,7 +558,7 @@ Intestazione leggiIntestazione(const QString &percorso)
     t.sqlite = h.size() >= 16 && h.first(16) == QByteArray("SQLite format 3", 16);
     if (!t.sqlite || h.size() < 100) {
         if (t.sqlite)
-            t.corta = QStringLiteral("it is cut short within its header");
+            t.corta = tradotto(QT_TRANSLATE_NOOP("vardo", "è troncato già nella sua intestazione"));
         return t;
     }
     const auto be32 = [&](int i) {
@@ -526,11 +572,13 @@ Intestazione leggiIntestazione(const QString &percorso)
     // written by a program that keeps it (the two counters agree).
     const qint64 pagine = be32(92) == be32(24) ? be32(28) : 0;
     if (pagina >= 512 && pagine > 0 && dimensione < pagine * pagina)
-        t.corta = QStringLiteral("it is cut short: %1 bytes where its header counts %2")
-                      .arg(dimensione)
-                      .arg(pagine * pagina);
+        t.corta =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "è troncato: %1 byte dove la sua intestazione ne conta %2"))
+                .arg(dimensione)
+                .arg(pagine * pagina);
     else if (pagina >= 512 && dimensione % pagina != 0)
-        t.corta = QStringLiteral("it is cut short: %1 bytes, not a whole number of pages").arg(dimensione);
+        t.corta = tradotto(QT_TRANSLATE_NOOP("vardo", "è troncato: %1 byte, non un numero intero di pagine"))
+                      .arg(dimensione);
     return t;
 }
 
@@ -689,14 +737,14 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
         return e;
     if (!info.isFile()) {
         e.stato = Stato::NonLeggibile;
-        e.perche = percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
+        e.perche = nonRegolareTesto(percorso);
         return e;
     }
     const Intestazione t = leggiIntestazione(percorso);
     e.corto = !t.corta.isEmpty();
     if (!t.letta) {
         e.stato = Stato::NonLeggibile;
-        e.perche = QStringLiteral("cannot read the journal ") + percorso;
+        e.perche = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale %1")).arg(percorso);
         return e;
     }
     const QFileInfo registro(percorso + QStringLiteral("-wal"));
@@ -705,14 +753,13 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
         return e;
     if (!t.sqlite) {
         e.stato = Stato::Danneggiato;
-        e.perche = QStringLiteral("it is not a journal database");
+        e.perche = tradotto(QT_TRANSLATE_NOOP("vardo", "non è un database di giornale"));
         return e;
     }
 
     if (bloccato(percorso)) {
         e.stato = Stato::Occupato;
-        e.perche =
-            QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
+        e.perche = bloccatoTesto(percorso);
         return e;
     }
     const BloccoLettura blocco(percorso);
@@ -723,7 +770,7 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
     if (conRegistro) {
         const QFileInfo indice(percorso + QStringLiteral("-shm"));
         if (!registro.isFile()) {
-            e.registroAlieno = QStringLiteral("it is not a regular file");
+            e.registroAlieno = tradotto(QT_TRANSLATE_NOOP("vardo", "non è un file normale"));
         } else if (!indice.exists()) {
             // Every program that writes in WAL mode keeps the -shm while the
             // log is there, unless it holds the file locked in exclusive mode.
@@ -739,19 +786,20 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
             }
             if (transitorio) {
                 e.stato = Stato::Occupato;
-                e.perche = QStringLiteral("the journal ") + percorso +
-                           QStringLiteral(" is being closed by another program");
+                e.perche =
+                    tradotto(QT_TRANSLATE_NOOP("vardo", "un altro programma sta chiudendo il giornale %1"))
+                        .arg(percorso);
                 return e;
             }
-            e.registroAlieno = QStringLiteral("no program keeps it and it has no index (-shm)");
+            e.registroAlieno = tradotto(
+                QT_TRANSLATE_NOOP("vardo", "nessun programma lo tiene aperto e non ha un indice (-shm)"));
         } else {
             const std::unique_ptr<Connessione> con = connetti(percorso, Modo::Lettura, occupatoMs);
             const Schema w = leggiSchema(*con, integrita);
             const Guasto g = classifica(w.errore);
             if (g == Guasto::Occupato) {
                 e.stato = Stato::Occupato;
-                e.perche = QStringLiteral("the journal ") + percorso +
-                           QStringLiteral(" is locked by another program");
+                e.perche = bloccatoTesto(percorso);
                 return e;
             }
             if (w.versione > GiornaleSqlite::VERSIONE_SCHEMA) {
@@ -762,25 +810,27 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
             if (g != Guasto::Nessuno) {
                 // The file alone reads: the log is what is damaged or foreign.
                 if (s.errore.type() == QSqlError::NoError && s.conLavori)
-                    e.registroAlieno = QStringLiteral("it cannot be read with the journal (") +
-                                       w.errore.databaseText() + u')';
+                    e.registroAlieno =
+                        tradotto(QT_TRANSLATE_NOOP("vardo", "non si può leggere insieme al giornale (%1)"))
+                            .arg(w.errore.databaseText());
                 else {
                     e.stato = g == Guasto::Danneggiato ? Stato::Danneggiato : Stato::NonLeggibile;
                     e.perche = g == Guasto::Danneggiato
-                                   ? QStringLiteral("it is damaged")
-                                   : QStringLiteral("cannot read the journal ") + percorso +
-                                         QStringLiteral(": ") + w.errore.databaseText();
+                                   ? danneggiatoTesto()
+                                   : letturaImpossibileTesto(percorso, w.errore.databaseText());
                     return e;
                 }
             } else if (!s.identita.isEmpty() && w.identita != s.identita) {
-                e.registroAlieno = QStringLiteral("it belongs to another database");
+                e.registroAlieno = tradotto(QT_TRANSLATE_NOOP("vardo", "appartiene a un altro database"));
             } else if (s.errore.type() == QSqlError::NoError && s.conLavori && !w.conLavori) {
-                e.registroAlieno = QStringLiteral("it belongs to another database");
+                e.registroAlieno = tradotto(QT_TRANSLATE_NOOP("vardo", "appartiene a un altro database"));
             } else if (integrita && w.controllo != QLatin1String("ok") &&
                        s.errore.type() == QSqlError::NoError && t.corta.isEmpty() &&
                        leggiSchema(*solo, true).controllo == QLatin1String("ok")) {
                 e.registroAlieno =
-                    QStringLiteral("the journal read with it is damaged (") + w.controllo + u')';
+                    tradotto(
+                        QT_TRANSLATE_NOOP("vardo", "il giornale letto insieme a esso è danneggiato (%1)"))
+                        .arg(w.controllo);
             } else {
                 scelto = w;
                 e.conRegistro = true;
@@ -806,30 +856,28 @@ Esame esame(const QString &percorso, bool integrita, int occupatoMs)
     const Guasto g = classifica(scelto.errore);
     if (g == Guasto::Danneggiato) {
         e.stato = Stato::Danneggiato;
-        e.perche = QStringLiteral("it is damaged or not a database");
+        e.perche = tradotto(QT_TRANSLATE_NOOP("vardo", "è danneggiato o non è un database"));
         return e;
     }
     if (g == Guasto::Occupato) {
         e.stato = Stato::Occupato;
-        e.perche =
-            QStringLiteral("the journal ") + percorso + QStringLiteral(" is locked by another program");
+        e.perche = bloccatoTesto(percorso);
         return e;
     }
     if (g != Guasto::Nessuno) {
         e.stato = Stato::NonLeggibile;
-        e.perche = QStringLiteral("cannot read the journal ") + percorso + QStringLiteral(": ") +
-                   scelto.errore.databaseText();
+        e.perche = letturaImpossibileTesto(percorso, scelto.errore.databaseText());
         return e;
     }
     if (integrita && scelto.controllo != QLatin1String("ok")) {
         e.stato = Stato::Danneggiato;
-        e.perche = QStringLiteral("it is damaged (") + scelto.controllo + u')';
+        e.perche = tradotto(QT_TRANSLATE_NOOP("vardo", "è danneggiato (%1)")).arg(scelto.controllo);
         return e;
     }
     if (scelto.versione < 0 || (scelto.versione == 0 && scelto.tabelle > 0) ||
         (scelto.versione > 0 && !scelto.conLavori)) {
         e.stato = Stato::Danneggiato;
-        e.perche = QStringLiteral("it holds another program's database, not a journal");
+        e.perche = databaseAltruiTesto();
         return e;
     }
     e.stato = scelto.versione == 0 ? Stato::Nessuno : Stato::Buono;
@@ -845,7 +893,11 @@ bool collegamentoRotto(const QFileInfo &info)
 
 QString collegamentoRottoTesto(const QString &percorso)
 {
-    return percorso + QStringLiteral(" is a link that leads to no file (or round in a loop of links)");
+    return tradotto(
+               QT_TRANSLATE_NOOP(
+                   "vardo",
+                   "%1 è un collegamento che non porta ad alcun file (o gira in un ciclo di collegamenti)"))
+        .arg(percorso);
 }
 
 } // namespace
@@ -920,7 +972,8 @@ bool GiornaleSqlite::apri()
     m_impronta.clear();
     m_ultimoPrecedente = 0;
     if (m_percorso.trimmed().isEmpty()) {
-        m_errore = QStringLiteral("no journal file given (the path is empty)");
+        m_errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "nessun file del giornale indicato (il percorso è vuoto)"));
         return false;
     }
     const QFileInfo info(m_percorso);
@@ -929,26 +982,30 @@ bool GiornaleSqlite::apri()
         return false;
     }
     if (info.exists() && info.isDir()) {
-        m_errore = m_percorso + QStringLiteral(" is a folder, not a journal file");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "%1 è una cartella, non un file del giornale"))
+                       .arg(m_percorso);
         return false;
     }
     // A FIFO, socket or device would block SQLite or lose what it writes.
     if ((info.exists() && !info.isFile()) || nomeDiDispositivo(m_percorso)) {
-        m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
+        m_errore = nonRegolareTesto(m_percorso);
         return false;
     }
     const QString cartella = info.absolutePath();
     const QFileInfo infoCartella(cartella);
     if (infoCartella.isSymLink() && !infoCartella.exists()) {
-        m_errore = QStringLiteral("cannot create the folder ") + cartella +
-                   QStringLiteral(" for the journal: it is a link to nothing");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile creare la cartella %1 per il giornale: è "
+                                                       "un collegamento che non porta a nulla"))
+                       .arg(cartella);
         return false;
     }
     if (!QDir().mkpath(cartella)) {
-        m_errore = QStringLiteral("cannot create the folder ") + cartella +
-                   QStringLiteral(" for the journal") +
-                   (infoCartella.exists() && !infoCartella.isDir() ? QStringLiteral(": it is not a folder")
-                                                                   : QString());
+        m_errore =
+            (infoCartella.exists() && !infoCartella.isDir()
+                 ? tradotto(QT_TRANSLATE_NOOP(
+                       "vardo", "impossibile creare la cartella %1 per il giornale: non è una cartella"))
+                 : tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile creare la cartella %1 per il giornale")))
+                .arg(cartella);
         return false;
     }
     if (aprendo())
@@ -985,8 +1042,11 @@ bool GiornaleSqlite::aprendo()
             m_errore = piuNuovo(m_percorso, trovato.versione);
             return false;
         case Stato::Occupato:
-            m_errore = QStringLiteral("cannot read the journal ") + m_percorso +
-                       QStringLiteral(": another program keeps it busy");
+            m_errore =
+                tradotto(
+                    QT_TRANSLATE_NOOP(
+                        "vardo", "impossibile leggere il giornale %1: un altro programma lo tiene occupato"))
+                    .arg(m_percorso);
             return false;
         case Stato::NonLeggibile:
             m_errore = trovato.perche;
@@ -1002,16 +1062,15 @@ bool GiornaleSqlite::aprendo()
         }
 
         const QString cartella = QFileInfo(m_percorso).absolutePath();
-        const QString nonScrivibile = QStringLiteral("cannot write the journal ") + m_percorso +
-                                      QStringLiteral(": the folder ") + cartella +
-                                      QStringLiteral(" is read-only or not accessible");
+        const QString nonScrivibile = cartellaNonScrivibileTesto(m_percorso, cartella);
         if (!QFileInfo::exists(m_percorso) && !scrivibile(cartella)) {
             m_errore = nonScrivibile;
             return false;
         }
         c = connetti(m_percorso, Modo::Scrittura, m_occupatoMs);
         if (!c->db.isValid()) {
-            m_errore = QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed");
+            m_errore =
+                tradotto(QT_TRANSLATE_NOOP("vardo", "il driver SQLite di Qt (QSQLITE) non è installato"));
             return false;
         }
         if (!c->db.isOpen()) {
@@ -1104,24 +1163,28 @@ bool GiornaleSqlite::aprendo()
             m_versione = VERSIONE_SCHEMA;
             return true;
         case Guasto::Danneggiato:
-            if (!mettiDaParte(QStringLiteral("it is damaged")))
+            if (!mettiDaParte(danneggiatoTesto()))
                 return false;
             continue;
         case Guasto::NonApribile:
             m_errore = nonScrivibile;
             return false;
         case Guasto::Occupato:
-            m_errore = QStringLiteral("cannot prepare the journal ") + m_percorso +
-                       QStringLiteral(": another program keeps it busy");
+            m_errore =
+                tradotto(QT_TRANSLATE_NOOP(
+                             "vardo",
+                             "impossibile preparare il giornale %1: un altro programma lo tiene occupato"))
+                    .arg(m_percorso);
             return false;
         case Guasto::Pieno:
         case Guasto::Altro:
-            m_errore =
-                QStringLiteral("cannot prepare the journal ") + m_percorso + QStringLiteral(": ") + e.text();
+            m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile preparare il giornale %1: %2"))
+                           .arg(m_percorso, e.text());
             return false;
         }
     }
-    m_errore = QStringLiteral("cannot start a fresh journal at ") + m_percorso;
+    m_errore =
+        tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile iniziare un nuovo giornale in %1")).arg(m_percorso);
     return false;
 }
 
@@ -1131,7 +1194,8 @@ Giornale::Lettura GiornaleSqlite::esamina()
     m_avviso.clear();
     chiudi();
     if (m_percorso.trimmed().isEmpty()) {
-        m_errore = QStringLiteral("no journal file given (the path is empty)");
+        m_errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "nessun file del giornale indicato (il percorso è vuoto)"));
         return Lettura::Illeggibile;
     }
     const QFileInfo info(m_percorso);
@@ -1140,14 +1204,15 @@ Giornale::Lettura GiornaleSqlite::esamina()
         return Lettura::Illeggibile;
     }
     if (info.exists() && info.isDir()) {
-        m_errore = m_percorso + QStringLiteral(" is a folder, not a journal file");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "%1 è una cartella, non un file del giornale"))
+                       .arg(m_percorso);
         return Lettura::Illeggibile;
     }
     const Esame e = esame(m_percorso, true, m_occupatoMs);
     if (!e.registroAlieno.isEmpty())
-        m_avviso = QStringLiteral("the file ") + m_percorso +
-                   QStringLiteral("-wal beside the journal is not its own (") + e.registroAlieno +
-                   QStringLiteral("): the next job sets it aside");
+        m_avviso = tradotto(QT_TRANSLATE_NOOP("vardo", "il file %1-wal accanto al giornale non è il suo "
+                                                       "(%2): il prossimo lavoro lo mette da parte"))
+                       .arg(m_percorso, e.registroAlieno);
     // Where the writer would write: the file itself, or the first folder
     // on the way that is there.
     QString luogo = info.exists() ? m_percorso : info.absolutePath();
@@ -1169,10 +1234,14 @@ Giornale::Lettura GiornaleSqlite::esamina()
         break;
     }
     if (!aperto) {
-        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") +
-                   (info.exists() ? QStringLiteral("the file or its folder is read-only")
-                                  : QStringLiteral("the folder ") + luogo +
-                                        QStringLiteral(" is read-only or not accessible"));
+        m_errore =
+            info.exists()
+                ? tradotto(
+                      QT_TRANSLATE_NOOP(
+                          "vardo",
+                          "impossibile scrivere il giornale %1: il file o la sua cartella è di sola lettura"))
+                      .arg(m_percorso)
+                : cartellaNonScrivibileTesto(m_percorso, luogo);
         return Lettura::Illeggibile;
     }
     const QStorageInfo disco(luogo);
@@ -1182,8 +1251,9 @@ Giornale::Lettura GiornaleSqlite::esamina()
     }
     switch (e.stato) {
     case Stato::Danneggiato:
-        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") +
-                   e.perche + QStringLiteral("): the next job sets it aside and starts a new one");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale %1 non si può usare (%2): il prossimo "
+                                                       "lavoro lo mette da parte e ne inizia uno nuovo"))
+                       .arg(m_percorso, e.perche);
         return Lettura::Danneggiato;
     case Stato::Nessuno:
         return info.exists() ? Lettura::Vuoto : Lettura::Mancante;
@@ -1207,8 +1277,10 @@ bool GiornaleSqlite::mettiDaParte(const QString &motivo)
     for (int n = 2; QFileInfo::exists(nuovo); ++n)
         nuovo = m_percorso + suffisso + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(m_percorso, nuovo)) {
-        m_errore = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be used (") +
-                   motivo + QStringLiteral(") and cannot be set aside");
+        m_errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo",
+                                       "il giornale %1 non si può usare (%2) e non si può mettere da parte"))
+                .arg(m_percorso, motivo);
         return false;
     }
     // A write-ahead log left behind would be replayed into the fresh journal.
@@ -1216,8 +1288,9 @@ bool GiornaleSqlite::mettiDaParte(const QString &motivo)
         if (QFileInfo::exists(m_percorso + QLatin1String(accessorio)))
             QFile::rename(m_percorso + QLatin1String(accessorio), nuovo + QLatin1String(accessorio));
     const QString detto =
-        QStringLiteral("the journal ") + m_percorso + QStringLiteral(" could not be used (") + motivo +
-        QStringLiteral("); it was set aside as ") + nuovo + QStringLiteral(" and a new journal started");
+        tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale %1 non si poteva usare (%2); è stato messo da parte "
+                                            "come %3 e ne è stato iniziato uno nuovo"))
+            .arg(m_percorso, motivo, nuovo);
     m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
     return true;
 }
@@ -1233,16 +1306,20 @@ bool GiornaleSqlite::mettiDaParteRegistro(const QString &motivo)
     for (int n = 2; QFileInfo::exists(nuovo + QStringLiteral("-wal")); ++n)
         nuovo = m_percorso + suffisso + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(m_percorso + QStringLiteral("-wal"), nuovo + QStringLiteral("-wal"))) {
-        m_errore = QStringLiteral("the file ") + m_percorso +
-                   QStringLiteral("-wal beside the journal is not its own (") + motivo +
-                   QStringLiteral(") and cannot be set aside");
+        m_errore =
+            tradotto(
+                QT_TRANSLATE_NOOP(
+                    "vardo",
+                    "il file %1-wal accanto al giornale non è il suo (%2) e non si può mettere da parte"))
+                .arg(m_percorso, motivo);
         return false;
     }
     if (QFileInfo::exists(m_percorso + QStringLiteral("-shm")))
         QFile::rename(m_percorso + QStringLiteral("-shm"), nuovo + QStringLiteral("-shm"));
-    const QString detto = QStringLiteral("the file ") + m_percorso +
-                          QStringLiteral("-wal beside the journal was not its own (") + motivo +
-                          QStringLiteral("); it was set aside as ") + nuovo + QStringLiteral("-wal, unread");
+    const QString detto =
+        tradotto(QT_TRANSLATE_NOOP("vardo", "il file %1-wal accanto al giornale non era il suo (%2); è stato "
+                                            "messo da parte come %3-wal, senza leggerlo"))
+            .arg(m_percorso, motivo, nuovo);
     m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
     return true;
 }
@@ -1287,31 +1364,34 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
     int i = 0;
     const QVariant id = q.value(i++);
     if (!intero(id, n)) {
-        l.illeggibile =
-            QStringLiteral("a record whose number ") + citato(id) + QStringLiteral(" is not a number");
+        l.illeggibile = tradotto(QT_TRANSLATE_NOOP("vardo", "un record il cui numero %1 non è un numero"))
+                            .arg(citato(id));
         return l;
     }
     l.id = n;
     const auto male = [&](const QString &perche) {
         Lavoro r;
         r.id = l.id;
-        r.illeggibile = QStringLiteral("record %1: ").arg(l.id) + perche;
+        r.illeggibile =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "record %1: %2")).arg(QString::number(l.id), perche);
         return r;
     };
     if (l.id <= 0)
-        return male(QStringLiteral("a number no job is given"));
+        return male(tradotto(QT_TRANSLATE_NOOP("vardo", "un numero che nessun lavoro riceve")));
     const auto testo = [&](const QVariant &v) {
         return v.isNull() ? QString() : taglia(v.toString(), corto);
     };
     const QVariant ora = q.value(i++);
     l.ora = QDateTime::fromString(ora.toString(), Qt::ISODateWithMs);
     if (!l.ora.isValid())
-        return male(QStringLiteral("its time ") + citato(ora) + QStringLiteral(" cannot be read"));
+        return male(
+            tradotto(QT_TRANSLATE_NOOP("vardo", "la sua ora %1 non si può leggere")).arg(citato(ora)));
     const QVariant operazione = q.value(i++);
     const std::optional<Operazione> op = operazioneDaNome(operazione.toString());
     if (!op)
-        return male(QStringLiteral("its command ") + citato(operazione) +
-                    QStringLiteral(" is none this program knows"));
+        return male(tradotto(QT_TRANSLATE_NOOP(
+                                 "vardo", "il suo comando %1 non è tra quelli che questo programma conosce"))
+                        .arg(citato(operazione)));
     l.operazione = *op;
     l.versioneCatalogo = testo(q.value(i++));
     l.marca = testo(q.value(i++));
@@ -1319,14 +1399,15 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
     const QVariant voce = q.value(i++);
     if (!voce.isNull()) {
         if (!intero(voce, n))
-            return male(QStringLiteral("its catalogue entry ") + citato(voce) +
-                        QStringLiteral(" is not a number"));
+            return male(tradotto(QT_TRANSLATE_NOOP("vardo", "la sua voce di catalogo %1 non è un numero"))
+                            .arg(citato(voce)));
         l.voce = n;
     }
     const QVariant tipo = q.value(i++);
     if (!intero(tipo, n) || n < 0 || n > 3)
-        return male(QStringLiteral("its kind ") + citato(tipo) +
-                    QStringLiteral(" is none this program knows"));
+        return male(tradotto(QT_TRANSLATE_NOOP(
+                                 "vardo", "il suo tipo %1 non è tra quelli che questo programma conosce"))
+                        .arg(citato(tipo)));
     l.tipo = int(n);
     l.identificativo = testo(q.value(i++));
     for (SezioniLavoro *fase : {&l.prima, &l.scelte, &l.scritte, &l.dopo})
@@ -1337,17 +1418,20 @@ Lavoro daRiga(const QSqlQuery &q, int versione, bool corto)
         }
     const QVariant esito = q.value(i++);
     if (!intero(esito, n) || n < -1 || n > 255)
-        return male(QStringLiteral("its result ") + citato(esito) + QStringLiteral(" is no result code"));
+        return male(tradotto(QT_TRANSLATE_NOOP("vardo", "il suo esito %1 non è un codice di esito"))
+                        .arg(citato(esito)));
     l.esito = int(n);
     const QVariant verifica = q.value(i++);
     const std::optional<Verifica> ver = verificaDaNome(verifica.toString());
     if (!ver)
-        return male(QStringLiteral("its verification ") + citato(verifica) +
-                    QStringLiteral(" is none this program knows"));
+        return male(tradotto(QT_TRANSLATE_NOOP(
+                                 "vardo", "la sua verifica %1 non è tra quelle che questo programma conosce"))
+                        .arg(citato(verifica)));
     l.verifica = *ver;
     const QVariant durata = q.value(i++);
     if (!intero(durata, n) || n < 0)
-        return male(QStringLiteral("its duration ") + citato(durata) + QStringLiteral(" is not a number"));
+        return male(
+            tradotto(QT_TRANSLATE_NOOP("vardo", "la sua durata %1 non è un numero")).arg(citato(durata)));
     l.durataMs = n;
     l.fileTraccia = testo(q.value(i++));
     if (versione >= 2) {
@@ -1473,10 +1557,11 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
                 atteso.id = id;
                 atteso.illeggibile.clear();
                 if (!letto.next())
-                    diverso = QStringLiteral("the record is not there when read back");
+                    diverso = tradotto(QT_TRANSLATE_NOOP("vardo", "riletto, il record non c'è"));
                 else if (const Lavoro l = daRiga(letto, VERSIONE_SCHEMA, false); !(l == atteso))
                     diverso = l.illeggibile.isEmpty()
-                                  ? QStringLiteral("the record read back differs from the one written")
+                                  ? tradotto(QT_TRANSLATE_NOOP(
+                                        "vardo", "il record riletto è diverso da quello scritto"))
                                   : l.illeggibile;
             }
         }
@@ -1497,12 +1582,15 @@ std::optional<qint64> GiornaleSqlite::scriviRecord(const Lavoro &lavoro, QString
         return chiudiTransazione(c->db, QSqlError());
     };
     const QSqlError e = conRiprova(m_totaleMs, scrivi);
-    m_errore =
-        motivoScrittura(e, m_percorso, QStringLiteral(" stayed busy (another program is writing to it)"));
+    m_errore = motivoScrittura(
+        e, m_percorso,
+        tradotto(QT_TRANSLATE_NOOP(
+            "vardo", "il giornale %1 è rimasto occupato (un altro programma ci sta scrivendo)")));
     if (classifica(e) == Guasto::Danneggiato)
-        diverso = QStringLiteral("it is damaged");
+        diverso = danneggiatoTesto();
     if (!diverso.isEmpty() && sano) {
-        m_errore = QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso;
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile scrivere il giornale %1: %2"))
+                       .arg(m_percorso, diverso);
         diverso.clear();
     }
     if (!diverso.isEmpty() || !m_errore.isEmpty())
@@ -1514,7 +1602,7 @@ std::optional<qint64> GiornaleSqlite::registra(const Lavoro &dato)
 {
     m_errore.clear();
     if (!c) {
-        m_errore = QStringLiteral("the journal is not open");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale non è aperto"));
         return std::nullopt;
     }
     Lavoro lavoro = dato;
@@ -1560,8 +1648,8 @@ std::optional<qint64> GiornaleSqlite::registra(const Lavoro &dato)
             return std::nullopt;
         id = scriviRecord(lavoro, diverso);
         if (!id && !diverso.isEmpty())
-            m_errore =
-                QStringLiteral("cannot write the journal ") + m_percorso + QStringLiteral(": ") + diverso;
+            m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile scrivere il giornale %1: %2"))
+                           .arg(m_percorso, diverso);
     }
     return id;
 }
@@ -1570,7 +1658,7 @@ bool GiornaleSqlite::provaScrittura()
 {
     m_errore.clear();
     if (!c) {
-        m_errore = QStringLiteral("the journal is not open");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale non è aperto"));
         return false;
     }
     // Setting the version to itself writes the first page, so a file that
@@ -1584,7 +1672,9 @@ bool GiornaleSqlite::provaScrittura()
         return err;
     });
     m_errore =
-        motivoScrittura(e, m_percorso, QStringLiteral(" stays busy (another program is writing to it)"));
+        motivoScrittura(e, m_percorso,
+                        tradotto(QT_TRANSLATE_NOOP(
+                            "vardo", "il giornale %1 resta occupato (un altro programma ci sta scrivendo)")));
     return m_errore.isEmpty();
 }
 
@@ -1615,10 +1705,18 @@ QString inizioGiorno(const QDate &giorno)
 
 QString letturaFallita(const QString &percorso, const QSqlError &e)
 {
-    return QStringLiteral("cannot read the journal ") + percorso + QStringLiteral(": ") +
-           (classifica(e) == Guasto::Occupato      ? QStringLiteral("another program keeps it busy")
-            : classifica(e) == Guasto::Danneggiato ? QStringLiteral("it is damaged")
-                                                   : e.text());
+    switch (classifica(e)) {
+    case Guasto::Occupato:
+        return tradotto(
+                   QT_TRANSLATE_NOOP(
+                       "vardo", "impossibile leggere il giornale %1: un altro programma lo tiene occupato"))
+            .arg(percorso);
+    case Guasto::Danneggiato:
+        return tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale %1: è danneggiato"))
+            .arg(percorso);
+    default:
+        return letturaImpossibileTesto(percorso, e.text());
+    }
 }
 
 } // namespace
@@ -1649,7 +1747,7 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
     if (m_senzaTabella)
         return PaginaElenco();
     if (!c) {
-        m_errore = QStringLiteral("the journal is not open");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale non è aperto"));
         return std::nullopt;
     }
     QStringList condizioni;
@@ -1815,10 +1913,14 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
         Lavoro guasto;
         guasto.id = buono + 1;
         guasto.illeggibile =
-            noto ? QStringLiteral("records %1 to %2 cannot be read: the journal is damaged there")
+            noto ? tradotto(QT_TRANSLATE_NOOP(
+                                "vardo",
+                                "i record da %1 a %2 non si possono leggere: lì il giornale è danneggiato"))
                        .arg(guasto.id)
                        .arg(cima)
-                 : QStringLiteral("the records from %1 up cannot be read: the journal is damaged there")
+                 : tradotto(QT_TRANSLATE_NOOP(
+                                "vardo",
+                                "i record da %1 in su non si possono leggere: lì il giornale è danneggiato"))
                        .arg(guasto.id);
         lavori.aggiungi(guasto);
         if (buono <= 0)
@@ -1854,7 +1956,7 @@ bool GiornaleSqlite::aggiornaLettura()
     if (l == Lettura::Pronto || l == Lettura::Vuoto)
         return true;
     if (m_errore.isEmpty())
-        m_errore = QStringLiteral("cannot read the journal ") + m_percorso;
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "impossibile leggere il giornale %1")).arg(m_percorso);
     return false;
 }
 
@@ -1867,11 +1969,12 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     m_senzaTabella = false;
     const QFileInfo info(m_percorso);
     if (m_percorso.trimmed().isEmpty()) {
-        m_errore = QStringLiteral("no journal file given (the path is empty)");
+        m_errore =
+            tradotto(QT_TRANSLATE_NOOP("vardo", "nessun file del giornale indicato (il percorso è vuoto)"));
         return Lettura::Illeggibile;
     }
     if (nomeDiDispositivo(m_percorso)) {
-        m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
+        m_errore = nonRegolareTesto(m_percorso);
         return Lettura::Illeggibile;
     }
     if (collegamentoRotto(info)) {
@@ -1879,15 +1982,16 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
         return Lettura::Illeggibile;
     }
     if (!info.exists()) {
-        m_errore = QStringLiteral("there is no journal at ") + m_percorso;
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "non c'è alcun giornale in %1")).arg(m_percorso);
         return Lettura::Mancante;
     }
     if (info.isDir()) {
-        m_errore = m_percorso + QStringLiteral(" is a folder, not a journal file");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "%1 è una cartella, non un file del giornale"))
+                       .arg(m_percorso);
         return Lettura::Illeggibile;
     }
     if (!info.isFile()) {
-        m_errore = m_percorso + QStringLiteral(" is not a regular file and cannot hold a journal");
+        m_errore = nonRegolareTesto(m_percorso);
         return Lettura::Illeggibile;
     }
     const Esame e = esame(m_percorso, false, m_occupatoMs);
@@ -1911,21 +2015,23 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
         // A journal cut short or damaged further in still shows what it
         // holds, each record that cannot be read as such; one that is no
         // journal at all is not read.
-        if (e.versione <= 0 || e.perche.startsWith(QLatin1String("it holds"))) {
-            m_errore =
-                QStringLiteral("the journal ") + m_percorso + QStringLiteral(" cannot be read: ") + e.perche;
+        if (e.versione <= 0 || e.perche == databaseAltruiTesto()) {
+            m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale %1 non si può leggere: %2"))
+                           .arg(m_percorso, e.perche);
             return Lettura::Danneggiato;
         }
-        m_avviso = QStringLiteral("the journal ") + m_percorso + QStringLiteral(" is damaged (") + e.perche +
-                   QStringLiteral("): the records that cannot be read are listed as such");
+        m_avviso = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale %1 è danneggiato (%2): i record che non "
+                                                       "si possono leggere sono elencati come tali"))
+                       .arg(m_percorso, e.perche);
         break;
     case Stato::Buono:
         break;
     }
     if (!e.registroAlieno.isEmpty()) {
-        const QString detto = QStringLiteral("the file ") + m_percorso +
-                              QStringLiteral("-wal beside the journal is not its own (") + e.registroAlieno +
-                              QStringLiteral("): it was not read");
+        const QString detto =
+            tradotto(QT_TRANSLATE_NOOP(
+                         "vardo", "il file %1-wal accanto al giornale non è il suo (%2): non è stato letto"))
+                .arg(m_percorso, e.registroAlieno);
         m_avviso = m_avviso.isEmpty() ? detto : m_avviso + QStringLiteral("; ") + detto;
     }
     if (!e.conRegistro)
@@ -1933,7 +2039,7 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     c = connetti(m_percorso, e.conRegistro ? Modo::Lettura : Modo::SoloFile, m_occupatoMs, e.corto);
     if (!c->db.isValid()) {
         chiudi();
-        m_errore = QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il driver SQLite di Qt (QSQLITE) non è installato"));
         return Lettura::Illeggibile;
     }
     const Schema s = leggiSchema(*c, false);
@@ -1953,8 +2059,10 @@ Giornale::Lettura GiornaleSqlite::apriInLettura()
     if (s.versione == 0 || !s.conLavori) {
         chiudi();
         if (s.tabelle > 0) {
-            m_errore = QStringLiteral("the file ") + m_percorso +
-                       QStringLiteral(" holds another program's database, not a journal");
+            m_errore = tradotto(QT_TRANSLATE_NOOP(
+                                    "vardo",
+                                    "il file %1 contiene il database di un altro programma, non un giornale"))
+                           .arg(m_percorso);
             return Lettura::Danneggiato;
         }
         m_senzaTabella = true;
@@ -1976,7 +2084,7 @@ bool GiornaleSqlite::cercaPer(const QString &colonna, const QVariant &chiave, st
     if (m_senzaTabella)
         return true;
     if (!c) {
-        m_errore = QStringLiteral("the journal is not open");
+        m_errore = tradotto(QT_TRANSLATE_NOOP("vardo", "il giornale non è aperto"));
         return false;
     }
     // Journals before uids had none to look for.
@@ -1999,7 +2107,9 @@ bool GiornaleSqlite::cercaPer(const QString &colonna, const QVariant &chiave, st
         Lavoro guasto;
         guasto.id = colonna == QLatin1String("id") ? chiave.toLongLong() : 0;
         guasto.illeggibile =
-            QStringLiteral("record %1 cannot be read: the journal is damaged there").arg(chiave.toString());
+            tradotto(
+                QT_TRANSLATE_NOOP("vardo", "il record %1 non si può leggere: lì il giornale è danneggiato"))
+                .arg(chiave.toString());
         trovato = guasto;
         return true;
     }

@@ -368,9 +368,11 @@ InvioGiornale::Esito InvioGiornale::invia(bool controlla)
         e.riuscito = e.illeggibili == 0;
         if (!e.riuscito) {
             e.restanti = e.illeggibili;
-            e.errore = QStringLiteral("%1 records of %2 cannot be read and were not sent")
-                           .arg(e.illeggibili)
-                           .arg(m_locale.descrizione());
+            e.errore =
+                tradotto(QT_TRANSLATE_NOOP("vardo",
+                                           "%1 record di %2 non si possono leggere e non sono stati inviati"))
+                    .arg(e.illeggibili)
+                    .arg(m_locale.descrizione());
         }
     };
     if (m_osserva)

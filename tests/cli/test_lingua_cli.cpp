@@ -7,11 +7,18 @@
 // they read as written.
 #include "support/EseguiCli.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -155,6 +162,83 @@ private slots:
                                              QRegularExpression::MultilineOption),
                           QString());
         const QString f = fuggito(testo + u.errore, dati);
+        QVERIFY2(f.isEmpty(), qPrintable(f));
+    }
+
+    // The journal's own messages, which reach standard error whole or as the
+    // reason inside another: a journal that is no database, one cut short
+    // (read, and set aside by a job), one of a newer program, one locked.
+    void giornaleGuasto_data()
+    {
+        QTest::addColumn<QString>("guasto");
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<int>("codice");
+        QTest::newRow("not a database, read") << "rumore" << QStringList{"history"} << 74;
+        QTest::newRow("not a database, set aside") << "rumore" << QStringList{"read", "--simulate", "1"} << 6;
+        QTest::newRow("cut short, read") << "corto" << QStringList{"history"} << 74;
+        QTest::newRow("cut short, one record") << "corto" << QStringList{"history", "show", "1"} << 74;
+        QTest::newRow("cut short, set aside") << "corto" << QStringList{"read", "--simulate", "1"} << 6;
+        QTest::newRow("newer") << "futuro" << QStringList{"history"} << 74;
+#ifdef Q_OS_UNIX
+        QTest::newRow("locked") << "bloccato" << QStringList{"history"} << 74;
+#endif
+    }
+    void giornaleGuasto()
+    {
+        QFETCH(QString, guasto);
+        QFETCH(QStringList, argomenti);
+        QFETCH(int, codice);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString giornale = dir.filePath(QStringLiteral("giornale.sqlite"));
+        if (guasto == QLatin1String("rumore")) {
+            QFile f(giornale);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("these are no journal's pages");
+        } else {
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(
+                    inLingua(QStringLiteral("zz"), {"read", "--simulate", "1", "--journal", giornale}).codice,
+                    6);
+            QFile f(giornale);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 8192);
+            if (guasto == QLatin1String("corto")) {
+                QVERIFY(f.resize(f.size() - 4096 - 100));
+            } else if (guasto == QLatin1String("futuro")) {
+                // The header's user_version (offset 60), far ahead.
+                QVERIFY(f.seek(60));
+                f.write(QByteArray::fromHex("00000063"));
+            }
+        }
+#ifdef Q_OS_UNIX
+        // As SQLite holds a file it is writing: another program's lock on
+        // the bytes where its readers take theirs.
+        int fd = -1;
+        const auto libera = qScopeGuard([&] {
+            if (fd >= 0)
+                ::close(fd);
+        });
+        if (guasto == QLatin1String("bloccato")) {
+            fd = ::open(QFile::encodeName(giornale).constData(), O_RDWR);
+            QVERIFY(fd >= 0);
+            struct flock blocco = {};
+            blocco.l_type = F_WRLCK;
+            blocco.l_whence = SEEK_SET;
+            blocco.l_start = 0x40000002;
+            blocco.l_len = 510;
+            QCOMPARE(::fcntl(fd, F_SETLK, &blocco), 0);
+        }
+#endif
+        const Uscita u = inLingua(QStringLiteral("zz"), argomenti + QStringList{"--journal", giornale});
+        QVERIFY2(u.codice == codice, qPrintable(QString::number(u.codice) + u'\n' + u.testo + u.errore));
+        QVERIFY2(!u.errore.trimmed().isEmpty(), qPrintable(u.testo));
+        // Standard output is the listing, data; so are the paths, those of
+        // the files set aside among them.
+        QStringList dati = QStringList{QStringLiteral("vardo-cli"), dir.path()} + argomenti;
+        for (const QString &nome : QDir(dir.path()).entryList(QDir::Files))
+            dati << nome;
+        const QString f = fuggito(u.errore, dati);
         QVERIFY2(f.isEmpty(), qPrintable(f));
     }
 

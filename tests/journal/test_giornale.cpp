@@ -2,6 +2,7 @@
 // files that cannot hold a journal are refused or set aside; writers that
 // share one file (threads holding it, several processes, one killed half way)
 // lose nothing.
+#include "common/Traduzione.h"
 #include "journal/GiornaleSqlite.h"
 #include "journal/PaginaElenco.h"
 
@@ -107,6 +108,8 @@ class TestGiornale : public QObject
 {
     Q_OBJECT
 private slots:
+    // The messages read here are the English ones.
+    void initTestCase() { QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese)); }
     void init();
     void andataRitorno();
     void dalPiuRecente();
@@ -118,6 +121,7 @@ private slots:
     void fileDanneggiatoMessoDaParte();
     void schemaPiuNuovoIntatto_data();
     void schemaPiuNuovoIntatto();
+    void segniNelPercorso();
     void occupatoDaUnAltro();
     void occupatoTroppoALungo();
     void processiConcorrenti();
@@ -381,6 +385,29 @@ void TestGiornale::schemaPiuNuovoIntatto()
     QCOMPARE(impronta(file()), prima);
     QCOMPARE(impronta(file() + "-wal"), registroPrima);
     QVERIFY(QDir(m_dir->path()).entryList({QStringLiteral("*damaged*")}).isEmpty());
+}
+
+// A path is text, not a pattern: the %2 and %3 in a folder's name stay as
+// they are in the message, and the versions land where they belong.
+void TestGiornale::segniNelPercorso()
+{
+    const QString percorso = file(QStringLiteral("negozio %3 e %2/giornale %1.sqlite"));
+    {
+        GiornaleSqlite g(percorso);
+        QVERIFY2(g.apri(), qPrintable(g.errore()));
+        QVERIFY(g.registra(esempio(1)));
+    }
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(60));
+    // The header's user_version, far ahead.
+    QCOMPARE(f.write(QByteArray::fromHex("00000063")), 4);
+    f.close();
+    GiornaleSqlite g(percorso);
+    QVERIFY(!g.apri());
+    QCOMPARE(g.errore(), QStringLiteral("the journal ") + percorso +
+                             QStringLiteral(" was written by a newer version of vardo (journal version 99, "
+                                            "this program knows up to %1); it is left untouched")
+                                 .arg(GiornaleSqlite::VERSIONE_SCHEMA));
 }
 
 void TestGiornale::occupatoDaUnAltro()

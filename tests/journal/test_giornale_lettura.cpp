@@ -1,6 +1,7 @@
 // What the history window asks of the journal: pages narrowed by a typed
 // text and a span of days inside the query, and a look at the file that
 // never changes it, whatever the file holds.
+#include "common/Traduzione.h"
 #include "journal/GiornaleSqlite.h"
 
 #include <QCryptographicHash>
@@ -62,6 +63,8 @@ class TestGiornaleLettura : public QObject
 private slots:
     void initTestCase()
     {
+        // The messages read here are the English ones.
+        QVERIFY(vardo::impostaTraduzione(vardo::Lingua::Inglese));
         percorso = cartella.filePath(QStringLiteral("giornale.sqlite"));
         GiornaleSqlite g(percorso);
         QVERIFY(g.apri());
