@@ -1802,7 +1802,26 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
             q.next();
         return q.lastError().type() == QSqlError::NoError;
     };
-    // The record with this number, when the filter lets it through.
+    // The highest number at or below `id` that the table holds (0: none),
+    // read from the table's index alone; nothing when that cannot be read.
+    const auto numeroSotto = [&](qint64 id) -> std::optional<qint64> {
+        QSqlQuery q(c->db);
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT id FROM lavori WHERE id <= ? ORDER BY id DESC LIMIT 1")))
+            return std::nullopt;
+        q.addBindValue(id);
+        if (!q.exec())
+            return std::nullopt;
+        if (q.next())
+            return q.value(0).toLongLong();
+        if (q.lastError().type() != QSqlError::NoError)
+            return std::nullopt;
+        return qint64(0);
+    };
+    // The record with this number, when the filter lets it through. Its
+    // number may read while the rest of it lies on a damaged page: it is
+    // then listed as a record that cannot be read, never left out, since
+    // the filter cannot be asked about it either.
     const auto uno = [&](qint64 id) {
         QStringList dove = condizioni;
         QVariantList legati = valori;
@@ -1816,6 +1835,16 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
             if (q.exec() && q.next())
                 lavori.aggiungi(daRiga(q, m_versione, true));
         }
+        if (classifica(q.lastError()) == Guasto::Danneggiato) {
+            Lavoro guasto;
+            guasto.id = id;
+            guasto.illeggibile =
+                tradotto(QT_TRANSLATE_NOOP("vardo",
+                                           "il record %1 non si può leggere: lì il giornale è danneggiato"))
+                    .arg(id);
+            lavori.aggiungi(guasto);
+        }
+        return q.lastError();
     };
     for (;;) {
         if (limite > 0 && resta() <= 0)
@@ -1885,6 +1914,23 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
                                                    : (qint64(1) << 53);
         if (cima <= 0)
             break;
+        // The table's own index may still read where a record's texts do
+        // not (they can lie on pages of their own): then the next number
+        // it holds is the record that stopped the reading, taken on its own
+        // (listed as unreadable when it is), and the listing goes on below.
+        if (const std::optional<qint64> prossimo = numeroSotto(cima)) {
+            if (*prossimo <= 0)
+                break;
+            if (const QSqlError f = uno(*prossimo);
+                f.type() != QSqlError::NoError && classifica(f) != Guasto::Danneggiato) {
+                m_errore = letturaFallita(m_percorso, f);
+                return std::nullopt;
+            }
+            tetto = *prossimo - 1;
+            if (tetto <= 0)
+                break;
+            continue;
+        }
         qint64 fallito = cima + 1; // the lowest number seen to fail
         qint64 buono = 0;          // the highest seen to read (0: none)
         for (qint64 passo = 0;; passo = passo * 2 + 1) {
@@ -1904,7 +1950,11 @@ std::optional<PaginaElenco> GiornaleSqlite::elencoIn(int limite, qint64 primaDi,
         if (buono == cima) {
             // The record itself reads, only the way to it from above does
             // not: it is taken on its own and the listing goes on below.
-            uno(cima);
+            if (const QSqlError f = uno(cima);
+                f.type() != QSqlError::NoError && classifica(f) != Guasto::Danneggiato) {
+                m_errore = letturaFallita(m_percorso, f);
+                return std::nullopt;
+            }
             tetto = cima - 1;
             if (tetto <= 0)
                 break;

@@ -32,6 +32,7 @@ using prova::Uscita;
 
 constexpr int PICCOLO = 15;
 constexpr int GRANDE = 300;
+constexpr int LUNGO = 3; // jobs whose texts spill over onto pages of their own
 
 Uscita esegui(const QStringList &argomenti)
 {
@@ -105,7 +106,7 @@ class TestDanniGiornaleCli : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    QString m_piccolo, m_grande; // the fixtures, each in a folder of its own
+    QString m_piccolo, m_grande, m_lungo; // the fixtures, each in a folder of its own
     QString m_walAltroGiornale, m_walAltroDb, m_shmAltroGiornale;
     QString m_montato; // a mount point made by a case, undone by cleanup()
     bool m_radice = geteuid() == 0;
@@ -146,6 +147,8 @@ private slots:
         m_grande = c(QStringLiteral("grande/giornale.sqlite"));
         QVERIFY(scriviGiornale(m_piccolo, PICCOLO, 20));
         QVERIFY(scriviGiornale(m_grande, GRANDE, 200));
+        m_lungo = c(QStringLiteral("lungo/giornale.sqlite"));
+        QVERIFY(scriviGiornale(m_lungo, LUNGO, 6000));
         // A -wal that belongs to another journal, and one of another
         // database, taken while their writers still hold them.
         {
@@ -205,6 +208,11 @@ private slots:
         QTest::newRow("cut by its last page")
             << "taglia-grande:-4096" << 74 << "cut short" << -1 << true << "FAIL"
             << "set aside";
+        // The last job's number and start still read, the rest of it is
+        // gone: it is listed as unreadable, never left out.
+        QTest::newRow("a job's own pages cut off")
+            << "taglia-lungo:-4096" << 74 << "cut short" << LUNGO - 1 << true << "FAIL"
+            << "set aside";
         QTest::newRow("first page zeroed")
             << "azzera-grande:0" << 74 << "not a journal" << 0 << false << "FAIL"
             << "set aside";
@@ -245,13 +253,14 @@ private slots:
         const QString cartella = c(QStringLiteral("caso-%1").arg(++caso));
         QDir(cartella).removeRecursively();
         const bool grande = tipo.endsWith(QLatin1String("-grande"));
-        const int quanti = grande ? GRANDE : PICCOLO;
+        const bool lungo = tipo.endsWith(QLatin1String("-lungo"));
+        const int quanti = grande ? GRANDE : lungo ? LUNGO : PICCOLO;
         if (tipo == QLatin1String("sola-lettura") || tipo == QLatin1String("pieno")) {
             if (!m_radice)
                 QSKIP("a read-only or full file system needs root to mount a tmpfs");
             QVERIFY(montaTmpfs(cartella, QStringLiteral("1m")));
         }
-        QVERIFY(copia(grande ? m_grande : m_piccolo, cartella));
+        QVERIFY(copia(grande ? m_grande : lungo ? m_lungo : m_piccolo, cartella));
         const QString file = QDir(cartella).filePath(QStringLiteral("giornale.sqlite"));
         const qint64 dimensione = QFileInfo(file).size();
         if (tipo.startsWith(QLatin1String("taglia"))) {
