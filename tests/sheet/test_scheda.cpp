@@ -31,26 +31,36 @@ struct Letto {
     int pagine = -1;
 };
 
-Letto leggiPdf(const QByteArray &pdf)
+// What one of poppler's tools prints about the PDF: its options, the file,
+// then what goes after the file; nothing when it cannot run or fails.
+std::optional<QString> poppler(const QString &strumento, const QStringList &opzioni, const QByteArray &pdf,
+                               const QStringList &dopo = {})
 {
     QTemporaryDir cartella;
     const QString file = cartella.filePath(QStringLiteral("scheda.pdf"));
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
-        return {};
+        return std::nullopt;
     f.close();
-    Letto l;
-    QProcess testo;
-    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
-                                              QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    if (!testo.waitForFinished(60000) || testo.exitCode() != 0)
+    QProcess p;
+    p.start(strumento, opzioni + QStringList{file} + dopo);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+Letto leggiPdf(const QByteArray &pdf)
+{
+    const std::optional<QString> testo =
+        poppler(QStringLiteral("pdftotext"),
+                {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8")}, pdf,
+                {QStringLiteral("-")});
+    if (!testo)
         return {};
-    l.testo = QString::fromUtf8(testo.readAllStandardOutput());
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    if (info.waitForFinished(60000) && info.exitCode() == 0) {
-        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+    Letto l;
+    l.testo = *testo;
+    if (const std::optional<QString> info = poppler(QStringLiteral("pdfinfo"), {}, pdf)) {
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(*info);
         if (m.hasMatch())
             l.pagine = m.captured(1).toInt();
     }
@@ -102,21 +112,14 @@ struct Parola {
 
 QList<Parola> paroleDelPdf(const QByteArray &pdf)
 {
-    QTemporaryDir cartella;
-    const QString file = cartella.filePath(QStringLiteral("scheda.pdf"));
-    QFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
-        return {};
-    f.close();
-    QProcess testo;
-    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    if (!testo.waitForFinished(60000) || testo.exitCode() != 0)
+    const std::optional<QString> testo =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox")}, pdf, {QStringLiteral("-")});
+    if (!testo)
         return {};
     static const QRegularExpression parola(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     QList<Parola> parole;
-    for (const QRegularExpressionMatch &m :
-         parola.globalMatch(QString::fromUtf8(testo.readAllStandardOutput())))
+    for (const QRegularExpressionMatch &m : parola.globalMatch(*testo))
         parole.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     return parole;
