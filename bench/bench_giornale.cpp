@@ -104,6 +104,18 @@ BENCHMARK(BM_Base_InsertGrezzo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr int LAVORI = 10000;
 
+// The journal's columns a copy of a record takes as they are: all but its
+// number and its uid, which every copy has of its own.
+QString colonneDaCopiare(QSqlQuery &q)
+{
+    QStringList colonne;
+    q.exec(QStringLiteral("PRAGMA table_info(lavori)"));
+    while (q.next())
+        if (q.value(1).toString() != QLatin1String("id") && q.value(1).toString() != QLatin1String("uid"))
+            colonne << q.value(1).toString();
+    return colonne.join(QStringLiteral(", "));
+}
+
 // A journal of 10,000 jobs, made once: one job recorded through the journal,
 // then copied by plain SQL in one transaction (10,000 durable commits would
 // take longer than the measurements).
@@ -119,12 +131,7 @@ QString giornaleDiDiecimila()
         Grezza grezza(f);
         QSqlDatabase db = grezza.db();
         QSqlQuery q(db);
-        QStringList colonne;
-        q.exec(QStringLiteral("PRAGMA table_info(lavori)"));
-        while (q.next())
-            if (q.value(1).toString() != QLatin1String("id") && q.value(1).toString() != QLatin1String("uid"))
-                colonne << q.value(1).toString();
-        const QString elenco = colonne.join(QStringLiteral(", "));
+        const QString elenco = colonneDaCopiare(q);
         q.exec(QStringLiteral("BEGIN"));
         // Each copy a uid of its own, as every job has.
         for (int n = 1; n < LAVORI; n *= 2)
@@ -267,12 +274,7 @@ QString giornaleDi(int quanti, int lunghezza)
     Grezza grezza(f);
     QSqlDatabase db = grezza.db();
     QSqlQuery q(db);
-    QStringList colonne;
-    q.exec(QStringLiteral("PRAGMA table_info(lavori)"));
-    while (q.next())
-        if (q.value(1).toString() != QLatin1String("id") && q.value(1).toString() != QLatin1String("uid"))
-            colonne << q.value(1).toString();
-    const QString elenco = colonne.join(QStringLiteral(", "));
+    const QString elenco = colonneDaCopiare(q);
     q.exec(QStringLiteral("BEGIN"));
     if (lunghezza > LUNGHEZZA_RECORD) {
         QStringList testi;

@@ -148,20 +148,30 @@ const QString &testoDiLunghezza(int lunghezza)
     return it->second;
 }
 
+// The key of the benchmark's length, shown as its label; none (the run
+// skipped) when the catalogue stores no key of that length.
+const QString *testoDelBanco(benchmark::State &state)
+{
+    const QString &testo = testoDiLunghezza(int(state.range(0)));
+    if (testo.isEmpty()) {
+        state.SkipWithError("no stored key of this length");
+        return nullptr;
+    }
+    state.SetLabel(testo.toStdString());
+    return &testo;
+}
+
 // Keys of 4 to 14 characters: the search alone, then the search and its
 // suggestions (target: at most 1.5 times the search alone, every length).
 void BM_Lunghezza_Cerca(benchmark::State &state)
 {
     const vardo::Rudarivu &c = catalogo();
     const vardo::RigaMarca tutte{vardo::TUTTE_LE_MARCHE, 0};
-    const QString &testo = testoDiLunghezza(int(state.range(0)));
-    if (testo.isEmpty()) {
-        state.SkipWithError("no stored key of this length");
+    const QString *testo = testoDelBanco(state);
+    if (!testo)
         return;
-    }
-    state.SetLabel(testo.toStdString());
     for (auto _ : state)
-        benchmark::DoNotOptimize(vardo::Cerca_Modelli(c, tutte, testo));
+        benchmark::DoNotOptimize(vardo::Cerca_Modelli(c, tutte, *testo));
 }
 BENCHMARK(BM_Lunghezza_Cerca)->DenseRange(4, 14)->Unit(benchmark::kMillisecond);
 
@@ -169,16 +179,13 @@ void BM_Lunghezza_Cerca_E_Suggerisci(benchmark::State &state)
 {
     const vardo::Rudarivu &c = catalogo();
     const vardo::RigaMarca tutte{vardo::TUTTE_LE_MARCHE, 0};
-    const QString &testo = testoDiLunghezza(int(state.range(0)));
-    if (testo.isEmpty()) {
-        state.SkipWithError("no stored key of this length");
+    const QString *testo = testoDelBanco(state);
+    if (!testo)
         return;
-    }
-    state.SetLabel(testo.toStdString());
     qsizetype suggeriti = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vardo::Cerca_Modelli(c, tutte, testo));
-        suggeriti = vardo::Suggerisci_Modelli(c, tutte, testo).size();
+        benchmark::DoNotOptimize(vardo::Cerca_Modelli(c, tutte, *testo));
+        suggeriti = vardo::Suggerisci_Modelli(c, tutte, *testo).size();
     }
     state.counters["suggeriti"] = double(suggeriti);
 }
