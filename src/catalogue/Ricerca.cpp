@@ -10,6 +10,10 @@
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
 #define VARDO_SSE2 1
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define VARDO_AVX2 1
+#endif
 #endif
 #include <string_view>
 
@@ -53,6 +57,151 @@ int finoDelNome(const char *campo)
         --fino;
     return fino;
 #endif
+}
+
+constexpr qsizetype LARGHEZZA_MODELLO = 40;
+
+// The fields a search must test, among fields 0 .. n - 1 of modelli: a key
+// holds the letters and digits of its stored field in order, so only a field
+// that holds the query's first character, and its second (secondo, -1 for a
+// query of one character) after the first of those, can match. Their indices,
+// in order, go to uscita (room for n); gives how many. memchr finds each
+// first character over the column, and the rest of its field is looked at
+// for the second.
+qsizetype candidatiSemplici(const char *modelli, qsizetype n, char primo, int secondo, qint32 *uscita)
+{
+    constexpr qsizetype W = LARGHEZZA_MODELLO;
+    qsizetype conta = 0;
+    const char *inizio = modelli;
+    const char *fine = modelli + n * W;
+    while (inizio < fine) {
+        const void *trovato = std::memchr(inizio, primo, size_t(fine - inizio));
+        if (!trovato)
+            break;
+        const qsizetype k = (static_cast<const char *>(trovato) - modelli) / W;
+        const char *fineCampo = modelli + (k + 1) * W;
+        const char *dopo = static_cast<const char *>(trovato) + 1;
+        if (secondo < 0 || std::memchr(dopo, secondo, size_t(fineCampo - dopo)))
+            uscita[conta++] = qint32(k);
+        inizio = fineCampo;
+    }
+    return conta;
+}
+
+#if VARDO_AVX2
+// The bytes of a stored model field equal to c, one bit each (bit 0 for byte 0).
+quint64 byteUguali(const char *campo, char c)
+{
+    const __m128i v = _mm_set1_epi8(c);
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 24));
+    return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, v)))) |
+           (quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, v)))) << 16) |
+           (quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(d, v)))) << 24);
+}
+
+// The same fields, where the processor has AVX2 (decided once, at run time):
+// the first character found 32 bytes at a time without a call for each, the
+// second by one look at the bytes of the field. Nothing outside the n fields
+// is read.
+__attribute__((target("avx2"))) qsizetype candidatiAvx2(const char *modelli, qsizetype n, char primo,
+                                                        int secondo, qint32 *uscita)
+{
+    constexpr qsizetype W = LARGHEZZA_MODELLO;
+    const qsizetype lunghezza = n * W;
+    const __m256i p = _mm256_set1_epi8(primo);
+    qsizetype conta = 0;
+    qsizetype prossimo = 0; // the start of the first field not yet decided
+    const auto decidi = [&](qsizetype pos) {
+        const qsizetype k = pos / W;
+        const qsizetype campo = k * W;
+        if (secondo < 0 || (byteUguali(modelli + campo, char(secondo)) >> (pos - campo + 1)) != 0)
+            uscita[conta++] = qint32(k);
+        prossimo = campo + W;
+    };
+    qsizetype t = 0;
+    for (; t + 32 <= lunghezza; t += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(modelli + t));
+        quint32 m = quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, p)));
+        // Bytes of a field already decided are passed over.
+        while (m) {
+            const qsizetype salta = prossimo - t;
+            if (salta >= 32)
+                break;
+            if (salta > 0)
+                m &= ~0u << salta;
+            if (!m)
+                break;
+            decidi(t + std::countr_zero(m));
+        }
+    }
+    for (t = qMax(t, prossimo); t < lunghezza; ++t)
+        if (modelli[t] == primo) {
+            decidi(t);
+            t = prossimo - 1;
+        }
+    return conta;
+}
+
+// The same again with AVX-512 (decided once, at run time), a field at a time
+// without a branch: the bytes of field k equal to either character, and
+// whether one of the second lies above the first of the first.
+__attribute__((target("avx512f,avx512bw"))) inline void decidiAvx512(qsizetype k, __m512i campo, __m512i p,
+                                                                     __m512i s, bool soloPrimo,
+                                                                     qint32 *uscita, qsizetype &conta)
+{
+    constexpr __mmask64 CAMPO = (__mmask64(1) << LARGHEZZA_MODELLO) - 1;
+    const quint64 m0 = _mm512_mask_cmpeq_epi8_mask(CAMPO, campo, p);
+    const quint64 m1 = _mm512_mask_cmpeq_epi8_mask(CAMPO, campo, s);
+    // Above the lowest bit of m0; nothing when m0 is empty.
+    const quint64 sopra = ~(((m0 & (0 - m0)) << 1) - 1);
+    uscita[conta] = qint32(k);
+    conta += soloPrimo ? m0 != 0 : (m1 & sopra) != 0;
+}
+
+__attribute__((target("avx512f,avx512bw"))) qsizetype candidatiAvx512(const char *modelli, qsizetype n,
+                                                                      char primo, int secondo, qint32 *uscita)
+{
+    constexpr qsizetype W = LARGHEZZA_MODELLO;
+    constexpr __mmask64 CAMPO = (__mmask64(1) << W) - 1;
+    const __m512i p = _mm512_set1_epi8(primo);
+    const __m512i s = _mm512_set1_epi8(char(secondo));
+    const bool soloPrimo = secondo < 0;
+    // A field's 64-byte load reaches 24 bytes into the next; the last fields
+    // read only their own 40 bytes.
+    const qsizetype interi = n * W >= 64 ? (n * W - 64) / W + 1 : 0;
+    qsizetype conta = 0;
+    qsizetype k = 0;
+    for (; k < interi; ++k)
+        decidiAvx512(k, _mm512_loadu_si512(modelli + k * W), p, s, soloPrimo, uscita, conta);
+    for (; k < n; ++k)
+        decidiAvx512(k, _mm512_maskz_loadu_epi8(CAMPO, modelli + k * W), p, s, soloPrimo, uscita, conta);
+    return conta;
+}
+
+bool conAvx512()
+{
+    static const bool si = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return si;
+}
+
+bool conAvx2()
+{
+    static const bool si = __builtin_cpu_supports("avx2");
+    return si;
+}
+#endif
+
+qsizetype candidati(const char *modelli, qsizetype n, char primo, int secondo, qint32 *uscita)
+{
+#if VARDO_AVX2
+    if (conAvx512())
+        return candidatiAvx512(modelli, n, primo, secondo, uscita);
+    if (conAvx2())
+        return candidatiAvx2(modelli, n, primo, secondo, uscita);
+#endif
+    return candidatiSemplici(modelli, n, primo, secondo, uscita);
 }
 
 // Writes the filtered key of a model field into chiave (room for 40 bytes) and
@@ -133,10 +282,9 @@ ScansioneModelli::ScansioneModelli(const IntervalloRicerca &intervallo, const QS
 }
 
 // The search as it is defined: every entry of the range, in order, its model
-// filtered again each time. A key holds the letters and digits of the stored
-// field in order, so only an entry whose field holds the query's first
-// character can match; memchr finds those entries over the slice's column far
-// faster than filtering every field, and the rest are skipped unread.
+// filtered again each time. Only the candidates (above) can match; they are
+// found over the slice's column far faster than filtering every field, and
+// the rest are skipped unread.
 void ScansioneModelli::fetta(qint32 primo, qint32 voci, const char *modelli, const char *tipi)
 {
     if (m_finita)
@@ -177,27 +325,18 @@ void ScansioneModelli::fetta(qint32 primo, qint32 voci, const char *modelli, con
             }
         return;
     }
-    const char *inizio = modelli + qsizetype(da - primo) * w;
-    const char *fine = modelli + (qsizetype(a - primo) + 1) * w;
-    while (inizio < fine) {
-        const void *trovato = std::memchr(inizio, q.front(), size_t(fine - inizio));
-        if (!trovato)
-            break;
-        const qsizetype pos = static_cast<const char *>(trovato) - modelli;
-        const qint32 i = primo + qint32(pos / w);
-        // The first of the query's characters in this field: a key that holds
-        // the query holds its second character after it, in the same field.
-        const char *fineCampo = modelli + (qsizetype(i - primo) + 1) * w;
-        const char *dopo = static_cast<const char *>(trovato) + 1;
-        if (q.size() >= 2 && !std::memchr(dopo, q[1], size_t(fineCampo - dopo))) {
-            inizio = fineCampo;
-            continue;
-        }
-        if (!prova(i)) {
-            m_finita = true;
-            return;
-        }
-        inizio = modelli + (qsizetype(i - primo) + 1) * w;
+    // A few thousand fields at a time: their candidates, then the test of each.
+    constexpr qint32 GRUPPO = 2048;
+    qint32 scelti[GRUPPO];
+    const int secondo = q.size() >= 2 ? int(static_cast<unsigned char>(q[1])) : -1;
+    for (qint32 g = da; g <= a; g += GRUPPO) {
+        const qint32 quanti = qMin<qint32>(GRUPPO, a - g + 1);
+        const qsizetype n = candidati(modelli + qsizetype(g - primo) * w, quanti, q.front(), secondo, scelti);
+        for (qsizetype j = 0; j < n; ++j)
+            if (!prova(g + scelti[j])) {
+                m_finita = true;
+                return;
+            }
     }
 }
 

@@ -27,6 +27,10 @@
 #if defined(Q_OS_LINUX)
 #include <sys/stat.h>
 #endif
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <unistd.h>
+#endif
 #include <QDateTime>
 #include <functional>
 #include <limits>
@@ -687,6 +691,28 @@ struct FileRudarivu::Dati {
     QDateTime modificato;
 #endif
 
+    // byte bytes from offset pos, or fewer when the file ends or fails first.
+    qint64 leggiDa(qint64 pos, char *dove, qint64 byte)
+    {
+#if defined(Q_OS_UNIX)
+        // One call for each read, where a seek and a read would be two.
+        const int fd = file.handle();
+        return leggiTutto(dove, byte, [fd, &pos](char *p, qint64 quanti) -> qint64 {
+            ssize_t r;
+            do
+                r = ::pread(fd, p, size_t(quanti), off_t(pos));
+            while (r < 0 && errno == EINTR);
+            if (r > 0)
+                pos += r;
+            return r;
+        });
+#else
+        if (!file.seek(pos))
+            return 0;
+        return leggiTutto(dove, byte, [this](char *p, qint64 quanti) { return file.read(p, quanti); });
+#endif
+    }
+
     // The file is still the one whose headers were checked: same size, not
     // written since (a write moves the modification time; the change time
     // would also move when an upgrade unlinks the file we hold, which is
@@ -782,11 +808,8 @@ LetturaCatalogo FileRudarivu::scorri(InsiemeCampi campi, qint32 primo, qint32 ul
                 std::memcpy(dove - w, dove + qsizetype(f.voci - 1) * w, size_t(w));
             const qint64 pos = d->struttura.inizio[size_t(k)] + qint64(da) * w;
             const qint64 byte = qint64(voci) * w;
-            if (!d->file.seek(pos))
-                return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos}), d->percorso);
             // A file cut short since its headers were read ends here, cleanly.
-            const qint64 letti =
-                leggiTutto(dove, byte, [this](char *p, qint64 quanti) { return d->file.read(p, quanti); });
+            const qint64 letti = d->leggiDa(pos, dove, byte);
             if (letti < byte)
                 return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos + letti}), d->percorso);
         }

@@ -391,6 +391,29 @@ int dump(const QStringList &args)
     return USCITA_OK;
 }
 
+// How many of voci stored Tipo values (16-bit little-endian) are 0: four at a
+// time in a 64-bit word, without a branch on each (a few entries in a hundred
+// are pictures, at random).
+qint64 tipiZero(const char *tipi, qint32 voci)
+{
+    constexpr quint64 BASSI = 0x00FF00FF00FF00FFull;
+    constexpr quint64 UNO = 0x0001000100010001ull;
+    qint64 zeri = 0;
+    qint32 k = 0;
+    for (; k + 4 <= voci; k += 4) {
+        quint64 x;
+        std::memcpy(&x, tipi + 2 * k, sizeof x);
+        // Each 16-bit lane 0 or, if its value is not 0, 1 to 255; then its top
+        // bit set by the carry of 0x7FFF exactly when it is not 0.
+        x = (x | (x >> 8)) & BASSI;
+        const quint64 pieni = ((x + 0x7FFF * UNO) >> 15) & UNO;
+        zeri += 4 - qint64((pieni * UNO) >> 48);
+    }
+    for (; k < voci; ++k)
+        zeri += (tipi[2 * k] | tipi[2 * k + 1]) == 0;
+    return zeri;
+}
+
 int check(const QStringList &args)
 {
     if (args.size() != 1)
@@ -430,8 +453,7 @@ int check(const QStringList &args)
                 const qsizetype k = i - f.primo;
                 return tipi[2 * k] == 0 && tipi[2 * k + 1] == 0;
             };
-            for (qint32 i = f.primo; i < f.primo + f.voci; ++i)
-                immagini += immagine(i);
+            immagini += tipiZero(tipi, f.voci);
             const char *base = f.colonna(Campo::Modello);
             const char *da = base;
             const char *fine = base + qsizetype(f.voci) * w;
