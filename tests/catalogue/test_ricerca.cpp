@@ -4,6 +4,7 @@
 #include "catalogue/Ricerca.h"
 #include "catalogue/Testo.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace vardo;
@@ -201,6 +202,8 @@ private slots:
                              QStringLiteral("A"),
                              QStringLiteral("12"),
                              QStringLiteral("ZZZZZQ"),
+                             QStringLiteral("QQ"),
+                             QStringLiteral("11"),
                              QStringLiteral("a-b"),
                              QStringLiteral("-")};
         // Pieces of stored names, so most queries hit something.
@@ -219,6 +222,38 @@ private slots:
             }
         }
         QVERIFY(conLimite > 0);
+    }
+
+    // Fields of 40 bytes packed with the query's characters at every place,
+    // the last byte included, so that a candidate's first and second
+    // characters fall on either side of field and slice edges; every brand
+    // line starts the scan at another offset. The listing must be the search
+    // as worded.
+    void caratteriAiBordi()
+    {
+        QRandomGenerator caso(7);
+        const QString alfabeto = QStringLiteral("QZ-9a");
+        QVector<VoceCatalogo> v;
+        for (int k = 0; k < 3000; ++k) {
+            const int lunghezza = caso.bounded(3) == 0 ? 40 : 1 + caso.bounded(40);
+            QString m;
+            for (int c = 0; c < lunghezza; ++c)
+                m += alfabeto[caso.bounded(alfabeto.size())];
+            if (m.trimmed().isEmpty())
+                m = QStringLiteral("Q");
+            const QString marca = QStringLiteral("M%1").arg(k / (1 + k % 97));
+            v.append(fixture::modello(marca, m, qint16(caso.bounded(8) == 0 ? 0 : 1)));
+        }
+        const Rudarivu c = fixture::catalogo(v);
+        const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
+        QVERIFY(marche.size() > 20);
+        for (const char *q : {"QZ", "ZQ", "QQ", "Q", "9Q", "QZ9Q", "Q-Z", "ZZZZ", "99a"}) {
+            for (qsizetype r = 0; r < marche.size(); r += 1 + r / 4) {
+                const QString testo = QString::fromLatin1(q);
+                QVERIFY2(uguali(Cerca_Modelli(c, marche[r], testo), riferimento(c, marche[r], testo)),
+                         qPrintable(QStringLiteral("line %1 query '%2'").arg(r).arg(testo)));
+            }
+        }
     }
 
     void messaggi()
