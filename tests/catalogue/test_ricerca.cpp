@@ -232,7 +232,8 @@ private slots:
     void caratteriAiBordi()
     {
         QRandomGenerator caso(7);
-        const QString alfabeto = QStringLiteral("QZ-9a");
+        // Few of the query's characters in each field, many fillers.
+        const QString alfabeto = QStringLiteral("QZ9-a-a-a-a-a-a-a-a");
         QVector<VoceCatalogo> v;
         for (int k = 0; k < 3000; ++k) {
             const int lunghezza = caso.bounded(3) == 0 ? 40 : 1 + caso.bounded(40);
