@@ -287,6 +287,12 @@ ScansioneModelli::ScansioneModelli(const IntervalloRicerca &intervallo, const QS
 // the rest are skipped unread.
 void ScansioneModelli::fetta(qint32 primo, qint32 voci, const char *modelli, const char *tipi)
 {
+    fetta(primo, voci, modelli, [tipi] { return tipi; });
+}
+
+void ScansioneModelli::fetta(qint32 primo, qint32 voci, const char *modelli,
+                             const std::function<const char *()> &chiediTipi)
+{
     if (m_finita)
         return;
     // The part of the slice within the range.
@@ -298,17 +304,24 @@ void ScansioneModelli::fetta(qint32 primo, qint32 voci, const char *modelli, con
     const qsizetype w = larghezzaCampo(Campo::Modello);
     char chiave[64];
     RisultatoRicerca &r = m_risultato;
+    // Tipo only once a model matches, asked once for the slice.
+    const char *tipi = nullptr;
+    bool chiesti = false;
     // False once the listing limit ends the scan.
     const auto prova = [&](qint32 i) {
         const qsizetype k = i - primo;
-        if (!tipi || tipoGrezzo(tipi, k) == 0)
-            return true;
         const QByteArrayView campo(modelli + k * w, w);
         const qsizetype n = chiaveDi(campo, chiave);
         const std::string_view chiaveModello(chiave, size_t(n));
         const bool trovato =
             q.empty() ? !chiaveModello.empty() : chiaveModello.find(q) != std::string_view::npos;
         if (!trovato)
+            return true;
+        if (!chiesti) {
+            tipi = chiediTipi();
+            chiesti = true;
+        }
+        if (!tipi || tipoGrezzo(tipi, k) == 0)
             return true;
         if (m_intervallo.tutte && r.righe.size() >= LIMITE_ELENCO) {
             r.limiteRaggiunto = true;

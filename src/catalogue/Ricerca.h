@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace vardo
 {
 
@@ -57,6 +59,10 @@ public:
     // values (16-bit little-endian; nullptr when Tipo was not read, which
     // makes every entry a picture entry).
     void fetta(qint32 primo, qint32 voci, const char *modelli, const char *tipi);
+    // The same with the slice's Tipo values read only once a model matches:
+    // chiediTipi gives them (or nullptr), asked at most once.
+    void fetta(qint32 primo, qint32 voci, const char *modelli,
+               const std::function<const char *()> &chiediTipi);
     // The listing limit has ended the scan: later slices change nothing.
     bool finita() const { return m_finita; }
     bool haRighe() const { return !m_risultato.righe.isEmpty(); }

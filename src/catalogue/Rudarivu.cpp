@@ -770,7 +770,8 @@ LetturaCatalogo FileRudarivu::apri(const QString &percorso)
 }
 
 LetturaCatalogo FileRudarivu::scorri(InsiemeCampi campi, qint32 primo, qint32 ultimo,
-                                     const std::function<bool(const FettaCatalogo &)> &fetta)
+                                     const std::function<bool(const FettaCatalogo &)> &fetta,
+                                     InsiemeCampi chiesti)
 {
     if (!d->aperto)
         return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {0}), d->percorso);
@@ -778,28 +779,57 @@ LetturaCatalogo FileRudarivu::scorri(InsiemeCampi campi, qint32 primo, qint32 ul
     ultimo = qMin(ultimo, d->struttura.n - 1);
     if (ultimo < primo)
         return riuscito();
+    chiesti &= ~campi;
     // A slice small enough to stay in the processor's cache between its read
     // and its scan; each array's part keeps one element in front of it, where
     // the last entry of the slice before is copied.
     constexpr qint32 FETTA = 4096;
     qsizetype larghezzaVoce = 0;
     for (int k = 0; k < NUMERO_CAMPI; ++k)
-        if (campi & bitCampo(Campo(k)))
+        if ((campi | chiesti) & bitCampo(Campo(k)))
             larghezzaVoce += LARGHEZZE[size_t(k)];
     std::vector<char> spazio(size_t(larghezzaVoce) * (FETTA + 1));
     FettaCatalogo f;
+    std::array<char *, NUMERO_CAMPI> posto{};
     {
-        qsizetype posto = 0;
+        qsizetype inizio = 0;
         for (int k = 0; k < NUMERO_CAMPI; ++k) {
-            if (!(campi & bitCampo(Campo(k))))
+            if (!((campi | chiesti) & bitCampo(Campo(k))))
                 continue;
-            f.dati[size_t(k)] = spazio.data() + posto + LARGHEZZE[size_t(k)];
-            posto += qsizetype(LARGHEZZE[size_t(k)]) * (FETTA + 1);
+            posto[size_t(k)] = spazio.data() + inizio + LARGHEZZE[size_t(k)];
+            if (campi & bitCampo(Campo(k)))
+                f.dati[size_t(k)] = posto[size_t(k)];
+            inizio += qsizetype(LARGHEZZE[size_t(k)]) * (FETTA + 1);
         }
     }
+    // An array asked for is read into its place, once a slice; a read that
+    // fails ends the whole scan as soon as fetta returns, and one that
+    // succeeds is followed by the same look at the file as the others.
+    LetturaCatalogo guasto = riuscito();
+    bool chiestoOra = false;
+    const std::function<const char *(Campo)> chiedere = [&](Campo campo) -> const char * {
+        const size_t k = size_t(campo);
+        if (f.dati[k] || !posto[k] || !guasto.ok)
+            return f.dati[k];
+        const qsizetype w = LARGHEZZE[k];
+        const qint64 pos = d->struttura.inizio[k] + qint64(f.primo) * w;
+        const qint64 byte = qint64(f.voci) * w;
+        const qint64 letti = d->leggiDa(pos, posto[k], byte);
+        if (letti < byte) {
+            guasto = conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {pos + letti}), d->percorso);
+            return nullptr;
+        }
+        chiestoOra = true;
+        f.dati[k] = posto[k];
+        return f.dati[k];
+    };
+    if (chiesti)
+        f.chiedere = &chiedere;
     for (qint32 da = primo; da <= ultimo;) {
         const qint32 voci = qint32(qMin<qint64>(FETTA, qint64(ultimo) - da + 1));
         for (int k = 0; k < NUMERO_CAMPI; ++k) {
+            if (chiesti & bitCampo(Campo(k)))
+                f.dati[size_t(k)] = nullptr;
             char *dove = const_cast<char *>(f.dati[size_t(k)]);
             if (!dove)
                 continue;
@@ -818,7 +848,14 @@ LetturaCatalogo FileRudarivu::scorri(InsiemeCampi campi, qint32 primo, qint32 ul
                                d->percorso);
         f.primo = da;
         f.voci = voci;
-        if (!fetta(f))
+        chiestoOra = false;
+        const bool avanti = fetta(f);
+        if (!guasto.ok)
+            return guasto;
+        if (chiestoOra && !d->invariato())
+            return conPercorso(fallito(MotivoLettura::LetturaFallita, -1, {d->struttura.inizio[0]}),
+                               d->percorso);
+        if (!avanti)
             break;
         da += voci;
     }

@@ -200,6 +200,11 @@ struct FettaCatalogo {
     std::array<const char *, NUMERO_CAMPI> dati{}; // element primo of each array read, else nullptr
 
     const char *colonna(Campo campo) const { return dati[size_t(campo)]; }
+    // An array that scorri reads only when asked: this slice's part of it,
+    // read now (at most once a slice), or nullptr when the read failed (scorri
+    // then fails). Not the entry in front of it.
+    const char *chiedi(Campo campo) const { return chiedere ? (*chiedere)(campo) : colonna(campo); }
+    const std::function<const char *(Campo)> *chiedere = nullptr;
     // Entry i (primo <= i < primo + voci) of an array read.
     QByteArrayView grezzo(Campo campo, qint32 i) const
     {
@@ -244,8 +249,12 @@ public:
 
     // Entries primo to ultimo (inclusive, within 0 .. N - 1) of the arrays in
     // campi, in index order, one slice at a time; fetta returns false to stop.
+    // The arrays in chiesti are read for a slice only when fetta asks for
+    // them (FettaCatalogo::chiedi), as a search needs Tipo only where a model
+    // matched.
     [[nodiscard]] LetturaCatalogo scorri(InsiemeCampi campi, qint32 primo, qint32 ultimo,
-                                         const std::function<bool(const FettaCatalogo &)> &fetta);
+                                         const std::function<bool(const FettaCatalogo &)> &fetta,
+                                         InsiemeCampi chiesti = 0);
     // The whole of one array into destinazione (N() times its width).
     [[nodiscard]] LetturaCatalogo leggiArray(Campo campo, char *destinazione);
 

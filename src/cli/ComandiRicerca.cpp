@@ -168,13 +168,13 @@ bool leggiRichiesta(const QStringList &args, const char *nomeComando, bool testo
     return true;
 }
 
-constexpr InsiemeCampi CAMPI_DELLA_RICERCA = bitCampo(Campo::Modello) | bitCampo(Campo::Tipo);
-
-// Only the range's entries are read: a one-brand search reads its block alone.
-bool scorriIntervallo(Richiesta &q, const std::function<bool(const FettaCatalogo &)> &fetta)
+// Only the range's entries are read: a one-brand search reads its block alone,
+// and Tipo only where chiesti says it is asked for.
+bool scorriIntervallo(Richiesta &q, InsiemeCampi campi, InsiemeCampi chiesti,
+                      const std::function<bool(const FettaCatalogo &)> &fetta)
 {
     const LetturaCatalogo letto =
-        q.file.scorri(CAMPI_DELLA_RICERCA, q.intervallo.primo, q.intervallo.ultimo, fetta);
+        q.file.scorri(campi, q.intervallo.primo, q.intervallo.ultimo, fetta, chiesti);
     if (!letto.ok)
         err() << "vardo-cli: " << letto.errore << '\n';
     return letto.ok;
@@ -201,10 +201,14 @@ int comandoSearch(const QStringList &args)
     if (!leggiRichiesta(args, "search", false, q, esito))
         return esito;
     ScansioneModelli scansione(q.intervallo, q.testoModello);
-    if (!scorriIntervallo(q, [&scansione](const FettaCatalogo &f) {
-            scansione.fetta(f.primo, f.voci, f.colonna(Campo::Modello), f.colonna(Campo::Tipo));
-            return !scansione.finita();
-        }))
+    // Tipo is read for a slice only where a model matched: a search that finds
+    // little reads the models alone.
+    if (!scorriIntervallo(q, bitCampo(Campo::Modello), bitCampo(Campo::Tipo),
+                          [&scansione](const FettaCatalogo &f) {
+                              scansione.fetta(f.primo, f.voci, f.colonna(Campo::Modello),
+                                              [&f] { return f.chiedi(Campo::Tipo); });
+                              return !scansione.finita();
+                          }))
         return USCITA_INPUT;
     const RisultatoRicerca r = scansione.risultato();
     stampaRighe(r.righe);
@@ -229,15 +233,16 @@ int comandoSuggest(const QStringList &args)
     ScansioneModelli scansione(q.intervallo, q.testoModello);
     RicercaSuggerimenti ricerca(q.intervallo, q.testoModello);
     bool trovato = false;
-    if (!scorriIntervallo(q, [&](const FettaCatalogo &f) {
-            const char *modelli = f.colonna(Campo::Modello);
-            const char *tipi = f.colonna(Campo::Tipo);
-            scansione.fetta(f.primo, f.voci, modelli, tipi);
-            trovato = scansione.haRighe();
-            if (!trovato)
-                ricerca.fetta(f.primo, f.voci, modelli, tipi);
-            return !trovato;
-        }))
+    if (!scorriIntervallo(q, bitCampo(Campo::Modello) | bitCampo(Campo::Tipo), 0,
+                          [&](const FettaCatalogo &f) {
+                              const char *modelli = f.colonna(Campo::Modello);
+                              const char *tipi = f.colonna(Campo::Tipo);
+                              scansione.fetta(f.primo, f.voci, modelli, tipi);
+                              trovato = scansione.haRighe();
+                              if (!trovato)
+                                  ricerca.fetta(f.primo, f.voci, modelli, tipi);
+                              return !trovato;
+                          }))
         return USCITA_INPUT;
     if (trovato) {
         err() << "vardo-cli: "

@@ -375,6 +375,68 @@ private slots:
         QVERIFY(l.inizi.isEmpty());
     }
 
+    // An array read only when asked for: the slice's own bytes; a file cut
+    // short or rewritten before the ask in the last slice still fails the
+    // scan, never with the other file's bytes accepted.
+    void chiestoSeServe_data()
+    {
+        QTest::addColumn<int>("cambio");
+        QTest::newRow("unchanged") << 0;
+        QTest::newRow("cut short before the ask") << 1;
+        QTest::newRow("rewritten before the ask") << 2;
+    }
+    void chiestoSeServe()
+    {
+        QFETCH(int, cambio);
+        QTemporaryDir dir;
+        const QString percorso = dir.filePath(QStringLiteral("rudarivu.dat"));
+        const QByteArray prima = generato(9000, 2);
+        QVERIFY(scrivi(percorso, prima));
+        Rudarivu c;
+        QVERIFY(Leggi_Rudarivu_Dati(prima, c).ok);
+        FileRudarivu file;
+        QVERIFY(file.apri(percorso).ok);
+        int fette = 0;
+        bool nonLetti = false, letti = true;
+        QByteArray tipi;
+        const LetturaCatalogo esito = file.scorri(
+            bitCampo(Campo::Modello), 0, 8999,
+            [&](const FettaCatalogo &f) {
+                ++fette;
+                letti = letti && !f.colonna(Campo::Tipo); // nothing before the ask
+                if (fette == 3 && cambio == 1)
+                    QFile::resize(percorso, fixture::inizioRecord(int(Campo::Tipo), 9000) + 10 + 2 * 8500);
+                if (fette == 3 && cambio == 2) {
+                    QFile g(percorso);
+                    if (g.open(QIODevice::ReadWrite)) {
+                        g.write(generato(9000, 3));
+                        g.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5),
+                                      QFileDevice::FileModificationTime);
+                    }
+                }
+                const char *t = f.chiedi(Campo::Tipo);
+                if (!t) {
+                    nonLetti = true;
+                    return true;
+                }
+                tipi.append(t, qsizetype(f.voci) * 2);
+                return true;
+            },
+            bitCampo(Campo::Tipo));
+        QVERIFY(letti);
+        if (cambio == 0) {
+            QVERIFY2(esito.ok, qPrintable(esito.errore));
+            QCOMPARE(fette, 3);
+            QVERIFY(QByteArrayView(tipi) == c.colonna(Campo::Tipo));
+            return;
+        }
+        QVERIFY(!esito.ok);
+        QCOMPARE(int(esito.motivo), int(MotivoLettura::LetturaFallita));
+        QVERIFY2(esito.errore.startsWith(percorso), qPrintable(esito.errore));
+        QCOMPARE(fette, 3);
+        QCOMPARE(nonLetti, cambio == 1);
+    }
+
     // Replaced by another file (how an upgrade installs one): the file opened
     // is still read whole, as it was.
     void sostituitoMentreLoTiene()
