@@ -61,13 +61,11 @@ int finoDelNome(const char *campo)
 
 constexpr qsizetype LARGHEZZA_MODELLO = 40;
 
-// The fields a search must test, among fields 0 .. n - 1 of modelli: a key
-// holds the letters and digits of its stored field in order, so only a field
-// that holds the query's first character, and its second (secondo, -1 for a
-// query of one character) after the first of those, can match. Their indices,
-// in order, go to uscita (room for n); gives how many. memchr finds each
-// first character over the column, and the rest of its field is looked at
-// for the second.
+// The fields a search must test (candidatiModello): a key holds the letters
+// and digits of its stored field in order, so only a field that holds the
+// query's first character, and its second after the first of those, can
+// match. memchr finds each first character over the column, and the rest of
+// its field is looked at for the second.
 qsizetype candidatiSemplici(const char *modelli, qsizetype n, char primo, int secondo, qint32 *uscita)
 {
     constexpr qsizetype W = LARGHEZZA_MODELLO;
@@ -193,15 +191,21 @@ bool conAvx2()
 }
 #endif
 
-qsizetype candidati(const char *modelli, qsizetype n, char primo, int secondo, qint32 *uscita)
+ViaCandidati viaMigliore()
 {
 #if VARDO_AVX2
     if (conAvx512())
-        return candidatiAvx512(modelli, n, primo, secondo, uscita);
+        return ViaCandidati::Avx512;
     if (conAvx2())
-        return candidatiAvx2(modelli, n, primo, secondo, uscita);
+        return ViaCandidati::Avx2;
 #endif
-    return candidatiSemplici(modelli, n, primo, secondo, uscita);
+    return ViaCandidati::Semplice;
+}
+
+qsizetype candidati(const char *modelli, qsizetype n, char primo, int secondo, qint32 *uscita)
+{
+    static const ViaCandidati via = viaMigliore();
+    return candidatiModello(modelli, n, primo, secondo, uscita, via);
 }
 
 // Writes the filtered key of a model field into chiave (room for 40 bytes) and
@@ -255,6 +259,39 @@ qint16 tipoGrezzo(const char *tipi, qsizetype k)
 }
 
 } // namespace
+
+bool viaCandidatiDisponibile(ViaCandidati via)
+{
+    switch (via) {
+    case ViaCandidati::Semplice:
+        return true;
+    case ViaCandidati::Avx2:
+#if VARDO_AVX2
+        return conAvx2();
+#else
+        return false;
+#endif
+    case ViaCandidati::Avx512:
+#if VARDO_AVX2
+        return conAvx512();
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+qsizetype candidatiModello(const char *modelli, qsizetype n, char primo, int secondo, qint32 *uscita,
+                           ViaCandidati via)
+{
+#if VARDO_AVX2
+    if (via == ViaCandidati::Avx512 && conAvx512())
+        return candidatiAvx512(modelli, n, primo, secondo, uscita);
+    if (via == ViaCandidati::Avx2 && conAvx2())
+        return candidatiAvx2(modelli, n, primo, secondo, uscita);
+#endif
+    return candidatiSemplici(modelli, n, primo, secondo, uscita);
+}
 
 QVector<RigaMarca> Costruisci_Lista_Marche(const Rudarivu &catalogo)
 {

@@ -75,6 +75,17 @@ private:
     bool m_finita = false;
 };
 
+// How the search finds the fields it must test; every way gives the same
+// fields, and the scan uses the fastest the processor has.
+enum class ViaCandidati { Semplice, Avx2, Avx512 };
+bool viaCandidatiDisponibile(ViaCandidati via);
+// Among fields 0 .. n - 1 of modelli (stored Modello fields, 40 bytes each),
+// those that hold primo and, when secondo >= 0, hold secondo after their first
+// primo: their indices, in order, into uscita (room for n); gives how many.
+// Reads nothing outside the n fields. A way the processor lacks is Semplice.
+qsizetype candidatiModello(const char *modelli, qsizetype n, char primo, int secondo, qint32 *uscita,
+                           ViaCandidati via);
+
 // The brand list from the checked brand blocks of a file read in slices.
 QVector<RigaMarca> Lista_Marche_Da_Blocchi(const QVector<BloccoMarca> &blocchi);
 // The range of a brand line over those blocks: what Intervallo_Ricerca gives

@@ -7,6 +7,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstring>
+#include <vector>
+
 using namespace vardo;
 
 namespace
@@ -253,6 +256,44 @@ private slots:
                 const QString testo = QString::fromLatin1(q);
                 QVERIFY2(uguali(Cerca_Modelli(c, marche[r], testo), riferimento(c, marche[r], testo)),
                          qPrintable(QStringLiteral("line %1 query '%2'").arg(r).arg(testo)));
+            }
+        }
+    }
+
+    // Every way the processor has finds exactly the fields of the rule, on
+    // columns of every length up to the byte (a buffer of exactly n fields,
+    // so that a read past it shows in the address-checked build).
+    void candidatiOgniVia_data()
+    {
+        QTest::addColumn<int>("via");
+        QTest::newRow("memchr") << int(ViaCandidati::Semplice);
+        QTest::newRow("AVX2") << int(ViaCandidati::Avx2);
+        QTest::newRow("AVX-512") << int(ViaCandidati::Avx512);
+    }
+    void candidatiOgniVia()
+    {
+        QFETCH(int, via);
+        if (!viaCandidatiDisponibile(ViaCandidati(via)))
+            QSKIP("this processor lacks it");
+        QRandomGenerator caso(11);
+        const char alfabeto[] = "QZ9QZ9- ---------------";
+        for (const qsizetype n : {1, 2, 3, 5, 8, 13, 64, 65, 333, 2048}) {
+            std::vector<char> modelli(static_cast<size_t>(n) * 40);
+            for (char &c : modelli)
+                c = alfabeto[caso.bounded(int(sizeof alfabeto) - 1)];
+            for (const auto &[primo, secondo] :
+                 std::initializer_list<std::pair<char, int>>{{'Q', 'Z'}, {'Q', 'Q'}, {'9', -1}, {'Z', '9'}}) {
+                QList<qint32> attesi;
+                for (qsizetype k = 0; k < n; ++k) {
+                    const char *campo = modelli.data() + k * 40;
+                    const char *p = static_cast<const char *>(std::memchr(campo, primo, 40));
+                    if (p && (secondo < 0 || std::memchr(p + 1, secondo, size_t(campo + 40 - (p + 1)))))
+                        attesi.append(qint32(k));
+                }
+                std::vector<qint32> uscita(static_cast<size_t>(n));
+                const qsizetype trovati =
+                    candidatiModello(modelli.data(), n, primo, secondo, uscita.data(), ViaCandidati(via));
+                QCOMPARE(QList<qint32>(uscita.begin(), uscita.begin() + trovati), attesi);
             }
         }
     }
