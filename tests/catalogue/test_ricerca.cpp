@@ -275,25 +275,43 @@ private slots:
         QFETCH(int, via);
         if (!viaCandidatiDisponibile(ViaCandidati(via)))
             QSKIP("this processor lacks it");
+        const auto confronta = [via](const std::vector<char> &modelli, char primo, int secondo) {
+            const qsizetype n = qsizetype(modelli.size()) / 40;
+            QList<qint32> attesi;
+            for (qsizetype k = 0; k < n; ++k) {
+                const char *campo = modelli.data() + k * 40;
+                const char *p = static_cast<const char *>(std::memchr(campo, primo, 40));
+                if (p && (secondo < 0 || std::memchr(p + 1, secondo, size_t(campo + 40 - (p + 1)))))
+                    attesi.append(qint32(k));
+            }
+            std::vector<qint32> uscita(static_cast<size_t>(n));
+            const qsizetype trovati =
+                candidatiModello(modelli.data(), n, primo, secondo, uscita.data(), ViaCandidati(via));
+            return QList<qint32>(uscita.begin(), uscita.begin() + trovati) == attesi;
+        };
+        // One first character at every place of a short column, the second
+        // right after it or at the last byte of its field.
+        for (qsizetype n = 1; n <= 9; ++n)
+            for (qsizetype pos = 0; pos < n * 40; ++pos)
+                for (const bool inFondo : {false, true}) {
+                    std::vector<char> modelli(static_cast<size_t>(n) * 40, '-');
+                    const qsizetype fondo = pos / 40 * 40 + 39;
+                    modelli[size_t(pos)] = 'Q';
+                    if (pos < fondo)
+                        modelli[size_t(inFondo ? fondo : pos + 1)] = 'Z';
+                    QVERIFY2(confronta(modelli, 'Q', 'Z') && confronta(modelli, 'Q', -1) &&
+                                 confronta(modelli, 'Z', 'Q') && confronta(modelli, 'Q', 'Q'),
+                             qPrintable(QStringLiteral("%1 fields, Q at %2").arg(n).arg(pos)));
+                }
         QRandomGenerator caso(11);
-        const char alfabeto[] = "QZ9QZ9- ---------------";
+        const char alfabeto[] = "QZ9- ------------------------";
         for (const qsizetype n : {1, 2, 3, 5, 8, 13, 64, 65, 333, 2048}) {
             std::vector<char> modelli(static_cast<size_t>(n) * 40);
             for (char &c : modelli)
                 c = alfabeto[caso.bounded(int(sizeof alfabeto) - 1)];
             for (const auto &[primo, secondo] :
                  std::initializer_list<std::pair<char, int>>{{'Q', 'Z'}, {'Q', 'Q'}, {'9', -1}, {'Z', '9'}}) {
-                QList<qint32> attesi;
-                for (qsizetype k = 0; k < n; ++k) {
-                    const char *campo = modelli.data() + k * 40;
-                    const char *p = static_cast<const char *>(std::memchr(campo, primo, 40));
-                    if (p && (secondo < 0 || std::memchr(p + 1, secondo, size_t(campo + 40 - (p + 1)))))
-                        attesi.append(qint32(k));
-                }
-                std::vector<qint32> uscita(static_cast<size_t>(n));
-                const qsizetype trovati =
-                    candidatiModello(modelli.data(), n, primo, secondo, uscita.data(), ViaCandidati(via));
-                QCOMPARE(QList<qint32>(uscita.begin(), uscita.begin() + trovati), attesi);
+                QVERIFY2(confronta(modelli, primo, secondo), qPrintable(QStringLiteral("%1 fields").arg(n)));
             }
         }
     }
