@@ -202,7 +202,7 @@ struct FettaCatalogo {
     const char *colonna(Campo campo) const { return dati[size_t(campo)]; }
     // An array that scorri reads only when asked: this slice's part of it,
     // read now (at most once a slice), or nullptr when the read failed (scorri
-    // then fails). Not the entry in front of it.
+    // then fails). Not the entry in front of it; only while fetta runs.
     const char *chiedi(Campo campo) const { return chiedere ? (*chiedere)(campo) : colonna(campo); }
     const std::function<const char *(Campo)> *chiedere = nullptr;
     // Entry i (primo <= i < primo + voci) of an array read.
