@@ -14,9 +14,11 @@
 #include <emmintrin.h>
 #define VARDO_SSE2 1
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
 #include <tmmintrin.h>
 // A first look that also counts the bytes of the key's classes, where the
-// processor has SSSE3's byte shuffle (decided once, at run time).
+// processor has SSSE3's byte shuffle, eight fields at a time where it has
+// AVX2 (decided once, at run time).
 #define VARDO_SSSE3 1
 #endif
 #endif
@@ -117,10 +119,26 @@ struct Sguardo {
     int fino = 0;
 };
 
-inline Sguardo guarda(const unsigned char *campo)
+// The reference the vector looks are measured against.
+Sguardo guardaSemplice(const unsigned char *campo)
 {
     Sguardo g;
+    unsigned h = 0;
+    for (int k = 0; k < LARGHEZZA_MODELLO; ++k) {
+        const unsigned char c = campo[k];
+        g.ascii += (unsigned char)(c - '0') < 10 || (unsigned char)(c - 'A') < 26;
+        h |= c;
+        if (c != ' ')
+            g.fino = k + 1;
+    }
+    g.alto = (h & 0x80) != 0;
+    return g;
+}
+
 #if VARDO_SSE2
+inline Sguardo guardaSse2(const unsigned char *campo)
+{
+    Sguardo g;
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo + 16));
     // Bytes 24..39; the first eight of them are b's last eight.
@@ -157,19 +175,9 @@ inline Sguardo guarda(const unsigned char *campo)
                           (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, spazio))) & 0xFFFF) << 16) |
                           (quint64(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio))) & 0xFFFF) << 24);
     g.fino = 64 - std::countl_zero(pieni);
-#else
-    unsigned h = 0;
-    for (int k = 0; k < LARGHEZZA_MODELLO; ++k) {
-        const unsigned char c = campo[k];
-        g.ascii += (unsigned char)(c - '0') < 10 || (unsigned char)(c - 'A') < 26;
-        h |= c;
-        if (c != ' ')
-            g.fino = k + 1;
-    }
-    g.alto = (h & 0x80) != 0;
-#endif
     return g;
 }
+#endif
 
 // What the typed key asks of a stored field before the field is worth
 // folding. A key character whose class the field lacks altogether, and a field
@@ -241,6 +249,7 @@ constexpr qint32 BLOCCO = 256;
 
 // The first look over entries da .. a (at most BLOCCO) of a column whose
 // entry primo is at colonna: the candidates, how many.
+template <Sguardo (*guarda)(const unsigned char *)>
 int primoSguardo(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a, int lunghezza, int banda,
                  Candidato *candidati)
 {
@@ -274,7 +283,18 @@ struct TabelleNibble {
         alto[3] = 1;
         alto[4] = 2;
         alto[5] = 4;
+        // Both in one: bits 0-2 say the byte is an ASCII digit or letter of
+        // its row, bits 4-6 that it is of the key's classes (never without
+        // the first).
+        const std::array<unsigned char, 16> ammessi = {5, 7, 7, 7, 7, 7, 7, 7, 7, 7, 6, 2, 2, 2, 2, 2};
+        for (size_t k = 0; k < 16; ++k)
+            classi[k] = (unsigned char)(ammessi[k] | (basso[k] << 4));
+        righe[3] = 0x11;
+        righe[4] = 0x22;
+        righe[5] = 0x44;
     }
+    alignas(16) std::array<unsigned char, 16> classi{};
+    alignas(16) std::array<unsigned char, 16> righe{};
 };
 
 // As primoSguardo, and a name within sixteen bytes whose bytes outside the
@@ -306,7 +326,7 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
         const unsigned spaziBC =
             unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
         if (spaziBC != 0xFFFF) {
-            const Sguardo g = guarda(campo);
+            const Sguardo g = guardaSse2(campo);
             candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
             quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
             continue;
@@ -330,6 +350,168 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
     return quanti;
 }
 
+// As primoSguardoClassi, eight fields at a time: the same candidates. Every
+// field gives one count, F + 32 K, of its bytes outside (F) and of (K) the
+// key's classes; the test is the same, written as F <= banda, K >= len -
+// banda and F + K <= len + banda (F + max(0, len - F - K) is max(F, len -
+// K)). Fields i .. i + 3 are read into the low halves of four registers and
+// i + 4 .. i + 7 into the high ones, so that the counts come out in entry
+// order. A group with a name longer than sixteen bytes or a byte above ASCII
+// is left to primoSguardoClassi.
+#define VARDO_AVX2 __attribute__((target("avx2,ssse3,popcnt")))
+
+// Bytes 16..39 of field k (read from its byte 8, so as not to pass its end),
+// zero where they are spaces.
+VARDO_AVX2 inline __m256i dopo16(const unsigned char *f, int k)
+{
+    return _mm256_xor_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(f + k * LARGHEZZA_MODELLO + 8)),
+        _mm256_set1_epi8(' '));
+}
+
+// The first sixteen bytes of field k and of field k + 4.
+VARDO_AVX2 inline __m256i quattroAvanti(const unsigned char *f, int k)
+{
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(f + k * LARGHEZZA_MODELLO))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(f + (k + 4) * LARGHEZZA_MODELLO)), 1);
+}
+
+// Each byte's weight: 1 for an ASCII digit or letter, 31 more for one of the
+// key's classes.
+VARDO_AVX2 inline __m256i pesi(__m256i v, __m256i classi, __m256i righe)
+{
+    const __m256i quindici = _mm256_set1_epi8(15);
+    const __m256i x =
+        _mm256_and_si256(_mm256_shuffle_epi8(classi, _mm256_and_si256(v, quindici)),
+                         _mm256_shuffle_epi8(righe, _mm256_and_si256(_mm256_srli_epi16(v, 4), quindici)));
+    return _mm256_add_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(1)),
+                           _mm256_and_si256(_mm256_cmpgt_epi8(x, quindici), _mm256_set1_epi8(31)));
+}
+
+// A name longer than sixteen bytes: its bytes that are ASCII digits or
+// letters (ascii), those of them of the key's classes (chiave), whether any
+// lies above ASCII, its length.
+struct SguardoLungo {
+    int ascii = 0;
+    int chiave = 0;
+    bool alto = false;
+    int fino = 0;
+};
+
+VARDO_AVX2 inline int somma(__m256i sad)
+{
+    const __m128i due = _mm_add_epi64(_mm256_castsi256_si128(sad), _mm256_extracti128_si256(sad, 1));
+    return _mm_cvtsi128_si32(_mm_add_epi64(due, _mm_unpackhi_epi64(due, due)));
+}
+
+VARDO_AVX2 SguardoLungo guardaLungo(const unsigned char *campo, __m256i classi, __m256i righe)
+{
+    SguardoLungo g;
+    const __m256i primi = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(campo));
+    const __m256i ultimi = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(campo + 8));
+    g.alto = _mm256_movemask_epi8(_mm256_or_si256(primi, ultimi)) != 0;
+    const unsigned pieni = ~unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(ultimi, _mm256_set1_epi8(' '))));
+    g.fino = 8 + 32 - std::countl_zero(pieni);
+    // Of ultimi, only bytes 32..39 are not in primi.
+    const __m256i nuovi = _mm256_setr_epi64x(0, 0, 0, -1);
+    const __m256i pa = pesi(primi, classi, righe);
+    const __m256i pb = _mm256_and_si256(pesi(ultimi, classi, righe), nuovi);
+    const __m256i uno = _mm256_set1_epi8(1);
+    const __m256i zero = _mm256_setzero_si256();
+    g.ascii =
+        somma(_mm256_sad_epu8(_mm256_add_epi8(_mm256_and_si256(pa, uno), _mm256_and_si256(pb, uno)), zero));
+    g.chiave = somma(
+        _mm256_sad_epu8(_mm256_add_epi8(_mm256_srli_epi16(_mm256_and_si256(pa, _mm256_set1_epi8(32)), 5),
+                                        _mm256_srli_epi16(_mm256_and_si256(pb, _mm256_set1_epi8(32)), 5)),
+                        zero));
+    return g;
+}
+
+VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a,
+                                int lunghezza, int soglia, const TabelleNibble &t, Candidato *candidati)
+{
+    const int banda = soglia / 2;
+    const __m256i classi =
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.classi.data())));
+    const __m256i righe =
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.righe.data())));
+    const __m256i zero = _mm256_setzero_si256();
+    // Of the 32 bytes read from a field's byte 8, those past its first 16.
+    const __m256i coda = _mm256_setr_epi64x(0, -1, -1, -1);
+    const __m256i segni = _mm256_set1_epi8(char(0x80));
+    const __m256i estraneiAmmessi = _mm256_set1_epi32(banda);
+    const __m256i chiaveMinima = _mm256_set1_epi32(lunghezza - banda);
+    const __m256i asciiMassimi = _mm256_set1_epi32(lunghezza + banda);
+    const __m256i cinqueBit = _mm256_set1_epi32(31);
+    int quanti = 0;
+    qint32 i = da;
+    for (; i + 7 <= a; i += 8) {
+        const unsigned char *f = colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO;
+        const __m256i resto = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(dopo16(f, 0), dopo16(f, 1)),
+                                                              _mm256_or_si256(dopo16(f, 2), dopo16(f, 3))),
+                                              _mm256_or_si256(_mm256_or_si256(dopo16(f, 4), dopo16(f, 5)),
+                                                              _mm256_or_si256(dopo16(f, 6), dopo16(f, 7))));
+        const __m256i v0 = quattroAvanti(f, 0), v1 = quattroAvanti(f, 1), v2 = quattroAvanti(f, 2),
+                      v3 = quattroAvanti(f, 3);
+        const __m256i alti = _mm256_or_si256(_mm256_or_si256(v0, v1), _mm256_or_si256(v2, v3));
+        const __m256i pesi0 = pesi(v0, classi, righe), pesi1 = pesi(v1, classi, righe),
+                      pesi2 = pesi(v2, classi, righe), pesi3 = pesi(v3, classi, righe);
+        // Each field's sixteen weights summed: entries i, i + 1 | i + 4, i + 5
+        // and i + 2, i + 3 | i + 6, i + 7.
+        const __m256i s01 = _mm256_sad_epu8(
+            _mm256_add_epi8(_mm256_unpacklo_epi64(pesi0, pesi1), _mm256_unpackhi_epi64(pesi0, pesi1)), zero);
+        const __m256i s23 = _mm256_sad_epu8(
+            _mm256_add_epi8(_mm256_unpacklo_epi64(pesi2, pesi3), _mm256_unpackhi_epi64(pesi2, pesi3)), zero);
+        const __m256i somme = _mm256_packus_epi32(s01, s23);
+        const __m256i estranei = _mm256_and_si256(somme, cinqueBit);
+        const __m256i nellaChiave = _mm256_srli_epi32(somme, 5);
+        const __m256i fuori =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(estranei, estraneiAmmessi),
+                                            _mm256_cmpgt_epi32(chiaveMinima, nellaChiave)),
+                            _mm256_cmpgt_epi32(_mm256_add_epi32(estranei, nellaChiave), asciiMassimi));
+        unsigned passano = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(fuori))) & 0xFF;
+        if (_mm256_testz_si256(resto, coda) && _mm256_testz_si256(alti, segni)) {
+            for (; passano; passano &= passano - 1)
+                candidati[quanti++] = Candidato{i + std::countr_zero(passano), qint8(16), false};
+            continue;
+        }
+        // A name longer than sixteen bytes is looked at whole; one with a
+        // byte above ASCII is passed on.
+        unsigned lunghi = 0;
+        for (int k = 0; k < 8; ++k)
+            lunghi |= unsigned(!_mm256_testz_si256(dopo16(f, k), coda)) << k;
+        const auto altiDi = [](unsigned segniCoppia, int k) {
+            return unsigned((segniCoppia & 0xFFFF) != 0) << k | unsigned((segniCoppia >> 16) != 0) << (k + 4);
+        };
+        unsigned altiCorti =
+            altiDi(unsigned(_mm256_movemask_epi8(v0)), 0) | altiDi(unsigned(_mm256_movemask_epi8(v1)), 1) |
+            altiDi(unsigned(_mm256_movemask_epi8(v2)), 2) | altiDi(unsigned(_mm256_movemask_epi8(v3)), 3);
+        altiCorti &= ~lunghi;
+        passano = (passano | altiCorti) & ~lunghi;
+        for (unsigned tutti = passano | lunghi; tutti; tutti &= tutti - 1) {
+            const int k = std::countr_zero(tutti);
+            if (!(lunghi >> k & 1)) {
+                candidati[quanti++] = Candidato{i + k, qint8(16), bool(altiCorti >> k & 1)};
+                continue;
+            }
+            const SguardoLungo g = guardaLungo(f + k * LARGHEZZA_MODELLO, classi, righe);
+            candidati[quanti] = Candidato{i + k, qint8(g.fino), g.alto};
+            quanti += int(g.alto | ((g.chiave >= lunghezza - banda) & (g.ascii - g.chiave <= banda) &
+                                    (g.ascii <= lunghezza + banda)));
+        }
+    }
+    if (i <= a)
+        quanti += primoSguardoClassi(colonna, primo, i, a, lunghezza, soglia, t, candidati + quanti);
+    return quanti;
+}
+
+bool conAvx2()
+{
+    static const bool si = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    return si;
+}
+
 bool conSsse3()
 {
     static const bool si = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
@@ -338,6 +520,41 @@ bool conSsse3()
 #endif
 
 } // namespace
+
+bool viaDisponibile(ViaSguardo via)
+{
+    switch (via) {
+    case ViaSguardo::Semplice:
+        return true;
+    case ViaSguardo::Sse2:
+#if VARDO_SSE2
+        return true;
+#else
+        return false;
+#endif
+    case ViaSguardo::Ssse3:
+#if VARDO_SSSE3
+        return conSsse3();
+#else
+        return false;
+#endif
+    case ViaSguardo::Avx2:
+#if VARDO_SSSE3
+        return conSsse3() && conAvx2();
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+ViaSguardo viaMigliore()
+{
+    for (ViaSguardo via : {ViaSguardo::Avx2, ViaSguardo::Ssse3, ViaSguardo::Sse2})
+        if (viaDisponibile(via))
+            return via;
+    return ViaSguardo::Semplice;
+}
 
 bool confondibili(char a, char b)
 {
@@ -444,16 +661,19 @@ struct RicercaSuggerimenti::Stato {
 #if VARDO_SSSE3
     std::unique_ptr<TabelleNibble> nibble;
 #endif
+    ViaSguardo via = ViaSguardo::Semplice;
     int soglia = -1;
     bool finito = true;
     // Found entries by distance, each list in catalogue order, with the row text.
     std::array<std::vector<RigaModello>, 5> perDistanza;
 };
 
-RicercaSuggerimenti::RicercaSuggerimenti(const IntervalloRicerca &intervallo, const QString &testoModello)
+RicercaSuggerimenti::RicercaSuggerimenti(const IntervalloRicerca &intervallo, const QString &testoModello,
+                                         ViaSguardo via)
     : s(std::make_unique<Stato>())
 {
     s->intervallo = intervallo;
+    s->via = viaDisponibile(via) ? via : viaMigliore();
     s->query = chiaveSuggerimentoTesto(testoModello);
     if (s->query.isEmpty() || intervallo.ultimo < intervallo.primo)
         return;
@@ -503,15 +723,28 @@ void RicercaSuggerimenti::fetta(qint32 primo, qint32 voci, const char *modelli, 
     bool &finito = s->finito;
     for (qint32 inizio = da; inizio <= a && !finito; inizio += BLOCCO) {
         const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, a));
+        int quanti = 0;
+        switch (s->via) {
 #if VARDO_SSSE3
-        const int quanti = conSsse3() ? primoSguardoClassi(colonna, primo, inizio, ultimo, lunghezza, soglia,
-                                                           *s->nibble, candidati.data())
-                                      : primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2,
-                                                     candidati.data());
-#else
-        const int quanti =
-            primoSguardo(colonna, primo, inizio, ultimo, lunghezza, soglia / 2, candidati.data());
+        case ViaSguardo::Avx2:
+            quanti = primoSguardoAvx2(colonna, primo, inizio, ultimo, lunghezza, soglia, *s->nibble,
+                                      candidati.data());
+            break;
+        case ViaSguardo::Ssse3:
+            quanti = primoSguardoClassi(colonna, primo, inizio, ultimo, lunghezza, soglia, *s->nibble,
+                                        candidati.data());
+            break;
 #endif
+#if VARDO_SSE2
+        case ViaSguardo::Sse2:
+            quanti = primoSguardo<guardaSse2>(colonna, primo, inizio, ultimo, lunghezza, soglia / 2,
+                                              candidati.data());
+            break;
+#endif
+        default:
+            quanti = primoSguardo<guardaSemplice>(colonna, primo, inizio, ultimo, lunghezza, soglia / 2,
+                                                  candidati.data());
+        }
         for (int k = 0; k < quanti && !finito; ++k) {
             const Candidato &c = candidati[size_t(k)];
             const unsigned char *campo = colonna + qsizetype(c.voce - primo) * LARGHEZZA_MODELLO;

@@ -52,6 +52,14 @@ bool confondibili(char a, char b);
 // A distance as the command line prints it: 0.5, 1, 1.5, 2.
 QString testoDistanza(int mezzi);
 
+// How the first look at every stored field is made: plain C++ (on every
+// processor), SSE2, SSSE3, AVX2. The fastest the processor has is the
+// default; the others stay selectable so that the tests can prove that every
+// way gives the same suggestions.
+enum class ViaSguardo { Semplice, Sse2, Ssse3, Avx2 };
+bool viaDisponibile(ViaSguardo via);
+ViaSguardo viaMigliore();
+
 // The suggestions for a search over this brand line (its range, all brands or
 // one block) of the typed text: at most MASSIMO_SUGGERIMENTI, nearest first,
 // then in catalogue order. Picture entries and models with an empty key are
@@ -65,7 +73,9 @@ QVector<Suggerimento> Suggerisci_Modelli(const Rudarivu &catalogo, const RigaMar
 class RicercaSuggerimenti
 {
 public:
-    RicercaSuggerimenti(const IntervalloRicerca &intervallo, const QString &testoModello);
+    // A way the processor lacks is taken as viaMigliore().
+    RicercaSuggerimenti(const IntervalloRicerca &intervallo, const QString &testoModello,
+                        ViaSguardo via = viaMigliore());
     ~RicercaSuggerimenti();
     RicercaSuggerimenti(const RicercaSuggerimenti &) = delete;
     RicercaSuggerimenti &operator=(const RicercaSuggerimenti &) = delete;
