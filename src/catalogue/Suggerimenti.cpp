@@ -420,7 +420,7 @@ VARDO_AVX2 SguardoLungo guardaLungo(const unsigned char *campo, __m256i classi, 
     const __m256i uno = _mm256_set1_epi8(1);
     const __m256i zero = _mm256_setzero_si256();
     g.ascii =
-        somma(_mm256_sad_epu8(_mm256_add_epi8(_mm256_and_si256(pa, uno), _mm256_and_si256(pb, uno)), zero));
+        somma(_mm256_sad_epu8(_mm256_add_epi8(_mm256_min_epu8(pa, uno), _mm256_min_epu8(pb, uno)), zero));
     g.chiave = somma(
         _mm256_sad_epu8(_mm256_add_epi8(_mm256_srli_epi16(_mm256_and_si256(pa, _mm256_set1_epi8(32)), 5),
                                         _mm256_srli_epi16(_mm256_and_si256(pb, _mm256_set1_epi8(32)), 5)),

@@ -79,6 +79,130 @@ int distanzaPiena(const QByteArray &a, const QByteArray &b)
     return d[size_t(n)][size_t(m)];
 }
 
+// A catalogue made to be hard on the first look at each field: for stored
+// keys of 4 to 14 characters, many entries a few edits away (misread label
+// characters, swaps, characters too many or too few, unrelated ones), some
+// written in accented letters, some spread over more than sixteen bytes,
+// some picture entries, among generated-looking models; and the texts typed
+// for them: each key and mistypings of it.
+struct Vicini {
+    Rudarivu catalogo;
+    QStringList testi;
+};
+
+Vicini viciniDifficili()
+{
+    quint64 stato = 20240611;
+    const auto caso = [&stato](int n) {
+        stato = stato * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((stato >> 33) % quint64(n));
+    };
+    const QString cifreLettere = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString confusi = QStringLiteral("O0I1LS5B8Z2G6");
+    const auto carattere = [&]() {
+        return caso(2) ? confusi[caso(int(confusi.size()))] : cifreLettere[caso(36)];
+    };
+    // A few edits of a key; the first look must pass everything that one or
+    // two of them leave within reach and may drop the rest.
+    const auto modifica = [&](QString k, int modifiche) {
+        for (int e = 0; e < modifiche; ++e) {
+            const int p = k.isEmpty() ? 0 : caso(int(k.size()));
+            switch (caso(5)) {
+            case 0:
+                k.insert(p, carattere());
+                break;
+            case 1:
+                if (k.size() > 1)
+                    k.remove(p, 1);
+                break;
+            case 2:
+                if (!k.isEmpty())
+                    k[p] = carattere();
+                break;
+            case 3: { // a misread label character
+                const qsizetype q = confusi.indexOf(k.isEmpty() ? QChar() : k[p]);
+                if (q >= 0)
+                    k[p] = confusi[(q + 1) % confusi.size()];
+                break;
+            }
+            default:
+                if (p + 1 < k.size())
+                    std::swap(k[p], k[p + 1]);
+            }
+        }
+        return k;
+    };
+    // Over more than sixteen bytes.
+    const auto distendi = [&](QString k) {
+        for (qsizetype p = k.size() - 1; p > 0; --p)
+            k.insert(p, caso(3) ? QStringLiteral(" ") : QStringLiteral("-"));
+        // Lower case stays out of the key.
+        while (k.size() <= 16)
+            k += QStringLiteral(" serie");
+        return k.left(40);
+    };
+    // The same key as a catalogue may store it.
+    const QString accenti = QStringLiteral("AÀAÁAÂAÄAÅCÇEÈEÉEÊIÌIÍNÑOÒOÖOØUÙUÜYÝSŠZŽ");
+    const auto scrivi = [&](QString k) {
+        if (caso(4) == 0)
+            for (qsizetype p = 0; p < k.size(); ++p)
+                for (qsizetype a = 0; a < accenti.size(); a += 2)
+                    if (k[p] == accenti[a] && caso(2))
+                        k[p] = accenti[a + 1];
+        switch (caso(6)) {
+        case 0:
+            k = distendi(k);
+            break;
+        case 1:
+            k.insert(caso(int(k.size()) + 1), QLatin1Char('-'));
+            break;
+        case 2:
+            k += QStringLiteral(" serie x");
+            break;
+        case 3:
+            k = QStringLiteral("(") + k + QStringLiteral(") tv combinato 2000");
+            break;
+        default:
+            break;
+        }
+        return k.left(40);
+    };
+    Vicini v;
+    QVector<VoceCatalogo> voci;
+    const QStringList marche = {QStringLiteral("ALFA"), QStringLiteral("BETA"), QStringLiteral("GAMMA")};
+    const auto aggiungi = [&](const QString &modello) {
+        const QString &marca = marche[std::min<qsizetype>(voci.size() / 900, marche.size() - 1)];
+        if (caso(8) == 0) {
+            VoceCatalogo immagine = fixture::immagine(marca, QStringLiteral("f.jpg"), QStringLiteral("-"));
+            immagine.Modello = modello;
+            voci.append(immagine);
+        } else {
+            voci.append(fixture::modello(marca, modello, qint16(1 + caso(3))));
+        }
+    };
+    for (int lunghezza = 4; lunghezza <= 14; ++lunghezza)
+        for (int chiave = 0; chiave < 2; ++chiave) {
+            QString k;
+            for (int c = 0; c < lunghezza; ++c)
+                k += carattere();
+            // Some keys have more neighbours than there are places.
+            const int vicini = chiave == 0 ? 30 : 8;
+            for (int n = 0; n < vicini; ++n) {
+                aggiungi(scrivi(modifica(k, caso(4))));
+                aggiungi(distendi(modifica(k, 1 + caso(2))));
+                // Models of the same length drawn from elsewhere.
+                QString altro;
+                const int lunghezzaAltro = lunghezza + caso(5) - 2;
+                for (int c = 0; c < lunghezzaAltro; ++c)
+                    altro += carattere();
+                aggiungi(scrivi(altro));
+            }
+            v.testi << k << modifica(k, 1) << modifica(k, 2) << k.toLower();
+        }
+    v.catalogo = fixture::catalogo(voci);
+    return v;
+}
+
 QList<qint32> voci(const QVector<Suggerimento> &s)
 {
     QList<qint32> v;
@@ -317,6 +441,71 @@ private slots:
             }
         }
         QVERIFY(conSuggerimenti > 0);
+    }
+
+    // Every way of the first look gives exactly the suggestions of a plain
+    // pass that computes the distance of every entry of the range, fed in
+    // slices of every size the looks group fields by and more.
+    void ogniViaComeIlRiferimento_data()
+    {
+        QTest::addColumn<ViaSguardo>("via");
+        QTest::newRow("plain") << ViaSguardo::Semplice;
+        QTest::newRow("SSE2") << ViaSguardo::Sse2;
+        QTest::newRow("SSSE3") << ViaSguardo::Ssse3;
+        QTest::newRow("AVX2") << ViaSguardo::Avx2;
+    }
+
+    void ogniViaComeIlRiferimento()
+    {
+        QFETCH(ViaSguardo, via);
+        if (!viaDisponibile(via))
+            QSKIP("this processor or build has no such way");
+        static const Vicini v = viciniDifficili();
+        const Rudarivu &c = v.catalogo;
+        const QVector<RigaMarca> marche = Costruisci_Lista_Marche(c);
+        const char *modelli = c.colonna(Campo::Modello).data();
+        const char *tipi = c.colonna(Campo::Tipo).data();
+        const qint32 fette[] = {1, 7, 8, 9, 255, 256, 257, 1000, 4096};
+        int pieni = 0;
+        int conSuggerimenti = 0;
+        int numeroFetta = 0;
+        for (const QString &testo : v.testi)
+            for (const RigaMarca &marca : {marche[0], marche[1 + int(testo.size()) % (marche.size() - 1)]}) {
+                const QByteArray q = chiaveSuggerimentoTesto(testo);
+                const int massimo = distanzaMassima(q.size());
+                const IntervalloRicerca r = Intervallo_Ricerca(c, marca);
+                QList<QPair<int, qint32>> attesi;
+                for (qint32 k = r.primo; k <= r.ultimo; ++k) {
+                    const QByteArray chiave = chiaveSuggerimento(c.grezzo(Campo::Modello, k));
+                    if (c.Tipo(k) == 0 || chiave.isEmpty())
+                        continue;
+                    const int d =
+                        distanzaChiavi(std::string_view(q.constData(), size_t(q.size())),
+                                       std::string_view(chiave.constData(), size_t(chiave.size())), massimo);
+                    if (d <= massimo)
+                        attesi.append({d, k});
+                }
+                std::stable_sort(attesi.begin(), attesi.end(),
+                                 [](const auto &x, const auto &y) { return x.first < y.first; });
+                attesi = attesi.mid(0, MASSIMO_SUGGERIMENTI);
+
+                RicercaSuggerimenti ricerca(r, testo, via);
+                const qint32 fetta = fette[numeroFetta++ % std::size(fette)];
+                for (qint32 da = 0; da < c.N() && !ricerca.finita(); da += fetta) {
+                    const qint32 quante = std::min(fetta, c.N() - da);
+                    ricerca.fetta(da, quante, modelli + qsizetype(da) * 40, tipi + qsizetype(da) * 2);
+                }
+                QList<QPair<int, qint32>> trovati;
+                for (const Suggerimento &s : ricerca.risultato())
+                    trovati.append({s.mezzi, s.riga.voce});
+                QVERIFY2(trovati == attesi, qPrintable(testo));
+                pieni += trovati.size() == MASSIMO_SUGGERIMENTI;
+                conSuggerimenti += !trovati.isEmpty();
+            }
+        // The catalogue does what it is made for: some texts fill every
+        // place, most find something.
+        QVERIFY(pieni > 0);
+        QVERIFY(conSuggerimenti > v.testi.size());
     }
 
     void testiDelleDistanze()
