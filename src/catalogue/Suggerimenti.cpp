@@ -180,64 +180,85 @@ inline Sguardo guardaSse2(const unsigned char *campo)
 #endif
 
 // What the typed key asks of a stored field before the field is worth
-// folding. A key character whose class the field lacks altogether, and a field
-// character whose class the key lacks, can each be mended only by an edit of
-// its own that is not a misread label character (a swap moves characters, it
-// never changes one): more of either than the limit allows rules the field out.
+// folding: a lower bound on their distance from how many characters of each
+// class they hold. In any alignment, a key character that costs less than an
+// ordinary edit stands on a field character of its own class (equal or
+// misread; a swap moves two characters, it never changes one), each field
+// character serving one key character; so at most m = the sum over classes of
+// min(key's, field's) characters are so matched. Each of the key's len - m
+// others and of the field's n - m others needs an edit of 2 half edits, and
+// one edit (a substitution) serves at most one of each: the distance is at
+// least 2 max(len - m, n - m).
 class FiltroClassi
 {
 public:
     explicit FiltroClassi(std::string_view query)
     {
+        // Each class of the key has a byte of two counters, in order of
+        // first use; past fifteen classes, the last byte gathers the rest
+        // (min(a + b, c + d) >= min(a, c) + min(b, d): the bound stays
+        // below the distance). Byte 15 counts the characters of classes the
+        // key lacks.
+        std::array<int, 64> posto;
+        posto.fill(-1);
+        int posti = 0;
         for (char c : query) {
             const int k = CLASSI.classe[static_cast<unsigned char>(c)];
-            ++m_conteggio[size_t(k)];
-            m_maschera |= quint64(1) << k;
+            if (posto[size_t(k)] < 0)
+                posto[size_t(k)] = std::min(posti++, ALTRE - 1);
+            auto &q = m_quanti[size_t(posto[size_t(k)])];
+            // A field holds at most 40 characters: min() is the same with
+            // the key's count kept at that.
+            q = quint8(std::min(q + 1, LARGHEZZA_MODELLO));
         }
         for (int b = 0; b < 256; ++b) {
             const char c = PIEGATURA.base[size_t(b)];
             if (!c)
                 continue;
-            const quint64 bit = quint64(1) << CLASSI.classe[static_cast<unsigned char>(c)];
-            if (m_maschera & bit)
-                m_bit[size_t(b)] = bit;
-            m_conti[size_t(b)] = quint16(UNO_IN_CHIAVE | (m_maschera & bit ? 0 : 1));
+            const int k = posto[size_t(CLASSI.classe[static_cast<unsigned char>(c)])];
+            const int j = k < 0 ? ALTRE : k;
+            m_uno[size_t(b)][size_t(j / 8)] = quint64(1) << (8 * (j % 8));
         }
     }
 
-    // The first fino bytes of a stored field (only spaces follow). Its key
-    // length is checked here only for a field with bytes above ASCII; for
-    // the others guarda's count is already exact.
-    bool puoEssereVicino(const unsigned char *campo, int fino, bool alto, int lunghezzaQuery,
-                         int soglia) const
+    // The first fino bytes of a stored field (only spaces follow).
+    bool puoEssereVicino(const unsigned char *campo, int fino, int lunghezzaQuery, int soglia) const
     {
-        quint64 classi = 0;
-        unsigned conti = 0;
+        quint64 basso = 0;
+        quint64 alto = 0;
         // Spaces count for nothing: a field that ends within 16 bytes is
         // read as 16, with no loop end to mispredict.
         const int fine = fino <= 16 ? 16 : fino;
         for (int k = 0; k < fine; ++k) {
-            classi |= m_bit[campo[k]];
-            conti += m_conti[campo[k]];
+            basso += m_uno[campo[k]][0];
+            alto += m_uno[campo[k]][1];
         }
-        const int estranei = int(conti & (UNO_IN_CHIAVE - 1));
-        const int n = int(conti / UNO_IN_CHIAVE);
-        if (n == 0 || 2 * estranei > soglia || (alto && std::abs(n - lunghezzaQuery) > soglia / 2))
-            return false;
-        int assenti = 0;
-        for (quint64 mancanti = m_maschera & ~classi; mancanti; mancanti &= mancanti - 1)
-            assenti += m_conteggio[size_t(std::countr_zero(mancanti))];
-        return 2 * assenti <= soglia;
+#if VARDO_SSE2
+        const __m128i conti = _mm_set_epi64x(qint64(alto), qint64(basso));
+        const __m128i quanti = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_quanti.data()));
+        const auto somma = [](__m128i v) {
+            const __m128i s = _mm_sad_epu8(v, _mm_setzero_si128());
+            return _mm_cvtsi128_si32(s) + _mm_cvtsi128_si32(_mm_srli_si128(s, 8));
+        };
+        const int n = somma(conti);
+        const int m = somma(_mm_min_epu8(conti, quanti));
+#else
+        int n = 0;
+        int m = 0;
+        for (int j = 0; j < 8; ++j) {
+            const int b = int(basso >> (8 * j) & 0xFF);
+            const int a = int(alto >> (8 * j) & 0xFF);
+            n += a + b;
+            m += std::min<int>(b, m_quanti[size_t(j)]) + std::min<int>(a, m_quanti[size_t(j + 8)]);
+        }
+#endif
+        return n > 0 && 2 * (std::max(lunghezzaQuery, n) - m) <= soglia;
     }
 
 private:
-    quint64 m_maschera = 0;            // the key's classes
-    std::array<int, 64> m_conteggio{}; // key characters of each class
-    std::array<quint64, 256> m_bit{};  // byte -> its class's bit when the key holds that class
-    // byte -> UNO_IN_CHIAVE when it counts in a suggestion key, plus 1 when
-    // its class is not in the key: both counts in one sum (40 bytes at most).
-    static constexpr unsigned UNO_IN_CHIAVE = 64;
-    std::array<quint16, 256> m_conti{};
+    static constexpr int ALTRE = 15;
+    std::array<quint8, 16> m_quanti{};               // the key's characters in each byte (0 in byte 15)
+    std::array<std::array<quint64, 2>, 256> m_uno{}; // byte -> 1 in its class's byte, 0 when dropped
 };
 
 struct Candidato {
@@ -748,7 +769,7 @@ void RicercaSuggerimenti::fetta(qint32 primo, qint32 voci, const char *modelli, 
         for (int k = 0; k < quanti && !finito; ++k) {
             const Candidato &c = candidati[size_t(k)];
             const unsigned char *campo = colonna + qsizetype(c.voce - primo) * LARGHEZZA_MODELLO;
-            if (!filtro.puoEssereVicino(campo, c.fino, c.alto, lunghezza, soglia) || immagine(c.voce))
+            if (!filtro.puoEssereVicino(campo, c.fino, lunghezza, soglia) || immagine(c.voce))
                 continue;
             const int n = piega(campo, c.fino, chiave);
             const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);

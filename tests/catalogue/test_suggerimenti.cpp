@@ -180,11 +180,13 @@ Vicini viciniDifficili()
             voci.append(fixture::modello(marca, modello, qint16(1 + caso(3))));
         }
     };
-    for (int lunghezza = 4; lunghezza <= 14; ++lunghezza)
+    // And one key of twenty classes, more than the class filter counts apart.
+    for (int lunghezza = 4; lunghezza <= 15; ++lunghezza)
         for (int chiave = 0; chiave < 2; ++chiave) {
-            QString k;
-            for (int c = 0; c < lunghezza; ++c)
-                k += carattere();
+            QString k = QStringLiteral("0123456789ACDEFHJKMN");
+            if (lunghezza < 15)
+                for (k.clear(); k.size() < lunghezza;)
+                    k += carattere();
             // Some keys have more neighbours than there are places.
             const int vicini = chiave == 0 ? 30 : 8;
             for (int n = 0; n < vicini; ++n) {
