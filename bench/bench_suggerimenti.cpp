@@ -194,3 +194,27 @@ BENCHMARK(BM_Lunghezza_Cerca_E_Suggerisci)->DenseRange(4, 14)->Unit(benchmark::k
 } // namespace
 
 BENCHMARK_MAIN();
+namespace {
+void BM_Tmp_Lettura(benchmark::State &state)
+{
+    const vardo::Rudarivu &c = catalogo();
+    const QByteArrayView m = c.colonna(vardo::Campo::Modello);
+    for (auto _ : state) {
+        unsigned long long x = 0;
+        const unsigned long long *p = reinterpret_cast<const unsigned long long *>(m.data());
+        for (qsizetype k = 0; k + 8 <= m.size() / 8; k += 8)
+            x ^= p[k] + p[k+1] + p[k+2] + p[k+3] + p[k+4] + p[k+5] + p[k+6] + p[k+7];
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(BM_Tmp_Lettura)->Unit(benchmark::kMillisecond);
+void BM_Tmp_Suggerisci(benchmark::State &state)
+{
+    const vardo::Rudarivu &c = catalogo();
+    const vardo::RigaMarca tutte{vardo::TUTTE_LE_MARCHE, 0};
+    const QString *testo = testoDelBanco(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vardo::Suggerisci_Modelli(c, tutte, *testo));
+}
+BENCHMARK(BM_Tmp_Suggerisci)->DenseRange(4, 14)->Unit(benchmark::kMillisecond);
+}

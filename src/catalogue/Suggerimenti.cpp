@@ -264,7 +264,6 @@ private:
 struct Candidato {
     qint32 voce;
     qint8 fino;
-    bool alto;
 };
 constexpr qint32 BLOCCO = 256;
 
@@ -277,7 +276,7 @@ int primoSguardo(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a
     int quanti = 0;
     for (qint32 i = da; i <= a; ++i) {
         const Sguardo g = guarda(colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO);
-        candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
+        candidati[quanti] = Candidato{i, qint8(g.fino)};
         quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
     }
     return quanti;
@@ -318,10 +317,11 @@ struct TabelleNibble {
     alignas(16) std::array<unsigned char, 16> righe{};
 };
 
-// As primoSguardo, and a name within sixteen bytes whose bytes outside the
-// key's classes already need more edits than allowed is left out: each such
-// byte needs an edit of its own (see FiltroClassi). Same candidates as the
-// plain look would pass on to FiltroClassi, fewer of them. A name that ends
+// As primoSguardo, and a name within sixteen bytes is left out when its
+// bytes outside the key's classes (F), or the key's characters beyond the
+// field's bytes of its classes (len - K), already need more edits than
+// allowed: FiltroClassi's bound, with n - m >= F and len - m >= len - K, so
+// that every field left out here FiltroClassi leaves out too. A name that ends
 // within sixteen bytes (nearly all) is looked at through the nibble tables
 // alone: which bytes are ASCII digits or A-Z, which of them are of the key's
 // classes.
@@ -348,7 +348,7 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
             unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
         if (spaziBC != 0xFFFF) {
             const Sguardo g = guardaSse2(campo);
-            candidati[quanti] = Candidato{i, qint8(g.fino), g.alto};
+            candidati[quanti] = Candidato{i, qint8(g.fino)};
             quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
             continue;
         }
@@ -361,7 +361,7 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
         // The field's ASCII letters and digits that are not of the key's classes.
         const int estranei = ascii - (16 - std::popcount(unsigned(_mm_movemask_epi8(fuori))));
         const bool alto = _mm_movemask_epi8(v) != 0;
-        candidati[quanti] = Candidato{i, qint8(16), alto};
+        candidati[quanti] = Candidato{i, qint8(16)};
         // Each foreign byte needs an edit, and so does each key character
         // left without a byte of the key's classes to stand on: a shorter
         // field has len - ascii of them more.
@@ -494,7 +494,7 @@ VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint
         unsigned passano = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(fuori))) & 0xFF;
         if (_mm256_testz_si256(resto, coda) && _mm256_testz_si256(alti, segni)) {
             for (; passano; passano &= passano - 1)
-                candidati[quanti++] = Candidato{i + std::countr_zero(passano), qint8(16), false};
+                candidati[quanti++] = Candidato{i + std::countr_zero(passano), qint8(16)};
             continue;
         }
         // A name longer than sixteen bytes is looked at whole; one with a
@@ -513,11 +513,11 @@ VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint
         for (unsigned tutti = passano | lunghi; tutti; tutti &= tutti - 1) {
             const int k = std::countr_zero(tutti);
             if (!(lunghi >> k & 1)) {
-                candidati[quanti++] = Candidato{i + k, qint8(16), bool(altiCorti >> k & 1)};
+                candidati[quanti++] = Candidato{i + k, qint8(16)};
                 continue;
             }
             const SguardoLungo g = guardaLungo(f + k * LARGHEZZA_MODELLO, classi, righe);
-            candidati[quanti] = Candidato{i + k, qint8(g.fino), g.alto};
+            candidati[quanti] = Candidato{i + k, qint8(g.fino)};
             quanti += int(g.alto | ((g.chiave >= lunghezza - banda) & (g.ascii - g.chiave <= banda) &
                                     (g.ascii <= lunghezza + banda)));
         }
