@@ -261,22 +261,45 @@ private:
     std::array<std::array<quint64, 2>, 256> m_uno{}; // byte -> 1 in its class's byte, 0 when dropped
 };
 
-struct Candidato {
-    qint32 voce;
-    qint8 fino;
-};
 constexpr qint32 BLOCCO = 256;
 
+// The entries a first look passes on, and how many bytes their names take;
+// with room for a look that writes eight and keeps those it means.
+struct Candidati {
+    alignas(32) std::array<qint32, BLOCCO + 8> voce;
+    std::array<qint8, BLOCCO + 8> fino;
+    void metti(int k, qint32 v, int f)
+    {
+        voce[size_t(k)] = v;
+        fino[size_t(k)] = qint8(f);
+    }
+};
+
+// For each set of eight bits, the positions of those set, first to last.
+struct PostiDeiBit {
+    std::array<std::array<qint8, 8>, 256> posti{};
+    constexpr PostiDeiBit()
+    {
+        for (int m = 0; m < 256; ++m) {
+            int n = 0;
+            for (int k = 0; k < 8; ++k)
+                if (m >> k & 1)
+                    posti[size_t(m)][size_t(n++)] = qint8(k);
+        }
+    }
+};
+constexpr PostiDeiBit POSTI;
+
 // The first look over entries da .. a (at most BLOCCO) of a column whose
-// entry primo is at colonna: the candidates, how many.
+// entry primo is at colonna: the candidates, after the quanti already there;
+// how many there are then.
 template <Sguardo (*guarda)(const unsigned char *)>
 int primoSguardo(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a, int lunghezza, int banda,
-                 Candidato *candidati)
+                 Candidati &candidati, int quanti)
 {
-    int quanti = 0;
     for (qint32 i = da; i <= a; ++i) {
         const Sguardo g = guarda(colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO);
-        candidati[quanti] = Candidato{i, qint8(g.fino)};
+        candidati.metti(quanti, i, g.fino);
         quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
     }
     return quanti;
@@ -327,7 +350,8 @@ struct TabelleNibble {
 // classes.
 __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned char *colonna, qint32 primo,
                                                                qint32 da, qint32 a, int lunghezza, int soglia,
-                                                               const TabelleNibble &t, Candidato *candidati)
+                                                               const TabelleNibble &t, Candidati &candidati,
+                                                               int quanti)
 {
     const int banda = soglia / 2;
     const int estraneiAmmessi = soglia / 2;
@@ -338,7 +362,6 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
     const __m128i quindici = _mm_set1_epi8(15);
     const __m128i spazio = _mm_set1_epi8(' ');
     const __m128i zero = _mm_setzero_si128();
-    int quanti = 0;
     for (qint32 i = da; i <= a; ++i) {
         const unsigned char *campo = colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO;
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(campo));
@@ -348,7 +371,7 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
             unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b, spazio), _mm_cmpeq_epi8(c, spazio))));
         if (spaziBC != 0xFFFF) {
             const Sguardo g = guardaSse2(campo);
-            candidati[quanti] = Candidato{i, qint8(g.fino)};
+            candidati.metti(quanti, i, g.fino);
             quanti += int(g.alto | (std::abs(g.ascii - lunghezza) <= banda));
             continue;
         }
@@ -361,7 +384,7 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
         // The field's ASCII letters and digits that are not of the key's classes.
         const int estranei = ascii - (16 - std::popcount(unsigned(_mm_movemask_epi8(fuori))));
         const bool alto = _mm_movemask_epi8(v) != 0;
-        candidati[quanti] = Candidato{i, qint8(16)};
+        candidati.metti(quanti, i, 16);
         // Each foreign byte needs an edit, and so does each key character
         // left without a byte of the key's classes to stand on: a shorter
         // field has len - ascii of them more.
@@ -450,7 +473,8 @@ VARDO_AVX2 SguardoLungo guardaLungo(const unsigned char *campo, __m256i classi, 
 }
 
 VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a,
-                                int lunghezza, int soglia, const TabelleNibble &t, Candidato *candidati)
+                                int lunghezza, int soglia, const TabelleNibble &t, Candidati &candidati,
+                                int quanti)
 {
     const int banda = soglia / 2;
     const __m256i classi =
@@ -465,7 +489,6 @@ VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint
     const __m256i chiaveMinima = _mm256_set1_epi32(lunghezza - banda);
     const __m256i asciiMassimi = _mm256_set1_epi32(lunghezza + banda);
     const __m256i cinqueBit = _mm256_set1_epi32(31);
-    int quanti = 0;
     qint32 i = da;
     for (; i + 7 <= a; i += 8) {
         const unsigned char *f = colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO;
@@ -493,8 +516,14 @@ VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint
                             _mm256_cmpgt_epi32(_mm256_add_epi32(estranei, nellaChiave), asciiMassimi));
         unsigned passano = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(fuori))) & 0xFF;
         if (_mm256_testz_si256(resto, coda) && _mm256_testz_si256(alti, segni)) {
-            for (; passano; passano &= passano - 1)
-                candidati[quanti++] = Candidato{i + std::countr_zero(passano), qint8(16)};
+            // Without a branch: for some keys, a group with a field that
+            // passes is common, and which groups have one is random.
+            const __m256i voci = _mm256_add_epi32(
+                _mm256_set1_epi32(i), _mm256_cvtepi8_epi32(_mm_loadl_epi64(
+                                          reinterpret_cast<const __m128i *>(POSTI.posti[passano].data()))));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(candidati.voce.data() + quanti), voci);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(candidati.fino.data() + quanti), _mm_set1_epi8(16));
+            quanti += std::popcount(passano);
             continue;
         }
         // A name longer than sixteen bytes is looked at whole; one with a
@@ -513,17 +542,17 @@ VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint
         for (unsigned tutti = passano | lunghi; tutti; tutti &= tutti - 1) {
             const int k = std::countr_zero(tutti);
             if (!(lunghi >> k & 1)) {
-                candidati[quanti++] = Candidato{i + k, qint8(16)};
+                candidati.metti(quanti++, i + k, 16);
                 continue;
             }
             const SguardoLungo g = guardaLungo(f + k * LARGHEZZA_MODELLO, classi, righe);
-            candidati[quanti] = Candidato{i + k, qint8(g.fino)};
+            candidati.metti(quanti, i + k, g.fino);
             quanti += int(g.alto | ((g.chiave >= lunghezza - banda) & (g.ascii - g.chiave <= banda) &
                                     (g.ascii <= lunghezza + banda)));
         }
     }
     if (i <= a)
-        quanti += primoSguardoClassi(colonna, primo, i, a, lunghezza, soglia, t, candidati + quanti);
+        quanti = primoSguardoClassi(colonna, primo, i, a, lunghezza, soglia, t, candidati, quanti);
     return quanti;
 }
 
@@ -740,43 +769,51 @@ void RicercaSuggerimenti::fetta(qint32 primo, qint32 voci, const char *modelli, 
     // The first look goes over a block of entries without a branch on its
     // outcome (about half the fields pass the length test, at random), and
     // keeps those that may be near.
-    std::array<Candidato, BLOCCO> candidati;
+    Candidati candidati;
     bool &finito = s->finito;
     for (qint32 inizio = da; inizio <= a && !finito; inizio += BLOCCO) {
         const qint32 ultimo = qint32(std::min<qint64>(qint64(inizio) + BLOCCO - 1, a));
+#if VARDO_SSE2
+        // A candidate's Tipo lies in another array, far from the last one
+        // read: asked for now, it is at hand when the candidates are met.
+        if (tipi)
+            for (qint32 k = inizio - primo; k <= ultimo - primo; k += 32)
+                _mm_prefetch(tipi + 2 * qsizetype(k), _MM_HINT_T0);
+#endif
         int quanti = 0;
         switch (s->via) {
 #if VARDO_SSSE3
         case ViaSguardo::Avx2:
-            quanti = primoSguardoAvx2(colonna, primo, inizio, ultimo, lunghezza, soglia, *s->nibble,
-                                      candidati.data());
+            quanti =
+                primoSguardoAvx2(colonna, primo, inizio, ultimo, lunghezza, soglia, *s->nibble, candidati, 0);
             break;
         case ViaSguardo::Ssse3:
             quanti = primoSguardoClassi(colonna, primo, inizio, ultimo, lunghezza, soglia, *s->nibble,
-                                        candidati.data());
+                                        candidati, 0);
             break;
 #endif
 #if VARDO_SSE2
         case ViaSguardo::Sse2:
-            quanti = primoSguardo<guardaSse2>(colonna, primo, inizio, ultimo, lunghezza, soglia / 2,
-                                              candidati.data());
+            quanti =
+                primoSguardo<guardaSse2>(colonna, primo, inizio, ultimo, lunghezza, soglia / 2, candidati, 0);
             break;
 #endif
         default:
             quanti = primoSguardo<guardaSemplice>(colonna, primo, inizio, ultimo, lunghezza, soglia / 2,
-                                                  candidati.data());
+                                                  candidati, 0);
         }
         for (int k = 0; k < quanti && !finito; ++k) {
-            const Candidato &c = candidati[size_t(k)];
-            const unsigned char *campo = colonna + qsizetype(c.voce - primo) * LARGHEZZA_MODELLO;
-            if (!filtro.puoEssereVicino(campo, c.fino, lunghezza, soglia) || immagine(c.voce))
+            const qint32 voce = candidati.voce[size_t(k)];
+            const unsigned char *campo = colonna + qsizetype(voce - primo) * LARGHEZZA_MODELLO;
+            const int fino = candidati.fino[size_t(k)];
+            if (!filtro.puoEssereVicino(campo, fino, lunghezza, soglia) || immagine(voce))
                 continue;
-            const int n = piega(campo, c.fino, chiave);
+            const int n = piega(campo, fino, chiave);
             const int d = distanzaChiavi(q, std::string_view(chiave, size_t(n)), soglia);
             if (d > soglia)
                 continue;
             const QByteArrayView grezzo(reinterpret_cast<const char *>(campo), LARGHEZZA_MODELLO);
-            perDistanza[size_t(d)].push_back(RigaModello{decodificaCp1252(rifilaSpazi(grezzo)), c.voce});
+            perDistanza[size_t(d)].push_back(RigaModello{decodificaCp1252(rifilaSpazi(grezzo)), voce});
             // Once the nearest MASSIMO_SUGGERIMENTI are found up to some
             // distance, a later entry must be nearer still to take a place.
             size_t trovati = 0;
