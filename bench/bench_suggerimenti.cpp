@@ -218,3 +218,18 @@ void BM_Tmp_Suggerisci(benchmark::State &state)
 }
 BENCHMARK(BM_Tmp_Suggerisci)->DenseRange(4, 14)->Unit(benchmark::kMillisecond);
 }
+namespace {
+void BM_Tmp_Piccolo(benchmark::State &state)
+{
+    const vardo::Rudarivu &c = catalogo();
+    const QString *testo = testoDelBanco(state);
+    const char *m = c.colonna(vardo::Campo::Modello).data();
+    const char *t = c.colonna(vardo::Campo::Tipo).data();
+    for (auto _ : state) {
+        vardo::RicercaSuggerimenti r(vardo::IntervalloRicerca{0, 49999, true}, *testo);
+        r.fetta(0, 50000, m, t);
+        benchmark::DoNotOptimize(r.risultato());
+    }
+}
+BENCHMARK(BM_Tmp_Piccolo)->DenseRange(4, 14, 1)->Unit(benchmark::kMicrosecond);
+}

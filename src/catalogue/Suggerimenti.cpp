@@ -427,7 +427,9 @@ VARDO_AVX2 inline __m256i pesi(__m256i v, __m256i classi, __m256i righe)
 {
     const __m256i quindici = _mm256_set1_epi8(15);
     const __m256i x =
-        _mm256_and_si256(_mm256_shuffle_epi8(classi, _mm256_and_si256(v, quindici)),
+        // The shuffle reads an index's low four bits, and gives 0 for a byte
+        // above ASCII; the row has the bits of the byte after it shifted in.
+        _mm256_and_si256(_mm256_shuffle_epi8(classi, v),
                          _mm256_shuffle_epi8(righe, _mm256_and_si256(_mm256_srli_epi16(v, 4), quindici)));
     return _mm256_add_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(1)),
                            _mm256_and_si256(_mm256_cmpgt_epi8(x, quindici), _mm256_set1_epi8(31)));
@@ -534,9 +536,11 @@ VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint
         const auto altiDi = [](unsigned segniCoppia, int k) {
             return unsigned((segniCoppia & 0xFFFF) != 0) << k | unsigned((segniCoppia >> 16) != 0) << (k + 4);
         };
-        unsigned altiCorti =
-            altiDi(unsigned(_mm256_movemask_epi8(v0)), 0) | altiDi(unsigned(_mm256_movemask_epi8(v1)), 1) |
-            altiDi(unsigned(_mm256_movemask_epi8(v2)), 2) | altiDi(unsigned(_mm256_movemask_epi8(v3)), 3);
+        // Read again: kept, the four registers would crowd the common case.
+        unsigned altiCorti = altiDi(unsigned(_mm256_movemask_epi8(quattroAvanti(f, 0))), 0) |
+                             altiDi(unsigned(_mm256_movemask_epi8(quattroAvanti(f, 1))), 1) |
+                             altiDi(unsigned(_mm256_movemask_epi8(quattroAvanti(f, 2))), 2) |
+                             altiDi(unsigned(_mm256_movemask_epi8(quattroAvanti(f, 3))), 3);
         altiCorti &= ~lunghi;
         passano = (passano | altiCorti) & ~lunghi;
         for (unsigned tutti = passano | lunghi; tutti; tutti &= tutti - 1) {
