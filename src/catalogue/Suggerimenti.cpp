@@ -474,6 +474,12 @@ VARDO_AVX2 SguardoLungo guardaLungo(const unsigned char *campo, __m256i classi, 
     return g;
 }
 
+// How far ahead of the look the column is asked for: the processor's own
+// prefetch, left alone, keeps the look waiting for memory about a quarter of
+// its time (measured: 8 KiB ahead 0.1 to 0.15 ms faster a million entries
+// than nothing, 4 KiB and 16 KiB about as good, 1 KiB slower).
+constexpr qsizetype AVANTI = 8192;
+
 VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a,
                                 int lunghezza, int soglia, const TabelleNibble &t, Candidati &candidati,
                                 int quanti)
@@ -494,6 +500,10 @@ VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint
     qint32 i = da;
     for (; i + 7 <= a; i += 8) {
         const unsigned char *f = colonna + qsizetype(i - primo) * LARGHEZZA_MODELLO;
+        // Eight fields are five lines of 64 bytes. Asking past the column's
+        // end is harmless: a prefetch never faults.
+        for (int k = 0; k < 5; ++k)
+            _mm_prefetch(reinterpret_cast<const char *>(f) + AVANTI + 64 * k, _MM_HINT_T0);
         const __m256i resto = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(dopo16(f, 0), dopo16(f, 1)),
                                                               _mm256_or_si256(dopo16(f, 2), dopo16(f, 3))),
                                               _mm256_or_si256(_mm256_or_si256(dopo16(f, 4), dopo16(f, 5)),
