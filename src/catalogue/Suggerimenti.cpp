@@ -474,10 +474,10 @@ VARDO_AVX2 SguardoLungo guardaLungo(const unsigned char *campo, __m256i classi, 
     return g;
 }
 
-// How far ahead of the look the column is asked for: the processor's own
-// prefetch, left alone, keeps the look waiting for memory about a quarter of
-// its time (measured: 8 KiB ahead 0.1 to 0.15 ms faster a million entries
-// than nothing, 4 KiB and 16 KiB about as good, 1 KiB slower).
+// How far ahead of the look the column is asked for: with the processor's
+// own prefetch alone, the look waits for memory. Measured over a million
+// entries read from memory: 1 KiB ahead slower than not asking, 4 KiB 0.1 ms
+// faster, 8 and 16 KiB 0.15 ms.
 constexpr qsizetype AVANTI = 8192;
 
 VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a,
