@@ -181,24 +181,24 @@ inline Sguardo guardaSse2(const unsigned char *campo)
 
 // What the typed key asks of a stored field before the field is worth
 // folding: a lower bound on their distance from how many characters of each
-// class they hold. In any alignment, a key character that costs less than an
-// ordinary edit stands on a field character of its own class (equal or
-// misread; a swap moves two characters, it never changes one), each field
-// character serving one key character; so at most m = the sum over classes of
-// min(key's, field's) characters are so matched. Each of the key's len - m
-// others and of the field's n - m others needs an edit of 2 half edits, and
-// one edit (a substitution) serves at most one of each: the distance is at
-// least 2 max(len - m, n - m).
+// class they hold. In any alignment, the pairs that cost less than an
+// ordinary edit (equal or misread characters) and those a swap of neighbours
+// makes (the same two characters, crosswise) join characters of one class,
+// each character in one pair at most: at most m = the sum over classes of
+// min(key's, field's) such pairs. Each other character, at least len - m of
+// the key's and n - m of the field's, needs an edit of 2 half edits; only a
+// substitution serves two, one of each: the distance is at least
+// 2 max(len - m, n - m).
 class FiltroClassi
 {
 public:
     explicit FiltroClassi(std::string_view query)
     {
-        // Each class of the key has a byte of two counters, in order of
-        // first use; past fifteen classes, the last byte gathers the rest
-        // (min(a + b, c + d) >= min(a, c) + min(b, d): the bound stays
-        // below the distance). Byte 15 counts the characters of classes the
-        // key lacks.
+        // Each class of the key counts in a byte of two 64-bit words, in
+        // order of first use; past fifteen classes, the fifteenth byte
+        // gathers the rest (min(a + b, c + d) >= min(a, c) + min(b, d): the
+        // bound stays below the distance). Byte 15 counts the characters of
+        // classes the key lacks.
         std::array<int, 64> posto;
         posto.fill(-1);
         int posti = 0;
@@ -394,14 +394,6 @@ __attribute__((target("ssse3,popcnt"))) int primoSguardoClassi(const unsigned ch
     return quanti;
 }
 
-// As primoSguardoClassi, eight fields at a time: the same candidates. Every
-// field gives one count, F + 32 K, of its bytes outside (F) and of (K) the
-// key's classes; the test is the same, written as F <= banda, K >= len -
-// banda and F + K <= len + banda (F + max(0, len - F - K) is max(F, len -
-// K)). Fields i .. i + 3 are read into the low halves of four registers and
-// i + 4 .. i + 7 into the high ones, so that the counts come out in entry
-// order. A group with a name longer than sixteen bytes or a byte above ASCII
-// is left to primoSguardoClassi.
 #define VARDO_AVX2 __attribute__((target("avx2,ssse3,popcnt")))
 
 // Bytes 16..39 of field k (read from its byte 8, so as not to pass its end),
@@ -426,9 +418,10 @@ VARDO_AVX2 inline __m256i quattroAvanti(const unsigned char *f, int k)
 VARDO_AVX2 inline __m256i pesi(__m256i v, __m256i classi, __m256i righe)
 {
     const __m256i quindici = _mm256_set1_epi8(15);
+    // The shuffle reads only an index's low four bits, and gives 0 where its
+    // top bit is set (a byte above ASCII); the row needs a mask, as the
+    // 16-bit shift brings in the next byte's low bits.
     const __m256i x =
-        // The shuffle reads an index's low four bits, and gives 0 for a byte
-        // above ASCII; the row has the bits of the byte after it shifted in.
         _mm256_and_si256(_mm256_shuffle_epi8(classi, v),
                          _mm256_shuffle_epi8(righe, _mm256_and_si256(_mm256_srli_epi16(v, 4), quindici)));
     return _mm256_add_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(1)),
@@ -459,7 +452,7 @@ VARDO_AVX2 SguardoLungo guardaLungo(const unsigned char *campo, __m256i classi, 
     g.alto = _mm256_movemask_epi8(_mm256_or_si256(primi, ultimi)) != 0;
     const unsigned pieni = ~unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(ultimi, _mm256_set1_epi8(' '))));
     g.fino = 8 + 32 - std::countl_zero(pieni);
-    // Of ultimi, only bytes 32..39 are not in primi.
+    // Of ultimi (bytes 8..39), only the last eight are not in primi.
     const __m256i nuovi = _mm256_setr_epi64x(0, 0, 0, -1);
     const __m256i pa = pesi(primi, classi, righe);
     const __m256i pb = _mm256_and_si256(pesi(ultimi, classi, righe), nuovi);
@@ -480,6 +473,16 @@ VARDO_AVX2 SguardoLungo guardaLungo(const unsigned char *campo, __m256i classi, 
 // faster, 8 and 16 KiB 0.15 ms.
 constexpr qsizetype AVANTI = 8192;
 
+// As primoSguardoClassi, eight fields at a time. Every field within sixteen
+// bytes gives one count, F + 32 K, of its bytes outside (F) and of (K) the
+// key's classes, and meets the same test, written as F <= banda, K >= len -
+// banda and F + K <= len + banda (F + max(0, len - F - K) is max(F, len -
+// K)): the same candidates. A longer name is counted whole and meets the same
+// test too, where primoSguardoClassi tests its length only: fewer candidates,
+// and none left out that FiltroClassi would pass. Fields i .. i + 3 are read into the low
+// halves of four registers and i + 4 .. i + 7 into the high ones, so that the
+// counts come out in entry order. The rest of a block, fewer than eight
+// fields, is left to primoSguardoClassi.
 VARDO_AVX2 int primoSguardoAvx2(const unsigned char *colonna, qint32 primo, qint32 da, qint32 a,
                                 int lunghezza, int soglia, const TabelleNibble &t, Candidati &candidati,
                                 int quanti)
