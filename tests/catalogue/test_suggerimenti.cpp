@@ -80,7 +80,7 @@ int distanzaPiena(const QByteArray &a, const QByteArray &b)
 }
 
 // A catalogue made to be hard on the first look at each field: for stored
-// keys of 4 to 14 characters, many entries a few edits away (misread label
+// keys of 4 to 14 characters (and one of twenty classes), many entries a few edits away (misread label
 // characters, swaps, characters too many or too few, unrelated ones), some
 // written in accented letters, some spread over more than sixteen bytes,
 // some picture entries, among generated-looking models; and the texts typed
@@ -120,9 +120,12 @@ Vicini viciniDifficili()
                     k[p] = carattere();
                 break;
             case 3: { // a misread label character
-                const qsizetype q = confusi.indexOf(k.isEmpty() ? QChar() : k[p]);
-                if (q >= 0)
-                    k[p] = confusi[(q + 1) % confusi.size()];
+                static const QString coppie = QStringLiteral("O00OI11IL11LS55SB88BZ22ZG66G");
+                for (qsizetype q = 0; !k.isEmpty() && q < coppie.size(); q += 2)
+                    if (k[p] == coppie[q]) {
+                        k[p] = coppie[q + 1];
+                        break;
+                    }
                 break;
             }
             default:
