@@ -216,6 +216,31 @@ QList<qint32> voci(const QVector<Suggerimento> &s)
     return v;
 }
 
+// The suggestions as they are defined, for a search over this brand line:
+// every entry of the range (not a picture, with a key) whose distance, as
+// distanza(typed key, entry key, limit) counts it, is within the limit;
+// nearest first, then in catalogue order; distance and entry of each.
+template <typename Distanza>
+QList<QPair<int, qint32>> attesiDaUnaPassata(const Rudarivu &c, const RigaMarca &marca, const QString &testo,
+                                             Distanza distanza)
+{
+    const QByteArray q = chiaveSuggerimentoTesto(testo);
+    const int massimo = distanzaMassima(q.size());
+    const IntervalloRicerca r = Intervallo_Ricerca(c, marca);
+    QList<QPair<int, qint32>> attesi;
+    for (qint32 k = r.primo; k <= r.ultimo; ++k) {
+        const QByteArray chiave = chiaveSuggerimento(c.grezzo(Campo::Modello, k));
+        if (c.Tipo(k) == 0 || chiave.isEmpty())
+            continue;
+        const int d = distanza(q, chiave, massimo);
+        if (d <= massimo)
+            attesi.append({d, k});
+    }
+    std::stable_sort(attesi.begin(), attesi.end(),
+                     [](const auto &x, const auto &y) { return x.first < y.first; });
+    return attesi.mid(0, MASSIMO_SUGGERIMENTI);
+}
+
 } // namespace
 
 class TestSuggerimenti : public QObject
@@ -423,21 +448,10 @@ private slots:
             for (const RigaMarca &marca : {marche[0], marche[1 + (i % (marche.size() - 1))]}) {
                 if (!Cerca_Modelli(c, marca, testo).nonTrovato)
                     continue;
-                const QByteArray q = chiaveSuggerimentoTesto(testo);
-                const int massimo = distanzaMassima(q.size());
-                const IntervalloRicerca r = Intervallo_Ricerca(c, marca);
-                QList<QPair<int, qint32>> attesi;
-                for (qint32 k = r.primo; k <= r.ultimo; ++k) {
-                    const QByteArray chiave = chiaveSuggerimento(c.grezzo(Campo::Modello, k));
-                    if (c.Tipo(k) == 0 || chiave.isEmpty())
-                        continue;
-                    const int d = distanzaPiena(q, chiave);
-                    if (d <= massimo)
-                        attesi.append({d, k});
-                }
-                std::stable_sort(attesi.begin(), attesi.end(),
-                                 [](const auto &x, const auto &y) { return x.first < y.first; });
-                attesi = attesi.mid(0, MASSIMO_SUGGERIMENTI);
+                const QList<QPair<int, qint32>> attesi = attesiDaUnaPassata(
+                    c, marca, testo, [](const QByteArray &q, const QByteArray &chiave, int) {
+                        return distanzaPiena(q, chiave);
+                    });
                 QList<QPair<int, qint32>> trovati;
                 for (const Suggerimento &s : Suggerisci_Modelli(c, marca, testo))
                     trovati.append({s.mezzi, s.riga.voce});
@@ -476,25 +490,14 @@ private slots:
         int numeroFetta = 0;
         for (const QString &testo : v.testi)
             for (const RigaMarca &marca : {marche[0], marche[1 + int(testo.size()) % (marche.size() - 1)]}) {
-                const QByteArray q = chiaveSuggerimentoTesto(testo);
-                const int massimo = distanzaMassima(q.size());
-                const IntervalloRicerca r = Intervallo_Ricerca(c, marca);
-                QList<QPair<int, qint32>> attesi;
-                for (qint32 k = r.primo; k <= r.ultimo; ++k) {
-                    const QByteArray chiave = chiaveSuggerimento(c.grezzo(Campo::Modello, k));
-                    if (c.Tipo(k) == 0 || chiave.isEmpty())
-                        continue;
-                    const int d =
-                        distanzaChiavi(std::string_view(q.constData(), size_t(q.size())),
-                                       std::string_view(chiave.constData(), size_t(chiave.size())), massimo);
-                    if (d <= massimo)
-                        attesi.append({d, k});
-                }
-                std::stable_sort(attesi.begin(), attesi.end(),
-                                 [](const auto &x, const auto &y) { return x.first < y.first; });
-                attesi = attesi.mid(0, MASSIMO_SUGGERIMENTI);
+                const QList<QPair<int, qint32>> attesi = attesiDaUnaPassata(
+                    c, marca, testo, [](const QByteArray &q, const QByteArray &chiave, int massimo) {
+                        return distanzaChiavi(std::string_view(q.constData(), size_t(q.size())),
+                                              std::string_view(chiave.constData(), size_t(chiave.size())),
+                                              massimo);
+                    });
 
-                RicercaSuggerimenti ricerca(r, testo, via);
+                RicercaSuggerimenti ricerca(Intervallo_Ricerca(c, marca), testo, via);
                 const qint32 fetta = fette[numeroFetta++ % std::size(fette)];
                 for (qint32 da = 0; da < c.N() && !ricerca.finita(); da += fetta) {
                     const qint32 quante = std::min(fetta, c.N() - da);
