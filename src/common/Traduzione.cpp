@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <map>
@@ -27,9 +26,12 @@ struct Traduzioni {
     Traduzioni()
     {
         codici << Lingua::Italiano.codice();
-        const QStringList file =
-            QDir(CARTELLA_TRADUZIONI).entryList({QStringLiteral("vardo_*.qm")}, QDir::Files, QDir::Name);
+        // Picked by name here: a name filter would build a regular
+        // expression on every start of every program.
+        const QStringList file = QDir(CARTELLA_TRADUZIONI).entryList(QDir::Files, QDir::Name);
         for (const QString &nome : file) {
+            if (!nome.startsWith(QLatin1String("vardo_")) || !nome.endsWith(QLatin1String(".qm")))
+                continue;
             const QString codice = nome.mid(6, nome.size() - 6 - 3);
             auto traduttore = std::make_unique<QTranslator>();
             if (codice.isEmpty() || codice == Lingua::Italiano.codice() ||
@@ -71,8 +73,10 @@ Installate &installate()
 // The language part of a system code: "it" of "it-IT", "it_IT" or "IT".
 QString parteLingua(const QString &codice)
 {
-    const qsizetype fine = codice.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
-    return (fine < 0 ? codice : codice.left(fine)).toLower();
+    qsizetype fine = 0;
+    while (fine < codice.size() && !QStringView(u"-_.@").contains(codice[fine]))
+        ++fine;
+    return codice.left(fine).toLower();
 }
 
 } // namespace
