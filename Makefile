@@ -87,6 +87,12 @@ test-fuzz: deps-test
 	cmake --build $(BUILD_FUZZ)
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -L fuzz
 
+# Under wine on a loaded machine a test's run has once ended at once, in
+# 0.04 s and without a line of the test's own output, and passed on every run
+# after: the emulator, not the test. A failed test is therefore run once more;
+# one that fails twice fails the tier, and the log keeps the failed run.
+WIN_CTEST_REPEAT ?= --repeat until-pass:2
+
 # The Windows tier inside `make test`, only where it costs minutes: MinGW and
 # wine installed and the Windows Qt already in the cache (a cold Qt build is
 # make windows' job, never the test run's). Otherwise it says so and passes.
@@ -100,7 +106,7 @@ test-windows-pronto:
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DVARDO_WINDOWS_PREFIX="$$prefisso" \
 	    -DVARDO_BENCH=OFF $(CMAKE_FLAGS) >/dev/null && \
 	  cmake --build $(BUILD_WIN) --parallel $(WIN_JOBS) && \
-	  ctest --test-dir $(BUILD_WIN) --output-on-failure -j$(WIN_JOBS) -LE 'linux|installer'; \
+	  ctest --test-dir $(BUILD_WIN) --output-on-failure $(WIN_CTEST_REPEAT) -j$(WIN_JOBS) -LE 'linux|installer'; \
 	fi
 
 # Windows, cross-built here: Qt and hidapi from Debian's sources into a cache
@@ -118,7 +124,7 @@ windows-build:
 	cmake --build $(BUILD_WIN) --parallel $(WIN_JOBS)
 
 windows-test: windows-build
-	ctest --test-dir $(BUILD_WIN) --output-on-failure -j$(WIN_JOBS) -LE 'linux|installer'
+	ctest --test-dir $(BUILD_WIN) --output-on-failure $(WIN_CTEST_REPEAT) -j$(WIN_JOBS) -LE 'linux|installer'
 
 # The installer's test makes the installer, installs and uninstalls it under
 # wine; the one it tested is kept.
